@@ -1,0 +1,59 @@
+#include "engine/data/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+inline namespace Engine {
+namespace {
+
+Failure Cannot(const std::string& verb, const std::string& path, const QFileDevice& file)
+{
+    return Failure{"cannot " + verb + " " + path + ": " + file.errorString().toStdString()};
+}
+
+} // namespace
+
+bool Files::Exists(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).isFile();
+}
+
+Result<std::string> Files::Read(const std::string& path)
+{
+    if (!Exists(path)) {
+        return Failure{"cannot read " + path + ": no such file"};
+    }
+    QFile file(QString::fromStdString(path));
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFileDevice::NoError) {
+        return Cannot("read", path, file);
+    }
+    return bytes.toStdString();
+}
+
+Result<> Files::Write(const std::string& path, std::string_view bytes, Access access)
+{
+    QSaveFile file(QString::fromStdString(path));
+    QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         (access == Access::Everyone ||
+                          file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) &&
+                         file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) &&
+                         file.flush() && file.commit();
+    if (!written) {
+        return Cannot("write", path, file);
+    }
+    return {};
+}
+
+Result<> Files::Remove(const std::string& path)
+{
+    if (QFile file(QString::fromStdString(path)); file.exists() && !file.remove()) {
+        return Cannot("remove", path, file);
+    }
+    return {};
+}
+
+} // namespace Engine
