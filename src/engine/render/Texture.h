@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Result.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline namespace Engine {
+
+class Texture;
+/// Textures are shared: one lasts for as long as anything shows or keeps it.
+using TexturePtr = std::shared_ptr<const Texture>;
+
+/// A picture in memory: four bytes a pixel (RGBA, colour multiplied by alpha), top row first.
+class Texture {
+public:
+    /// Larger pictures are refused, so that a hostile header cannot claim gigabytes.
+    static constexpr int kMaxSide = 4096;
+
+    /// A fully transparent texture, to be filled with Write.
+    Texture(int width, int height);
+    /// A texture that fetches and decodes its PNG or JPEG bytes when its pixels are first needed.
+    /// If that fails, the error is logged and the texture stays transparent.
+    Texture(int width, int height, std::function<Result<std::string>()> readEncoded);
+
+    /// Decodes the bytes of a PNG or JPEG file.
+    static Result<TexturePtr> Decode(std::string_view encoded);
+    /// One white pixel, for plain colour.
+    static const TexturePtr& White();
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vec2 Size() const { return Vec2(width_, height_); }
+    std::span<const std::uint8_t> Pixels() const;
+
+    /// Replaces a block of pixels. Throws unless it lies inside and `pixels` fills it exactly.
+    void Write(int left, int top, int width, int height, std::span<const std::uint8_t> pixels);
+    /// Changes with every Write, so that the host uploads a texture only when it has to.
+    int Revision() const { return revision_; }
+
+private:
+    void DecodeDeferred() const;
+
+    int width_;
+    int height_;
+    int revision_ = 0;
+    mutable std::vector<std::uint8_t> pixels_;
+    std::function<Result<std::string>()> readEncoded_;
+};
+
+} // namespace Engine
