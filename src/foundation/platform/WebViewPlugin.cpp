@@ -7,6 +7,15 @@
 
 #include <fmt/core.h>
 
+namespace {
+
+std::string SoundSettingKey(std::string_view kind)
+{
+    return fmt::format("sound-config-{}", kind);
+}
+
+} // namespace
+
 void WebViewPlugin::InitPlugin(Settings settings)
 {
     Service<Settings>() = std::move(settings);
@@ -25,9 +34,9 @@ void WebViewPlugin::HideLoadingIndicator()
     Port<WebViewPort>().HideLoadingIndicator();
 }
 
-int WebViewPlugin::GetSoundSettings(std::string_view key)
+int WebViewPlugin::GetSoundSettings(std::string_view kind)
 {
-    return Service<StoredSettings>().GetInt(key, 1) != 0 ? 1 : 0;
+    return Service<StoredSettings>().GetInt(SoundSettingKey(kind), 1) != 0 ? 1 : 0;
 }
 
 std::optional<std::string> WebViewPlugin::AnswerSoundSettings(const PageMessage& message)
@@ -37,11 +46,10 @@ std::optional<std::string> WebViewPlugin::AnswerSoundSettings(const PageMessage&
     }
     JsonObject switches;
     for (const char* kind : {"bgm", "se", "voice"}) {
-        const std::string key = fmt::format("sound-config-{}", kind);
         if (const auto value = message.Find(kind); value == "0" || value == "1") {
-            Service<StoredSettings>().SetInt(key, value == "1" ? 1 : 0);
+            Service<StoredSettings>().SetInt(SoundSettingKey(kind), value == "1" ? 1 : 0);
         }
-        switches.Set(kind, GetSoundSettings(key));
+        switches.Set(kind, GetSoundSettings(kind));
     }
     return TriggerScript(message.path, switches.ToString());
 }

@@ -28,8 +28,8 @@ void InitPlugin(Settings settings);
 void SetSessionId(const std::string& sessionId);
 void HideLoadingIndicator();
 
-/// The sound switch stored under `key`, such as "sound-config-bgm": 1 (also at first) or 0.
-int GetSoundSettings(std::string_view key);
+/// The switch of "bgm", "se" or "voice": 1 (also at first) or 0.
+int GetSoundSettings(std::string_view kind);
 /// Takes the page message `soundsettings[?bgm=0|1&se=0|1&voice=0|1]`: stores the given switches and
 /// returns the script that tells the page all three. Nothing for any other message.
 std::optional<std::string> AnswerSoundSettings(const PageMessage& message);
