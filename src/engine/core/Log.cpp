@@ -28,14 +28,15 @@ void Write(std::string_view line)
     }
 }
 
-void Exception(const std::exception_ptr& exception)
+void Exception(const std::exception_ptr& exception, std::string_view where)
 {
+    const std::string_view separator = where.empty() ? "" : ": ";
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& error) {
-        Write(error.what());
+        Error("{}{}{}", where, separator, error.what());
     } catch (...) {
-        Write("an exception of an unknown type");
+        Error("{}{}an exception of an unknown type", where, separator);
     }
 }
 

@@ -20,7 +20,8 @@ void Error(fmt::format_string<Args...> format, Args&&... args)
     Write(fmt::format(format, std::forward<Args>(args)...));
 }
 
-void Exception(const std::exception_ptr& exception);
+/// Logs what the exception says, after `where` if that is given.
+void Exception(const std::exception_ptr& exception, std::string_view where = {});
 
 /// How many lines this process has logged.
 int ErrorCount();

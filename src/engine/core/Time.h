@@ -22,6 +22,13 @@ Seconds RealDelta();
 /// How many frames have begun.
 std::int64_t Frame();
 
+/// Whether a clock has come to `moment`. It forgives rounding, so that thirty frames of a
+/// thirtieth make a second.
+constexpr bool HasReached(Seconds clock, Seconds moment)
+{
+    return !(clock + 1us < moment);
+}
+
 double Scale();
 void SetScale(double scale);
 
