@@ -1,0 +1,189 @@
+#include "engine/core/Event.h"
+#include "engine/scene/Scenes.h"
+#include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+/// Writes down each hook as "object hook".
+class Recorder : public Component {
+public:
+    explicit Recorder(Trace& trace) : trace_(trace) {}
+
+    std::function<void()> onUpdate;
+    std::function<void()> onDestroy;
+
+private:
+    void Note(const std::string& hook) { trace_.push_back(GetObject().Name() + ' ' + hook); }
+    void Note(const std::string& hook, const std::function<void()>& action)
+    {
+        Note(hook);
+        if (action) {
+            action();
+        }
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update", onUpdate); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy", onDestroy); }
+    void OnMessage(const std::string& name, const std::string& text) override { Note(name + text); }
+
+    Trace& trace_;
+};
+
+struct Link : Component {
+    static constexpr bool kCopyable = true;
+
+    void Count() { ++count; }
+
+    Ref<Object> inside;
+    Ref<Object> outside;
+    Event<> poked;
+    int count = 0;
+};
+
+class ObjectTest : public WorldTest {
+protected:
+    Trace TakeTrace() { return std::exchange(trace, {}); }
+
+    Trace trace;
+};
+
+TEST_F(ObjectTest, HooksWaitForTheWholeTreeAndForTheFirstShowing)
+{
+    Object& root = Instantiate("a", [&](Object& a) {
+        a.Add<Recorder>(trace);
+        Object& hidden = a.AddChild("hidden");
+        hidden.SetActive(false);
+        hidden.Add<Recorder>(trace);
+        a.AddChild("b").Add<Recorder>(trace);
+        EXPECT_THAT(trace, ElementsAre());
+    });
+    EXPECT_THAT(TakeTrace(), ElementsAre("a create", "b create", "a enable", "b enable"));
+    Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("a start", "b start", "a update", "b update"));
+
+    root.FindChild("hidden")->SetActive(true);
+    root.Get<Recorder>()->SetEnabled(false);
+    Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("hidden create", "hidden enable", "a disable",
+                                         "hidden start", "hidden update", "b update"));
+}
+
+TEST_F(ObjectTest, AFailingHookIsLoggedAndTheFrameGoesOn)
+{
+    const Ref<Object> gone = Instantiate("gone");
+    Instantiate("a").Add<Recorder>(trace).onUpdate = [&] { gone->SetActive(true); };
+    Instantiate("b").Add<Recorder>(trace);
+    gone->Destroy();
+    EXPECT_EQ(Find("gone"), gone);
+    Step(2);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(trace.back(), "b update");
+    EXPECT_TRUE(TakeError("Recorder on a: used a destroyed Object"));
+}
+
+TEST_F(ObjectTest, ADestroyHookMayDestroyWhatIsAboveIt)
+{
+    const Ref<Object> parent = Instantiate("parent");
+    const Ref<Object> child = parent->AddChild("child");
+    Recorder& recorder = child->Add<Recorder>(trace);
+    recorder.onUpdate = [&] { child->DestroyNow(); };
+    recorder.onDestroy = [&] { parent->DestroyNow(); };
+    Step(2);
+    EXPECT_FALSE(parent || child);
+    EXPECT_EQ(std::ranges::count(trace, "child destroy"), 1);
+}
+
+TEST_F(ObjectTest, FindSeesShownObjectsOnlyAndPrefersTheOldest)
+{
+    Object& hud = Instantiate("Hud");
+    Object& first = hud.AddChild("Gauge");
+    Object& second = Instantiate("Popup").AddChild("Box").AddChild("Gauge");
+    EXPECT_EQ(Find("Gauge"), Ref(first));
+    EXPECT_EQ(Find("Box/Gauge"), Ref(second));
+    EXPECT_EQ(Find("/Popup/Box/Gauge"), Ref(second));
+    EXPECT_FALSE(Find("/Box/Gauge"));
+
+    hud.SetActive(false);
+    EXPECT_EQ(Find("Gauge"), Ref(second));
+    EXPECT_EQ(hud.FindChild("Gauge"), Ref(first));
+    second.SetName("Bar");
+    EXPECT_FALSE(Find("Gauge"));
+    EXPECT_EQ(Find("Bar"), Ref(second));
+}
+
+TEST_F(ObjectTest, ACopyLeadsItsHandlesAndWiredListenersIntoItself)
+{
+    Object& outside = Instantiate("outside");
+    Object& original = Instantiate("original");
+    Link& link = original.Add<Link>();
+    link.outside = outside;
+    link.inside = original.AddChild("inside");
+    link.poked.Wire(link.inside->Add<Link>(), &Link::Count);
+    link.poked.Add(link, &Link::Count);
+
+    const Ref<Link> copy = original.Copy({}).Get<Link>();
+    EXPECT_EQ(copy->outside, Ref(outside));
+    EXPECT_EQ(copy->inside->Parent(), Ref(copy->GetObject()));
+    copy->poked.Raise();
+    EXPECT_EQ(copy->inside->Get<Link>()->count, 1);
+    EXPECT_EQ(copy->count + link.count + link.inside->Get<Link>()->count, 0);
+
+    link.inside->Add<Recorder>(trace);
+    EXPECT_THROW(original.Copy({}), std::logic_error);
+}
+
+TEST_F(ObjectTest, AnchorsFollowTheParentAndReparentingCanKeepTheWorldPose)
+{
+    Object& panel = Instantiate("panel");
+    panel.SetSize({200, 100});
+    Object& bar = panel.AddChild("bar");
+    bar.SetAnchoring({.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5, 1}, .size = {-20, 10}});
+    panel.SetSize({400, 300});
+    EXPECT_EQ(bar.LocalToWorld().Bounds(bar.LocalRect()), Rect(-190, 140, 380, 10));
+
+    Object& mirror = Instantiate("mirror");
+    mirror.SetPosition({10, 50});
+    mirror.SetScale({-2, 2});
+    bar.SetParent(mirror, Object::Pose::KeepWorld);
+    EXPECT_EQ(bar.LocalToWorld().Bounds(bar.LocalRect()), Rect(-190, 140, 380, 10));
+    EXPECT_THROW(mirror.SetParent(bar), std::logic_error);
+}
+
+TEST_F(ObjectTest, TheOldSceneEndsBeforeTheNewOneBeginsAndKeptObjectsStay)
+{
+    for (const char* name : {"One", "Two"}) {
+        Scenes::Register(name, [=, this](Object& root) { root.AddChild(name).Add<Recorder>(trace); });
+    }
+    Instantiate("Kept").KeepAcrossScenes();
+    Scenes::Load("One");
+    Step();
+    trace.clear();
+    SendNamedMessage("One", "Hello", "!");
+    Scenes::Load("Two");
+    Step();
+    EXPECT_THAT(trace, ElementsAre("One start", "One Hello!", "One update", "One disable",
+                                   "One destroy", "Two create", "Two enable"));
+    EXPECT_EQ(Scenes::Current(), "Two");
+    EXPECT_TRUE(Find("Kept"));
+}
+
+TEST_F(ObjectTest, ABundledSceneLoadsOnlyWhileItIsUnlocked)
+{
+    Scenes::RegisterBundled("Battle", [](Object&) {});
+    auto key = Scenes::Unlock("Battle");
+    EXPECT_TRUE(Scenes::CanLoad("Battle"));
+    EXPECT_FALSE(Scenes::IsBuiltIn("Battle"));
+    key.reset();
+    EXPECT_FALSE(Scenes::Load("Battle"));
+    EXPECT_TRUE(TakeError("Battle"));
+}
+
+} // namespace
