@@ -54,6 +54,6 @@ bool WorldTest::RunUntil(const std::function<bool()>& condition, Seconds limit)
 bool WorldTest::TakeError(std::string_view text)
 {
     return std::erase_if(errors, [&](const std::string& error) {
-        return error.find(text) != std::string::npos;
-    }) > 0;
+               return error.find(text) != std::string::npos;
+           }) > 0;
 }

@@ -38,7 +38,8 @@ public:
     template <class T>
     RoutineHandle Start(Task<T> routine)
     {
-        return MayStartRoutines() ? routines_.Start(std::move(routine), typeid(*this)) : RoutineHandle();
+        return MayStartRoutines() ? routines_.Start(std::move(routine), typeid(*this))
+                                  : RoutineHandle();
     }
     void StopAllRoutines() { routines_.StopAll(); }
 

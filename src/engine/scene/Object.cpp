@@ -35,8 +35,12 @@ Object& OrSceneRoot(const Ref<Object>& parent)
 Object::Object(std::string name) : id_(Service<Stage>().NewObjectId()), name_(std::move(name)) {}
 
 Object::Object(const Object& original)
-    : Tracked(original), Transform(original), id_(Service<Stage>().NewObjectId()),
-      name_(original.name_), tag_(original.tag_), active_(original.active_)
+    : Tracked(original),
+      Transform(original),
+      id_(Service<Stage>().NewObjectId()),
+      name_(original.name_),
+      tag_(original.tag_),
+      active_(original.active_)
 {
 }
 
@@ -148,7 +152,9 @@ Ref<Object> Object::FindDescendant(std::string_view name) const
 
 int Object::SiblingIndex() const
 {
-    return parent_ ? static_cast<int>(PlaceOf(parent_->children_, *this) - parent_->children_.begin()) : 0;
+    return parent_
+               ? static_cast<int>(PlaceOf(parent_->children_, *this) - parent_->children_.begin())
+               : 0;
 }
 
 void Object::SetSiblingIndex(int index)
@@ -158,7 +164,8 @@ void Object::SetSiblingIndex(int index)
     }
     auto& siblings = parent_->children_;
     std::unique_ptr<Object> self = TakeOut(siblings, *this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), std::move(self));
+    siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()),
+                    std::move(self));
 }
 
 Object& Object::Copy(const Ref<Object>& parent) const
@@ -345,11 +352,12 @@ std::vector<Ref<Object>> FindAllTagged(std::string_view tag)
 
 void SendNamedMessage(std::string objectName, std::string name, std::string text)
 {
-    World::Current().Post([objectName = std::move(objectName), name = std::move(name), text = std::move(text)] {
-        if (const Ref<Object> receiver = Find(objectName)) {
-            Stage::Deliver(*receiver, name, text);
-        }
-    });
+    World::Current().Post(
+        [objectName = std::move(objectName), name = std::move(name), text = std::move(text)] {
+            if (const Ref<Object> receiver = Find(objectName)) {
+                Stage::Deliver(*receiver, name, text);
+            }
+        });
 }
 
 } // namespace Engine

@@ -147,7 +147,8 @@ Object& Stage::Root(std::unique_ptr<Object>& root)
 void Stage::SortByCreation(Components& components)
 {
     std::erase(components, nullptr);
-    std::ranges::sort(components, {}, [](const Ref<Component>& component) { return component->serial_; });
+    std::ranges::sort(components, {},
+                      [](const Ref<Component>& component) { return component->serial_; });
 }
 
 void Stage::RunFrameHook(Components& components, Component::Hook hook, bool Component::* wanted)

@@ -47,7 +47,8 @@ private:
 
     static Object& Root(std::unique_ptr<Object>& root);
     static void SortByCreation(Components& components);
-    static void RunFrameHook(Components& components, Component::Hook hook, bool Component::* wanted);
+    static void RunFrameHook(Components& components, Component::Hook hook,
+                             bool Component::* wanted);
     void Broadcast(Component::Hook hook);
     void DestroyRoot(std::unique_ptr<Object>& root);
 

@@ -46,9 +46,9 @@ void World::Step(Seconds elapsed)
          unsimulated_ -= Time::kFixedStep) {
         Run(Phase::Physics);
     }
-    for (const Phase phase : {Phase::Update, Phase::Routines, Phase::Tweens, Phase::Graphs,
-                              Phase::Animators, Phase::LateUpdate, Phase::FrameEnd, Phase::Cleanup,
-                              Phase::Layout, Phase::Draw}) {
+    for (const Phase phase :
+         {Phase::Update, Phase::Routines, Phase::Tweens, Phase::Graphs, Phase::Animators,
+          Phase::LateUpdate, Phase::FrameEnd, Phase::Cleanup, Phase::Layout, Phase::Draw}) {
         Run(phase);
     }
     Service<Stage>().FreeDestroyed();

@@ -13,12 +13,12 @@ inline namespace Engine {
 
 /// The parts of a frame, in order.
 enum class Phase {
-    Start,      ///< pending start hooks
-    Arrivals,   ///< what was posted: answers, socket events, page messages, named messages
+    Start,    ///< pending start hooks
+    Arrivals, ///< what was posted: answers, socket events, page messages, named messages
     Input,
-    Physics,    ///< once for each Time::kFixedStep that has passed, after the fixed-update hooks
-    Update,     ///< update hooks
-    Routines,   ///< routines, then timers
+    Physics,  ///< once for each Time::kFixedStep that has passed, after the fixed-update hooks
+    Update,   ///< update hooks
+    Routines, ///< routines, then timers
     Tweens,
     Graphs,
     Animators,

@@ -145,7 +145,8 @@ TEST_F(ObjectTest, AnchorsFollowTheParentAndReparentingCanKeepTheWorldPose)
     Object& panel = Instantiate("panel");
     panel.SetSize({200, 100});
     Object& bar = panel.AddChild("bar");
-    bar.SetAnchoring({.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5, 1}, .size = {-20, 10}});
+    bar.SetAnchoring(
+        {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5, 1}, .size = {-20, 10}});
     panel.SetSize({400, 300});
     EXPECT_EQ(bar.LocalToWorld().Bounds(bar.LocalRect()), Rect(-190, 140, 380, 10));
 
@@ -160,7 +161,8 @@ TEST_F(ObjectTest, AnchorsFollowTheParentAndReparentingCanKeepTheWorldPose)
 TEST_F(ObjectTest, TheOldSceneEndsBeforeTheNewOneBeginsAndKeptObjectsStay)
 {
     for (const char* name : {"One", "Two"}) {
-        Scenes::Register(name, [=, this](Object& root) { root.AddChild(name).Add<Recorder>(trace); });
+        Scenes::Register(name,
+                         [=, this](Object& root) { root.AddChild(name).Add<Recorder>(trace); });
     }
     Instantiate("Kept").KeepAcrossScenes();
     Scenes::Load("One");
