@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 #include "engine/data/Text.h"
 #include "engine/host/Configuration.h"
+#include "engine/scene/Scenes.h"
 
 #include <fmt/core.h>
 
@@ -142,6 +143,11 @@ std::string GlobalDefine::GetReflectorServerUrlGvg(std::string_view roomId)
 std::string GlobalDefine::CreateConnectionReflectorAppLoadBalancer(std::string_view path)
 {
     return fmt::format("{}/{}", REFLECTOR_APP_LOADBALANCER_URL, path);
+}
+
+void LoadScene(ESceneNames scene)
+{
+    Scenes::Load(GlobalDefine::NameOf(scene));
 }
 
 } // namespace Lumbra

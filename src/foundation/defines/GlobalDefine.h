@@ -95,4 +95,7 @@ public:
 using ESceneNames = GlobalDefine::ESceneNames;
 using EAssetBundleSceneNames = GlobalDefine::EAssetBundleSceneNames;
 
+/// Replaces the current scene when the frame ends.
+void LoadScene(ESceneNames scene);
+
 } // namespace Lumbra

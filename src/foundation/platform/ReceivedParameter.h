@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/data/Text.h"
+
+#include <map>
+
+namespace Lumbra {
+
+/// The arguments with which a page opened the scene, kept in the scene-shared data.
+///
+///     const auto parameters = ReceivedParameter::Take();
+///     battleId = parameters.GetInt("usolo_battle_data_id");
+class ReceivedParameter {
+public:
+    /// Leaves the arguments for the next scene, in place of any earlier ones.
+    static void Store(const TextPairs& arguments);
+    /// Tests false, and reads as empty, when nothing is stored.
+    static ReceivedParameter Find();
+    /// Like Find, and the stored record goes when the frame ends.
+    static ReceivedParameter Take();
+
+    explicit operator bool() const { return isPresent; }
+    bool Has(std::string_view key) const { return arguments.contains(key); }
+    std::string Get(std::string_view key, std::string_view fallback = {}) const;
+    /// `fallback` also for a value that is not an integer.
+    int GetInt(std::string_view key, int fallback = 0) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> arguments;
+    bool isPresent = false;
+};
+
+} // namespace Lumbra
