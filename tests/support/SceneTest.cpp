@@ -1,0 +1,3 @@
+#include "support/SceneTest.h"
+
+SceneTest::SceneTest() {}
