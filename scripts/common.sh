@@ -1,0 +1,56 @@
+# What ./play and ./check share. Source it from the project's root.
+
+say() {
+    printf '\033[1m== %s\033[0m\n' "$*"
+}
+
+fail() {
+    printf '%s\n' "$*" >&2
+    exit 1
+}
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+has_node() {
+    command -v npm >/dev/null && node -e 'process.exit(parseInt(process.versions.node) < 18 ? 1 : 0)' 2>/dev/null
+}
+
+install_packages() {
+    command -v dpkg-query >/dev/null ||
+        fail "Lumbra installs what it needs with apt; scripts/packages.txt lists it for other systems."
+    local wanted installed missing
+    wanted=$(grep -vE '^(#|$)' scripts/packages.txt)
+    has_node || wanted+=$'\nnodejs\nnpm'
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    mapfile -t missing < <(grep -vxF "$installed" <<<"$wanted")
+    if [ ${#missing[@]} -gt 0 ]; then
+        say "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+        as_root apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -qy --no-install-recommends "${missing[@]}"
+    fi
+    has_node || fail "Lumbra needs Node 18 or later, with npm."
+}
+
+install_node_packages() {
+    local stamp=practice/node_modules/.installed-lock.json
+    if ! cmp -s practice/package-lock.json "$stamp"; then
+        say "Installing the practice server's packages"
+        (cd practice && npm ci --no-audit --no-fund)
+        cp practice/package-lock.json "$stamp"
+    fi
+}
+
+# build PRESET TARGET...
+build() {
+    local preset=$1
+    shift
+    if [ ! -f "build/$preset/build.ninja" ]; then
+        say "Configuring the $preset build; the first one takes some minutes"
+        cmake --preset "$preset" --log-level=WARNING
+    fi
+    say "Building ($preset)"
+    cmake --build --preset "$preset" --parallel "$(nproc)" --target "$@"
+}
