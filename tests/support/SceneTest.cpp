@@ -1,3 +1,17 @@
 #include "support/SceneTest.h"
 
-SceneTest::SceneTest() {}
+#include "engine/host/Folders.h"
+#include "support/TestConfiguration.h"
+
+SceneTest::SceneTest()
+{
+    Service<Configuration>() = TestConfiguration();
+    Service<Folders>() = Folders::Under(dataFolder.Path(), Folders::BuiltinBesideExecutable());
+
+    world->Provide<AlertPort>(alerts);
+    world->Provide<DevicePort>(device);
+    world->Provide<FontPort>(fonts);
+    world->Provide<MoviePort>(movies);
+    world->Provide<WebViewPort>(webView);
+    world->Provide<WindowPort>(window);
+}

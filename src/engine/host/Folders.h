@@ -15,6 +15,9 @@ struct Folders {
     /// The read-only assets that travel with the executable.
     std::string builtin;
 
+    /// Where the build puts the built-in assets, seen from the running executable.
+    static std::string BuiltinBesideExecutable();
+
     /// The usual layout under one data folder. Creates nothing.
     static Folders Under(const std::string& data, const std::string& builtin)
     {

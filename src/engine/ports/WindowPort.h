@@ -20,7 +20,7 @@ public:
     virtual PixelSize Size() const = 0;
     virtual void Resize(PixelSize size) = 0;
     virtual PixelSize MonitorSize() const = 0;
-    /// The part of the window that no notch or system bar covers, from the lower left.
+    /// The part of the `Screen` that no notch or system bar covers, in screen points.
     virtual Rect SafeArea() const = 0;
 };
 
