@@ -11,7 +11,9 @@ SceneTest::SceneTest()
     world->Provide<AlertPort>(alerts);
     world->Provide<DevicePort>(device);
     world->Provide<FontPort>(fonts);
+    world->Provide<HttpPort>(http);
     world->Provide<MoviePort>(movies);
+    world->Provide<SocketPort>(relay);
     world->Provide<WebViewPort>(webView);
     world->Provide<WindowPort>(window);
 }

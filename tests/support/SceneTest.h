@@ -4,7 +4,9 @@
 #include "support/FakeAlerts.h"
 #include "support/FakeDevice.h"
 #include "support/FakeFonts.h"
+#include "support/FakeHttp.h"
 #include "support/FakeMovies.h"
+#include "support/FakeRelay.h"
 #include "support/FakeWebView.h"
 #include "support/FakeWindow.h"
 #include "support/TemporaryFolder.h"
@@ -20,7 +22,9 @@ protected:
     FakeAlerts alerts;
     FakeDevice device;
     FakeFonts fonts;
+    FakeHttp http;
     FakeMovies movies;
+    FakeRelay relay;
     FakeWebView webView;
     FakeWindow window;
 };

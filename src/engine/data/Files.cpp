@@ -56,4 +56,16 @@ Result<> Files::Remove(const std::string& path)
     return {};
 }
 
+Result<std::string> Files::SetAside(const std::string& path)
+{
+    std::string aside = path + ".damaged";
+    for (int number = 2; Exists(aside); ++number) {
+        aside = path + "." + std::to_string(number) + ".damaged";
+    }
+    if (QFile file(QString::fromStdString(path)); !file.rename(QString::fromStdString(aside))) {
+        return Cannot("set aside", path, file);
+    }
+    return aside;
+}
+
 } // namespace Engine

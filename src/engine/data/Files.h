@@ -19,6 +19,8 @@ Result<std::string> Read(const std::string& path);
 Result<> Write(const std::string& path, std::string_view bytes, Access access = Access::Everyone);
 /// A missing file is no failure.
 Result<> Remove(const std::string& path);
+/// Renames a damaged file to a free name ending in ".damaged", and gives that name.
+Result<std::string> SetAside(const std::string& path);
 
 } // namespace Files
 } // namespace Engine

@@ -4,8 +4,6 @@
 #include "engine/data/Files.h"
 #include "engine/data/Text.h"
 
-#include <cstdio>
-
 inline namespace Engine {
 
 void StoredSettings::Open(std::string path)
@@ -66,12 +64,8 @@ void StoredSettings::Set(std::string_view key, const JsonValue& value)
 
 void StoredSettings::SetAsideDamagedFile()
 {
-    std::string aside = path_ + ".damaged";
-    for (int number = 2; Files::Exists(aside); ++number) {
-        aside = fmt::format("{}.{}.damaged", path_, number);
-    }
-    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-        Log::Error("{} is unreadable and was set aside as {}", path_, aside);
+    if (const auto aside = Files::SetAside(path_)) {
+        Log::Error("{} is unreadable and was set aside as {}", path_, *aside);
     } else {
         Log::Error("{} is unreadable; settings will not be kept in this run", path_);
         path_.clear();

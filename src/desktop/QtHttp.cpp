@@ -1,0 +1,97 @@
+#include "desktop/QtHttp.h"
+
+#include "desktop/TlsTrust.h"
+#include "engine/data/Text.h"
+
+#include <QNetworkReply>
+
+namespace {
+
+/// Longer than any caller waits. It frees the connection of a request that all have given up.
+constexpr int kStallLimitMs = 60'000;
+constexpr int kFirstErrorStatus = 400;
+/// An answer of unknown length counts as half done at this size, so its progress keeps rising.
+constexpr qint64 kAssumedHalfSize = 65'536;
+
+struct Outcome {
+    float progress = 0;
+    std::optional<HttpResponse> response;
+};
+
+class Exchange final : public HttpExchange {
+public:
+    float Progress() const override { return outcome->progress; }
+    std::optional<HttpResponse> TakeResponse() override
+    {
+        return std::exchange(outcome->response, std::nullopt);
+    }
+
+    const std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+};
+
+HttpResponse ResponseOf(QNetworkReply& reply)
+{
+    HttpResponse response;
+    const int code = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const std::string status = Trim(std::to_string(code) + " " + reason.toStdString());
+    for (const auto& [name, value] : reply.rawHeaderPairs()) {
+        response.headers[ToUpper(name.toStdString())] = value.toStdString();
+    }
+    if (code != 0) {
+        response.headers["STATUS"] = "HTTP/1.1 " + status;
+    }
+    if (code >= kFirstErrorStatus) {
+        response.error = status;
+    } else if (reply.error() != QNetworkReply::NoError) {
+        response.error = reply.errorString().toStdString();
+    }
+    if (reply.isOpen()) {
+        response.body = reply.readAll().toStdString();
+    }
+    return response;
+}
+
+} // namespace
+
+std::unique_ptr<HttpExchange> QtHttp::Send(const HttpRequest& request)
+{
+    auto exchange = std::make_unique<Exchange>();
+    const std::shared_ptr<Outcome> outcome = exchange->outcome;
+
+    const QUrl url(QString::fromStdString(request.url));
+    if (url.scheme() != "http" && url.scheme() != "https") {
+        outcome->response = HttpResponse{.error = "not an HTTP address"};
+        return exchange;
+    }
+    QNetworkRequest wire(url);
+    wire.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    wire.setTransferTimeout(kStallLimitMs);
+    if (url.scheme() == "https") {
+        wire.setSslConfiguration(TlsTrusting(extraCaFile_));
+    }
+    if (request.body) {
+        wire.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    }
+    for (const auto& [name, value] : request.headers) {
+        // A line break in a value, such as a session id from the server, would start a new header.
+        const std::string firstLine = value.substr(0, value.find_first_of("\r\n"));
+        wire.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(firstLine));
+    }
+
+    QNetworkReply* reply = request.body
+                               ? network_.post(wire, QByteArray::fromStdString(*request.body))
+                               : network_.get(wire);
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, [outcome](qint64 received, qint64 total) {
+            const qint64 expected =
+                total > 0 ? std::max(total, received) : received + kAssumedHalfSize;
+            outcome->progress = static_cast<float>(received) / static_cast<float>(expected);
+        });
+    QObject::connect(reply, &QNetworkReply::finished, [outcome, reply] {
+        outcome->response = ResponseOf(*reply);
+        reply->deleteLater();
+    });
+    return exchange;
+}

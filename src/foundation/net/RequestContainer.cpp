@@ -1,0 +1,84 @@
+#include "foundation/net/RequestContainer.h"
+
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/platform/NativeDialogManager.h"
+#include "foundation/platform/WebviewSchedule.h"
+
+namespace Lumbra {
+namespace {
+
+std::string RedirectUrl(const Transfer& answer)
+{
+    // The server expects the "&" even when the location has no query.
+    const std::string url = answer.Header("LOCATION") + "&redirected=true";
+    const bool isAbsolute = url.starts_with("http://") || url.starts_with("https://");
+    return isAbsolute ? url : GlobalDefine::CreateConnectionUrl(url);
+}
+
+} // namespace
+
+/// Destroys the container when its caller's wait ends in any way, unless a retry has taken over.
+class RequestContainer::Lease {
+public:
+    explicit Lease(RequestContainer& container) : container(container) {}
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    ~Lease()
+    {
+        if (container && !container->retrying.IsRunning()) {
+            container->GetObject().Destroy();
+        }
+    }
+
+private:
+    Ref<RequestContainer> container;
+};
+
+Task<Transfer> RequestContainer::WaitForResponse()
+{
+    const Lease lease(*this);
+    co_await Attempt();
+    if (NeedsRetry()) {
+        retrying = Start(WaitingRetry());
+        co_await retrying;
+    }
+    co_return *requestWWW;
+}
+
+bool RequestContainer::IsRedirected(const Transfer& answer)
+{
+    return answer.Headers().contains("LOCATION") && Contains(answer.Header("STATUS"), "300") &&
+           Contains(ToLower(answer.Header("CONTENT-TYPE")), "text/html");
+}
+
+Routine RequestContainer::Attempt()
+{
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"},
+                       {"Cookie", WWWClient::GetSessionCookie()},
+                       {"User-Agent", WWWClient::GetUserAgent()}};
+    requestWWW = co_await Fetch(request, TimeoutSec);
+    if (IsRedirected(*requestWWW)) {
+        co_await EndOfFrame();
+        OpenWebview(RedirectUrl(*requestWWW));
+        co_await NextFrame();
+    }
+}
+
+Routine RequestContainer::WaitingRetry()
+{
+    while (NeedsRetry()) {
+        isWaitingOperation = true;
+        NativeDialogManager::Instance().CreateDefaultNetworkConnectionErrorDialog(
+            true, Owned(this, [this] { isWaitingOperation = false; }));
+        co_await Until([this] { return !isWaitingOperation; });
+        co_await Attempt();
+    }
+    GetObject().Destroy();
+}
+
+bool RequestContainer::NeedsRetry() const
+{
+    return onFailure == OnFailure::Retry && !requestWWW->Succeeded() && !IsRedirected(*requestWWW);
+}
+
+} // namespace Lumbra
