@@ -1,0 +1,141 @@
+#include "desktop/QtHttp.h"
+#include "desktop/QtSockets.h"
+#include "engine/data/Text.h"
+#include "engine/net/Transfer.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/realtime/SocketManager.h"
+#include "support/SceneTest.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+
+namespace {
+
+/// The Qt ports against peer.js.
+class NetworkTest : public SceneTest, public Tracked {
+protected:
+    static constexpr int kPatienceMs = 30'000;
+
+    void SetUp() override
+    {
+        if (!QCoreApplication::instance()) {
+            application = std::make_unique<QCoreApplication>(argumentCount, nullptr);
+        }
+        peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        peer.start("node", {LUMBRA_SOURCE_DIR "/tests/desktop/peer.js", dataFolder.Path().c_str()});
+        ASSERT_TRUE(peer.waitForReadyRead(kPatienceMs));
+        const auto [webPort, relayPort] = SplitOnce(Trim(peer.readLine().toStdString()), " ");
+        site = "http://127.0.0.1:" + webPort;
+        Lumbra::GlobalDefine::OverwriteDomain("game.test", "127.0.0.1:" + relayPort, "");
+        world->Provide<HttpPort>(realHttp.emplace());
+    }
+
+    ~NetworkTest() override
+    {
+        peer.kill();
+        peer.waitForFinished();
+    }
+
+    /// Game time stands still, so only what the peer does can end the wait.
+    bool Await(const std::function<bool()>& condition)
+    {
+        for (const QDeadlineTimer deadline(kPatienceMs); !condition() && !deadline.hasExpired();) {
+            QThread::msleep(2);
+            QCoreApplication::processEvents();
+            world->Step(0s);
+        }
+        return condition();
+    }
+
+    Transfer Finished(const HttpRequest& request)
+    {
+        const Transfer transfer(request);
+        EXPECT_TRUE(Await([&] { return transfer.IsDone(); }));
+        return transfer;
+    }
+
+    void OpenRoom(const std::string& extraCaFile)
+    {
+        world->Provide<SocketPort>(realSockets.emplace(extraCaFile));
+        Lumbra::SocketManager::Instance().CreateConnection("7", 15s);
+        room = Lumbra::SocketManager::Instance().GetSocketClient("/march").get();
+        room->GetUniqueUserIdFunc = [] { return "me"; };
+        room->AddEventListener(this, "connect", [this](const std::string&) { room->Join("7"); });
+        room->AddEventListener(this, "disconnect",
+                               [this](const std::string& why) { disconnects.push_back(why); });
+        room->Open();
+    }
+
+    int argumentCount = 0;
+    std::unique_ptr<QCoreApplication> application;
+    QProcess peer;
+    std::optional<QtHttp> realHttp;
+    std::optional<QtSockets> realSockets;
+    std::string site;
+    Ref<Lumbra::SocketClient> room;
+    std::vector<std::string> disconnects;
+};
+
+TEST_F(NetworkTest, SendsRequestsAsWrittenAndKeepsNoCookies)
+{
+    const Transfer post = Finished({site + "/echo?info[]=art&id=a%2B%0A",
+                                    {{"Cookie", "mine=1\r\nInjected: 1"}},
+                                    "message=a+b"});
+    EXPECT_EQ(post.Header("SET-COOKIE"), "a=1\nPHPSESSID=abc; path=/");
+    EXPECT_EQ(post.Json().GetString("method"), "POST");
+    EXPECT_EQ(post.Json().GetString("url"), "/echo?info[]=art&id=a%2B%0A");
+    EXPECT_EQ(post.Json().GetString("body"), "message=a+b");
+    EXPECT_EQ(post.Json().GetObject("headers").GetString("cookie"), "mine=1");
+    EXPECT_FALSE(post.Json().GetObject("headers").ContainsKey("injected"));
+
+    const JsonObject get = Finished({site + "/echo"}).Json();
+    EXPECT_EQ(get.GetString("method"), "GET");
+    EXPECT_FALSE(get.GetObject("headers").ContainsKey("cookie"));
+}
+
+TEST_F(NetworkTest, ReportsStatusesAndBrokenAnswers)
+{
+    const Transfer choice = Finished({site + "/choice"});
+    EXPECT_TRUE(choice.Succeeded());
+    EXPECT_EQ(choice.Header("STATUS"), "HTTP/1.1 300 Multiple Choices");
+    EXPECT_EQ(choice.Header("LOCATION"), "/echo");
+
+    EXPECT_EQ(Finished({site + "/missing"}).Error(), "404 Not Found");
+    for (const std::string& url :
+         std::vector<std::string>{site + "/cut", "http:///no-host", "FILE:///dev/null", ""}) {
+        EXPECT_NE(Finished({url}).Error(), "") << url;
+    }
+}
+
+TEST_F(NetworkTest, JoinsARoomOverTlsAndStaysUntilTheServerFallsSilent)
+{
+    OpenRoom(dataFolder.Path() + "/cert.pem");
+    bool pinged = false;
+    JsonObject echo;
+    room->AddEventListener(this, "three_pongs", [&](const std::string&) { pinged = true; });
+    room->AddEventListener(this, "chat",
+                           [&](const std::string&, const JsonObject& payload) { echo = payload; });
+    ASSERT_TRUE(Await([&] { return room->IsJoinedRoom() && pinged; }));
+    EXPECT_EQ(room->JoinedRoomId(), "7");
+
+    const JsonObject chat{{"text", "いざ \"出陣\"\\\n"}};
+    room->EmitBroadcast("chat", chat);
+    EXPECT_TRUE(Await([&] { return echo == chat; }));
+    EXPECT_TRUE(disconnects.empty());
+
+    room->EmitBroadcast("freeze", "");
+    ASSERT_TRUE(Await([&] { return !disconnects.empty(); }));
+    EXPECT_EQ(disconnects, std::vector<std::string>{"the server has gone silent"});
+}
+
+TEST_F(NetworkTest, RefusesAnUntrustedCertificate)
+{
+    OpenRoom("");
+    ASSERT_TRUE(Await([&] { return !disconnects.empty(); }));
+    EXPECT_FALSE(room->IsJoinedRoom());
+    EXPECT_TRUE(TakeError("certificate"));
+}
+
+} // namespace

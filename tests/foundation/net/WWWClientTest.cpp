@@ -1,0 +1,140 @@
+#include "foundation/net/WWWClient.h"
+
+#include "foundation/login/LoginManager.h"
+#include "foundation/net/RequestContainer.h"
+#include "foundation/platform/WebviewSchedule.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+using Orvell::Login::LoginManager;
+
+const std::string kUrl = "http://game.test/gvg/fact";
+
+Routine Keep(Task<Transfer> request, std::optional<Transfer>* answer)
+{
+    *answer = co_await std::move(request);
+}
+
+class WWWClientTest : public SceneTest {
+protected:
+    WWWClientTest()
+    {
+        Scenes::Register("Webview", [](Object&) {});
+    }
+
+    void Send(Task<Transfer> request)
+    {
+        answer.reset();
+        Instantiate("Caller").Add<Component>().Start(Keep(std::move(request), &answer));
+    }
+
+    static bool HasContainer() { return static_cast<bool>(FindOfType<Lumbra::RequestContainer>()); }
+
+    std::optional<Transfer> answer;
+};
+
+TEST_F(WWWClientTest, SendsTheSessionAndTheUserAgent)
+{
+    device.info.operatingSystem = "Android OS 9";
+    http.On("gvg/fact").Reply("ok");
+    Send(WWWClient::Get(kUrl));
+    EXPECT_FALSE(http.Last().body);
+    EXPECT_EQ(
+        http.Last().headers,
+        (HttpHeaders{
+            {"Content-Type", "application/x-www-form-urlencoded"},
+            {"Cookie", "PHPSESSID="},
+            {"User-Agent", "Mozilla/0.0 ClientRequest lumbra.test 1.2.3 (TestModel Android 9) "}}));
+
+    LoginManager::SetSessionId("abc");
+    Send(WWWClient::Post(kUrl, {{"message", "いざ &"}}));
+    EXPECT_EQ(http.Last().body, "message=%E3%81%84%E3%81%96+%26");
+    EXPECT_EQ(http.Last().Header("Cookie"), "PHPSESSID=abc");
+
+    Step();
+    EXPECT_EQ(answer.value().Text(), "ok");
+    EXPECT_EQ(http.Count(), 2);
+    EXPECT_FALSE(HasContainer());
+}
+
+TEST_F(WWWClientTest, ReportsFailuresAndTimeOutsWhenAskedTo)
+{
+    http.Once("gvg/fact").Status(500, "Oops");
+    Send(WWWClient::Get(kUrl, OnFailure::Report));
+    Step();
+    EXPECT_EQ(answer.value().Error(), "500 Oops");
+
+    http.Once("gvg/fact").After(29.9s);
+    Send(WWWClient::Get(kUrl, OnFailure::Report));
+    RunFor(31s);
+    EXPECT_TRUE(answer.value().Succeeded());
+
+    http.Once("gvg/fact").Redirect("late").After(30.1s);
+    Send(WWWClient::Get(kUrl, OnFailure::Report));
+    RunFor(31s);
+    EXPECT_FALSE(answer.value().IsDone());
+    EXPECT_EQ(Scenes::Current(), "");
+    EXPECT_TRUE(alerts.open.empty());
+}
+
+TEST_F(WWWClientTest, RetriesBehindADialogUntilItSucceeds)
+{
+    http.Once("gvg/fact").Fail();
+    http.Once("gvg/fact").After(40s);
+    http.On("gvg/fact").Reply("at last");
+    Send(WWWClient::Get(kUrl));
+    for (const int attempt : {1, 2}) {
+        RunFor(45s);
+        EXPECT_FALSE(answer);
+        EXPECT_EQ(http.Count(), attempt);
+        ASSERT_EQ(alerts.open.size(), 1U);
+        LoginManager::SetSessionId("fresh");
+        alerts.Answer("リトライ");
+    }
+    Step(3);
+    EXPECT_EQ(answer.value().Text(), "at last");
+    EXPECT_EQ(http.Last().Header("Cookie"), "PHPSESSID=fresh");
+    EXPECT_FALSE(HasContainer());
+}
+
+TEST_F(WWWClientTest, FollowsARedirectToAPageInTheWebView)
+{
+    const TextPairs cases{{"/mypage", "http://game.test//mypage&redirected=true"},
+                          {"https://else.test/?a=1", "https://else.test/?a=1&redirected=true"}};
+    for (const auto& [location, page] : cases) {
+        http.Once("gvg/fact").Redirect(location);
+        Send(WWWClient::Get(kUrl));
+        Step(3);
+        EXPECT_EQ(Scenes::Current(), "Webview");
+        EXPECT_EQ(Service<Lumbra::WebviewSchedule>().visitSceduleUrl, page);
+        EXPECT_FALSE(answer);
+        EXPECT_FALSE(HasContainer());
+    }
+
+    http.Once("gvg/fact").Redirect("/mypage").Header("Content-Type", "application/json");
+    Send(WWWClient::Get(kUrl));
+    Step();
+    EXPECT_TRUE(answer.value().Succeeded());
+}
+
+TEST_F(WWWClientTest, EndsWithItsCallerUnlessARetryWasOffered)
+{
+    http.Once("gvg/fact").Fail();
+    http.Once("gvg/fact").Fail().After(1s);
+    http.On("gvg/fact").Reply("ok");
+    Send(WWWClient::Get(kUrl));
+    Send(WWWClient::Get(kUrl));
+    Step();
+    Scenes::Load("Webview");
+    RunFor(2s);
+    ASSERT_EQ(alerts.open.size(), 1U);
+
+    alerts.Answer("リトライ");
+    Step(3);
+    EXPECT_EQ(http.Count(), 3);
+    EXPECT_FALSE(answer);
+    EXPECT_FALSE(HasContainer());
+}
+
+} // namespace
