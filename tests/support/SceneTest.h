@@ -10,6 +10,7 @@
 #include "support/FakeWebView.h"
 #include "support/FakeWindow.h"
 #include "support/TemporaryFolder.h"
+#include "support/UiDriver.h"
 #include "support/WorldTest.h"
 
 /// A fixture with a fake behind every port, for tests that load real scenes. It has the hosts of
@@ -17,6 +18,16 @@
 class SceneTest : public WorldTest {
 protected:
     SceneTest();
+
+    /// These go through the real hit test and run the frames that they need. The test fails if
+    /// the object is missing or covered; ask `Ui::IsTappable` for that, and `Ui::TextOf` for texts.
+    void Tap(std::string_view name) { Hold(name, 0s); }
+    void Hold(std::string_view name, Seconds duration);
+    void Drag(std::string_view name, Vec2 offset);
+    /// Taps the middle of the screen, whatever is there.
+    void TapScreen();
+    void Type(std::string text);
+    void PressBack();
 
     TemporaryFolder dataFolder;
     FakeAlerts alerts;

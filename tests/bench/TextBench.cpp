@@ -1,0 +1,36 @@
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Builder.h"
+#include "support/FakeFonts.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// A frame in which nothing changed should lay out no text and write to no texture.
+void StillFrameOfLabels(benchmark::State& state)
+{
+    FakeFonts fonts;
+    World world;
+    world.Provide<FontPort>(fonts);
+    const Builder grid = Builder(Instantiate("Scene")).Canvas("Canvas").Grid({160, 40});
+    for (int i = 0; i < state.range(0); ++i) {
+        grid.Label("Label", Fill(), "兵力 " + std::to_string(i * 137));
+    }
+    const auto frame = [&]() -> const DrawList& {
+        world.Step(1s / 30.0);
+        return Service<Renderer>().Draw();
+    };
+    const TexturePtr atlas = frame().Calls().front().state.texture;
+    const int layouts = Service<Glyphs>().layoutCount;
+    const int revision = atlas->Revision();
+
+    for (auto _ : state) {
+        state.counters["draw_calls"] = static_cast<double>(frame().Calls().size());
+    }
+    state.counters["layouts"] = Service<Glyphs>().layoutCount - layouts;
+    state.counters["texture_writes"] = atlas->Revision() - revision;
+}
+BENCHMARK(StillFrameOfLabels)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+} // namespace
