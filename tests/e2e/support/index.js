@@ -21,6 +21,7 @@ const path = require('node:path');
 
 const { BUILD } = require('./paths');
 const { Player } = require('./player');
+const { ServerProxy } = require('./proxy');
 const { Server } = require('./server');
 const { waitUntil, matches } = require('./wait');
 
@@ -34,6 +35,7 @@ class Rig {
   folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lumbra-'));
   players = [];
 
+  #proxies = [];
   #expectedErrors = [];
   #speed = 1;
 
@@ -59,6 +61,13 @@ class Rig {
     await player.bootToHome();
     await player.speed(this.#speed);
     return player;
+  }
+
+  /** Starts a proxy to the server; launch a client with its `configFile`. */
+  async proxy() {
+    const proxy = await ServerProxy.start(this.server, this.folder);
+    this.#proxies.push(proxy);
+    return proxy;
   }
 
   /** Runs the server's clock and every client `speed` times as fast as real time. */
@@ -99,7 +108,7 @@ class Rig {
   }
 
   async close() {
-    await Promise.all([...this.players, this.server].map((each) => each.stop()));
+    await Promise.all([...this.players, ...this.#proxies, this.server].map((each) => each.stop()));
     fs.rmSync(this.folder, { recursive: true, force: true });
   }
 

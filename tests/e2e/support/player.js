@@ -6,8 +6,16 @@ const { waitUntil, matches } = require('./wait');
 const HOME_MENU = '[id^="entry-"]';
 const DOWNLOAD_YES = 'YesButton';
 
+const PAGE_IS_LOADED = "document.readyState === 'complete'";
+const element = (selector) => `document.querySelector(${JSON.stringify(selector)})`;
+const hasElement = (selector) => `${PAGE_IS_LOADED} && ${element(selector)} !== null`;
+
 /** Whether an object's path ends in `name`, which may itself be a path. */
 const isNamed = (object, name) => `/${object.path}`.endsWith(`/${name}`);
+
+function describeObject({ path, text, tappable }) {
+  return `  ${path}${text ? ` ${JSON.stringify(text)}` : ''}${tappable ? ' (tappable)' : ''}`;
+}
 
 /**
  * A client with the moves of a player. Every wait takes `{ timeout }` in milliseconds last, and
@@ -35,9 +43,7 @@ class Player extends Client {
       `scene: ${await this.scene()}`,
       `page: ${await this.page()}`,
       ...(await this.alerts()).map((alert) => `alert: ${JSON.stringify(alert)}`),
-      ...objects.map(({ path, text, tappable }) =>
-        [' ', path, text && JSON.stringify(text), tappable && '(tappable)'].filter(Boolean).join(' '),
-      ),
+      ...objects.map(describeObject),
       ...this.loggedErrors.map((line) => `logged: ${line}`),
     ].join('\n');
   }
@@ -60,20 +66,21 @@ class Player extends Client {
 
   /** Waits for any object whose text holds or matches `pattern`, and returns it. */
   waitForText(pattern, options) {
-    const probe = async () => (await this.tree()).find(({ text }) => text && matches(text, pattern));
-    return this.waitFor(`the text ${pattern}`, probe, options);
+    const fits = ({ text }) => text && matches(text, pattern);
+    return this.waitFor(`the text ${pattern}`, async () => (await this.tree()).find(fits), options);
   }
 
   /** Waits for an alert whose title or message holds or matches `pattern`, and returns it. */
   waitForAlert(pattern = '', options = {}) {
     const fits = ({ title, message }) => matches(`${title}\n${message}`, pattern);
-    return this.waitFor(`an alert ${pattern}`, async () => (await this.alerts()).find(fits), options);
+    const probe = async () => (await this.alerts()).find(fits);
+    return this.waitFor(`an alert ${pattern}`, probe, options);
   }
 
   /** Waits until a page whose URL holds or matches `pattern` has loaded, and returns the URL. */
   waitForPage(pattern, options) {
     const probe = async () => {
-      const url = await this.#poll("document.readyState === 'complete' && location.href");
+      const url = await this.#poll(`${PAGE_IS_LOADED} && location.href`);
       return url && matches(url, pattern) && url;
     };
     return this.waitFor(`the page ${pattern}`, probe, options);
@@ -92,16 +99,16 @@ class Player extends Client {
 
   /** Taps as soon as the object is there, uncovered and, if it is a button, ready for it. */
   tapWhenReady(name, options) {
-    const probe = async () => (await this.find(name))?.tappable !== false && this.tryTap(name);
+    const isReady = (object) => isNamed(object, name) && object.tappable !== false;
+    const probe = async () => (await this.tree()).some(isReady) && this.tryTap(name);
     return this.waitFor(`a chance to tap ${name}`, probe, options);
   }
 
   /** Clicks an element of the page as soon as it is there. */
   async click(selector, options) {
-    const element = `document.querySelector(${JSON.stringify(selector)})`;
-    await this.waitForJs(`document.readyState === 'complete' && ${element} !== null`, options);
+    await this.waitForJs(hasElement(selector), options);
     // The click comes after the answer, because it may end the page.
-    await this.js(`void setTimeout(() => ${element}.click())`);
+    await this.js(`void setTimeout(() => ${element(selector)}.click())`);
   }
 
   /** Sends a page message, such as 'playSound?se=4', from the page. */
@@ -124,7 +131,7 @@ class Player extends Client {
   }
 
   isHome() {
-    return this.#poll(`document.readyState === 'complete' && !!document.querySelector('${HOME_MENU}')`);
+    return this.#poll(hasElement(HOME_MENU));
   }
 
   /** Opens an entry of the home menu and waits for its scene. */

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QSize>
+
+#include <unordered_map>
+
+/// Draws draw lists with OpenGL 2. Its context must be current for every call, the destructor's
+/// too.
+class GlRenderer : private QOpenGLFunctions {
+public:
+    GlRenderer();
+    ~GlRenderer();
+
+    /// Fills a surface of `size` real pixels.
+    void Render(const DrawList& list, QSize size);
+
+    int TextureCount() const { return int(uploads_.size()); }
+
+private:
+    /// The graphics card's copy of a texture.
+    struct Upload {
+        std::weak_ptr<const Texture> source;
+        GLuint name = 0;
+        int revision = 0;
+    };
+
+    void BindGeometry(const DrawList& list);
+    void BindTexture(const DrawState& state);
+    void SendPixels(const Texture& texture);
+    void FreeOrphanedTextures();
+
+    QOpenGLShaderProgram program_;
+    QOpenGLBuffer vertices_{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
+    std::unordered_map<const Texture*, Upload> uploads_;
+};
