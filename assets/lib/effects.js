@@ -3,16 +3,19 @@
 
 const color = require('./palette');
 const {
-  group, place, times, around, shape, flat, line, cord, graded, glow, circle, oval, star, stroke, polar,
+  group, place, times, around, shape, flat, line, cord, graded, glow, circle, oval, star, stroke,
+  polar,
 } = require('./svg');
 
-const { ink, vermilion, gold, white, flame, spark, water, leaf, plum, wood, steel, tint, shade } = color;
+const { ink, vermilion, gold, white, flame, spark, water, leaf, plum, wood, steel, tint, shade } =
+  color;
 
 const sparkle = (fill = white) => flat('M0,-20Q2,-2 20,0Q2,2 0,20Q-2,2 -20,0Q-2,-2 0,-20Z', fill);
 
 const sparkles = (fill) =>
-  [[-70, -40, 0.9], [64, -66, 1.1], [78, 30, 0.7], [-48, 58, 0.6], [-14, -92, 0.6]].map(([x, y, scale]) =>
-    place({ x, y, scale }, sparkle(fill)));
+  [
+    [-70, -40, 0.9], [64, -66, 1.1], [78, 30, 0.7], [-48, 58, 0.6], [-14, -92, 0.6],
+  ].map(([x, y, scale]) => place({ x, y, scale }, sparkle(fill)));
 
 const slash = (edge = water) =>
   group(
@@ -40,7 +43,8 @@ const arrow = () =>
 
 /** A flame with its root at (0, 100). */
 function fire(outer = vermilion, inner = spark) {
-  const tongues = `M0,100C-70,100 -92,44 -68,-8C-62,12 -54,18 -48,20C-58,-24 -44,-48 -26,-68C-28,-46 -20,-36 -14,-32
+  const tongues = `M0,100C-70,100 -92,44 -68,-8C-62,12 -54,18 -48,20C-58,-24 -44,-48 -26,-68
+    C-28,-46 -20,-36 -14,-32
     C-18,-72 0,-98 24,-120C14,-80 44,-62 44,-22C54,-28 60,-40 60,-54C100,10 82,100 0,100Z`;
   return group(
     shape(tongues, outer, 2.5),
@@ -52,25 +56,50 @@ function fire(outer = vermilion, inner = spark) {
 const splash = () =>
   group(
     times(5, (i) =>
-      place({ y: 80, rotate: 28 * i - 56, scale: 1 - Math.abs(i - 2) * 0.17 },
-        shape('M0,0C-8,-70 -34,-130 -20,-168C-10,-192 20,-188 22,-162C22,-120 6,-70 0,0Z', water, 2.5),
-        flat(oval(0, -162, 9, 15), white))),
+      place(
+        { y: 80, rotate: 28 * i - 56, scale: 1 - Math.abs(i - 2) * 0.17 },
+        shape(
+          'M0,0C-8,-70 -34,-130 -20,-168C-10,-192 20,-188 22,-162C22,-120 6,-70 0,0Z',
+          water,
+          2.5,
+        ),
+        flat(oval(0, -162, 9, 15), white),
+      ),
+    ),
     shape(oval(0, 84, 66, 16), tint(water, 0.6), 2.5),
   );
 
 const gust = () =>
-  around(3,
-    shape(stroke(times(6, (i) => [...polar(14 + 20 * i, 52 * i), [0, 10, 20, 24, 16, 0][i]])), tint(leaf, 0.3), 2),
-    place({ x: 96, y: -40, rotate: 70 }, shape('M-14,0Q0,-11 14,0Q0,9 -14,0Z', color.pine, 1.5)));
+  around(
+    3,
+    shape(
+      stroke(times(6, (i) => [...polar(14 + 20 * i, 52 * i), [0, 10, 20, 24, 16, 0][i]])),
+      tint(leaf, 0.3),
+      2,
+    ),
+    place({ x: 96, y: -40, rotate: 70 }, shape('M-14,0Q0,-11 14,0Q0,9 -14,0Z', color.pine, 1.5)),
+  );
 
 const lightning = () =>
-  glow(0, 0, 110, spark, 0.6) + shape('M8,-124L-46,-4L-8,-10L-30,124L50,-40L10,-32L52,-124Z', spark, 2.5);
+  glow(0, 0, 110, spark, 0.6) +
+  shape('M8,-124L-46,-4L-8,-10L-30,124L50,-40L10,-32L52,-124Z', spark, 2.5);
 
 const heal = () =>
   group(
     glow(0, 0, 122, '#9be8a8', 0.85),
-    place({ y: 36 }, [-64, 64, -32, 32, 0].map((rotate) =>
-      place({ rotate }, shape('M0,0C-30,-26 -20,-62 0,-84C20,-62 30,-26 0,0Z', tint(leaf, 0.85 - Math.abs(rotate) / 110), 2)))),
+    place(
+      { y: 36 },
+      [-64, 64, -32, 32, 0].map((rotate) =>
+        place(
+          { rotate },
+          shape(
+            'M0,0C-30,-26 -20,-62 0,-84C20,-62 30,-26 0,0Z',
+            tint(leaf, 0.85 - Math.abs(rotate) / 110),
+            2,
+          ),
+        ),
+      ),
+    ),
     sparkles(white),
   );
 
@@ -90,18 +119,25 @@ const smoke = (fill = tint(color.iron, 0.75)) =>
     around(5, line('M-16,-44a18,18 0 1 1 22,14', shade(fill, 0.3), 2.5)),
   );
 
-const shockRing = (fill = gold) => line(circle(0, 0, 108), fill, 14, 0.7) + line(circle(0, 0, 110), white, 4);
+const shockRing = (fill = gold) =>
+  line(circle(0, 0, 108), fill, 14, 0.7) + line(circle(0, 0, 110), white, 4);
 
 const beam = (fill = water) =>
   group(
-    graded('M-120,0Q-112,-40 -60,-40H70Q112,-36 126,0Q112,36 70,40H-60Q-112,40 -120,0Z',
-      [[0, fill, 0], [0.25, fill], [0.42, white], [0.58, white], [0.75, fill], [1, fill, 0]]),
+    graded('M-120,0Q-112,-40 -60,-40H70Q112,-36 126,0Q112,36 70,40H-60Q-112,40 -120,0Z', [
+      [0, fill, 0], [0.25, fill], [0.42, white], [0.58, white], [0.75, fill], [1, fill, 0],
+    ]),
     line('M-80,-30h70M20,32h70M30,-36h50', white, 2),
   );
 
 const meteor = () =>
-  place({ rotate: -32 }, fire(), shape(circle(0, 58, 36), shade(wood, 0.5)),
-    line('M-22,44l14,10l-4,18M8,32l4,20l18,8', flame, 3), flat(circle(0, 58, 36), ink, 0.1));
+  place(
+    { rotate: -32 },
+    fire(),
+    shape(circle(0, 58, 36), shade(wood, 0.5)),
+    line('M-22,44l14,10l-4,18M8,32l4,20l18,8', flame, 3),
+    flat(circle(0, 58, 36), ink, 0.1),
+  );
 
 module.exports = {
   slash, blow, arrow, fire, splash, gust, lightning, heal, buff, debuff, smoke, shockRing, beam,

@@ -33,7 +33,8 @@ const SETTINGS = {
   ],
   bamboo: (time) =>
     [14, 56, 104, 150, 500, 540, 586, 626].map((x, i) =>
-      place({ x, y: 6 + (i % 3) * 8, rotate: (i % 3) * 2 - 2 }, scenery.bamboo(420, time))),
+      place({ x, y: 6 + (i % 3) * 8, rotate: (i % 3) * 2 - 2 }, scenery.bamboo(420, time)),
+    ),
   shore: (time) => [
     waves(box(0, -44, DESIGN_WIDTH, 44), lit(water, time), lit(tint(water, 0.7), time), 18),
     stand(520, 0, 0.56, scenery.breaker(lit(indigo, time)), true),

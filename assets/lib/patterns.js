@@ -10,7 +10,10 @@ const ring = (color) => line(circle(0, 0, 46), color, 7);
 
 const CRESTS = {
   whirl: (color) =>
-    around(3, flat('M0,-4A18,18 0 1 1 6,-48A48,48 0 0 1 47,8C40,-12 30,-24 19,-28Q21,-8 0,-4Z', color)),
+    around(
+      3,
+      flat('M0,-4A18,18 0 1 1 6,-48A48,48 0 0 1 47,8C40,-12 30,-24 19,-28Q21,-8 0,-4Z', color),
+    ),
   cherry: (color) =>
     around(5, flat('M0,-7C-22,-20 -20,-42 -7,-50L0,-41L7,-50C20,-42 22,-20 0,-7Z', color)),
   diamonds: (color) => around(4, flat('M0,-4L-22,-27L0,-50L22,-27Z', color)),
@@ -59,7 +62,10 @@ function lattice(d, color, size = 24) {
 
 /** A sunburst about the origin. */
 const rays = (count, radius, color, opacity) =>
-  around(count, flat(polygon([[0, 0], polar(radius, 0), polar(radius, 180 / count)]), color, opacity));
+  around(
+    count,
+    flat(polygon([[0, 0], polar(radius, 0), polar(radius, 180 / count)]), color, opacity),
+  );
 
 /** A path filled with armour: rows of plates `pitch` high, laced together. */
 function lamellar(d, plate, lacing, pitch = 8, outline = 2.5) {
@@ -71,7 +77,6 @@ function lamellar(d, plate, lacing, pitch = 8, outline = 2.5) {
 }
 
 /** The patch of shadow under a figure whose feet are at the origin. */
-const footShadow = (radius) =>
-  place({ scaleY: 0.22 }, flat(circle(0, 0, radius), ink, 0.28));
+const footShadow = (radius) => place({ scaleY: 0.22 }, flat(circle(0, 0, radius), ink, 0.28));
 
 module.exports = { crest, crestNames, waves, lattice, rays, lamellar, footShadow };

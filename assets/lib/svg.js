@@ -35,7 +35,10 @@ function svg(width, height, ...children) {
 const group = (...children) => join(children);
 
 /** Moves the children's origin to (x, y), turned, scaled and, with `flip`, mirrored about it. */
-function place({ x = 0, y = 0, rotate = 0, scale = 1, scaleY = scale, flip, opacity }, ...children) {
+function place(
+  { x = 0, y = 0, rotate = 0, scale = 1, scaleY = scale, flip, opacity },
+  ...children
+) {
   const size = `scale(${flip ? -scale : scale} ${scaleY})`;
   const transform = `translate(${x} ${y}) rotate(${rotate}) ${size}`;
   return element('g', { transform, opacity }, children);
@@ -76,10 +79,7 @@ const marked = (d, fill, markings, outline = OUTLINE) =>
 
 /** Several paths as one shape, outlined only around the outside. */
 const merged = (paths, fill, outline = OUTLINE) =>
-  group(
-    paths.map((d) => shape(d, ink, 2 * outline)),
-    paths.map((d) => flat(d, fill)),
-  );
+  group(paths.map((d) => shape(d, ink, 2 * outline)), paths.map((d) => flat(d, fill)));
 
 const gradientStops = (stops) =>
   stops.map(([offset, color, opacity]) =>
@@ -151,7 +151,10 @@ function spline(knots, steps = 10) {
 }
 
 /** An open smooth curve through [x, y] knots. */
-const curve = (knots) => `M${spline(knots).map(([x, y]) => pair([x, y])).join(' ')}`;
+const curve = (knots) =>
+  `M${spline(knots)
+    .map(([x, y]) => pair([x, y]))
+    .join(' ')}`;
 
 /** Samples of a stroke through [x, y, width] knots, each with its heading in degrees. */
 function spine(knots, steps) {
@@ -181,8 +184,7 @@ function seeded(seed) {
 }
 
 module.exports = {
-  BRUSH_FONT, PRINT_FONT,
-  svg, element, define, group, place, times, mirrored, around, clip,
-  shape, flat, line, cord, marked, merged, graded, glow, text,
-  polygon, circle, oval, box, polar, star, curve, spine, stroke, seeded,
+  BRUSH_FONT, PRINT_FONT, svg, element, define, group, place, times, mirrored, around, clip, shape,
+  flat, line, cord, marked, merged, graded, glow, text, polygon, circle, oval, box, polar, star,
+  curve, spine, stroke, seeded,
 };

@@ -1,7 +1,9 @@
 'use strict';
 // The storm dragon, coiled among clouds.
 
-const { ink, gold, white, pine, vermilion, paper, flame, spark, water, shade, tint, mix } = require('../palette');
+const {
+  ink, gold, white, pine, vermilion, paper, flame, spark, water, shade, tint, mix,
+} = require('../palette');
 const {
   group, place, shape, flat, line, marked, merged, glow, circle, curve, spine, stroke, polar,
 } = require('../svg');
@@ -10,28 +12,43 @@ const { cloudCurl } = require('../scenery');
 const { glare, maneLocks, teeth, claws } = require('./parts');
 
 const BODY = [
-  [-70, -326, 66], [30, -366, 70], [122, -326, 76], [84, -236, 80], [-30, -190, 82], [-84, -112, 78],
-  [0, -56, 70], [120, -76, 54], [192, -140, 34], [204, -220, 6],
+  [-70, -326, 66], [30, -366, 70], [122, -326, 76], [84, -236, 80], [-30, -190, 82],
+  [-84, -112, 78], [0, -56, 70], [120, -76, 54], [192, -140, 34], [204, -220, 6],
 ];
 
 function coils(hide, fins) {
   const samples = spine(BODY, 5);
-  const edge = ({ x, y, width, heading }, turn, part) => polar(width * part, heading + turn, [x, y]);
+  const edge = ({ x, y, width, heading }, turn, part) =>
+    polar(width * part, heading + turn, [x, y]);
   const ridge = samples.map((sample) => {
     const [x, y] = edge(sample, -90, 0.44);
-    return place({ x, y, rotate: sample.heading, scale: 0.5 + sample.width / 130 },
-      shape('M-14,4Q-4,-18 18,-26Q10,-10 14,4Z', fins, 2.5));
+    return place(
+      { x, y, rotate: sample.heading, scale: 0.5 + sample.width / 130 },
+      shape('M-14,4Q-4,-18 18,-26Q10,-10 14,4Z', fins, 2.5),
+    );
   });
-  const belly = stroke(spine(BODY, 2).map((sample) => [...edge(sample, 90, 0.4), sample.width * 0.44]));
+  const belly = stroke(
+    spine(BODY, 2).map((sample) => [...edge(sample, 90, 0.4), sample.width * 0.44]),
+  );
   const plates = spine(BODY, 8).map((sample) =>
-    line(`M${edge(sample, 90, 0.18)} ${edge(sample, 90, 0.6)}`, shade(gold), 1.8));
+    line(`M${edge(sample, 90, 0.18)} ${edge(sample, 90, 0.6)}`, shade(gold), 1.8),
+  );
   const body = stroke(BODY);
-  return group(ridge,
-    marked(body, hide, [waves(body, hide, tint(hide, 0.4), 15), shape(belly, mix(paper, gold, 0.4), 2), plates]));
+  return group(
+    ridge,
+    marked(body, hide, [
+      waves(body, hide, tint(hide, 0.4), 15),
+      shape(belly, mix(paper, gold, 0.4), 2),
+      plates,
+    ]),
+  );
 }
 
 function dragonHead(hide, fins, isEnraged) {
-  const antler = [[[20, -30, 16], [56, -74, 13], [108, -98, 0]], [[50, -68, 11], [52, -92, 8], [66, -114, 0]]];
+  const antler = [
+    [[20, -30, 16], [56, -74, 13], [108, -98, 0]],
+    [[50, -68, 11], [52, -92, 8], [66, -114, 0]],
+  ];
   const whisker = (knots) => line(curve(knots), ink, 6) + line(curve(knots), spark, 3);
   return group(
     place({ x: -26, y: -2, rotate: -14 }, merged(antler.map(stroke), shade(gold, 0.15), 2.5)),
@@ -41,8 +58,11 @@ function dragonHead(hide, fins, isEnraged) {
     shape('M-70,64l-6,30l22,-20l4,24l18,-28l12,16l8,-28Z', fins, 2.5),
     shape('M40,10Q40,54 -10,58L-80,70Q-98,64 -92,54L-10,40Z', hide),
     place({ x: -62, y: 10, rotate: 3 }, teeth(6, 13, 17)),
-    shape(`M46,0Q44,-46 -6,-48Q-36,-50 -48,-28L-84,-24Q-96,-44 -114,-30Q-126,-10 -108,10L-24,14
-      Q-6,18 -8,36Q42,44 46,0Z`, hide),
+    shape(
+      `M46,0Q44,-46 -6,-48Q-36,-50 -48,-28L-84,-24Q-96,-44 -114,-30Q-126,-10 -108,10L-24,14
+      Q-6,18 -8,36Q42,44 46,0Z`,
+      hide,
+    ),
     line('M-104,-20q8,-6 10,4M-80,-12L-46,-10M6,4q18,2 16,20', shade(hide, 0.6), 3),
     merged(antler.map(stroke), gold, 2.5),
     place({ x: -16, y: -20 }, glare(isEnraged)),
@@ -55,7 +75,8 @@ function dragonHead(hide, fins, isEnraged) {
 function dragon({ hide = mix(pine, water, 0.35), isEnraged }) {
   const fins = isEnraged ? spark : vermilion;
   const foreleg = (knots, x, y, rotate) =>
-    shape(stroke(knots), hide) + place({ x, y, rotate }, claws(4, 44), shape(circle(0, 0, 17), hide));
+    shape(stroke(knots), hide) +
+    place({ x, y, rotate }, claws(4, 44), shape(circle(0, 0, 17), hide));
   return group(
     place({ x: 150, y: -44, scale: 0.8 }, cloudCurl()),
     place({ x: 204, y: -216 }, merged(maneLocks(4, 56, -130, -60), fins)),

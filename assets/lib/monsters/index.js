@@ -22,7 +22,8 @@ const fury = () =>
   group(
     glow(0, -230, 250, vermilion, 0.9),
     [[-140, -150, 1.2], [140, -150, 1.2], [0, -250, 1.9]].map(([x, y, scale]) =>
-      place({ x, y, scale, flip: x < 0, opacity: 0.75 }, fire(flame, spark))),
+      place({ x, y, scale, flip: x < 0, opacity: 0.75 }, fire(flame, spark)),
+    ),
   );
 
 const sizeOf = (name) => (name in BOSSES ? BOSS_SIZE : MINION_SIZE);

@@ -13,15 +13,39 @@ const POSES = [
   { name: 'run3', hip: [0, -43], lean: 14, feet: [[-34, -12], [30, -2]], action: 'run' },
   { name: 'run4', hip: [0, -48], lean: 12, feet: [[-12, -18], [6, 0]], action: 'run' },
   { name: 'windUp', hip: [-8, -42], lean: -10, feet: [[-24, 0], [22, 0]], action: 'windUp' },
-  { name: 'strike', hip: [2, -36], lean: 16, feet: [[-34, 0], [30, 0]], action: 'strike', face: 'shout' },
+  {
+    name: 'strike', hip: [2, -36], lean: 16, feet: [[-34, 0], [30, 0]], action: 'strike',
+    face: 'shout',
+  },
   { name: 'follow', hip: [4, -34], lean: 22, feet: [[-34, 0], [30, 0]], action: 'follow' },
-  { name: 'gather', hip: [0, -38], lean: 0, feet: [[-26, 0], [26, 0]], action: 'gather', face: 'calm' },
-  { name: 'release', hip: [0, -42], lean: 6, feet: [[-28, 0], [26, 0]], action: 'release', face: 'shout' },
-  { name: 'jump', hip: [0, -54], lean: 8, feet: [[-22, -20], [16, -26]], action: 'windUp', face: 'shout' },
-  { name: 'hit', hip: [-8, -42], lean: -22, feet: [[-16, 0], [26, -10]], action: 'hurt', face: 'pain' },
-  { name: 'kneel', hip: [-6, -24], lean: 26, feet: [[-34, 0], [20, 0]], action: 'spent', face: 'pain' },
-  { name: 'down', hip: [24, -22], lean: -84, feet: [[62, -2], [66, -10]], action: 'fallen', face: 'out' },
-  { name: 'victory', hip: [0, -46], lean: -4, feet: [[-18, 0], [18, 0]], action: 'cheer', face: 'glad' },
+  {
+    name: 'gather', hip: [0, -38], lean: 0, feet: [[-26, 0], [26, 0]], action: 'gather',
+    face: 'calm',
+  },
+  {
+    name: 'release', hip: [0, -42], lean: 6, feet: [[-28, 0], [26, 0]], action: 'release',
+    face: 'shout',
+  },
+  {
+    name: 'jump', hip: [0, -54], lean: 8, feet: [[-22, -20], [16, -26]], action: 'windUp',
+    face: 'shout',
+  },
+  {
+    name: 'hit', hip: [-8, -42], lean: -22, feet: [[-16, 0], [26, -10]], action: 'hurt',
+    face: 'pain',
+  },
+  {
+    name: 'kneel', hip: [-6, -24], lean: 26, feet: [[-34, 0], [20, 0]], action: 'spent',
+    face: 'pain',
+  },
+  {
+    name: 'down', hip: [24, -22], lean: -84, feet: [[62, -2], [66, -10]], action: 'fallen',
+    face: 'out',
+  },
+  {
+    name: 'victory', hip: [0, -46], lean: -4, feet: [[-18, 0], [18, 0]], action: 'cheer',
+    face: 'glad',
+  },
 ];
 
 /**
@@ -36,10 +60,9 @@ const STANCES = {
     fallen: [-12, -4, 92], cheer: [-38, -56, -88],
   },
   oneHand: {
-    rest: [14, -14, -34], run: [-24, -14, 186], windUp: [-34, -50, -112],
-    strike: [32, -30, -22], follow: [24, -12, 14], gather: [26, -24, -68, -7],
-    release: [32, -36, -44], hurt: [-32, -22, -136], spent: [16, -8, 4],
-    fallen: [-12, -4, 92], cheer: [-38, -56, -94],
+    rest: [14, -14, -34], run: [-24, -14, 186], windUp: [-34, -50, -112], strike: [32, -30, -22],
+    follow: [24, -12, 14], gather: [26, -24, -68, -7], release: [32, -36, -44],
+    hurt: [-32, -22, -136], spent: [16, -8, 4], fallen: [-12, -4, 92], cheer: [-38, -56, -94],
   },
   pole: {
     rest: [2, -8, -38, 26], run: [-10, -12, -24, 34], windUp: [-30, -18, 2, 40],

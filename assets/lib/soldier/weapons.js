@@ -2,15 +2,21 @@
 // Weapons lie along +x with the near hand at the origin. Each names the stance that wields it.
 
 const { ink, gold, steel, iron, wood, white, vermilion, flame, spark } = require('../palette');
-const { group, place, times, shape, flat, line, cord, marked, circle, oval, star } = require('../svg');
+const {
+  group, place, times, shape, flat, line, cord, marked, circle, oval, star,
+} = require('../svg');
 
 const EDGE = 2;
 const shaft = (from, to, color) => cord(`M${from},0H${to}`, color, 3.5, EDGE);
 
 const sword = (length) => () =>
   group(
-    shape(`M10,-4Q${length * 0.6},-4 ${length},-14Q${length - 4},-4 ${length - 12},-2
-      Q${length / 2},5 10,4Z`, steel, EDGE),
+    shape(
+      `M10,-4Q${length * 0.6},-4 ${length},-14Q${length - 4},-4 ${length - 12},-2
+      Q${length / 2},5 10,4Z`,
+      steel,
+      EDGE,
+    ),
     line(`M14,1Q${length / 2},2 ${length - 10},-5`, white, 2),
     cord('M-14,0H8', iron, 4.5, EDGE),
     shape(oval(10, 0, 3, 8), gold, EDGE),
@@ -58,7 +64,10 @@ const wand = () =>
   group(
     shaft(-10, 46, wood),
     [-1, 1].map((side) =>
-      place({ x: 46, scaleY: side }, shape('M0,0l4,14l-9,-1l2,12l-9,-2l0,12l-12,-3l4,-15l8,1l0,-11l8,1Z', white, 1.6)),
+      place(
+        { x: 46, scaleY: side },
+        shape('M0,0l4,14l-9,-1l2,12l-9,-2l0,12l-12,-3l4,-15l8,1l0,-11l8,1Z', white, 1.6),
+      ),
     ),
     shape(circle(47, 0, 4), gold, 1.6),
   );
@@ -66,8 +75,12 @@ const wand = () =>
 const warFan = () =>
   group(
     shaft(-10, 24, iron),
-    marked('M20,0C18,-24 36,-20 42,-14C52,-26 66,-18 66,0C66,18 52,26 42,14C36,20 18,24 20,0Z',
-      gold, flat(circle(46, 0, 9), vermilion), EDGE),
+    marked(
+      'M20,0C18,-24 36,-20 42,-14C52,-26 66,-18 66,0C66,18 52,26 42,14C36,20 18,24 20,0Z',
+      gold,
+      flat(circle(46, 0, 9), vermilion),
+      EDGE,
+    ),
     times(3, (i) => line(`M-10,0q-6,${4 * i - 4} -14,${5 * i - 3}`, vermilion, 2.5)),
   );
 

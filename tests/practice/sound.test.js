@@ -1,0 +1,65 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test } = require('node:test');
+
+const { note, melody } = require('../../assets/lib/sound');
+const catalog = require('../../assets/lib/sound/catalog');
+const { RATE, INSTRUMENTS } = require('../../assets/lib/sound/instruments');
+const { render } = require('../../assets/lib/sound/mixer');
+const { listFiles } = require('../../practice/content/files');
+
+const SOURCES = path.join(__dirname, '../../src');
+
+test('every cue that the game names has a sound', () => {
+  const [{ bgm, se, voice }] = catalog.cueTable(catalog.allRecipes());
+  const cues = Object.keys({ ...bgm, ...se, ...voice });
+  const named = listFiles(SOURCES).flatMap(
+    (file) => fs.readFileSync(path.join(SOURCES, file), 'utf8').match(/(?<=")(SE|BGM)_\w+/g) ?? [],
+  );
+  // Some names are only the beginning of a cue, which the game completes with a number.
+  assert.deepEqual(named.filter((name) => !cues.some((cue) => cue.startsWith(name))), []);
+  assert.equal(
+    catalog.soundPath('BGM_HOME'),
+    `/client_files/sound/Android/bgm/${bgm.BGM_HOME}.mp3`,
+  );
+});
+
+test('a number or a cue cannot be given twice', () => {
+  const first = { se: [{ number: 1, cues: ['A'] }] };
+  assert.throws(() => catalog.gather([first, { bgm: [{ number: 1 }] }]), /both 1/);
+  assert.throws(() => catalog.gather([first, { se: [{ number: 2, cues: ['A'] }] }]), /both A/);
+});
+
+test('a melody holds, rests and crosses octaves', () => {
+  const notes = melody('koto', '0 . _ -1 | 8', { step: 0.5 });
+  assert.deepEqual(
+    notes.map(({ at, seconds, hz }) => [at, seconds, Math.round(hz)]),
+    [[0, 1, 294], [1.5, 0.5, 247], [2, 0.5, 880]],
+  );
+});
+
+test('every instrument sounds, within the level of its kind', () => {
+  for (const instrument of Object.keys(INSTRUMENTS)) {
+    const samples = render({ kind: 'se', score: note(instrument, 440, 0.2, { toHz: 5000 }) });
+    assert.ok(samples.every((sample) => Math.abs(sample) < 0.5), instrument);
+    assert.ok(samples.some((sample) => Math.abs(sample) > 0.4), instrument);
+  }
+});
+
+test('music is the same on both sides of its loop point, with its last note ringing over', () => {
+  const recipe = {
+    kind: 'bgm',
+    number: 1,
+    loopSeconds: 1,
+    score: note('bell', 440, 1, { at: 0.9 }),
+  };
+  const samples = render(recipe);
+  const { offset, truncate } = catalog.attributeTable([recipe])[0].bgm[1];
+  const overrun = samples.slice(samples.length - truncate * RATE);
+  assert.equal(samples.length - overrun.length, RATE);
+  assert.deepEqual(overrun, samples.slice(offset * RATE, (offset + truncate) * RATE));
+  assert.ok(overrun.some((sample) => sample > 0.1));
+});
