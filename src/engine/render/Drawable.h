@@ -13,6 +13,8 @@ class Drawable : public Component {
 public:
     /// Adds its shapes, described in its object's space. Changes nothing in the scene.
     virtual void Draw(const Painter& painter) = 0;
+    /// The picture that it shows, if it is of a kind that has one.
+    virtual SpritePtr GetSprite() const { return nullptr; }
     /// Shows another picture. Drawables without one ignore it.
     virtual void SetSprite(SpritePtr /*sprite*/) {}
 

@@ -13,7 +13,7 @@ public:
     /// Shows the picture of a resource path.
     explicit SpriteRenderer(std::string_view path);
 
-    const SpritePtr& GetSprite() const { return sprite_; }
+    SpritePtr GetSprite() const override { return sprite_; }
     /// None shows nothing.
     void SetSprite(SpritePtr sprite) override { sprite_ = std::move(sprite); }
 

@@ -15,7 +15,7 @@ public:
 
     explicit Image(SpritePtr sprite = nullptr) : sprite_(std::move(sprite)) {}
 
-    const SpritePtr& GetSprite() const { return sprite_; }
+    SpritePtr GetSprite() const override { return sprite_; }
     /// None shows nothing.
     void SetSprite(SpritePtr sprite) override { sprite_ = std::move(sprite); }
     /// Shows all of a texture.
