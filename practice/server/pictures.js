@@ -1,20 +1,18 @@
 'use strict';
 
-const { execFile } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const { promisify } = require('node:util');
+const { rasterize } = require('../content/raster');
 const { Reply } = require('./reply');
 
 const DRAWINGS_DIR = path.join(__dirname, '../pictures');
 const PLAIN_CREST = path.join(__dirname, '../pages/static/crest.svg');
 const MAX_CACHED = 1000;
-const MAX_PNG_BYTES = 32 * 1024 * 1024;
 
 /** The game retries a missing picture without end, so even an unknown one gets an answer. */
 const ANY_PICTURE = {
   path: /^(?:img|client_files)\/.+\.(?:png|jpg)$/,
-  draw: () => fs.readFileSync(PLAIN_CREST),
+  draw: () => fs.readFileSync(PLAIN_CREST, 'utf8'),
 };
 
 function loadDrawings() {
@@ -24,16 +22,6 @@ function loadDrawings() {
     .map((name) => require(path.join(DRAWINGS_DIR, name)))
     .filter(Array.isArray)
     .flat();
-}
-
-async function rasterize(svg) {
-  const running = promisify(execFile)('rsvg-convert', {
-    encoding: 'buffer',
-    maxBuffer: MAX_PNG_BYTES,
-  });
-  // A converter that stops reading reports why through its exit status.
-  running.child.stdin.on('error', () => {}).end(svg);
-  return (await running).stdout;
 }
 
 /** Draws pictures on demand from the ids in their paths. The answer is PNG whatever the ending. */

@@ -36,6 +36,7 @@ void GameHost::ProvidePorts(ClockPort& clock)
     world_.Provide<DevicePort>(device_);
     world_.Provide<FontPort>(fonts_);
     world_.Provide<HttpPort>(http_);
+    world_.Provide<AudioPort>(audio_);
     world_.Provide<MoviePort>(movies_);
     world_.Provide<SocketPort>(sockets_);
     world_.Provide<WebViewPort>(webView_);

@@ -2,6 +2,7 @@
 
 #include "desktop/GameWindow.h"
 #include "desktop/QtAlerts.h"
+#include "desktop/QtAudio.h"
 #include "desktop/QtDevice.h"
 #include "desktop/QtFonts.h"
 #include "desktop/QtHttp.h"
@@ -40,6 +41,7 @@ private:
     GameWindow window_;
     SceneView scene_;
     QtAlerts alerts_{window_.Sheets()};
+    QtAudio audio_;
     QtMovies movies_{window_.Sheets()};
     QtWebView webView_{window_.Sheets()};
     QtDevice device_;

@@ -10,6 +10,7 @@ SceneTest::SceneTest()
     Service<Folders>() = Folders::Under(dataFolder.Path(), Folders::BuiltinBesideExecutable());
 
     world->Provide<AlertPort>(alerts);
+    world->Provide<AudioPort>(audio);
     world->Provide<DevicePort>(device);
     world->Provide<FontPort>(fonts);
     world->Provide<HttpPort>(http);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "support/FakeAlerts.h"
+#include "support/FakeAudio.h"
 #include "support/FakeDevice.h"
 #include "support/FakeFonts.h"
 #include "support/FakeHttp.h"
@@ -31,6 +32,7 @@ protected:
 
     TemporaryFolder dataFolder;
     FakeAlerts alerts;
+    FakeAudio audio;
     FakeDevice device;
     FakeFonts fonts;
     FakeHttp http;
