@@ -5,6 +5,7 @@
 #include "engine/core/Services.h"
 #include "engine/data/Text.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +18,9 @@ constexpr std::string_view kBaseLayerName = "Base Layer";
 /// Includes and likenesses that go deeper than this must be circular.
 constexpr int kMaxDepth = 16;
 
+/// By scene too, because each scene's bundle may have its own file under one path.
 struct ClipCache {
-    std::map<std::string, std::shared_ptr<const ClipSet>> byPath;
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const ClipSet>> bySceneAndPath;
 };
 
 struct Comparison {
@@ -204,7 +206,7 @@ std::shared_ptr<const ClipSet> ReadSet(JsonObject file)
 
 std::shared_ptr<const ClipSet> ClipSet::Load(std::string_view path)
 {
-    auto& cached = Service<ClipCache>().byPath[ToLower(path)];
+    auto& cached = Service<ClipCache>().bySceneAndPath[{Scenes::Current(), ToLower(path)}];
     if (!cached) {
         Guarded([&] {
             const JsonObject file = ReadResource(std::string(path), 0);

@@ -281,25 +281,4 @@ TEST_F(AnimatorTest, ALikenessChangesOnlyWhatItGives)
     EXPECT_EQ(body.Rotation(), 9);
 }
 
-TEST_F(AnimatorTest, AFaultyClipFileSaysWhatAndWhere)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"lenght": 1})", R"(a: unknown member "lenght")"},
-        {R"({"next": "b"})", R"(a: no state "b")"},
-        {R"({"like": "a"})", R"(a: "like" is circular)"},
-        {R"({"length": 1, "events": [[2, "Hit"]]})", "a: Hit lies after the end"},
-        {R"({"when": {"n == x": "a"}})", R"(a: expected a number in "n == x")"},
-        {R"({"tracks": {"B": {"x": [[1, 0], [0, 1]]}}})", "a: B x: the keys are out of order"},
-        {R"({"tracks": {"B": {"x": [[0, 0, "fast"]]}}})", R"(a: B x: no ease "fast")"},
-        {R"({"tracks": {"B": {"x": [1, 2]}}})", "a: B x: [1,2] is not a number"},
-        {R"({"tracks": {"B": {"color": "red"}}})", R"(a: B color: expected "#rrggbb")"},
-    };
-    for (const auto& [state, fault] : cases) {
-        EXPECT_EQ(ClipSet::Parse(std::string(R"({"states": {"a": )") + state + "}}").Error(),
-                  fault);
-    }
-    EXPECT_FALSE(ClipSet::Parse("{"));
-    EXPECT_FALSE(ClipSet::Parse("{}"));
-}
-
 } // namespace

@@ -1,0 +1,151 @@
+#include "foundation/content/TextureLoader.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "foundation/content/FileManager.h"
+#include "foundation/net/WWWClient.h"
+#include "foundation/util/StringUtil.h"
+
+namespace SingleCampaign {
+namespace {
+
+using Orvell::FileManager::FileManager;
+
+/// Joins like a file path: a part that begins with a slash replaces all before it.
+std::string JoinUrl(std::initializer_list<std::string_view> parts)
+{
+    std::string url;
+    for (const std::string_view part : parts) {
+        if (part.starts_with('/')) {
+            url.clear();
+        } else if (!url.empty() && !url.ends_with('/')) {
+            url += '/';
+        }
+        url += part;
+    }
+    return url;
+}
+
+std::string SavedPath(std::string_view path, std::string_view fileName)
+{
+    return FileManager::GetPersistentDataPath(StringUtil::CombinePath({path, fileName}));
+}
+
+TexturePtr ReadTexture(const std::string& fullPath)
+{
+    const Result<std::string> bytes = FileManager::ReadBinary(fullPath);
+    return bytes ? Texture::Decode(*bytes).ValueOr(nullptr) : nullptr;
+}
+
+} // namespace
+
+TextureLoader::TextureLoader(int capacity) : cachedTextureList(std::max(capacity, 1)) {}
+
+TextureLoader& TextureLoader::Create(std::string name, int capacity)
+{
+    return Instantiate(std::move(name)).Add<TextureLoader>(capacity);
+}
+
+const TexturePtr& TextureLoader::InvisibleSmallTexture()
+{
+    static const TexturePtr texture = std::make_shared<Texture>(2, 2);
+    return texture;
+}
+
+const SpritePtr& TextureLoader::InvisibleSmallSprite()
+{
+    static const SpritePtr sprite = Sprite::Whole(InvisibleSmallTexture());
+    return sprite;
+}
+
+Routine TextureLoader::LoadTexture(std::string host, std::string path, std::string fileName,
+                                   OnTexture onLoad, OnError onError)
+{
+    const std::string url = JoinUrl({host, path, fileName});
+    if (const TexturePtr cached = cachedTextureList.Find(url)) {
+        onLoad(cached);
+        co_return;
+    }
+    const std::string savePath = SavedPath(path, fileName);
+    if (savePath.empty()) {
+        Log::Error("refused the picture {}: its path leads out of the files folder", fileName);
+    } else if (const TexturePtr saved = ReadTexture(savePath)) {
+        onLoad(Remember(url, saved));
+    } else {
+        co_await Download(url, savePath, std::move(onLoad), std::move(onError));
+    }
+    co_await NextFrame();
+}
+
+Routine TextureLoader::LoadTextureAsync(std::string url, OnTexture onLoad, OnError onError)
+{
+    if (url.empty() || !onLoad) {
+        co_return;
+    }
+    if (const TexturePtr cached = cachedTextureList.Find(url)) {
+        onLoad(cached);
+    } else {
+        co_await Download(url, "", std::move(onLoad), std::move(onError));
+    }
+}
+
+void TextureLoader::LoadTexture(std::string url, const Owner& owner, OnTexture onLoad,
+                                OnError onError)
+{
+    if (onLoad) {
+        Start(LoadTextureAsync(std::move(url), Owned(owner, std::move(onLoad)),
+                               onError ? Owned(owner, onError) : OnError()));
+    }
+}
+
+void TextureLoader::LoadSprite(std::string_view host, std::string_view path,
+                               std::string_view fileName,
+                               const std::function<void(SpritePtr)>& onLoad)
+{
+    const std::string url = JoinUrl({host, path, fileName});
+    if (const TexturePtr cached = cachedTextureList.Find(url)) {
+        onLoad(Sprite::Whole(cached));
+    } else if (const TexturePtr saved = LoadTextureLocal(path, fileName)) {
+        onLoad(Sprite::Whole(Remember(url, saved)));
+    }
+}
+
+TexturePtr TextureLoader::LoadTextureLocal(std::string_view path, std::string_view fileName)
+{
+    return ReadTexture(SavedPath(path, fileName));
+}
+
+TexturePtr TextureLoader::LoadTexturePackagedAsset(std::string_view path)
+{
+    return ReadTexture(FileManager::GetDataPath(path));
+}
+
+Routine TextureLoader::Download(std::string url, std::string savePath, OnTexture onLoad,
+                                OnError onError)
+{
+    const Transfer answer = co_await WWWClient::Get(url);
+    if (!answer.Succeeded()) {
+        if (onError) {
+            onError(answer);
+        }
+        co_return;
+    }
+    const Result<TexturePtr> texture = Texture::Decode(answer.Text());
+    if (texture && !savePath.empty()) {
+        if (const Result<> saved = FileManager::WriteBinary(savePath, answer.Text()); !saved) {
+            Log::Write(saved.Error());
+            co_return;
+        }
+    }
+    onLoad(Remember(url, texture.ValueOr(InvisibleSmallTexture())));
+}
+
+TexturePtr TextureLoader::Remember(const std::string& url, TexturePtr texture)
+{
+    if (!cachedTextureList.Find(url)) {
+        cachedTextureList.Add(url, texture);
+    }
+    return texture;
+}
+
+} // namespace SingleCampaign
