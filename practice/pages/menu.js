@@ -28,8 +28,7 @@ function menuPage(player, entries) {
     style: 'home',
     history: '/mypage',
     body: html`<header>
-        <h1>ルンブラ</h1>
-        <p lang="en">Lumbra</p>
+        <h1><img src="/img/home/logo.png" alt="ルンブラ Lumbra" /></h1>
         <div class="player" id="player">${guild.name}<b>${player.name}</b></div>
       </header>
       <main><ul class="menu">${entries.map(entryCard)}</ul></main>
