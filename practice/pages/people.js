@@ -8,22 +8,21 @@ const { backButton, facts, homeButton, label, notFoundPage, page } = require('./
 // A battle can send the player to these pages; going back returns to it.
 const BUTTONS = [backButton, homeButton];
 
-const portrait = (uid) => html`<img src="/img/card/icon/${uid}.jpg" alt="" />`;
+const memberLink = ({ uid, name }) =>
+  html`<li>
+    <a href="/profile/?uid=${uid}"><img src="/img/card/icon/${uid}.jpg" alt="" />${name}</a>
+  </li>`;
 
 function guildPage(id, players) {
   const guild = guildById(id);
   if (!guild) return htmlPage(notFoundPage(), 404);
-  const members = [...players.all().filter(({ guildId }) => guildId === guild.id), ...guild.members];
+  const members = [...players.all(), ...guild.members].filter(({ guildId }) => guildId === id);
   return page({
     title: '連合',
     english: 'Guild',
     body: html`<h2>${label(guild.name, guild.english)}</h2>
       <p class="motto">${guild.motto}</p>
-      <ul class="members">
-        ${members.map(
-          ({ uid, name }) => html`<li><a href="/profile/?uid=${uid}">${portrait(uid)}${name}</a></li>`,
-        )}
-      </ul>`,
+      <ul class="members">${members.map(memberLink)}</ul>`,
     buttons: BUTTONS,
   });
 }

@@ -52,7 +52,8 @@ test('a ticket buys one identity', async (t) => {
 test("a signature is checked with the game's own percent-encoding", () => {
   // Signed with openssl, from a base string written out by hand.
   const header =
-    'OAuth oauth_consumer_key="ck", oauth_signature="E1cKQWrQKwFf2jCLK%2FVu2R%2Bc2Us%3D", oauth_token="tk"';
+    'OAuth oauth_consumer_key="ck", ' +
+    'oauth_signature="E1cKQWrQKwFf2jCLK%2FVu2R%2Bc2Us%3D", oauth_token="tk"';
   const oauth = { consumer_key: 'ck', consumer_secret: 'cs', token: 'tk', token_secret: 'ts' };
   const check = (query) =>
     isSigned({ header, url: 'http://h:1/login', query: new URLSearchParams(query) }, oauth);

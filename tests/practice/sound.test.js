@@ -49,7 +49,7 @@ test('every instrument sounds, within the level of its kind', () => {
   }
 });
 
-test('music is the same on both sides of its loop point, with its last note ringing over', () => {
+test('a loop is one whole round, with its last note ringing over into the beginning', () => {
   const recipe = {
     kind: 'bgm',
     number: 1,
@@ -57,9 +57,7 @@ test('music is the same on both sides of its loop point, with its last note ring
     score: note('bell', 440, 1, { at: 0.9 }),
   };
   const samples = render(recipe);
-  const { offset, truncate } = catalog.attributeTable([recipe])[0].bgm[1];
-  const overrun = samples.slice(samples.length - truncate * RATE);
-  assert.equal(samples.length - overrun.length, RATE);
-  assert.deepEqual(overrun, samples.slice(offset * RATE, (offset + truncate) * RATE));
-  assert.ok(overrun.some((sample) => sample > 0.1));
+  assert.deepEqual(catalog.attributeTable([recipe])[0].bgm[1], { offset: 0, truncate: 0 });
+  assert.equal(samples.length, RATE);
+  assert.ok(samples.slice(0, RATE / 4).some((sample) => sample > 0.1));
 });

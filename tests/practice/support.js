@@ -133,7 +133,7 @@ class Player {
   }
 }
 
-/** Starts a seeded server with a stopped clock. The test fails if `errors` is not empty by its end. */
+/** Starts a seeded server with a stopped clock. The test fails if it leaves `errors` behind. */
 async function startPractice(t, options = {}) {
   const errors = [];
   const stateDir = options.stateDir ?? temporaryFolder(t);

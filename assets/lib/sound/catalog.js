@@ -3,7 +3,6 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
-const { LOOP_OVERRUN_SECONDS } = require('./mixer');
 
 const RECIPES_FOLDER = path.join(__dirname, '../../sounds');
 const KINDS = ['bgm', 'se', 'voice'];
@@ -43,9 +42,10 @@ function table(recipes, entriesOf) {
 const cueTable = (recipes) =>
   table(recipes, ({ number, cues }) => cues.map((cue) => [cue, number]));
 
+/** Loops are left uncut: the mixer wraps them to the sample, while a jump back waits for a frame. */
 const attributeTable = (recipes) =>
   table(recipes, ({ number, loopSeconds }) =>
-    loopSeconds ? [[number, { offset: 0, truncate: LOOP_OVERRUN_SECONDS }]] : [],
+    loopSeconds ? [[number, { offset: 0, truncate: 0 }]] : [],
   );
 
 module.exports = { gather, allRecipes, fileOf, soundPath, cueTable, attributeTable };

@@ -4,8 +4,6 @@
 const { RATE, INSTRUMENTS } = require('./instruments');
 const { notesOf } = require('./score');
 
-/** A loop runs this far into its next round, so that the player can jump back without a gap. */
-const LOOP_OVERRUN_SECONDS = 0.25;
 const RELEASE_SECONDS = 0.01;
 const ROOM = { echoSeconds: [0.043, 0.071, 0.113, 0.167], feedback: 0.5, tailSeconds: 0.5 };
 
@@ -56,8 +54,7 @@ function addRoom(track, amount) {
 function looped(track, seconds) {
   const round = new Float32Array(samplesIn(seconds));
   for (let i = 0; i < track.length; i++) round[i % round.length] += track[i];
-  const withOverrun = new Float32Array(round.length + samplesIn(LOOP_OVERRUN_SECONDS));
-  return withOverrun.map((_, i) => round[i % round.length]);
+  return round;
 }
 
 /** The samples of a recipe, mono at `RATE`. */
@@ -70,4 +67,4 @@ function render({ kind, score, loopSeconds, level = 1 }) {
   return samples.map((sample) => (sample * peak * level) / loudest);
 }
 
-module.exports = { LOOP_OVERRUN_SECONDS, render };
+module.exports = { render };
