@@ -1,13 +1,15 @@
 #include "game/InstallGame.h"
 
-#include "engine/scene/Scenes.h"
+#include "foundation/RegisterFoundation.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "shell/RegisterShell.h"
+#include "shell/desktop/DesktopEdition.h"
 
-namespace Lumbra {
-
-void InstallGame()
+void Lumbra::InstallGame()
 {
-    Scenes::Register("Title", [](Object&) {});
-    Scenes::Load("Title");
-}
+    RegisterFoundation();
+    RegisterShell();
 
-} // namespace Lumbra
+    Desktop::DesktopEdition::Install();
+    LoadScene(ESceneNames::Title);
+}

@@ -71,6 +71,10 @@ void Input::Apply(const InputEvent& event)
         touching_ = touchBegan_ = true;
     } else if (event.kind == Release) {
         touchEnded_ = std::exchange(touching_, false);
+    } else if (event.kind == InputEvent::Kind::Composition) {
+        composition_ = event.text;
+    } else if (event.kind == Text) {
+        composition_.clear();
     }
     if (event.kind == Press || event.kind == Move || event.kind == Release) {
         position_ = event.position;

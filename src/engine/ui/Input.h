@@ -79,6 +79,8 @@ public:
     bool KeyDown(Key key) const;
     /// Whether any key or the pointer went down in this frame.
     bool AnyKeyDown() const { return touchBegan_ || !keysDown_.empty(); }
+    /// The input method's unfinished text.
+    const std::string& Composition() const { return composition_; }
 
 private:
     void BeginFrame();
@@ -87,6 +89,7 @@ private:
     std::deque<InputEvent> pending_;
     std::vector<Key> keysDown_;
     std::optional<Rect> caret_;
+    std::string composition_;
     Vec2 position_;
     bool touching_ = false;
     bool touchBegan_ = false;

@@ -1,0 +1,95 @@
+#include "shell/movie/SimpleMoviePlayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/data/Text.h"
+#include "engine/scene/Object.h"
+#include "foundation/content/FileManager.h"
+#include "foundation/sound/SoundConfig.h"
+
+namespace {
+
+using Lumbra::SoundConfig;
+using Orvell::FileManager::FileManager;
+
+constexpr char kBuiltInFolder[] = "MovieMp4/";
+constexpr char kSilentSuffix[] = "_nosound.mp4";
+constexpr Seconds kPauseAfterMovie = 1s;
+
+bool IsBuiltInMovie(const std::string& path)
+{
+    return !path.starts_with('/') && FileManager::GetDataPath(path).starts_with(
+                                         FileManager::GetDataPath(kBuiltInFolder) + '/');
+}
+
+bool IsWebAddress(const std::string& path)
+{
+    return path.starts_with("http://") || path.starts_with("https://");
+}
+
+} // namespace
+
+SimpleMoviePlayer& SimpleMoviePlayer::Create(std::string objectName, std::string movieName)
+{
+    Object& object = Instantiate(std::move(objectName));
+    object.KeepAcrossScenes();
+    auto& player = object.Add<SimpleMoviePlayer>();
+    player.movieName = std::move(movieName);
+    return player;
+}
+
+std::string SimpleMoviePlayer::GetMoviePath(const std::string& path, const std::string& file)
+{
+    const char* folder = file.starts_with("/movie") ? "/client_files/" : "/client_files/movie/";
+    std::string downloaded =
+        FileManager::GetPersistentDataPath(file.empty() ? path : folder + file);
+    if (FileManager::IsFileExists(downloaded)) {
+        return downloaded;
+    }
+    std::string fallback = file.empty() ? path : kBuiltInFolder + file;
+    if (IsBuiltInMovie(fallback) || IsWebAddress(fallback)) {
+        return fallback;
+    }
+    Log::Error("Invalid movie path or file.");
+    return {};
+}
+
+std::string SimpleMoviePlayer::ToAdjustMuteMoviePath(const std::string& path)
+{
+    if (!SoundConfig::IsDisableSetting(SoundConfig::EKeyNames::bgm) ||
+        path.ends_with(kSilentSuffix)) {
+        return path;
+    }
+    std::string variant = ReplaceAll(path, ".mp4", kSilentSuffix);
+    if (FileManager::IsFileExists(variant)) {
+        return variant;
+    }
+    Log::Error("not found nosound data: {}", variant);
+    return path;
+}
+
+void SimpleMoviePlayer::Play()
+{
+    if (!movieName.empty()) {
+        Start(PlayToEnd());
+    }
+}
+
+void SimpleMoviePlayer::OnStart()
+{
+    if (playAuto) {
+        Play();
+    }
+}
+
+Routine SimpleMoviePlayer::PlayToEnd()
+{
+    const auto ended = std::make_shared<bool>(false);
+    Port<MoviePort>().Play({movieName, backgroudColor, controlMode, scalingMode},
+                           [ended] { *ended = true; });
+    co_await Until([&] { return *ended; });
+    co_await Wait(kPauseAfterMovie);
+    if (onFinish) {
+        onFinish();
+    }
+}
