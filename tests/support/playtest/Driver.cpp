@@ -143,9 +143,11 @@ JsonObject Driver::Type(const std::string& text)
 
 JsonObject Driver::PressKey(const std::string& name)
 {
-    Require(name == "back", "unknown key: " + name);
+    static const std::map<std::string, Qt::Key> kKeys{
+        {"back", Qt::Key_Escape}, {"f1", Qt::Key_F1}, {"f2", Qt::Key_F2}};
+    Require(kKeys.contains(name), "unknown key: " + name);
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent event(type, kKeys.at(name), Qt::NoModifier);
         SendToWindow(event);
     }
     WaitFrames(kSettleFrames);
