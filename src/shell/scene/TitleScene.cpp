@@ -8,19 +8,21 @@ namespace {
 
 void BuildFooter(Builder canvas, TitleController& title)
 {
-    Builder invitation = canvas.Title("Invitation", Bottom(460, 84).Inset(112), "タップで出陣");
+    Builder invitation = canvas.Title("Invitation", Bottom(460, 84).Inset(72), "タップで出陣");
     canvas.Label("Keys", BottomLeft(380, 32).Inset(20, 16), "F1 画面サイズ　F2 サウンド",
                  Theme::Small.Aligned(Align::Left));
 
-    Builder info = canvas.Child("InfoRoot", BottomRight(220, 32).Inset(20, 16)).Column();
+    Builder info =
+        canvas.Child("InfoRoot", BottomRight(220, 32).Inset(20, 16).Pivoted(Align::Bottom))
+            .Column();
     info.Get<ListLayout>().fitsContent = true;
     title.m_goInfoRoot = info;
     title.infoLabelTemplate =
-        info.Label("InfoLabel", Top(32), "", Theme::Small.Aligned(Align::Right).Rich());
+        info.Label("InfoLabel", Top(220, 32), "", Theme::Small.Aligned(Align::Right).Rich());
 
     title.hideTransferObjectList = {invitation};
     title.showTrasferObject =
-        canvas.Title("Transfer", Bottom(460, 84).Inset(112), "準備中").Hidden();
+        canvas.Title("Transfer", Bottom(460, 84).Inset(72), "準備中").Hidden();
 }
 
 void BuildDeveloperControls(Builder canvas, TitleController& title)
