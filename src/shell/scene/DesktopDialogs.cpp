@@ -43,7 +43,7 @@ void BuildCommonAlert(Builder dialog)
     Builder view =
         box.ScrollView("Detail", Fill({.left = 48, .right = 48, .top = 128, .bottom = 140}));
     alert._scrollRect = view;
-    alert._detail = view["Content"].Label("DetailText", Fill(), "", Theme::InkMessage);
+    alert._detail = view["Content"].Label("DetailText", Fill(), "", Theme::InkMessage.Sized(23));
 
     Builder grid = box.Child("Buttons", {0, 108}).Scaled(kButtonGridStep);
     const auto addButton = [grid](std::string name, const ButtonStyle& style) {

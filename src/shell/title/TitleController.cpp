@@ -106,6 +106,8 @@ void TitleController::KeepAccount()
 Object& TitleController::AddInfoLine(std::string text)
 {
     const Ref<Object> line = TemplateFactory::MakeObject(infoLabelTemplate, m_goInfoRoot, true);
+    // The column places its lines only from top to bottom.
+    line->SetX(0);
     line->Get<Label>()->SetText(std::move(text));
     return *line;
 }

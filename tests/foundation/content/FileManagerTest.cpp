@@ -1,6 +1,7 @@
 #include "foundation/content/FileManager.h"
 
 #include "engine/host/Folders.h"
+#include "foundation/content/LocalStorageManager.h"
 #include "support/SceneTest.h"
 
 #include <utime.h>
@@ -49,6 +50,16 @@ TEST_F(FileManagerTest, WritesDescribesAndDeletesFiles)
     EXPECT_TRUE(std::filesystem::is_empty(root));
     EXPECT_EQ(FileManager::GetHash(path), std::nullopt);
     EXPECT_TRUE(FileManager::DeleteFile(path));
+}
+
+TEST_F(FileManagerTest, ALocalRecordComesBackAsItWasSaved)
+{
+    namespace Storage = DebugUtilities::LocalStorageManager;
+    EXPECT_TRUE(Storage::Load("record")->IsNull());
+
+    const JsonObject record{{"name", "若武者"}, {"level", 3}};
+    ASSERT_TRUE(Storage::Save("record", record));
+    EXPECT_EQ(Storage::Load("record")->AsObject(), record);
 }
 
 } // namespace
