@@ -38,7 +38,7 @@ class Server {
   async start() {
     const run = new Child(process.execPath, [
       path.join(ROOT, 'practice/main.js'),
-      ...['--state-dir', this.#stateDir, '--content', path.join(BUILD, '../content')],
+      ...['--state-dir', this.#stateDir, '--content', path.join(BUILD, '../content/served')],
       ...['--port', this.port, '--seed', this.#seed],
     ]);
     this.#runs.push(run);
