@@ -2,7 +2,31 @@
 
 #include "engine/host/Folders.h"
 #include "engine/render/Screen.h"
+#include "foundation/content/AssetLoader.h"
+#include "foundation/defines/GlobalDefine.h"
 #include "support/TestConfiguration.h"
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Files that a test has put in place already stay.
+void LinkMissingFiles(const fs::path& from, const fs::path& to)
+{
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path link = to / entry.path().filename();
+        if (entry.is_directory()) {
+            LinkMissingFiles(entry, link);
+        } else if (link.extension() != ".zip" && !fs::exists(link)) {
+            fs::create_symlink(entry, link);
+        }
+    }
+}
+
+} // namespace
 
 SceneTest::SceneTest()
 {
@@ -18,6 +42,23 @@ SceneTest::SceneTest()
     world->Provide<SocketPort>(relay);
     world->Provide<WebViewPort>(webView);
     world->Provide<WindowPort>(window);
+}
+
+void SceneTest::InstallServedFiles()
+{
+    const fs::path content = fs::path(Folders::BuiltinBesideExecutable()).parent_path();
+    LinkMissingFiles(content / "served", Service<Folders>().files);
+    LinkMissingFiles(content / "bundles", Lumbra::AssetLoader::BundlePath(""));
+}
+
+void SceneTest::OpenBundleScene(const std::string& name)
+{
+    InstallServedFiles();
+    const Ref<Object> oldScene = Instantiate("OldScene");
+    Lumbra::AssetLoader::Instance().LoadBundleScene(name, {Lumbra::GlobalDefine::kSharedBundle});
+    if (!RunUntil([&] { return !oldScene; }, 1s)) {
+        throw std::runtime_error("the scene " + name + " did not open");
+    }
 }
 
 void SceneTest::Hold(std::string_view name, Seconds duration)

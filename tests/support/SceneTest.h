@@ -20,6 +20,13 @@ class SceneTest : public WorldTest {
 protected:
     SceneTest();
 
+    /// Fills the files folder as a finished download would: bundles, job sheets, tables, sounds.
+    /// They are links to the built content, which replacing or deleting them leaves alone.
+    void InstallServedFiles();
+    /// Installs the served files, loads a registered scene with its bundles, and stops after the
+    /// frame that creates it, before its start hooks. Throws if it does not open.
+    void OpenBundleScene(const std::string& name);
+
     /// These go through the real hit test and run the frames that they need. The test fails if
     /// the object is missing or covered; ask `Ui::IsTappable` for that, and `Ui::TextOf` for texts.
     void Tap(std::string_view name) { Hold(name, 0s); }

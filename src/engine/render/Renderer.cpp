@@ -40,9 +40,8 @@ struct Collector {
         for (const auto& component : object.ComponentSpan()) {
             if (auto* drawable = LiveAs<Drawable>(component)) {
                 SortKey key = KeyOf(*drawable, context);
-                key.sequence = static_cast<int>(placements.size());
-                placements.push_back(
-                    {drawable, context.ToScreen(), context.alpha, context.clip, key});
+                key.sequence = static_cast<int>(items.size());
+                items.push_back({drawable, context.ToScreen(), context.alpha, context.clip, key});
             }
         }
         for (const auto& child : object.ChildSpan()) {
@@ -52,13 +51,13 @@ struct Collector {
         }
     }
 
-    std::vector<Placement> placements;
+    std::vector<DrawItem> items;
     int visited = 0;
 };
 
 } // namespace
 
-std::vector<Placement> Renderer::Collect()
+std::vector<DrawItem> Renderer::Collect()
 {
     const DrawContext top{.worldToScreen = Camera::MainView().ToScreen(),
                           .clip = Service<Screen>().Area()};
@@ -66,8 +65,8 @@ std::vector<Placement> Renderer::Collect()
     for (const Object* root : Service<Stage>().Roots()) {
         collector.Visit(*root, top);
     }
-    std::ranges::sort(collector.placements, {}, &Placement::key);
-    return std::move(collector.placements);
+    std::ranges::sort(collector.items, {}, &DrawItem::key);
+    return std::move(collector.items);
 }
 
 const DrawList& Renderer::Draw()
@@ -75,13 +74,13 @@ const DrawList& Renderer::Draw()
     const Ref<Camera> camera = Camera::Main();
     list_.Clear();
     list_.background = camera ? camera->background : Color::Black();
-    for (const Placement& placement : Collect()) {
-        Drawable& drawable = *placement.drawable;
-        const Color tint = drawable.color.WithAlpha(drawable.color.a * placement.alpha);
-        if (tint.a > 0 && !placement.clip.Empty()) {
+    for (const DrawItem& item : Collect()) {
+        Drawable& drawable = *item.drawable;
+        const Color tint = drawable.color.WithAlpha(drawable.color.a * item.alpha);
+        if (tint.a > 0 && !item.clip.Empty()) {
             list_.BeginShape();
-            const Painter painter{list_,          placement.toScreen, tint,
-                                  placement.clip, drawable.blend,     drawable.look};
+            const Painter painter{list_,     item.toScreen,  tint,
+                                  item.clip, drawable.blend, drawable.look};
             Guarded([&] { drawable.Draw(painter); });
         }
     }

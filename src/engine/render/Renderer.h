@@ -5,7 +5,7 @@
 inline namespace Engine {
 
 /// A drawable with everything that it inherits worked out.
-struct Placement {
+struct DrawItem {
     Drawable* drawable = nullptr;
     /// From its object's space to screen points.
     Affine toScreen;
@@ -21,7 +21,7 @@ struct Placement {
 class Renderer {
 public:
     /// Every live drawable from back to front. Valid until game code runs again.
-    static std::vector<Placement> Collect();
+    static std::vector<DrawItem> Collect();
 
     /// Draws the scene as it stands; call it between frames.
     const DrawList& Draw();

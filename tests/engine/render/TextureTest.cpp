@@ -1,0 +1,66 @@
+#include "engine/render/Texture.h"
+
+#include "engine/data/Compression.h"
+#include "support/SampleContent.h"
+#include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using TextureTest = WorldTest;
+
+/// The sample picture with a well-formed header that claims 16,385 pixels across.
+std::string OversizedPng()
+{
+    std::string png = SampleContent::Png();
+    png[18] = 0x40;
+    const std::uint32_t checksum = Crc32(png.substr(12, 17));
+    for (int byte = 0; byte < 4; ++byte) {
+        png[29 + byte] = static_cast<char>(checksum >> (24 - 8 * byte));
+    }
+    return png;
+}
+
+TEST_F(TextureTest, DecodesToPremultipliedRowsFromTheTop)
+{
+    const TexturePtr texture = *Texture::Decode(SampleContent::Png());
+    EXPECT_EQ(texture->Size(), Vec2(1, 2));
+    EXPECT_THAT(texture->Pixels(), ElementsAre(255, 0, 0, 255, 0, 0, 128, 128));
+}
+
+TEST_F(TextureTest, RefusesWhatIsNoPictureOrTooLarge)
+{
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>"), std::string("\xFF\xD8 torn"),
+          SampleContent::Png().substr(0, 45)}) {
+        EXPECT_FALSE(Texture::Decode(bytes)) << bytes;
+    }
+    EXPECT_THAT(Texture::Decode(OversizedPng()).Error(), testing::HasSubstr("too large"));
+}
+
+TEST_F(TextureTest, ADeferredOneReadsOnceAndStaysTransparentIfItsSizeIsWrong)
+{
+    int reads = 0;
+    const Texture texture(1, 1, [&] { return ++reads, SampleContent::Png(); });
+    EXPECT_EQ(reads, 0);
+    EXPECT_THAT(texture.Pixels(), Each(0));
+    EXPECT_EQ(texture.Pixels().size(), 4U);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(TakeError("not 1 x 1"));
+}
+
+TEST_F(TextureTest, WritingABlockChangesThosePixelsAndTheRevision)
+{
+    Texture texture(2, 2);
+    const std::uint8_t pixel[] = {1, 2, 3, 4};
+    const int revision = texture.Revision();
+    texture.Write(0, 1, 1, 1, pixel);
+    EXPECT_THAT(texture.Pixels().subspan(7, 6), ElementsAre(0, 1, 2, 3, 4, 0));
+    EXPECT_NE(texture.Revision(), revision);
+    EXPECT_THROW(texture.Write(2, 0, 1, 1, pixel), std::out_of_range);
+}
+
+} // namespace

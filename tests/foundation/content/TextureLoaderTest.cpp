@@ -1,0 +1,87 @@
+#include "foundation/content/TextureLoader.h"
+
+#include "engine/data/Files.h"
+#include "foundation/content/FileManager.h"
+#include "support/SampleContent.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+using Orvell::FileManager::FileManager;
+using SingleCampaign::TextureLoader;
+
+constexpr char kHost[] = "http://game.test/";
+
+class TextureLoaderTest : public SceneTest {
+protected:
+    TextureLoaderTest() { http.On("*").Reply(SampleContent::Png()); }
+
+    TexturePtr FromUrl(const std::string& path)
+    {
+        TexturePtr texture;
+        loader.LoadTexture(kHost + path, loader, [&](TexturePtr loaded) { texture = loaded; });
+        Step(4);
+        return texture;
+    }
+
+    TexturePtr FromFile(std::string name)
+    {
+        TexturePtr texture;
+        loader.Start(loader.LoadTexture(kHost, "job", std::move(name),
+                                        [&](TexturePtr loaded) { texture = loaded; }));
+        Step(4);
+        return texture;
+    }
+
+    TextureLoader& loader = TextureLoader::Create("Loader", 2);
+    const std::string saved = FileManager::GetPersistentDataPath("job/a.png");
+};
+
+TEST_F(TextureLoaderTest, ForgetsTheOldestHoweverOftenItIsUsed)
+{
+    const TexturePtr first = FromUrl("a");
+    FromUrl("b");
+    EXPECT_EQ(FromUrl("a"), first);
+    FromUrl("c");
+    FromUrl("b");
+    EXPECT_EQ(http.Count(), 3);
+    EXPECT_NE(FromUrl("a"), first);
+    EXPECT_EQ(first->Pixels()[0], 255);
+}
+
+TEST_F(TextureLoaderTest, ADownloadReplacesADamagedCopyAndIsUsedFromThenOn)
+{
+    ASSERT_TRUE(Files::Write(saved, "damaged"));
+    SpritePtr sprite;
+    const auto keep = [&](SpritePtr loaded) { sprite = std::move(loaded); };
+    loader.LoadSprite(kHost, "job", "a.png", keep);
+    EXPECT_FALSE(sprite);
+
+    const TexturePtr downloaded = FromFile("a.png");
+    EXPECT_EQ(http.Last().url, "http://game.test/job/a.png");
+    loader.Clear();
+    const TexturePtr reread = FromFile("a.png");
+    EXPECT_NE(reread, downloaded);
+    loader.LoadSprite(kHost, "job", "a.png", keep);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture, reread);
+    EXPECT_EQ(http.Count(), 1);
+}
+
+TEST_F(TextureLoaderTest, WhatIsNoPictureGivesThePlaceholderAndIsNotSaved)
+{
+    http.On("*").Reply("<html>");
+    EXPECT_EQ(FromFile("a.png"), TextureLoader::InvisibleSmallTexture());
+    EXPECT_EQ(FromUrl("b"), TextureLoader::InvisibleSmallTexture());
+    EXPECT_FALSE(Files::Exists(saved));
+}
+
+TEST_F(TextureLoaderTest, AsksForNothingWithoutAUrlOrWithANameThatLeavesTheFilesFolder)
+{
+    loader.LoadTexture("", loader, [](const TexturePtr&) { ADD_FAILURE(); });
+    EXPECT_FALSE(FromFile("../../escaped.png"));
+    EXPECT_TRUE(TakeError("escaped.png"));
+    EXPECT_EQ(http.Count(), 0);
+}
+
+} // namespace
