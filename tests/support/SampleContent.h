@@ -9,8 +9,8 @@ namespace SampleContent {
 /// 1 x 2: opaque red above half-transparent blue.
 inline std::string Png()
 {
-    return *Base64Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAYAAACZgbYnAAAAEElEQVR4"
-                         "nGP4z8DwnwGIGwAReQN+7tuwwQAAAABJRU5ErkJggg==");
+    return *FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAYAAACZgbYnAAAAEElEQVR4"
+                       "nGP4z8DwnwGIGwAReQN+7tuwwQAAAABJRU5ErkJggg==");
 }
 
 /// A bundle file that holds the picture "Art/dot" and the text "Clips/note".
