@@ -95,7 +95,8 @@ std::optional<Vec2> Reach(std::string_view name)
 
 bool IsTappable(const Object& object)
 {
-    return TakesTaps(object) && Reach(object);
+    const auto point = TakesTaps(object) ? Reach(object) : std::nullopt;
+    return point && HitTest(*point).Get() == &object;
 }
 
 bool IsTappable(std::string_view name)

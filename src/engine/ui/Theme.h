@@ -11,6 +11,7 @@ inline namespace Engine {
 /// nothing until code sets a sprite.
 struct Picture {
     Picture() = default;
+    Picture(std::nullptr_t) {}
     Picture(SpritePtr sprite) : sprite(std::move(sprite)) {}
     Picture(std::string_view path);
     Picture(const char* path) : Picture(std::string_view(path)) {}
