@@ -35,11 +35,11 @@ install_packages() {
 }
 
 install_node_packages() {
-    local stamp=practice/node_modules/.installed-lock.json
-    if ! cmp -s practice/package-lock.json "$stamp"; then
+    local stamp=node_modules/.installed-lock.json
+    if ! cmp -s package-lock.json "$stamp"; then
         say "Installing the practice server's packages"
-        (cd practice && npm ci --no-audit --no-fund)
-        cp practice/package-lock.json "$stamp"
+        npm ci --no-audit --no-fund
+        cp package-lock.json "$stamp"
     fi
 }
 
