@@ -1,5 +1,6 @@
 #include "game/InstallGame.h"
 
+#include "fortune/run/OmikujiScene.h"
 #include "foundation/RegisterFoundation.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "shell/RegisterShell.h"
@@ -9,6 +10,7 @@ void Lumbra::InstallGame()
 {
     RegisterFoundation();
     RegisterShell();
+    RegisterFortuneRun();
 
     Desktop::DesktopEdition::Install();
     LoadScene(ESceneNames::Title);

@@ -1,0 +1,126 @@
+#include "engine/data/StoredSettings.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Input.h"
+#include "fortune/run/OmikujiScene.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/platform/WebviewSchedule.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+constexpr char kSetUp[] = "gvg/collect_gvg_fortune_info";
+constexpr char kPoint[] = "gvg/collect_gvg_fortune_fact";
+
+class OmikujiCollectTest : public SceneTest {
+protected:
+    OmikujiCollectTest()
+    {
+        RegisterFortuneRun();
+        Scenes::Register("GVG", [](Object&) {});
+        Scenes::Register("Webview", [](Object&) {});
+        http.On(kPoint).Reply("{}");
+    }
+
+    void Open(const JsonValue& answer)
+    {
+        http.On("*").Reply("{}");
+        http.On(Lumbra::GlobalDefine::battle_type() + "/collect_gvg_fortune_info").Reply(answer);
+        Scenes::Load("Omikuji");
+        Step(5);
+    }
+
+    bool RunTo(const std::string& scene)
+    {
+        return RunUntil([&] { return Scenes::Current() == scene; }, 120s);
+    }
+
+    JsonObject course{{"gvg_fortune_num", 4},
+                      {"tap_interval", 0.5},
+                      {"time_limit", clock.launchMilliseconds + 65'000},
+                      {"distance", JsonArray{300, 300, 300, 300, 300, 300, 300}},
+                      {"tap_add_speed_rate", 30},
+                      {"decrease_speed_by_get_fortune", 100},
+                      {"decrease_speed_by_second", 0}};
+};
+
+TEST_F(OmikujiCollectTest, TapsWithinTheIntervalCountOnceAndAChestStopsTheRunner)
+{
+    Open(course);
+    EXPECT_EQ(Ui::TextOf("TimeTxt"), "1:05");
+    EXPECT_EQ(Ui::TextOf("nextGetDistanceMax"), "/300");
+    Tap("btGo");
+    Tap("btGo");
+    const int before = std::stoi(Ui::TextOf("nextGetDistance"));
+    RunFor(1s);
+    EXPECT_NEAR(before - std::stoi(Ui::TextOf("nextGetDistance")), 40, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return http.Count(kPoint) == 1; }));
+    EXPECT_EQ(http.Last(kPoint).QueryText(), "coin_type=0");
+    RunFor(70s);
+    EXPECT_EQ(http.Count(kPoint), 1);
+    EXPECT_EQ(Ui::TextOf("OmikujiNum"), "5");
+    EXPECT_TRUE(Find("GetPointIcon1"));
+    EXPECT_EQ(Ui::TextOf("TimeTxt"), "0:00");
+}
+
+TEST_F(OmikujiCollectTest, AutoPlayFillsTheCountThroughSlowAnswersAndReturnsToTheBattle)
+{
+    Service<StoredSettings>().SetInt("is_auto_play", 1);
+    course.Set("gvg_fortune_num", 0);
+    Open(course);
+    http.On(kPoint).Reply("{}").After(3s);
+    ASSERT_TRUE(RunTo("GVG"));
+    EXPECT_EQ(http.Count(kPoint), 6);
+}
+
+TEST_F(OmikujiCollectTest, ATappedCoinIsReportedAtTheNextChestAndPaidOut)
+{
+    course.Set("is_appear_gold_coin", true);
+    course.Set("appear_gold_coin_type", 2);
+    course.Set("appear_gold_coin_value", 10000);
+    Open(course);
+    RunFor(5s);
+    EXPECT_FALSE(Find("coin_obj")) << "a coin waits for the runner to move";
+
+    Tap("btGo");
+    ASSERT_TRUE(RunUntil([] { return Find("coin_obj") && Find("coin_obj")->Position().x < 0.3; }));
+    const Vec2 point = Camera::MainView().WorldToScreen(Find("coin_obj")->WorldPosition());
+    Service<Input>().Press(point);
+    Service<Input>().Release(point);
+    ASSERT_TRUE(RunUntil([] { return bool(Find("IconCoin")); }));
+    ASSERT_TRUE(RunUntil([] { return bool(Find("text_getCoinNum")); }));
+    EXPECT_EQ(http.Last(kPoint).Query("coin_type"), "2");
+    EXPECT_EQ(Ui::TextOf("text_getCoinNum"), "+10000両");
+}
+
+TEST_F(OmikujiCollectTest, NothingToCollectLeavesAtOnce)
+{
+    course.Set("gvg_fortune_num", 6);
+    for (const JsonValue& answer : {JsonValue(course), JsonValue("{}")}) {
+        Open(answer);
+        EXPECT_TRUE(RunTo("GVG"));
+    }
+    EXPECT_EQ(http.Count(kSetUp), 2);
+    EXPECT_EQ(http.Count(kPoint), 0);
+}
+
+TEST_F(OmikujiCollectTest, ARefusedOrUnreadableAnswerHasAWayOut)
+{
+    for (const char* answer : {R"({"err":"closed"})", "<html>"}) {
+        Open(answer);
+        EXPECT_NE(Ui::TextOf("ErrorText"), "");
+        Tap("ErrorButton");
+        EXPECT_TRUE(RunTo("GVG"));
+    }
+}
+
+TEST_F(OmikujiCollectTest, TheEndOfARuleBattleLeadsToItsResultPage)
+{
+    std::string ruleBattle = "pvn";
+    Lumbra::GlobalDefine::SetBattleType(ruleBattle);
+    Open(R"({"err":"over","is_gvg":false})");
+    EXPECT_EQ(Scenes::Current(), "Webview");
+    EXPECT_EQ(Service<Lumbra::WebviewSchedule>().visitSceduleUrl, "http://game.test/pvn/result/");
+}
+
+} // namespace
