@@ -15,8 +15,9 @@ class OmikujiCollectTest : public SceneTest {
 protected:
     OmikujiCollectTest()
     {
+        InstallServedFiles();
         RegisterFortuneRun();
-        Scenes::Register("GVG", [](Object&) {});
+        Scenes::RegisterBundled("GVG", [](Object&) {});
         Scenes::Register("Webview", [](Object&) {});
         http.On(kPoint).Reply("{}");
     }

@@ -89,13 +89,17 @@ Routine OmikujiCoinGenerator::FlyToIcon()
     const Vec2 seenAt = ExchangeCamera::Exchange(*createCoinObj, *getMoveTrgObj);
     createCoinObj->SetParent(getMoveTrgObj);
     createCoinObj->SetWorldPosition(seenAt);
-    co_await Tween::MoveToWorld(createCoinObj, targetIcon->WorldPosition(), kFlightSpeed).With(Ease::Linear).Finished();
+    co_await Tween::MoveToWorld(createCoinObj, targetIcon->WorldPosition(), kFlightSpeed)
+        .With(Ease::Linear)
+        .Finished();
 }
 
 bool OmikujiCoinGenerator::IsCoinTapped() const
 {
     const Input& input = Service<Input>();
-    return input.TouchBegan() && HitArea::Pick(Camera::MainView().ScreenToWorld(input.PointerPosition())) == createCoinObj;
+    return input.TouchBegan() &&
+           HitArea::Pick(Camera::MainView().ScreenToWorld(input.PointerPosition())) ==
+               createCoinObj;
 }
 
 void OmikujiCoinGenerator::CoinGetIconDisp()

@@ -50,7 +50,8 @@ constexpr char kUnreadableAnswer[] = "通信エラーが発生しました。\n�
 
 int LevelOf(float speed)
 {
-    return static_cast<int>(std::ranges::count_if(kGaits, [speed](const Gait& gait) { return speed > gait.topSpeed; }));
+    return static_cast<int>(
+        std::ranges::count_if(kGaits, [speed](const Gait& gait) { return speed > gait.topSpeed; }));
 }
 
 } // namespace
@@ -88,12 +89,14 @@ void OmikujiCollect::OnUpdate()
 
     if (!waiting) {
         for (const Ref<Object>& point : GetPointObjs) {
-            point->MoveBy({-gait.courseSpeed * speedMoveAdjust * kWorldUnitsPerDistance * elapsed, 0});
+            point->MoveBy(
+                {-gait.courseSpeed * speedMoveAdjust * kWorldUnitsPerDistance * elapsed, 0});
         }
         if (isMirokaRun) {
             scenery->Scroll(gait.scenerySpeed * elapsed);
         }
-        if (autoSlowdownPassTime += Time::Delta(); Time::HasReached(autoSlowdownPassTime, kSlowdownInterval)) {
+        if (autoSlowdownPassTime += Time::Delta();
+            Time::HasReached(autoSlowdownPassTime, kSlowdownInterval)) {
             autoSlowdownPassTime = 0s;
             AddSpeed(-autoSlowdownPt);
         }
@@ -177,14 +180,16 @@ void OmikujiCollect::takeOmikujiNumDisp(bool animate)
 
 Task<JsonObject> OmikujiCollect::Ask(std::string path)
 {
-    const JsonObject answer = co_await WWWClient::GetJson(GlobalDefine::CreateConnectionUrl(battle_type + path));
+    const JsonObject answer =
+        co_await WWWClient::GetJson(GlobalDefine::CreateConnectionUrl(battle_type + path));
     const std::string error = answer ? answer.GetString("err") : kUnreadableAnswer;
     if (error.empty()) {
         co_return answer;
     }
     popupDisp(error);
     if (answer.ContainsKey("is_gvg") && !answer.GetBoolean("is_gvg")) {
-        Lumbra::Navigation::OpenPage(battle_type == kRuleBattle ? "pvn/result/" : battle_type + '/');
+        Lumbra::Navigation::OpenPage(battle_type == kRuleBattle ? "pvn/result/"
+                                                                : battle_type + '/');
     }
     co_return {};
 }
@@ -248,7 +253,8 @@ void OmikujiCollect::ReachPoint()
 
 Routine OmikujiCollect::resumeOmikujiRun()
 {
-    const JsonObject answer = co_await Ask(fmt::format("/collect_gvg_fortune_fact?coin_type={}", ocg->TappedType()));
+    const JsonObject answer =
+        co_await Ask(fmt::format("/collect_gvg_fortune_fact?coin_type={}", ocg->TappedType()));
     if (!answer) {
         co_return;
     }
@@ -277,7 +283,8 @@ void OmikujiCollect::LayOutPoints()
 
 void OmikujiCollect::ShowCountdown()
 {
-    const std::int64_t left = std::max<std::int64_t>(infoLimitTime / 1000 - Timecop::UtcNow().UnixSeconds(), 0);
+    const std::int64_t left =
+        std::max<std::int64_t>(infoLimitTime / 1000 - Timecop::UtcNow().UnixSeconds(), 0);
     TimeTxt->SetText(fmt::format("{}:{:02}", left / 60, left % 60));
 }
 
@@ -303,7 +310,8 @@ void OmikujiCollect::ShowDistance()
         nextGetDistance->SetText("");
         nextGetDistanceMax->SetText("");
     } else if (!waiting) {
-        nextGetDistance->SetText(std::to_string(std::max(ToInt(NextPointX() / kWorldUnitsPerDistance), 0)));
+        nextGetDistance->SetText(
+            std::to_string(std::max(ToInt(NextPointX() / kWorldUnitsPerDistance), 0)));
         nextGetDistanceMax->SetText(fmt::format("/{}", getPointTimes[curPosition]));
     }
 }

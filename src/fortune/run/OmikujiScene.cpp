@@ -30,8 +30,13 @@ void BuildCoin(Builder coin)
 
 ParticleStyle Burst(float size)
 {
-    return {.sprite = Resources::GetSprite("Omikuji/sparkle"), .burst = 14, .speed = size * 5,
-            .lifetime = 0.6s, .size = size, .spin = 180, .endScale = 0.3};
+    return {.sprite = Resources::GetSprite("Omikuji/sparkle"),
+            .burst = 14,
+            .speed = size * 5,
+            .lifetime = 0.6s,
+            .size = size,
+            .spin = 180,
+            .endScale = 0.3};
 }
 
 void BuildBall(Builder ball)
@@ -61,10 +66,17 @@ void BuildScenery(Builder view, OmikujiCollect& run)
     lines.Omicolle = run;
     lines.effSpeedLine = [](Builder line) { line.Add<SpriteRenderer>("Omikuji/line").order = 25; };
     lines.effBgSpeedLine = wind.Child("Petals", {0.75, 0}).Hidden();
-    lines.effBgSpeedLine->Add<ParticleEmitter>(ParticleStyle{
-        .sprite = Theme::Blossom.Load(), .loop = true, .perSecond = 40, .area = {0, 1.3},
-        .direction = 184, .spread = 8, .speed = 3, .size = 0.05, .spin = 540,
-        .startColor = Color::Hex(0xf7c6cf), .endColor = Color::Hex(0xf7c6cf)});
+    lines.effBgSpeedLine->Add<ParticleEmitter>(ParticleStyle{.sprite = Theme::Blossom.Load(),
+                                                             .loop = true,
+                                                             .perSecond = 40,
+                                                             .area = {0, 1.3},
+                                                             .direction = 184,
+                                                             .spread = 8,
+                                                             .speed = 3,
+                                                             .size = 0.05,
+                                                             .spin = 540,
+                                                             .startColor = Color::Hex(0xf7c6cf),
+                                                             .endColor = Color::Hex(0xf7c6cf)});
 }
 
 void BuildCourse(Builder root, OmikujiCollect& run)
@@ -79,7 +91,8 @@ void BuildCourse(Builder root, OmikujiCollect& run)
             .On("AppearBallCall", run, &OmikujiCollect::AppearBall);
         run.GetPointObjs.push_back(point);
     }
-    run.effWhiteFlash = road.Child("WhiteFlash", {0.1, 0.12}).Hidden().Add<ParticleEmitter>(Burst(0.16));
+    run.effWhiteFlash =
+        road.Child("WhiteFlash", {0.1, 0.12}).Hidden().Add<ParticleEmitter>(Burst(0.16));
     run.effWhiteFlash->order = 22;
 
     Builder runner = road.Child("Miroka", {-0.2, 0});
@@ -94,7 +107,8 @@ void BuildHeader(Builder canvas, OmikujiCollect& run)
     Builder bar = canvas.Panel("Header", Top(236), Theme::Bar);
     Omikuji_PVN_AssetHolder& ruleBattle = run.pvnAssetHolder;
 
-    Builder back = bar.Button("BackButton", TopLeft(170, 68).Inset(14), "合戦へ", Theme::BlueButton.Sized(26));
+    Builder back =
+        bar.Button("BackButton", TopLeft(170, 68).Inset(14), "合戦へ", Theme::BlueButton.Sized(26));
     back.OnClick(run, &OmikujiCollect::BackToGVG);
     ruleBattle.m_imgBack = back;
     ruleBattle.sprBack = Theme::GreenButton.face.Load();
@@ -114,13 +128,16 @@ void BuildRunMeter(Builder canvas, OmikujiCollect& run)
     const auto& stops = OmikujiKunaiIconWork::iconPos;
     Builder meter = canvas.Child("RunMeter", Top(0, 0).Moved(-24, -176));
     const auto stretch = [&](const char* name, float from, float to) {
-        return meter.Gauge(name, Centered(to - from, 18).Moved((from + to) / 2, 0), Theme::Gold).Filled(0);
+        return meter.Gauge(name, Centered(to - from, 18).Moved((from + to) / 2, 0), Theme::Gold)
+            .Filled(0);
     };
     run.RunMeter = stretch("Stretches", stops[0], stops[5]);
     run.RunMeterLast = stretch("LastStretch", stops[5], stops[6]);
     for (int i = 1; i <= OmikujiCollect::kMaxPoints; ++i) {
         Builder stop = meter.Image("Stop", Centered(46, 46).Moved(stops[i], 0), Theme::Knob);
-        run.GetPointIcons.push_back(stop.Icon(fmt::format("GetPointIcon{}", i), Centered(56, 56), "Omikuji/fortune").Hidden());
+        run.GetPointIcons.push_back(
+            stop.Icon(fmt::format("GetPointIcon{}", i), Centered(56, 56), "Omikuji/fortune")
+                .Hidden());
     }
     run.kunaiIconWork = meter.Icon("Kunai", Centered(30, 48).Moved(stops[0], 50), "Omikuji/kunai")
                             .Add<OmikujiKunaiIconWork>();
@@ -130,7 +147,8 @@ void BuildRunMeter(Builder canvas, OmikujiCollect& run)
                          .Hidden()
                          .Add<Animator>("Omikuji/Flourishes");
     Builder reward = meter.Child("Rewards", {-100, -44}).Child("GetCoinNum").Hidden();
-    coins.textGetCoinNum = reward.Label("text_getCoinNum", Centered(160, 44), "", Theme::Text.Colored(Color::White()));
+    coins.textGetCoinNum =
+        reward.Label("text_getCoinNum", Centered(160, 44), "", Theme::Text.Colored(Color::White()));
     coins.aniGetCoinNum = reward.Add<Animator>("Omikuji/Flourishes");
 }
 
@@ -142,20 +160,25 @@ void BuildControls(Builder canvas, OmikujiCollect& run)
     speed.Label("Caption", Left(76, 40).Inset(10), "速さ", Theme::Caption);
     for (int i = 0; i < kSpeedMarks; ++i) {
         const Color color = Lerp(Theme::PaleGold, Theme::Flame, Ratio(i, kSpeedMarks - 1));
-        run.SpeedGraduationObjs.push_back(speed.Image("Mark", Left(9, 34).Moved(92 + i * 12.4, 0), color).Hidden());
+        run.SpeedGraduationObjs.push_back(
+            speed.Image("Mark", Left(9, 34).Moved(92 + i * 12.4, 0), color).Hidden());
     }
 
     Builder distance = desk.Image("Distance", BottomLeft(178, 150).Inset(16, 60), Theme::Plate);
     distance.Label("Caption", Top(160, 36).Inset(12), "次の宝箱まで", Theme::Caption);
-    run.nextGetDistance = distance.Label("nextGetDistance", Centered(160, 56).Moved(0, -4), "", Theme::Figure.Sized(48));
-    run.nextGetDistanceMax = distance.Label("nextGetDistanceMax", Bottom(160, 32).Inset(10), "", Theme::Small);
+    run.nextGetDistance = distance.Label("nextGetDistance", Centered(160, 56).Moved(0, -4), "",
+                                         Theme::Figure.Sized(48));
+    run.nextGetDistanceMax =
+        distance.Label("nextGetDistanceMax", Bottom(160, 32).Inset(10), "", Theme::Small);
 
     Builder held = desk.Image("Held", BottomRight(178, 150).Inset(16, 60), Theme::Plate);
     held.Label("Caption", Top(160, 36).Inset(12), "おみくじ", Theme::Caption);
     Builder box = held.Child("OmikujiNumBox", Centered(160, 80).Moved(0, -18));
     box.Icon("Icon", Left(68, 68).Inset(8), "Omikuji/fortune");
     for (int count = 0; count <= OmikujiCollect::kMaxPoints; ++count) {
-        run.OmikujiNumObjs.push_back(box.Label("OmikujiNum", Right(84, 70), std::to_string(count), Theme::Figure.Sized(56)).Hidden());
+        run.OmikujiNumObjs.push_back(
+            box.Label("OmikujiNum", Right(84, 70), std::to_string(count), Theme::Figure.Sized(56))
+                .Hidden());
     }
     run.omikujiNumBox = box.Add<Animator>("Omikuji/Flourishes");
 
@@ -166,7 +189,8 @@ void BuildControls(Builder canvas, OmikujiCollect& run)
                    .OnClick(run, &OmikujiCollect::btBattleTapSE);
 
     Builder talk = canvas.Image("TalkCloud", Centered(420, 110).Moved(40, 160), Theme::Balloon);
-    talk.Label("Text", Fill(20, 16), "「走れ」を連打して宝箱へ！\n小判はタップで拾えるよ", Theme::InkMessage);
+    talk.Label("Text", Fill(20, 16), "「走れ」を連打して宝箱へ！\n小判はタップで拾えるよ",
+               Theme::InkMessage);
     run.TalkCloudObj = talk;
 }
 
@@ -178,7 +202,8 @@ void BuildCovers(Builder canvas, OmikujiCollect& run)
 
     Builder popup = canvas.Popup("ErrorPopup", Centered(560, 380)).Sorted(11).Hidden();
     run.errorText = popup.Label("ErrorText", Fill({36, 36, 40, 130}), "", Theme::InkMessage);
-    popup.Button("ErrorButton", Bottom(260, 72).Inset(36), "合戦へ戻る").OnClick(run, &OmikujiCollect::BackToGVG);
+    popup.Button("ErrorButton", Bottom(260, 72).Inset(36), "合戦へ戻る")
+        .OnClick(run, &OmikujiCollect::BackToGVG);
     run.errorPopup = popup;
 }
 
