@@ -1,0 +1,116 @@
+#include "fortune/OmikujiManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/data/Text.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
+#include "fortune/FortuneGrade.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/sound/Cue.h"
+
+namespace {
+
+constexpr Seconds kCountInterval = 5s;
+constexpr char kCounter[] = "個";
+
+} // namespace
+
+void OmikujiManager::OmikujiEnable()
+{
+    hasUsedOmikuji = false;
+    OmikujiPanel->SetActive(true);
+    RequestCount();
+}
+
+void OmikujiManager::OmikujiDisable()
+{
+    Lumbra::Cue::PlaySE("SE_POPUP_01");
+    OmikujiPanel->SetActive(false);
+}
+
+void OmikujiManager::OnUpdate()
+{
+    if (!OmikujiPanel->IsShown()) {
+        return;
+    }
+    pollingTime -= Time::Delta();
+    if (pollingTime <= 0s) {
+        RequestCount();
+    }
+}
+
+void OmikujiManager::RequestCount()
+{
+    pollingTime = kCountInterval;
+    Connector->OmikujicountReceiver();
+}
+
+void OmikujiManager::omikujiPush()
+{
+    if (!std::exchange(hasUsedOmikuji, true)) {
+        Start(omikujiPushRaw());
+    }
+}
+
+Routine OmikujiManager::omikujiPushRaw()
+{
+    Lumbra::Cue::PlaySE("SE_TAP_04");
+    co_await Connector->Omikujireceiver();
+}
+
+void OmikujiManager::toSololink()
+{
+    Lumbra::Cue::PlaySE("SE_TAP_04");
+    Lumbra::LoadScene(Lumbra::ESceneNames::Omikuji);
+}
+
+void OmikujiManager::OmikujiCount(const std::string& count, const std::string& sp,
+                                  const std::string& spMax)
+{
+    OmikujiCntText->SetText(count + kCounter);
+    const bool inStock = count != "0";
+    UseOmikujiBtn->SetActive(inStock);
+    NothingOmikujiBtn->SetActive(!inStock);
+    if (inStock) {
+        const bool isFull = sp == spMax;
+        UseOmikujiBtn->SetInteractable(!isFull);
+        useOmikujiLabel->color = isFull ? Color::Grey(0.5) : Color::White();
+    }
+    spMeter.Show(sp, spMax);
+}
+
+void OmikujiManager::OmikujiImgSet(const JsonObject& answer)
+{
+    for (const char* key : {"err", "error"}) {
+        if (const std::string error = answer.GetString(key); !error.empty()) {
+            OmikujiPanel->SetActive(false);
+            refused.Raise(error);
+            return;
+        }
+    }
+    const FortuneGrade grade = FortuneGrade::Named(answer.GetString("message"));
+    Lumbra::Cue::PlaySE(grade.cue);
+    Connector->OmikujiImgReceiver(std::string(grade.pictureId), *omikujiImg);
+    PlayOmikuji();
+}
+
+void OmikujiManager::setOmikujiCntText(const std::string& count)
+{
+    if (ParseInt(count)) {
+        OmikujiCntText->SetText(count + kCounter);
+    }
+}
+
+void OmikujiManager::SetInteractable_ToSoloBtn(bool interactable)
+{
+    if (ToSoloBtn) {
+        ToSoloBtn->SetInteractable(interactable);
+    }
+}
+
+void OmikujiManager::PlayOmikuji()
+{
+    omikujiCard->Play("omikuji_bounce", 0);
+    OmikujiPanel->SetActive(false);
+}
