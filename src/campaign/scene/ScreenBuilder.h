@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/Builder.h"
+
+namespace SingleCampaign {
+
+class ChatViewManager;
+class InfoPanelManager;
+class LoadingTipsText;
+class MainUI;
+class VarothAttackManager;
+class VarothAttackViewManager;
+
+/// What the room and the battlefield need of the screen.
+struct ScreenParts {
+    Ref<MainUI> hud;
+    Ref<ChatViewManager> chat;
+    Ref<InfoPanelManager> infoPanels;
+    Ref<VarothAttackManager> jointAttack;
+    Ref<VarothAttackViewManager> jointAttackView;
+    std::vector<Ref<Object>> skillButtons;
+    /// It carries the ContinueViewManager.
+    Ref<Object> continuePopup;
+};
+
+/// Fills the interface canvas with the HUD, the message areas, the dialogs and the joint attack.
+/// The HUD's components go on the canvas's parent, and the joint attack's on `gameManager`, which
+/// must have its BehaviourController and ViewManager already.
+ScreenParts BuildScreen(Builder canvas, Builder gameManager);
+
+/// Registers the templates of the bundles that the screen uses.
+void RegisterScreenTemplates();
+
+/// Gives a member's figure its balloon template and the place where balloons are shown.
+void BuildChatBalloon(Builder figure);
+
+/// The label "loading_tips_text", with the built-in tips.
+LoadingTipsText& BuildLoadingTips(Builder cover, const Place& place);
+
+} // namespace SingleCampaign

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/TextInput.h"
+
+namespace SingleCampaign {
+
+namespace Structure {
+struct MemberInfo;
+}
+
+class BehaviourController;
+class StampManager;
+
+/// Takes what the player types, and shows the room's messages in balloons over their senders.
+class ChatViewManager : public Component {
+public:
+    static constexpr int CHAT_MESSAGE_MAX_CHAR_LENGTH = 20;
+    static constexpr int CHAT_MESSAGE_LINE_BREAKING_WIDTH = 20;
+    static constexpr std::string_view kBalloonTemplate = "ChatBalloonCommentEffect001.resizable";
+    static constexpr std::string_view kBalloonContainer = "ChatBalloonCommentContainer";
+
+    /// Offers the typed text for confirmation.
+    void ChatManualInputField_OnEndEdit(const std::string& text);
+    void Submit();
+    void Cancel();
+
+    void ApplyPostedMessage(const Structure::MemberInfo& member, const std::string& text);
+    /// A message cut and broken into lines to fit a balloon.
+    static std::string BalloonText(std::string text);
+
+    Ref<TextInput> MessageInputField;
+    Ref<Object> InputHolder;
+    Ref<TextInput> InputHolderText;
+    Ref<BehaviourController> Controller;
+    Ref<StampManager> stamps;
+};
+
+} // namespace SingleCampaign

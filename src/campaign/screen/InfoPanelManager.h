@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <array>
+
+namespace SingleCampaign {
+
+class BehaviourController;
+
+/// The area with a panel for each member, filled afresh from the server whenever it is shown.
+class InfoPanelManager : public Component {
+public:
+    /// The members' places on the field, from the back to the front.
+    static constexpr std::array DISPLAY_ORDER{3, 1, 0, 2, 4};
+
+    /// Rebuilds the panels from the stored member details.
+    void CreateView();
+    void Close() { SetActive(false); }
+
+    Ref<SingleCampaign::BehaviourController> BehaviourController;
+    Ref<Object> PlayerInfoes;
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+};
+
+} // namespace SingleCampaign

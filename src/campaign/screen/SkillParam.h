@@ -1,0 +1,77 @@
+#pragma once
+
+#include "campaign/screen/HudViews.h"
+
+namespace SingleCampaign {
+
+namespace Structure {
+struct SkillDataInfo;
+struct SkillInfo;
+} // namespace Structure
+
+class BehaviourController;
+class GetImageFromWeb;
+class MainUI;
+class SkillPopUpManager;
+class ViewManager;
+
+/// One of the five skill buttons: a tap uses the skill, and a long press asks about it.
+class SkillParam : public Component {
+public:
+    static constexpr Seconds WAIT_COOL_TIME_MIN = 5s;
+    static constexpr Seconds LONG_PRESS_DECISION_TIME = 0.5s;
+
+    void SetSkill(const Structure::SkillInfo& skill);
+    void Empty();
+    void SetIcon(GetImageFromWeb& images) const;
+
+    /// The cool-down, with the player's action-speed effect.
+    Seconds WaitTime() const;
+    /// False while the cool-down's animation runs.
+    bool IsSkillActive() const;
+    /// Uses the skill, if nothing forbids it.
+    void SkillActivate();
+
+    /// Blocks it for a time, in place of any earlier block.
+    void SelfBlockBtnOn(Seconds duration);
+    /// Blocks it until SelfBlockBtnCancel.
+    void SelfBlockBtnOn_NoCallback();
+    /// Ends the cool-down and any block.
+    void SelfBlockBtnCancel();
+
+    void OnPress();
+    void OnUp();
+
+    /// 0 for an empty slot.
+    int SkillID = 0;
+    std::string SkillImg;
+    double SP = 0;
+    int SlotNum = 0;
+    bool CanUse = true;
+    bool IsWaiting = false;
+    bool IsMovingTimer = false;
+
+    SkillButtonView widgets;
+    Ref<BehaviourController> behaviour;
+    Ref<ViewManager> view;
+    Ref<MainUI> mainUI;
+    Ref<SkillPopUpManager> SkillPopUp;
+
+private:
+    void OnUpdate() override;
+
+    void timeCount();
+    void checkCanUse();
+    void StartTimer();
+    void ShowDetails(const Structure::SkillDataInfo& details);
+    /// Clears the flag after the time, and after any wave change that is then under way.
+    Routine waitmoments(Seconds duration, bool SkillParam::* flag);
+
+    Seconds waitTime{};
+    Seconds pressTime{};
+    bool isPress = false;
+    RoutineHandle wait;
+    RoutineHandle coolDown;
+};
+
+} // namespace SingleCampaign
