@@ -1,0 +1,116 @@
+#include "campaign/field/MemberFigure.h"
+
+#include "campaign/field/PlayerLoad.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Groups.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "foundation/content/AssetLoader.h"
+
+#include <array>
+
+namespace SingleCampaign {
+
+namespace {
+
+constexpr std::array<int, MemberFigure::kSlotCount> kOrderOfSlot{30, 20, 40, 10, 50};
+constexpr Seconds kRunTime = 0.5s;
+constexpr Seconds kReturnTime = 0.8s;
+constexpr Seconds kFrontTime = 2s;
+constexpr Seconds kIgnitionTime = 1s;
+constexpr float kAlertRatio = 0.2F;
+constexpr Color kPoisonTint = Color::Bytes(154, 40, 195);
+constexpr Vec2 kAuraPlace{0.162, -0.364};
+constexpr double kAuraScale = 0.002;
+
+} // namespace
+
+void MemberFigure::SortIntoSlot(int slot)
+{
+    if (slot < kSlotCount) {
+        runner->Get<SortingGroup>()->order = kOrderOfSlot[slot];
+    }
+}
+
+void MemberFigure::BringToFront()
+{
+    runner->Get<SortingGroup>()->layer = SortingLayer::Effects;
+    goingBack.Cancel();
+    goingBack =
+        After(kFrontTime, [this] { runner->Get<SortingGroup>()->layer = SortingLayer::Default; });
+}
+
+void MemberFigure::RunTo(Vec2 worldPosition)
+{
+    Tween::MoveToWorld(runner, worldPosition, kRunTime);
+}
+
+void MemberFigure::BackToDefaultPosition()
+{
+    Tween::MoveTo(runner, kHome, kReturnTime).With(Ease::OutQuart);
+}
+
+void MemberFigure::SnapHome()
+{
+    Tween::KillAll(runner);
+    runner->SetPosition(kHome);
+}
+
+void MemberFigure::ShowHp(float ratio)
+{
+    if (ShownHp() > ratio) {
+        DropHpTo(ratio);
+    } else {
+        RaiseHpTo(ratio);
+    }
+    animator->Play(ratio > 0 && ratio < kAlertRatio ? "SC_life_alert" : "etc_normal");
+}
+
+void MemberFigure::ShowPower(double power)
+{
+    powerCover->SetScale({1 - Clamp01(power / kFullPower), 1});
+}
+
+void MemberFigure::ColorPower(double power, bool isBuffed)
+{
+    const GaugeColors& filling = isBuffed ? kBuffedPower : kNormalPower;
+    (power >= kFullPower ? kFilledPower : filling).ApplyTo(*powerBar);
+}
+
+void MemberFigure::ShowPoisoned(bool poisoned)
+{
+    Tint(poisoned ? kPoisonTint : Color::White());
+    (poisoned ? kPoisonedHp : kNormalHp).ApplyTo(*hpBar);
+}
+
+void MemberFigure::Tint(Color color)
+{
+    sheet->GetObject().Get<SpriteRenderer>()->color = color;
+}
+
+void MemberFigure::Ignite()
+{
+    ignition->SetActive(true);
+    After(kIgnitionTime, [this] { ignition->SetActive(false); });
+}
+
+void MemberFigure::SetAura(int attribute)
+{
+    DeleteAura();
+    const auto auraName = fmt::format("VarothAttackStartAvatarAirAnim_00{}", attribute);
+    if (const Template build = Lumbra::AssetLoader::Instance().GetAsset(
+            "singlecampaign_varoth_attack_start_avatar_air", auraName)) {
+        aura = GetObject().AddChild(auraName, build);
+        aura->SetPosition(kAuraPlace);
+        aura->SetScale(kAuraScale);
+    }
+}
+
+void MemberFigure::DeleteAura()
+{
+    if (aura) {
+        aura->DestroyNow();
+    }
+}
+
+} // namespace SingleCampaign

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "campaign/field/Figure.h"
+
+namespace SingleCampaign {
+
+class PlayerLoad;
+
+/// A soldier of the player's side, with his gauges. His object counts in world units.
+class MemberFigure : public Figure {
+public:
+    static constexpr int kSlotCount = 5;
+    static constexpr float kScale = 507;
+    /// Where the figure stands in its slot.
+    static constexpr Vec2 kPlace{-5, 113};
+    /// Where the soldier's feet rest within the figure.
+    static constexpr Vec2 kHome{0.179, -0.333};
+    static constexpr double kFullPower = 100;
+    static constexpr GaugeColors kNormalHp{Color::Bytes(0, 112, 251), Color::Bytes(9, 239, 255)};
+    static constexpr GaugeColors kNormalPower{Color::Bytes(255, 186, 0), Color::Bytes(255, 252, 0)};
+    static constexpr GaugeColors kFilledPower{Color::Bytes(217, 0, 0), Color::Bytes(255, 0, 0)};
+    static constexpr GaugeColors kBuffedPower{Color::Bytes(255, 72, 0), Color::Bytes(255, 126, 0)};
+
+    /// Lower slots on the screen draw over higher ones.
+    void SortIntoSlot(int slot);
+    /// Draws the soldier over the enemies for the time of an attack.
+    void BringToFront();
+    void RunTo(Vec2 worldPosition);
+    void BackToDefaultPosition();
+    /// Puts the soldier in his place at once.
+    void SnapHome();
+
+    /// Moves the HP bars, and sounds the alarm on them when little is left.
+    void ShowHp(float ratio);
+    void ShowPower(double power);
+    void ColorPower(double power, bool isBuffed = false);
+    void ShowPoisoned(bool poisoned) override;
+    void Tint(Color color);
+    void Ignite();
+
+    /// Lights the aura of a card's attribute, in place of any other.
+    void SetAura(int attribute);
+    void DeleteAura();
+
+    /// The child "Job", which runs.
+    Ref<Object> runner;
+    /// On the soldier's sprite.
+    Ref<PlayerLoad> sheet;
+    Ref<Image> powerBar;
+    Ref<Object> powerCover;
+    Ref<Image> roleIcon;
+    Ref<Object> cpuLabel;
+    Ref<Object> joinText;
+    Ref<Object> ignition;
+
+private:
+    Ref<Object> aura;
+    TimerHandle goingBack;
+};
+
+} // namespace SingleCampaign
