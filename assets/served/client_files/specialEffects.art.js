@@ -11,6 +11,7 @@ const STEP_SECONDS = 1 / 30;
 /** A cell is 2.56 units wide as cut; this makes it about as large as a soldier and a half. */
 const EFFECT_SCALE = 0.14;
 const CHEST_HEIGHT = 0.11;
+const CANVAS_UNITS = 507;
 
 function texture(job) {
   const color = job.armor ?? job.lacing;
@@ -69,9 +70,15 @@ const meteor = [
 ];
 const STEPS_BY_CODE = { 101: flourish, 1: beam, 1001: beam, 2: meteor, 2001: meteor };
 
+/** The campaign hangs a meteor on a root that counts in canvas units. */
+function placing(steps, x, y, z) {
+  const units = steps === meteor ? CANVAS_UNITS : 1;
+  return { ...everyMode(x, y, z), singlecampaign: { x: x * units, y: y * units, z } };
+}
+
 const script = (steps) => ({
-  position: everyMode(0, CHEST_HEIGHT, 0),
-  scale: everyMode(EFFECT_SCALE, EFFECT_SCALE, 1),
+  position: placing(steps, 0, CHEST_HEIGHT, 0),
+  scale: placing(steps, EFFECT_SCALE, EFFECT_SCALE, 1),
   sprite_data: times(RING + 1, (i) => ({
     x: CELL * i,
     y: 0,

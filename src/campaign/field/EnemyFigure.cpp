@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -3,7 +3,7 @@
 #include "campaign/field/Figure.h"
 
 inline namespace Engine {
-class SpriteRenderer;
+class Drawable;
 }
 
 namespace SingleCampaign {
@@ -24,7 +24,7 @@ public:
     void HideInformation() { information->SetActive(false); }
 
     bool isBoss = false;
-    Ref<SpriteRenderer> body;
+    Ref<Drawable> body;
     /// Plays the blows, buffs and cures that land on it.
     Ref<Animator> effects;
     /// Where an attacker runs to.

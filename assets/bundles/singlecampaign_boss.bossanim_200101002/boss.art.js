@@ -1,0 +1,5 @@
+'use strict';
+
+const { monsterPicture } = require('../../lib');
+
+module.exports = () => [{ name: 'BossAnim_200101002', svg: monsterPicture('tengu') }];
