@@ -31,7 +31,7 @@ FieldParts BuildField(Builder parent, const Picture& background)
             Top(kBackgroundSize.x, kBackgroundSize.y).Moved(index * kBackgroundSize.x, 0);
         field.backgrounds.push_back(
             strip.Image(fmt::format("Image{}", index + 1), place, background)
-                .Scaled({index == 1 ? -1 : 1, 1}));
+                .Scaled({index == 1 ? -1.0 : 1.0, 1}));
     }
 
     const Builder left = contents.Child("Left", Vec2{-kSideOffset, 0});
