@@ -1,0 +1,202 @@
+#include "battle/common/screen/BattleScreen.h"
+
+#include "battle/common/screen/ArtPanel.h"
+#include "battle/common/screen/AspectFit.h"
+#include "battle/common/screen/Countdown.h"
+#include "battle/common/screen/DialogMediator.h"
+#include "battle/common/screen/ScreenSounds.h"
+#include "battle/common/screen/SkillPanel.h"
+#include "engine/render/Groups.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/util/StringUtil.h"
+#include "shell/Navigation.h"
+
+namespace {
+
+constexpr Seconds kErrorTime = 3s;
+constexpr Seconds kMessageTime = 2s;
+
+} // namespace
+
+void BattleScreen::OnStart()
+{
+    AspectFit::FitCanvases();
+}
+
+void BattleScreen::BtnDisable()
+{
+    SetCommandsUsable(false);
+    After(waitingTime, [this] { SetCommandsUsable(true); });
+}
+
+void BattleScreen::SetCommandsUsable(bool isUsable)
+{
+    for (const CommandBtnObj& group : attackGroups) {
+        group.SetUsable(isUsable);
+    }
+    SkillStartBtnGroup.SetMiniUsable(isUsable);
+}
+
+void BattleScreen::HomeButtonPush()
+{
+    PlayTapSound();
+    Lumbra::Navigation::OpenPage(Lumbra::GlobalDefine::WebviewURLMyPage);
+}
+
+void BattleScreen::UIPositionSet(int position) const
+{
+    if (position != kVanguard && position != kRearGuard) {
+        return;
+    }
+    const bool isVanguard = position == kVanguard;
+    FrontBtns->SetActive(isVanguard);
+    VanIcon->SetActive(isVanguard);
+    RearBtns->SetActive(!isVanguard);
+    BackIcon->SetActive(!isVanguard);
+    if (isVanguard) {
+        RearSiegeBtns->SetActive(false);
+    }
+}
+
+void BattleScreen::SetDefaultValue() const
+{
+    for (const Ref<Object>& object : {FrontBtns, RearBtns, RearSiegeBtns, VanIcon, BackIcon}) {
+        object->SetActive(false);
+    }
+}
+
+void BattleScreen::ShowMiddleButtons(bool isShown) const
+{
+    MiddleBtns->GetOrAdd<AlphaGroup>().alpha = isShown ? 1 : 0;
+}
+
+void BattleScreen::LiftGreyOut() const
+{
+    GreyOutObject->SetActive(skillPanel->SkillPopUp->IsActive() ||
+                             (artPanel && artPanel->popup.ArtPopUp->IsActive()));
+}
+
+void BattleScreen::DispHpRecover(bool isVanguard) const
+{
+    HpRefill->SetActive(true);
+    WithdrawCommands(isVanguard);
+}
+
+void BattleScreen::HideHpRecover(bool isVanguard) const
+{
+    HpRefill->SetActive(false);
+    (isVanguard ? FrontBtns : RearBtns)->SetActive(true);
+}
+
+void BattleScreen::WithdrawCommands(bool isVanguard) const
+{
+    skillPanel->SkillListCloseExe();
+    skillPanel->SkillPopUpClose();
+    if (artPanel) {
+        artPanel->ArtPopUpClose();
+        artPanel->ArtListCloseExe();
+    }
+    (isVanguard ? FrontBtns : RearBtns)->SetActive(false);
+}
+
+void BattleScreen::SetBattlePower(const JsonObject& vanguard) const
+{
+    const JsonObject base = vanguard.GetObject("default_status");
+    const JsonObject reinforced = vanguard.GetObject("reinforced");
+    attackPower.Show(base.Get("attack"), reinforced.Get("attack"));
+    defensePower.Show(base.Get("defence"), reinforced.Get("defence"));
+}
+
+void BattleScreen::GuildNameSet(const std::string& ally, const std::string& enemy) const
+{
+    allyGuildName->SetText(ally);
+    enemyGuildName->SetText(enemy);
+}
+
+void BattleScreen::SetCombo(const JsonValue& count, std::string_view side) const
+{
+    const Ref<Label>& label = side == "lhs" ? leftComboCount : rightComboCount;
+    if (label && (count.IsString() || count.IsNull())) {
+        label->SetText(count.AsString());
+    }
+}
+
+void BattleScreen::StartTimer()
+{
+    Every(1s, 1s, [this] { allTimerManager(); });
+}
+
+void BattleScreen::allTimerManager()
+{
+    battleTimer();
+    if (artPanel) {
+        artPanel->ArtTimerManager();
+    }
+}
+
+std::int64_t BattleScreen::battleTimer()
+{
+    const std::int64_t left = Countdown::Left(TimeLimit());
+    battleTimeCount->SetText(Countdown::FormatTime(left));
+    IsBattleTime = !IsBeforeBattle();
+    return left;
+}
+
+std::int64_t BattleScreen::preTimer() const
+{
+    return Countdown::Left(starttime);
+}
+
+std::int64_t BattleScreen::deckChangeTimer() const
+{
+    return Countdown::Left(Deck_change);
+}
+
+bool BattleScreen::IsBeforeBattle() const
+{
+    const std::int64_t toStart = preTimer();
+    return toStart > BattleEnemyAppearTime && toStart <= BattleWaitTime;
+}
+
+void BattleScreen::ErrorPopUpOpen(const std::string& text)
+{
+    const auto open = [&] {
+        PlayTapSound();
+        errorText->SetText(StringUtil::HtmlToNative(StringUtil::StripJsonMetaChars(text)));
+        ErrorPopup->SetActive(true);
+    };
+    dialogMediator->ShowDialog("error", open, Owned(this, [this] { errorClose(); }), true,
+                               kErrorTime);
+}
+
+void BattleScreen::errorClose() const
+{
+    PlayCloseSound();
+    ErrorPopup->SetActive(false);
+}
+
+void BattleScreen::MessageOpen(const std::string& message)
+{
+    messageText->SetText(message);
+    MessagePopup->SetActive(true);
+    After(kMessageTime, [this] {
+        MessagePopup->SetActive(false);
+        OnMessageClosed();
+    });
+}
+
+void BattleScreen::PositionChangeMessage(const std::string& message)
+{
+    MessageOpen(message);
+    skillPanel->SkillPopUp->SetActive(false);
+    if (artPanel) {
+        artPanel->popup.ArtPopUp->SetActive(false);
+    }
+    LiftGreyOut();
+}
+
+void BattleScreen::QuestResult(bool bResult, bool bShow) const
+{
+    m_goQuestWin->SetActive(bShow && bResult);
+    m_goQuestFail->SetActive(bShow && !bResult);
+}

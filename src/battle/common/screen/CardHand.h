@@ -1,0 +1,73 @@
+#pragma once
+
+#include "battle/common/screen/CardParam.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+#include <array>
+
+/// One place in the hand, with the card that lies in it.
+struct CardSlot {
+    /// Whether it shows a card that can be opened.
+    bool HoldsCard() const { return frame->IsEnabled(); }
+    /// Shows the card's frame and cost, or else the blank beneath it.
+    void SetFaceUp(bool isFaceUp) const;
+
+    CardParam card;
+    Ref<Image> core;
+    Ref<Image> frame;
+    Ref<Image> icon;
+    Ref<Label> cost;
+    Ref<Object> costMark;
+    Ref<Button> listener;
+    /// Runs down over the cool-down, and swallows taps meanwhile.
+    Ref<Image> cover;
+};
+
+/// The player's five skill cards, their cool-down, and the buttons that refill an empty hand.
+class CardHand : public Component {
+public:
+    static constexpr int kSize = 5;
+
+    struct Deal {
+        /// Also draws anew the slots whose card is the same.
+        bool forcedReplace = true;
+        /// Leaves alone the slot of the card that has just been used.
+        bool holdsBackUsedCard = false;
+        /// Whether new pictures appear one after another.
+        bool isStaggered = true;
+    };
+
+    /// Lays out a deck's "card_list".
+    void Fill(const JsonArray& cards, Deal deal);
+    /// Greys the cards that cost more than `sp`.
+    void ShowUsable(int sp) const;
+    /// Offers a refill for an empty hand, beside a deck change if that is allowed.
+    void OfferRefill(bool isEmpty, bool canDeckChange) const;
+    bool IsRefillOffered() const;
+    void SetRefillUsable(bool isUsable) const;
+    /// Turns a card face down until the next deal.
+    void Spend(const std::string& cardDataId);
+    /// Covers the cards for some real time, in place of any cool-down that runs. 0 uncovers them.
+    void CoolDown(Seconds duration);
+
+    std::array<CardSlot, kSize> slots;
+    Ref<Button> CardRefill;
+    Ref<Button> CardRefillHalf;
+    Ref<Button> MiniDeckChangeBtn;
+    /// Shows the picture of a card id in an object's image, a while after it has arrived.
+    std::function<void(Object&, const std::string&, Seconds)> loadPicture;
+
+    /// Whether the cool-down also covers the card that has just been used.
+    bool coversUsedCard = false;
+    bool IsCoveringCard = false;
+    std::string UsedCardDataId;
+
+private:
+    void Place(CardSlot& slot, CardParam card, Seconds pictureDelay) const;
+    Routine Cover(Seconds duration);
+
+    RoutineHandle coolDown;
+};

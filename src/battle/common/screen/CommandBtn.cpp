@@ -1,0 +1,49 @@
+#include "battle/common/screen/CommandBtn.h"
+
+#include "engine/render/Groups.h"
+#include "engine/scene/Object.h"
+
+namespace {
+
+constexpr Color kUsableSubLabel{0.99, 0.819, 0};
+constexpr Color kLockedSubLabel{0.333, 0.254, 0};
+constexpr Color kLockedDescription = Color::Grey(0.313);
+
+} // namespace
+
+void CommandGroup::SetUsable(bool isUsable) const
+{
+    SetMiniUsable(isUsable);
+    if (subLabel) {
+        subLabel->color = isUsable ? kUsableSubLabel : kLockedSubLabel;
+    }
+}
+
+void CommandGroup::SetMiniUsable(bool isUsable) const
+{
+    btn->SetInteractable(isUsable);
+    if (btnDescription) {
+        Dress(*btnDescription, isUsable);
+    }
+}
+
+void CommandGroup::SetSeen(bool isSeen) const
+{
+    btn->GetObject().GetOrAdd<AlphaGroup>().alpha = isSeen ? 1 : 0;
+}
+
+void CommandBtn::Dress(Label& description, bool isUsable) const
+{
+    description.color = isUsable ? Color::White() : kLockedDescription;
+}
+
+void CommandBtnObj::SetOffered(bool isOffered) const
+{
+    SetSeen(isOffered);
+    btn->SetInteractable(isOffered);
+}
+
+void CommandBtnObj::Dress(Label& description, bool isUsable) const
+{
+    description.look = isUsable ? Look::Silver : Look::Grey;
+}

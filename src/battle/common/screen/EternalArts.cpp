@@ -1,0 +1,40 @@
+#include "battle/common/screen/EternalArts.h"
+
+#include "engine/data/Text.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/net/WWWClient.h"
+
+namespace {
+
+/// Always on the game server, whatever the path begins with.
+std::string PictureUrl(const std::string& escapedPath)
+{
+    const std::string path = ReplaceAll(escapedPath, "\\", "");
+    return Lumbra::GlobalDefine::CreateConnectionUrl(path.starts_with('/') ? path.substr(1) : path);
+}
+
+} // namespace
+
+void EternalArts::Show(const JsonObject& side)
+{
+    const JsonArray ids = side.GetObject("eternal_art").GetArray("eternal_art");
+    const JsonObject paths = side.GetObject("eternal_art_img");
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        Spot& place = places[index];
+        const std::string path = paths.GetString(ids[static_cast<int>(index)].AsText());
+        place.image->SetEnabled(!path.empty());
+        if (const std::string url = PictureUrl(path); !path.empty() && url != place.url) {
+            place.url = url;
+            Start(Load(index, url));
+        }
+    }
+}
+
+Routine EternalArts::Load(std::size_t index, std::string url)
+{
+    const Transfer answer = co_await WWWClient::Get(url);
+    const Result<TexturePtr> texture = Texture::Decode(answer.Text());
+    if (texture && places[index].url == url) {
+        places[index].image->SetTexture(*texture);
+    }
+}

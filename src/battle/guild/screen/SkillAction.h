@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battle/common/screen/SkillPanel.h"
+
+class JsonHolder;
+class Main;
+
+/// The guild battle's skill cards, which auto-play can also choose from.
+class SkillAction : public SkillPanel {
+public:
+    enum class Choice { Ok, NoCard, LessSp };
+
+    /// In a siege a card can be read but not used.
+    bool CardSelector(int slotIndex) override;
+    /// Opens the first card or, when that slot is empty, any other.
+    Choice LeftSkillSelect();
+
+    Ref<JsonHolder> connector;
+    Ref<Main> main;
+
+private:
+    void OnCreate() override;
+    int PlayerSp() const override;
+    void SpendSp(int cost) override;
+    Seconds CoolDownTime() const override;
+    void RequestIcon(Object& target, int skillImg) override;
+    void RequestSkill(const SkillParamHolder& skill, std::function<void()> onFinished) override;
+    void RequestRefill() override;
+
+    bool isLockedBySiege = false;
+};
