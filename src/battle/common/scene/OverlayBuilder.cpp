@@ -1,0 +1,107 @@
+#include "battle/common/scene/HudBuilders.h"
+#include "battle/common/screen/BattleScreen.h"
+#include "battle/common/screen/DialogMediator.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+// Orders in the interface layer. The cut-ins lie between the first two.
+constexpr int kScreenOrder = 10;
+constexpr int kOverlayOrder = 30;
+constexpr int kLoadingOrder = 50;
+
+constexpr Vec2 kBarSize{454, 2000};
+
+Builder ResultBanner(Builder overlay, std::string name, bool isWon)
+{
+    Builder banner = overlay.Blocker(std::move(name), Theme::Veil).Hidden();
+    Builder middle = banner.Child("Middle", Vec2{0, 90});
+    if (isWon) {
+        middle.Image("Rays", Centered(900, 900), Theme::Rays.Tinted(Theme::Gold))
+            .Additive()
+            .With<Spin>(14);
+    }
+    middle.Image("Emblem", Centered(600, 420), isWon ? "Hud/victory" : "Hud/defeat");
+    const TextStyle word = Theme::Banner.Sized(150);
+    middle.Label("Word", Centered(420, 190), isWon ? "勝利" : "敗北",
+                 isWon ? word : word.Graded(Theme::Paper, Theme::Sky));
+    return banner.With<Animator>("Hud/Flourishes", "result");
+}
+
+} // namespace
+
+Hud::Canvases Hud::BuildCanvases(Builder root)
+{
+    root.Child("Main Camera").With<Camera>();
+    Builder screen = root.Canvas("UI_root_Canvas", kScreenOrder);
+    const Place column{
+        {Align::Bottom, Align::Top, Align::Center, {}, {Screen::kReferenceSize.x, 0}}};
+    Builder field =
+        screen.Child("OverField", column.Inset({.top = kHeaderHeight, .bottom = kCommandHeight}));
+
+    const Place bar = Centered(kBarSize.x, kBarSize.y);
+    const float barX = Screen::kReferenceSize.x / 2 + kBarSize.x / 2;
+    screen.Panel("Black_Bg_Left", bar.Moved(-barX, 0), Color::Black());
+    screen.Panel("Black_Bg_Right", bar.Moved(barX, 0), Color::Black());
+    return {screen, field, root.Canvas("OverUICanvas", kOverlayOrder)};
+}
+
+LoadingCover Hud::BuildLoadingCover(Builder root)
+{
+    Builder canvas = root.Canvas("LoadingCanvas", kLoadingOrder);
+    Builder cover = canvas.Blocker("OverallCover", Theme::Indigo);
+    cover.Image("LoadingBg", Fill(), Theme::Waves).Tiled();
+    cover.Image("Emblem", Centered(450, 315).Moved(0, 290), "Hud/victory");
+    cover.Label("Word", Centered(320, 140).Moved(0, 290), "出陣", Theme::Banner);
+    Builder tips = cover.Panel("LoadingTips", Centered(560, 270).Moved(0, -190), Theme::Scroll);
+    tips.Title("Title", Top(260, 60).Inset(24), "軍師の心得");
+    return {.OverallCover = cover,
+            .LoadingTipsText = tips.Label("LoadingTipsText", Fill({36, 36, 92, 32}), "",
+                                          Theme::InkMessage.Sized(24)),
+            .LoadingIcon = canvas.Spinner("LoadingIcon", Centered(72, 72).Moved(0, 40))};
+}
+
+Builder Hud::BuildPopupRoot(Builder overlay, BattleScreen& screen)
+{
+    Builder popups = overlay.Child("PopupRoot", Fill());
+    Builder message =
+        popups.Image("MessagePopup", Bottom(520, 84).Inset(kCommandHeight + 8), Theme::Plate);
+    screen.messageText =
+        message.Label("MessageText", Fill(18, 8), "", Theme::Text.Sized(24).Wrapped());
+    screen.MessagePopup = message.With<Animator>("Hud/Flourishes", "appear").Hidden();
+    screen.GreyOutObject = popups.Blocker("GreyOutObject", Theme::Veil).Hidden();
+    return popups;
+}
+
+void Hud::BuildNotices(Builder overlay, BattleScreen& screen)
+{
+    screen.dialogMediator = screen.GetObject().Add<DialogMediator>();
+    Builder error = overlay.Popup("ErrorPopup", Centered(540, 340)).Hidden();
+    error.Icon("Mark", Top(52, 52).Inset(30), Theme::Icon::Warning.Tinted(Theme::Vermilion));
+    screen.errorText = error.Label("ErrorText", Fill({36, 36, 88, 108}), "", Theme::InkMessage);
+    error.Button("ErrorClose", Bottom(220, 68).Inset(32), "閉じる")
+        .OnClick(screen, &BattleScreen::errorClose);
+    screen.ErrorPopup = error;
+
+    screen.m_goQuestWin = ResultBanner(overlay, "QuestWin", true);
+    screen.m_goQuestFail = ResultBanner(overlay, "QuestFail", false);
+}
+
+Builder Hud::BuildStatusBox(Builder parent, std::string name, Side side)
+{
+    Builder box = parent.Image(std::move(name), Centered(190, 72), Theme::Shade);
+    const Color tint = side == Side::Own ? Theme::Sky : Theme::Flame;
+    box.Label("PName", Top(26).Inset(8, 0), "", Theme::Small.Colored(tint));
+    return box;
+}
+
+void Hud::AddStatusPoints(Builder box)
+{
+    float y = -24;
+    for (const auto& [word, name] : {std::pair{"HP", "StatusHp"}, {"SP", "StatusSp"}}) {
+        box.Label(word, TopLeft(36, 24).Moved(8, y), word, Theme::Caption.Sized(20));
+        box.Label(name, TopRight(136, 24).Moved(-8, y), "", Theme::Small.Aligned(Align::Right));
+        y -= 22;
+    }
+}
