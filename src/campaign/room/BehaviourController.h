@@ -1,0 +1,115 @@
+#pragma once
+
+#include "campaign/model/UsoloDataStore.h"
+#include "engine/data/Text.h"
+
+namespace SingleCampaign {
+
+class ChatViewManager;
+class DisconnectPopupManager;
+class ErrorPopupManager;
+class EventTimer;
+class LoadingTipsText;
+class RoomLink;
+class RoomNotices;
+class RoomRecovery;
+class RoomStage;
+class VarothAttackManager;
+class ViewManager;
+
+/// The controller of one battle room, through which the field and the screen reach the server.
+///
+/// It fetches the main view and opens the room. From there a RoomLink sends, a RoomStage applies
+/// the facts, RoomNotices the lesser broadcasts, and a RoomRecovery deals with what goes wrong.
+/// Their routines are all the controller's, so that a pause or a reload stops them together.
+class BehaviourController : public Component {
+public:
+    BehaviourController();
+    ~BehaviourController() override;
+
+    /// Sends nothing for an empty slot or for lack of SP.
+    void EmitSkillAttackFact(int slot);
+    void EmitChatMessagePost(const std::string& message);
+    /// These three abort the joint attack when it is too late for it.
+    void EmitVarothAttackJoin(int slot);
+    void EmitVarothAttackCpuJoin(const std::vector<int>& memberIds);
+    void EmitVarothAttackFire();
+    void EmitContinueFact();
+    void EmitResignFact();
+    /// The end of the wave has been shown.
+    void EmitFinalizeWave();
+
+    /// Shares the members' targets, with the player's set to the enemy if one is given.
+    void SendSynchronizeEnemyTargetData(std::optional<int> enemyBattleDataId = {});
+    /// Only the master client does.
+    void SendSynchronizeObtainedItems(const Structure::ObtainedItems& items);
+    static void SaveFriendTargetData(int friendUsoloDataId);
+
+    /// Each handler is called only with a usable answer. Wrap it in `Owned`.
+    void SendAsynchronusSkillInfo(int slot,
+                                  std::function<void(const Structure::SkillDataInfo&)> handler);
+    void SendAsynchronusUAttackInfo(int slot,
+                                    std::function<void(const Structure::UAttackDataInfo&)> handler);
+    /// The answer is in the store, as MemberDetailInfo.
+    void SendAsynchonusMemberInfo(std::function<void()> handler);
+    void SendAsynchonusStampList(std::function<void(const JsonArray&)> handler);
+
+    void TransitionResultWebPage(bool victory);
+    /// Rebuilds the battle from a new main view. Id 0 is the current battle, and -1 leaves.
+    void ForceReload(int usolo_battle_data_id = 0);
+    void SetIsResigned(bool resigned) { isResigned = resigned; }
+    bool IsResigned() const { return isResigned; }
+
+    /// The battlefield has been set up once in this scene.
+    bool IsInBattle = false;
+    /// A user came during the joint attack, so a reload must follow it.
+    bool IsNewMember = false;
+    bool IsReachedToTimeLimit = false;
+    int ongoingBattleDataId = Structure::BattleInfo::INVALID_USOLO_BATTLE_DATA_ID;
+    int ongoingWaveDataId = Structure::WaveInfo::INVALID_USOLO_WAVE_DATA_ID;
+
+    Event<> OnChangedEnemyTargetCounts;
+    Event<> OnForceReload;
+
+    Ref<ViewManager> UsoloViewManager;
+    Ref<SingleCampaign::VarothAttackManager> VarothAttackManager;
+    Ref<SingleCampaign::ChatViewManager> ChatViewManager;
+    Ref<LoadingTipsText> TipText;
+    Ref<DisconnectPopupManager> disconnectPopup;
+    Ref<ErrorPopupManager> errorPopup;
+
+private:
+    friend class RoomNotices;
+    friend class RoomRecovery;
+    friend class RoomStage;
+
+    void OnStart() override;
+    void OnPause() override;
+    void OnResume() override;
+    void OnQuit() override { isApplicationQuit = true; }
+    void OnDestroy() override;
+
+    static void MatchWideScreen();
+    void ListenToJointAttack();
+    void LoadBundles();
+    void RequestFirstMainView();
+    void OnReceived_MainView(const Structure::MainViewInfo& mainView);
+    void OpenRoom(const Structure::MainViewInfo& mainView);
+    /// Leaves the room and empties the model table.
+    void close();
+    static void releaseBundles();
+
+    std::unique_ptr<RoomLink> link;
+    std::unique_ptr<RoomStage> stage;
+    std::unique_ptr<RoomNotices> notices;
+    std::unique_ptr<RoomRecovery> recovery;
+    Ref<EventTimer> timer;
+    /// The page's arguments, kept for a rebuild of the scene.
+    std::optional<TextPairs> transitionReceivedParameter;
+    bool isLoadedAssetBundlesOnMemory = false;
+    /// The player has given up, or the quest has failed.
+    bool isResigned = false;
+    bool isApplicationQuit = false;
+};
+
+} // namespace SingleCampaign

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "foundation/util/DateTime.h"
+
+namespace SingleCampaign {
+
+/// The battle clock: it keeps the server's time and, while it runs, ticks once a second.
+class EventTimer : public Component {
+public:
+    /// Empty before the scene's first frame.
+    static Ref<EventTimer> Instance();
+    /// The instance's server time, or the device's time when there is no instance.
+    static DateTime ServerTime();
+
+    /// Takes the time of the last own initialize fact, and stops the ticks.
+    void SynchronizeServerTime();
+    DateTime GetServerCurrentTime() const;
+
+    /// The first tick comes at once. Does nothing when the clock runs.
+    void StartTickTimer();
+    void StopTickTimer();
+    bool IsWorkingTickTimer() const { return isWorking; }
+    void InclementTickCount() { ++TickCount; }
+    /// Does nothing for a time that has passed.
+    void RegisterEventAtServerTime(const DateTime& targetServerTime, std::function<void()> action);
+
+    /// Sets the rhythm of enemies and CPU allies.
+    double TickCount = 0;
+    Event<> OnTick;
+
+private:
+    void OnCreate() override;
+    void RestartCountUnlessRejoined();
+    Routine Tick();
+
+    RoutineHandle runningTimer;
+    bool isWorking = false;
+    DateTime lastBackedUpServerTime;
+    DateTime synchronizedClientTime;
+};
+
+} // namespace SingleCampaign
