@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -100,7 +101,8 @@ GlRenderer::~GlRenderer()
 
 void GlRenderer::Render(const DrawList& list, QSize size)
 {
-    // First, because a new texture may lie at the address of one that is gone.
+    shown_ = list;
+    // Before any upload, because a new texture may lie at the address of one that is gone.
     FreeOrphanedTextures();
 
     glViewport(0, 0, size.width(), size.height());
@@ -123,6 +125,16 @@ void GlRenderer::Render(const DrawList& list, QSize size)
                        BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+bool GlRenderer::Shows(const DrawList& list) const
+{
+    const auto isUploaded = [this](const DrawCall& call) {
+        return uploads_.at(call.state.texture.get()).revision == call.state.texture->Revision();
+    };
+    return list.background == shown_.background && list.Calls() == shown_.Calls() &&
+           list.Vertices() == shown_.Vertices() && list.Indices() == shown_.Indices() &&
+           std::ranges::all_of(list.Calls(), isUploaded);
 }
 
 void GlRenderer::BindGeometry(const DrawList& list)

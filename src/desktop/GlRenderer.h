@@ -19,6 +19,9 @@ public:
     /// Fills a surface of `size` real pixels.
     void Render(const DrawList& list, QSize size);
 
+    /// Whether the list would give the picture that was rendered last. Needs no current context.
+    bool Shows(const DrawList& list) const;
+
     int TextureCount() const { return int(uploads_.size()); }
 
 private:
@@ -37,5 +40,6 @@ private:
     QOpenGLShaderProgram program_;
     QOpenGLBuffer vertices_{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
+    DrawList shown_;
     std::unordered_map<const Texture*, Upload> uploads_;
 };

@@ -29,7 +29,11 @@ SceneView::~SceneView()
 void SceneView::Present(bool covered)
 {
     if (!covered || !wasCovered_) {
-        update();
+        Guarded([this] {
+            if (!renderer_ || !renderer_->Shows(Service<Renderer>().Draw())) {
+                update();
+            }
+        });
     }
     wasCovered_ = covered;
     FollowCaret();
@@ -56,15 +60,12 @@ void SceneView::DropRenderer()
 void SceneView::resizeGL(int, int)
 {
     Service<Screen>().size = Vec2(RealSize().width(), RealSize().height());
+    Guarded([] { Service<Renderer>().Draw(); });
 }
 
 void SceneView::paintGL()
 {
-    Guarded([this] {
-        const DrawList& list = Service<Renderer>().Draw();
-        drawCalls_ = int(list.Calls().size());
-        renderer_->Render(list, RealSize());
-    });
+    Guarded([this] { renderer_->Render(Service<Renderer>().LastFrame(), RealSize()); });
 }
 
 Vec2 SceneView::ToScreen(QPointF place) const

@@ -15,13 +15,13 @@ public:
     SceneView();
     ~SceneView() override;
 
-    /// Call after each frame. A `covered` scene is drawn once more, which frees its textures.
+    /// Call after each frame; it repaints if the picture has changed. A scene that becomes
+    /// `covered` is drawn one last time, which frees the textures of the scene before it.
     void Present(bool covered);
 
     /// The place on this widget of a screen point.
     QPointF FromScreen(Vec2 point) const;
     int TextureCount() const;
-    int DrawCallCount() const { return drawCalls_; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -46,5 +46,4 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     std::optional<Rect> caret_;
     bool wasCovered_ = false;
-    int drawCalls_ = 0;
 };

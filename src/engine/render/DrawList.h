@@ -23,6 +23,8 @@ struct Vertex {
     /// `source + (1 - source.alpha) * destination`, so additive light is a colour with alpha 0.
     std::array<std::uint8_t, 4> color{};
     Look look = Look::Normal;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// What the triangles of one draw call have in common.
@@ -41,6 +43,8 @@ struct DrawCall {
     DrawState state;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+
+    bool operator==(const DrawCall&) const = default;
 };
 
 /// One frame as textured triangles, gathered into as few draw calls as keep the picture the same:

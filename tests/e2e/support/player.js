@@ -3,7 +3,7 @@
 const { Client } = require('./client');
 const { waitUntil, matches } = require('./wait');
 
-const HOME_MENU = '[id^="entry-"]';
+const HOME_PAGE = 'body.home';
 const DOWNLOAD_YES = 'YesButton';
 
 const PAGE_IS_LOADED = "document.readyState === 'complete'";
@@ -131,7 +131,7 @@ class Player extends Client {
   }
 
   isHome() {
-    return this.#poll(hasElement(HOME_MENU));
+    return this.#poll(hasElement(HOME_PAGE));
   }
 
   /** Opens an entry of the home menu and waits for its scene. */

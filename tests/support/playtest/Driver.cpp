@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Text.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scenes.h"
@@ -221,7 +222,7 @@ JsonObject Driver::Stats(const std::string&)
         {"objects", Service<Stage>().AllObjects().size()},
         {"routines", Service<Scheduler>().Count()},
         {"textures", host_.Scene().TextureCount()},
-        {"draw_calls", host_.Scene().DrawCallCount()},
+        {"draw_calls", Service<Renderer>().LastFrame().Calls().size()},
         {"frame", Time::Frame()},
         {"errors", Log::ErrorCount()},
     };
