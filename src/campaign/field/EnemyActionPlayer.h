@@ -36,7 +36,7 @@ public:
 
     /// Plays the defeat instead when the room's model has no HP left for it.
     void PlayDamage(Completion completion, const Structure::EnemyInfo& record, int attribute);
-    /// Does nothing during a joint attack's cards, but for the last.
+    /// Of a joint attack's cards, only the last can fell it.
     void PlayDeadEnd(Completion completion = {});
     void PlayBuff(Completion completion, std::string_view kind) override;
     void PlayDebuff(Completion completion, std::string_view kind) override;
@@ -45,6 +45,10 @@ public:
     void PlaySkillEffect(std::string_view code) const;
     void PlayAttackEffect(std::string_view code) const;
     Statuses* CurrentStatuses() const override;
+
+    void OnRelease(const Structure::StatusInfo& status, bool isTimeout) override;
+    void OnPoisonDamage(double newHp) override;
+    void OnHealHP(double newHp) override;
     bool IsStanding() const;
 
     Ref<EnemyFigure> figure;
@@ -55,13 +59,16 @@ private:
     void updateTargetEnemyCount() const;
     void ShowStatus(int statusEffect) override;
     void React(std::string_view state, Completion completion);
+    void Lunge() const;
+    void ClearMarks();
+    void Fall() const;
     void ShowDrops();
     Routine DropTreasure(int rarity, int index);
     Routine DropMoney(int amount);
     Routine DropExperience(int amount);
 
     Ref<EffectQueue> queue;
-    RoutineHandle windUp;
+    TimerHandle windUp;
     /// The model whose drops are still to be shown.
     Model spoils;
     double maxHP = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/field/StatIcons.h"
+#include "campaign/status/IStatusListener.h"
 
 #include <set>
 #include <span>
@@ -22,10 +23,13 @@ class ViewManager;
 /// What members and enemies have in common as the targets of effects.
 ///
 /// A reaction calls its completion, when it has been shown, only if `IsFinal` was set as it began.
-class FieldActor : public Component {
+class FieldActor : public Component, public IStatusListener {
 public:
     using Completion = std::function<void()>;
     using Statuses = std::vector<Structure::StatusInfo>;
+
+    /// A status's value as it is compared with those shown: to three decimals.
+    static double Rounded(double value);
 
     /// `kind` is "atk" or "def"; any other also shows the status effects that wait to be shown.
     virtual void PlayBuff(Completion completion, std::string_view kind) = 0;
@@ -33,6 +37,9 @@ public:
     virtual void PlayRecover(Completion completion) = 0;
     /// The statuses in the room's model; null when that has no record of this actor.
     virtual Statuses* CurrentStatuses() const = 0;
+
+    /// The status waits for the next reaction that shows its kind, in place of any that waited.
+    void OnPossession(const Structure::StatusInfo& status) override;
 
     int BattleDataId = 0;
     /// This is the last target of the effect that is being played.
@@ -58,6 +65,7 @@ protected:
     void RefreshStatIcons(double leastValue);
     /// Calls `completion` when the body's current pose has run, if this is the final target.
     void CompleteAfterPose(Completion completion);
+    void CompleteNow(const Completion& completion) const;
 
     std::set<int> pendingShows;
 

@@ -39,8 +39,7 @@ public:
     Routine MeteorEffectCreate(Ref<Object> target);
 
 private:
-    /// Each of these starts the member's own action and gives its length.
-    Seconds PlayCardAttack(const VarothAttackContext& context) const;
+    /// Starts the member's own action and gives its length; 0 when there is none.
     Seconds playSkillAction(const Fact& fact);
     void Charge(const Ref<Object>& target);
     Routine endFirstAttack(Seconds duration, std::function<void()> onComplete);

@@ -39,6 +39,11 @@ public:
     void PlayJoinTextAnim();
     Statuses* CurrentStatuses() const override;
 
+    void OnPossession(const Structure::StatusInfo& status) override;
+    void OnRelease(const Structure::StatusInfo& status, bool isTimeout) override;
+    void OnPoisonDamage(double newHp) override;
+    void OnHealHP(double newHp) override;
+
     void SetAura(int attribute) const { figure->SetAura(attribute); }
     void DeleteAura() const { figure->DeleteAura(); }
     void MoveToDefaultPosition() const { GetObject().SetPosition(WrapperDefaultPosition); }
@@ -60,8 +65,8 @@ private:
     bool IsOwnMember() const;
     void ShowStatus(int statusEffect) override;
     void RemoveStatus(int statusEffect) override;
-    void ShowOnOwnScreen(int statusEffect);
-    void RemoveFromOwnScreen(int statusEffect);
+    void ShowOnOwnScreen(int statusEffect) const;
+    void RemoveFromOwnScreen(int statusEffect) const;
 
     double power = 0;
     /// A speed-up of the joint-attack gauge is shown.

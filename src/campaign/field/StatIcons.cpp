@@ -1,11 +1,29 @@
 #include "campaign/field/StatIcons.h"
 
+#include "campaign/model/BattleModels.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/content/AssetLoader.h"
 #include "foundation/platform/ImagePack.h"
 
 namespace SingleCampaign {
+
+std::optional<Stat> StatOf(int statusEffect)
+{
+    using Structure::StatusInfo;
+    switch (statusEffect) {
+    case StatusInfo::StatusEffectCategory_ATTACK_BUFF:
+        return Stat::AttackUp;
+    case StatusInfo::StatusEffectCategory_ATTACK_DEBUFF:
+        return Stat::AttackDown;
+    case StatusInfo::StatusEffectCategory_DEFENCE_BUFF:
+        return Stat::DefenceUp;
+    case StatusInfo::StatusEffectCategory_DEFENCE_DEBUFF:
+        return Stat::DefenceDown;
+    default:
+        return std::nullopt;
+    }
+}
 
 void StatIcons::ShowLevel(Image& icon, Stat stat, int level)
 {

@@ -20,6 +20,7 @@ struct EffectInfo;
 struct MemberInfo;
 struct ObtainedItems;
 struct SkillAttackFactInfo;
+struct UseSkillInfo;
 } // namespace Structure
 
 class ActorSpawner;
@@ -96,6 +97,8 @@ public:
     void ReleaseBlockUsedSkillBtn() const;
     /// Blocks the skills and the reload buttons of a player who has fallen.
     void BlockFallenPlayer() const;
+    /// Darkens the field for a blinded player, or lets it clear.
+    void ShowBlindness(bool blind);
     void AllAllyLockOff() const;
     void AllEnemyLockOff() const;
 
@@ -136,11 +139,12 @@ private:
     void LoadSkillActions();
     void RunEntryLock();
     void SetBootButtonsInteractable(bool interactable) const;
-    void TakeEnemyRecords(const Structure::SkillAttackFactInfo& fact) const;
-    Routine StartAttack(Ref<SoldierAction> attacker, Structure::SkillAttackFactInfo fact,
-                        std::optional<VarothAttackContext> context, Seconds delay);
+    void initializeEnemiesAndUI() const;
+    void TakeEnemyRecords(const Structure::SkillAttackFactInfo& fact, bool isCardAttack) const;
+    void TakeSkillCost(const Structure::UseSkillInfo& use) const;
 
     JsonObject SkillActionJson;
+    TimerHandle sightReturning;
 };
 
 } // namespace SingleCampaign

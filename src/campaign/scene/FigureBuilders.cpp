@@ -113,7 +113,7 @@ void BuildMarks(Builder ui, Figure& figure, Vec2 size, std::string_view cursorPi
 
 void BuildMemberGauges(Builder ui, MemberFigure& figure)
 {
-    figure.name = ui.Label("Name", Centered(128, 26).Moved(4, -13), "", Theme::Small.Rich());
+    figure.name = ui.Label("Name", Centered(128, 26).Moved(4, -13), "", Theme::Small);
     const Builder hp = ui.Child("HP", Centered(96, 13).Moved(10, -32));
     hp.Image("Alert", Fill(-5), Theme::Rounded.Tinted(Theme::Flame)).Hidden();
     BuildHpBars(hp, figure, MemberFigure::kNormalHp);
