@@ -25,7 +25,7 @@ namespace SingleCampaign {
 
 namespace {
 
-using Messages = Structure::ActiveMembersInfo::EAutoMessageCategories;
+using Messages = Structure::EAutoMessageCategories;
 
 constexpr Seconds kCountdownBlock = 5s;
 constexpr Seconds kBannerDelay = 1s;
@@ -35,7 +35,7 @@ constexpr int kTickOfOwnEntry = 2;
 void PostMessages(Messages category)
 {
     if (const auto members = FieldModels::Members()) {
-        members->PostAutoChatMessage(static_cast<int>(category), {});
+        members->PostAutoChatMessage(category);
     }
 }
 
@@ -101,7 +101,7 @@ void BattleFlow::OnTick()
         return;
     }
     Sound::PlaySE(fmt::format("SE_CS_QuestStartAnim_{:02}", tickCount));
-    if (const auto me = FieldModels::Me(); me && tickCount == kTickOfOwnEntry) {
+    if (const auto me = UsoloDataStore::Me(); me && tickCount == kTickOfOwnEntry) {
         Start(Join(ViewManager::FindMember(me->uuid)));
     }
 }
@@ -216,6 +216,7 @@ void BattleFlow::FellRemainingEnemies() const
             enemy->hp = 0;
             actor->Prepare(enemy);
         }
+        actor->isArmored = false;
         actor->PlayDeadEnd();
     }
 }
@@ -236,7 +237,7 @@ Routine BattleFlow::WaveClearApply()
 Routine BattleFlow::QuestClear()
 {
     co_await Wait(ViewManager::WAIT_TIME_QUEST_END);
-    view->controller->timer->StopTickTimer();
+    EventTimer::Instance()->StopTickTimer();
     view->StopBGM();
     for (const Ref<SoldierAction>& member : view->Members()) {
         member->PlayVictory();
@@ -273,7 +274,7 @@ Routine BattleFlow::QuestFailure()
     const Ref<Object> overlay = ShowOverlay("QuestFailureAnim");
     view->StopBGM();
     SoundManager::Instance().SetEnabled(false);
-    view->controller->isResigned = true;
+    view->controller->SetIsResigned(true);
     Lumbra::Cue::PlaySE("SE_CS_QuestFailureAnim");
     co_await Wait(overlay ? std::min(kFailureTime, overlay->Get<Animator>()->StateLength()) : 0s);
     view->controller->TransitionResultWebPage(false);
@@ -281,9 +282,9 @@ Routine BattleFlow::QuestFailure()
 
 void BattleFlow::notifyBattleIsOverByVibration()
 {
-    auto& store = UsoloDataStore::Instance();
-    if (store.AutoModeIsTurnedOn() ? store.NotifyBattleIsOverWhenAutoMode()
-                                   : store.NotifyBattleIsOverWhenManualMode()) {
+    using Store = UsoloDataStore;
+    if (Store::AutoModeIsTurnedOn() ? Store::NotifyBattleIsOverWhenAutoMode()
+                                   : Store::NotifyBattleIsOverWhenManualMode()) {
         Port<DevicePort>().Vibrate();
     }
 }

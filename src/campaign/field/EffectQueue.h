@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/model/BattleModels.h"
+#include "campaign/model/Facts.h"
 #include "engine/scene/Object.h"
 
 #include <deque>

@@ -97,9 +97,23 @@ void EnemyActionPlayer::Prepare(Model enemy)
     HPUpdate();
 }
 
+void EnemyActionPlayer::TakeRecord(const EnemyInfo& record, bool isCardAttack)
+{
+    if (record.hp <= 0 && (!isCardAttack || record.IsLastCardAttack)) {
+        return;
+    }
+    if (isCardAttack) {
+        // A card's record is only a step on the way, which the room's model must not see.
+        EnemyParam = std::make_shared<EnemyInfo>(*EnemyParam);
+        EnemyParam->hp = record.hp;
+    }
+    isArmored = isCardAttack && !record.IsLastCardAttack;
+    EnemyParam->Merge(record);
+}
+
 void EnemyActionPlayer::ListenToRoom()
 {
-    AbnormalStatusManager::Instance()->AddEnemyListener(BattleDataId, this);
+    AbnormalStatusManager::Instance()->AddEnemyEventListener(BattleDataId, this);
     behaviour->OnChangedEnemyTargetCounts.Add(this, [this] { updateTargetEnemyCount(); });
 }
 
@@ -199,8 +213,7 @@ void EnemyActionPlayer::PlayDamage(Completion completion, const EnemyInfo& recor
 
 void EnemyActionPlayer::PlayDeadEnd(Completion completion)
 {
-    const auto* underCards = dynamic_cast<Structure::VarothCardAttackEnemyInfo*>(EnemyParam.get());
-    if (underCards && !underCards->IsLastCardAttack) {
+    if (isArmored) {
         CompleteNow(completion);
         return;
     }
@@ -305,19 +318,14 @@ void EnemyActionPlayer::ShowStatus(int statusEffect)
     FieldActor::ShowStatus(statusEffect);
 }
 
-void EnemyActionPlayer::OnRelease(const Structure::StatusInfo& status, bool /*isTimeout*/)
+void EnemyActionPlayer::OnRelease(StateKind /*kind*/, const Structure::StatusInfo& status, bool /*isTimeout*/)
 {
     RemoveStatus(status.status_effect);
 }
 
-void EnemyActionPlayer::OnPoisonDamage(double newHp)
+void EnemyActionPlayer::TakeHp(int newHp)
 {
-    OnHealHP(newHp);
-}
-
-void EnemyActionPlayer::OnHealHP(double newHp)
-{
-    EnemyParam->hp = ToInt(newHp);
+    EnemyParam->hp = newHp;
     HPUpdate();
 }
 

@@ -26,6 +26,8 @@ public:
     void Initialize(Model enemy, bool isFirstAppearance);
     /// Takes a model, with the drops that it holds.
     void Prepare(Model enemy);
+    /// Takes its new state from a fact that is about to be played; a death waits for the blow.
+    void TakeRecord(const Structure::EnemyInfo& record, bool isCardAttack);
     void LockOn();
     void HPUpdate();
     void StatusChange();
@@ -36,7 +38,7 @@ public:
 
     /// Plays the defeat instead when the room's model has no HP left for it.
     void PlayDamage(Completion completion, const Structure::EnemyInfo& record, int attribute);
-    /// Of a joint attack's cards, only the last can fell it.
+    /// An armoured enemy stays standing.
     void PlayDeadEnd(Completion completion = {});
     void PlayBuff(Completion completion, std::string_view kind) override;
     void PlayDebuff(Completion completion, std::string_view kind) override;
@@ -46,17 +48,18 @@ public:
     void PlayAttackEffect(std::string_view code) const;
     Statuses* CurrentStatuses() const override;
 
-    void OnRelease(const Structure::StatusInfo& status, bool isTimeout) override;
-    void OnPoisonDamage(double newHp) override;
-    void OnHealHP(double newHp) override;
+    void OnRelease(StateKind kind, const Structure::StatusInfo& status, bool isTimeout) override;
     bool IsStanding() const;
 
     Ref<EnemyFigure> figure;
     Model EnemyParam;
+    /// A joint attack's cards are playing, and it must not fall before their end.
+    bool isArmored = false;
 
 private:
     void ListenToRoom();
     void updateTargetEnemyCount() const;
+    void TakeHp(int newHp) override;
     void ShowStatus(int statusEffect) override;
     void React(std::string_view state, Completion completion);
     void Lunge() const;

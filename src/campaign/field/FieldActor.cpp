@@ -2,8 +2,7 @@
 
 #include "campaign/field/Figure.h"
 #include "campaign/field/SoundManager.h"
-#include "campaign/model/BattleModels.h"
-#include "campaign/room/BehaviourController.h"
+#include "campaign/model/Facts.h"
 #include "campaign/room/EventTimer.h"
 #include "engine/animation/Animator.h"
 
@@ -26,7 +25,7 @@ void FieldActor::Attach(Figure& shown)
     RecoverNum = shown.recovery->number;
 }
 
-void FieldActor::OnPossession(const StatusInfo& status)
+void FieldActor::OnPossession(StateKind /*kind*/, const StatusInfo& status)
 {
     pendingShows = {status.status_effect};
 }
@@ -76,7 +75,7 @@ void FieldActor::RefreshStatIcons(double leastValue)
     if (!statuses) {
         return;
     }
-    const DateTime now = behaviour->timer->GetServerCurrentTime();
+    const DateTime now = EventTimer::ServerTime();
     for (const StatusInfo& status : *statuses) {
         if (const auto stat = StatOf(status.status_effect)) {
             look->statIcons->HideOppositeOf(*stat);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "campaign/field/StatIcons.h"
-#include "campaign/status/IStatusListener.h"
+#include "campaign/status/StateAction.h"
 
 #include <set>
 #include <span>
@@ -12,10 +12,6 @@ class Label;
 
 namespace SingleCampaign {
 
-namespace Structure {
-struct StatusInfo;
-}
-
 class BehaviourController;
 class Figure;
 class ViewManager;
@@ -23,7 +19,7 @@ class ViewManager;
 /// What members and enemies have in common as the targets of effects.
 ///
 /// A reaction calls its completion, when it has been shown, only if `IsFinal` was set as it began.
-class FieldActor : public Component, public IStatusListener {
+class FieldActor : public Component, public IAbnormalStateEventListener {
 public:
     using Completion = std::function<void()>;
     using Statuses = std::vector<Structure::StatusInfo>;
@@ -39,7 +35,9 @@ public:
     virtual Statuses* CurrentStatuses() const = 0;
 
     /// The status waits for the next reaction that shows its kind, in place of any that waited.
-    void OnPossession(const Structure::StatusInfo& status) override;
+    void OnPossession(StateKind kind, const Structure::StatusInfo& status) override;
+    void OnPoisonDamage(double, int, int nowhp) override { TakeHp(nowhp); }
+    void OnHealHP(double, int, int nowhp) override { TakeHp(nowhp); }
 
     int BattleDataId = 0;
     /// This is the last target of the effect that is being played.
@@ -55,6 +53,8 @@ public:
 
 protected:
     void Attach(Figure& shown);
+    /// Shows the HP that poison or regeneration has left.
+    virtual void TakeHp(int newHp) = 0;
     /// Takes the stat values as shown, and marks the status effects as waiting to be.
     void TakeFirstStatuses(const Statuses& statuses);
     /// Shows those of the status effects that wait for it.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "campaign/model/RoomModels.h"
-#include "campaign/room/UsoloDataStore.h"
-#include "foundation/platform/DataStore.h"
+#include "campaign/model/UsoloDataStore.h"
 
 /// The room's models as the battlefield reads them. A pause or a reload empties the store while
 /// animations go on, so each may be null at any time.
@@ -13,27 +11,27 @@ using EnemyPtr = std::shared_ptr<Structure::EnemyInfo>;
 
 inline auto Members()
 {
-    return Lumbra::DataStore::GetModel<Structure::ActiveMembersInfo>();
+    return UsoloDataStore::GetModel<Structure::ActiveMembersInfo>();
 }
 
 inline auto Enemies()
 {
-    return Lumbra::DataStore::GetModel<Structure::ActiveEnemiesInfo>();
+    return UsoloDataStore::GetModel<Structure::ActiveEnemiesInfo>();
 }
 
 inline auto Battle()
 {
-    return Lumbra::DataStore::GetModel<Structure::CurrentBattleInfo>();
+    return UsoloDataStore::GetModel<Structure::CurrentBattleInfo>();
 }
 
 inline auto Wave()
 {
-    return Lumbra::DataStore::GetModel<Structure::CurrentWaveInfo>();
+    return UsoloDataStore::GetModel<Structure::CurrentWaveInfo>();
 }
 
 inline auto Targets()
 {
-    return Lumbra::DataStore::GetModel<Structure::TargetEnemyInfo>();
+    return UsoloDataStore::GetModel<Structure::TargetEnemyInfo>();
 }
 
 inline std::vector<MemberPtr> AllMembers()
@@ -56,14 +54,10 @@ inline EnemyPtr Enemy(int dataId)
     return Enemies() ? Enemies()->GetEnemyInfoById(dataId) : nullptr;
 }
 
-inline MemberPtr Me()
-{
-    return Members() ? Members()->me : nullptr;
-}
-
 inline bool IsMe(int dataId)
 {
-    return Me() && Me()->usolo_battle_user_data_id == dataId;
+    const MemberPtr me = UsoloDataStore::Me();
+    return me && me->usolo_battle_user_data_id == dataId;
 }
 
 /// The current wave has not been set up again by a reload.

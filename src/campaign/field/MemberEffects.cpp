@@ -13,7 +13,7 @@ namespace SingleCampaign {
 namespace {
 
 using Effect = Structure::EffectInfo;
-using Messages = Structure::ActiveMembersInfo::EAutoMessageCategories;
+using Messages = Structure::EAutoMessageCategories;
 
 constexpr Seconds kStagger = 0.3s;
 
@@ -36,19 +36,17 @@ std::string_view PrefixOf(const Effect& effect)
 std::optional<MemberEffects::Command> MemberEffects::CommandOf(int category)
 {
     using Self = MemberEffects;
-    constexpr int kForBuff = static_cast<int>(Messages::Buff);
-    constexpr int kForHeal = static_cast<int>(Messages::Heal);
     switch (category) {
     case Effect::EffectCategory_ATTACK:
         return Command{&Self::DamageMember, &Self::DamageEnemy, true};
     case Effect::EffectCategory_BUFF:
-        return Command{&Self::BuffMember, &Self::BuffEnemy, false, kForBuff};
+        return Command{&Self::BuffMember, &Self::BuffEnemy, false, Messages::Buff};
     case Effect::EffectCategory_DEBUFF:
         return Command{&Self::DebuffMember, &Self::DebuffEnemy, true};
     case Effect::EffectCategory_RECOVER:
-        return Command{&Self::RecoverMember, &Self::RecoverEnemy, false, kForHeal};
+        return Command{&Self::RecoverMember, &Self::RecoverEnemy, false, Messages::Heal};
     case Effect::EffectCategory_ABNORMAL_RECOVER:
-        return Command{&Self::CureMember, &Self::RecoverEnemy, false, kForHeal};
+        return Command{&Self::CureMember, &Self::RecoverEnemy, false, Messages::Heal};
     default:
         return std::nullopt;
     }
@@ -99,8 +97,8 @@ Routine MemberEffects::Stagger(Effect effect, Command command)
             helped.push_back(id);
         }
     }
-    if (const auto members = FieldModels::Members(); members && !helped.empty()) {
-        members->PostAutoChatMessage(command.thanks, helped);
+    if (const auto members = FieldModels::Members(); members && command.thanks && !helped.empty()) {
+        members->PostAutoChatMessage(*command.thanks, helped);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/field/EffectQueue.h"
+#include "campaign/model/ActiveMembersInfo.h"
 
 namespace SingleCampaign {
 
@@ -22,8 +23,8 @@ private:
         Step<SoldierAction> onMember;
         Step<EnemyActionPlayer> onEnemy;
         bool isForEnemies = false;
-        /// The category of the messages with which helped members thank; 0 for none.
-        int thanks = 0;
+        /// The messages with which the members who were helped answer.
+        std::optional<Structure::EAutoMessageCategories> thanks;
     };
 
     static std::optional<Command> CommandOf(int category);

@@ -15,7 +15,6 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace SingleCampaign {
 
@@ -73,7 +72,7 @@ void SoldierAction::Initialize(const MemberInfo& member)
 
 void SoldierAction::ListenToRoom()
 {
-    AbnormalStatusManager::Instance()->AddMemberListener(BattleDataId, this);
+    AbnormalStatusManager::Instance()->AddMemberEventListener(BattleDataId, this);
     auto& disconnected = FieldModels::Members()->OnDisconnectMember;
     disconnected.RemoveOwnedBy(this);
     disconnected.Add(this, [this](const auto&) { ApplyCpuLabel(); });
@@ -243,9 +242,9 @@ void SoldierAction::PlayJoinTextAnim()
     }
 }
 
-void SoldierAction::OnPossession(const StatusInfo& status)
+void SoldierAction::OnPossession(StateKind kind, const StatusInfo& status)
 {
-    FieldActor::OnPossession(status);
+    FieldActor::OnPossession(kind, status);
     pendingCures.erase(status.status_effect);
     if (!std::exchange(IsFirstStatusChanged, true)) {
         ShowPending(kAilments);
@@ -253,7 +252,7 @@ void SoldierAction::OnPossession(const StatusInfo& status)
     }
 }
 
-void SoldierAction::OnRelease(const StatusInfo& status, bool isTimeout)
+void SoldierAction::OnRelease(StateKind /*kind*/, const StatusInfo& status, bool isTimeout)
 {
     if (!isTimeout && std::ranges::count(kAilments, status.status_effect) > 0) {
         pendingCures.insert(status.status_effect);
@@ -262,12 +261,7 @@ void SoldierAction::OnRelease(const StatusInfo& status, bool isTimeout)
     }
 }
 
-void SoldierAction::OnPoisonDamage(double newHp)
-{
-    OnHealHP(std::trunc(newHp));
-}
-
-void SoldierAction::OnHealHP(double newHp)
+void SoldierAction::TakeHp(int newHp)
 {
     hp = newHp;
     FirstStatusSet();

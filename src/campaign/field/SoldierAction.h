@@ -39,10 +39,8 @@ public:
     void PlayJoinTextAnim();
     Statuses* CurrentStatuses() const override;
 
-    void OnPossession(const Structure::StatusInfo& status) override;
-    void OnRelease(const Structure::StatusInfo& status, bool isTimeout) override;
-    void OnPoisonDamage(double newHp) override;
-    void OnHealHP(double newHp) override;
+    void OnPossession(StateKind kind, const Structure::StatusInfo& status) override;
+    void OnRelease(StateKind kind, const Structure::StatusInfo& status, bool isTimeout) override;
 
     void SetAura(int attribute) const { figure->SetAura(attribute); }
     void DeleteAura() const { figure->DeleteAura(); }
@@ -63,6 +61,7 @@ private:
     void ApplyCpuLabel() const;
     void ListenToRoom();
     bool IsOwnMember() const;
+    void TakeHp(int newHp) override;
     void ShowStatus(int statusEffect) override;
     void RemoveStatus(int statusEffect) override;
     void ShowOnOwnScreen(int statusEffect) const;

@@ -1,6 +1,6 @@
 #include "campaign/field/StatIcons.h"
 
-#include "campaign/model/BattleModels.h"
+#include "campaign/model/Facts.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/content/AssetLoader.h"

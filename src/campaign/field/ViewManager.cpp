@@ -113,7 +113,7 @@ void ViewManager::InitializeNewWave() const
 void ViewManager::initializeEnemiesAndUI() const
 {
     spawner->SpawnEnemies();
-    const auto me = FieldModels::Me();
+    const auto me = UsoloDataStore::Me();
     const auto wave = FieldModels::Wave();
     const auto battle = FieldModels::Battle();
     if (me && wave && battle) {
@@ -138,8 +138,8 @@ std::string ViewManager::SkillActionOf(const EffectInfo& effect) const
 
 void ViewManager::RunEntryLock()
 {
-    const auto mainView = Lumbra::DataStore::GetModel<MainViewInfo>();
-    if (!std::exchange(controller->isInBattle, true) && mainView && mainView->battle.lock_sec > 0) {
+    const auto mainView = UsoloDataStore::GetModel<MainViewInfo>();
+    if (!std::exchange(controller->IsInBattle, true) && mainView && mainView->battle.lock_sec > 0) {
         VABlockPopUp->SetActive(true);
         After(Seconds(mainView->battle.lock_sec), [this] { VABlockPopUp->SetActive(false); });
     }
@@ -149,7 +149,7 @@ bool ViewManager::IsAtQuestStart() const
 {
     const auto battle = FieldModels::Battle();
     return battle && UsoloDataStore::Instance().InitializeBattleCount < 2 &&
-           controller->timer->GetServerCurrentTime() - battle->start_time <= kCountdownWindow;
+           EventTimer::ServerTime() - battle->start_time <= kCountdownWindow;
 }
 
 void ViewManager::BackgroundSet(const std::string& backgroundName)
@@ -247,7 +247,11 @@ void ViewManager::AttackApply(const SkillAttackFactInfo& fact,
         }
         return;
     }
-    TakeEnemyRecords(fact, context.has_value());
+    for (const EnemyInfo& record : fact.enemies) {
+        if (const auto enemy = FindEnemy(record.usolo_battle_enemy_data_id)) {
+            enemy->TakeRecord(record, context.has_value());
+        }
+    }
 
     const bool isOwn = FieldModels::IsMe(fact.use_skill.usolo_battle_user_data_id);
     const bool isAttack = std::ranges::count(fact.effects, EffectInfo::EffectCategory_ATTACK,
@@ -266,19 +270,6 @@ void ViewManager::AttackApply(const SkillAttackFactInfo& fact,
     });
 }
 
-void ViewManager::TakeEnemyRecords(const SkillAttackFactInfo& fact, bool isCardAttack) const
-{
-    for (const EnemyInfo& record : fact.enemies) {
-        const auto actor = FindEnemy(record.usolo_battle_enemy_data_id);
-        if (!actor) {
-            continue;
-        }
-        if (record.hp > 0) {
-            actor->EnemyParam->Merge(record);
-        }
-    }
-}
-
 void ViewManager::TakeSkillCost(const UseSkillInfo& use) const
 {
     const auto member = FieldModels::Member(use.usolo_battle_user_data_id);
@@ -286,7 +277,7 @@ void ViewManager::TakeSkillCost(const UseSkillInfo& use) const
         return;
     }
     member->uattack_gage = use.uattack_gage;
-    if (member == FieldModels::Me()) {
+    if (member == UsoloDataStore::Me()) {
         member->sp = use.sp;
         UpdateSpGage();
         MainUIBoard->SetVarothAttackGauge(member->uattack_gage);
@@ -448,7 +439,7 @@ void ViewManager::AllEnemyLockOff() const
 
 void ViewManager::UpdateSpGage() const
 {
-    if (const auto me = FieldModels::Me()) {
+    if (const auto me = UsoloDataStore::Me()) {
         MainUIBoard->SPSet(me->max_sp, me->sp);
     }
 }

@@ -140,7 +140,6 @@ private:
     void RunEntryLock();
     void SetBootButtonsInteractable(bool interactable) const;
     void initializeEnemiesAndUI() const;
-    void TakeEnemyRecords(const Structure::SkillAttackFactInfo& fact, bool isCardAttack) const;
     void TakeSkillCost(const Structure::UseSkillInfo& use) const;
 
     JsonObject SkillActionJson;

@@ -87,6 +87,8 @@ void BuildCampaignScene(Builder scene)
     view.jointAttack = screen.jointAttack;
     view.jointAttackView = screen.jointAttackView;
     view.ContinuePopup = screen.continuePopup;
+    controller.VarothAttackManager = screen.jointAttack;
+    controller.ChatViewManager = screen.chat;
 
     const Builder overlay = scene.Child("OverlaySubCamera").Canvas("Canvas", kOverlayOrder);
     BuildOverlays(overlay, view);
