@@ -169,7 +169,8 @@ Routine ActorSpawner::PlaceBoss(Enemy enemy, Vec2 place)
     if (!hasOwnBundle) {
         bundle = co_await LoadBossBundle(kFallbackBoss);
     }
-    const Template build = bundle ? bundle->FindTemplate(hasOwnBundle ? name : kFallbackBoss) : Template();
+    const Template build =
+        bundle ? bundle->FindTemplate(hasOwnBundle ? name : kFallbackBoss) : Template();
     if (!build) {
         Log::Error("The boss {} has no template", name);
         Place(enemy, EnemyObject, place);

@@ -136,6 +136,7 @@ void BattleFlow::StartAtOnce(const std::function<void()>& onFinishIntro)
         view->spawner->BringIn(*member);
     }
     isFinishedQuestStartAnim = true;
+    isTransitioningWave = false;
     view->MainUIBoard->BlockPanel->SetActive(false);
     onFinishIntro();
     view->UpdateBGM();
@@ -164,7 +165,8 @@ void BattleFlow::ScheduleWaveStart()
     if (hasBigBoss) {
         view->blockAllSkillBtn(ViewManager::WAIT_TIME_BOSS_APPEAR_ANIMATION);
     }
-    Start(playWaveStartAnim(hasBigBoss ? ViewManager::WAIT_TIME_BOSS_APPEAR_ANIMATION : kBannerDelay));
+    Start(playWaveStartAnim(hasBigBoss ? ViewManager::WAIT_TIME_BOSS_APPEAR_ANIMATION
+                                       : kBannerDelay));
 }
 
 Routine BattleFlow::playWaveStartAnim(Seconds delay)
@@ -216,7 +218,7 @@ void BattleFlow::FellRemainingEnemies() const
             enemy->hp = 0;
             actor->Prepare(enemy);
         }
-        actor->isArmored = false;
+        actor->isInvincible = false;
         actor->PlayDeadEnd();
     }
 }
@@ -284,7 +286,7 @@ void BattleFlow::notifyBattleIsOverByVibration()
 {
     using Store = UsoloDataStore;
     if (Store::AutoModeIsTurnedOn() ? Store::NotifyBattleIsOverWhenAutoMode()
-                                   : Store::NotifyBattleIsOverWhenManualMode()) {
+                                    : Store::NotifyBattleIsOverWhenManualMode()) {
         Port<DevicePort>().Vibrate();
     }
 }

@@ -1,6 +1,7 @@
 #include "campaign/field/EffectQueue.h"
 
 #include "campaign/field/FieldActor.h"
+#include "engine/core/Log.h"
 #include "foundation/content/AssetLoader.h"
 
 namespace SingleCampaign {

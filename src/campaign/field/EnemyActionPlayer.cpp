@@ -43,7 +43,9 @@ NumberLook LookOfDamage(int attack, int defence)
         {"#e71818", "DamageValueEffect_Weak"},
         {"#1372ff", "DamageValueEffect_Resistance"},
     }};
-    const auto isKnown = [](int attribute) { return attribute >= 1 && attribute <= kAttributeCount; };
+    const auto isKnown = [](int attribute) {
+        return attribute >= 1 && attribute <= kAttributeCount;
+    };
     return isKnown(attack) && isKnown(defence)
                ? kByLead[(attack - defence + kAttributeCount) % kAttributeCount]
                : kByLead[0];
@@ -107,7 +109,7 @@ void EnemyActionPlayer::TakeRecord(const EnemyInfo& record, bool isCardAttack)
         EnemyParam = std::make_shared<EnemyInfo>(*EnemyParam);
         EnemyParam->hp = record.hp;
     }
-    isArmored = isCardAttack && !record.IsLastCardAttack;
+    isInvincible = isCardAttack && !record.IsLastCardAttack;
     EnemyParam->Merge(record);
 }
 
@@ -213,7 +215,7 @@ void EnemyActionPlayer::PlayDamage(Completion completion, const EnemyInfo& recor
 
 void EnemyActionPlayer::PlayDeadEnd(Completion completion)
 {
-    if (isArmored) {
+    if (isInvincible) {
         CompleteNow(completion);
         return;
     }
@@ -318,7 +320,8 @@ void EnemyActionPlayer::ShowStatus(int statusEffect)
     FieldActor::ShowStatus(statusEffect);
 }
 
-void EnemyActionPlayer::OnRelease(StateKind /*kind*/, const Structure::StatusInfo& status, bool /*isTimeout*/)
+void EnemyActionPlayer::OnRelease(StateKind /*kind*/, const Structure::StatusInfo& status,
+                                  bool /*isTimeout*/)
 {
     RemoveStatus(status.status_effect);
 }

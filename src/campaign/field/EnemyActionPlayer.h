@@ -38,7 +38,7 @@ public:
 
     /// Plays the defeat instead when the room's model has no HP left for it.
     void PlayDamage(Completion completion, const Structure::EnemyInfo& record, int attribute);
-    /// An armoured enemy stays standing.
+    /// An invincible enemy stays standing.
     void PlayDeadEnd(Completion completion = {});
     void PlayBuff(Completion completion, std::string_view kind) override;
     void PlayDebuff(Completion completion, std::string_view kind) override;
@@ -54,7 +54,7 @@ public:
     Ref<EnemyFigure> figure;
     Model EnemyParam;
     /// A joint attack's cards are playing, and it must not fall before their end.
-    bool isArmored = false;
+    bool isInvincible = false;
 
 private:
     void ListenToRoom();

@@ -68,7 +68,8 @@ bool MemberEffects::Present(const Effect& effect)
 
     Start(Stagger(effect, *command));
     const int attack = serial;
-    const std::size_t atOnce = command->isForEnemies ? effect.members.size() : effect.enemies.size();
+    const std::size_t atOnce =
+        command->isForEnemies ? effect.members.size() : effect.enemies.size();
     for (std::size_t index = 0; index < atOnce && attack == serial; ++index) {
         if (command->isForEnemies) {
             StepMember(effect, *command, index);

@@ -31,7 +31,8 @@ constexpr std::array<Flash, 3> kBurst{{{0.5s, 0.167s}, {0s, 0.24s}, {0.22s, 0.4s
 
 } // namespace
 
-SkillAction::SkillAction(SoldierAction& actor, EffectQueue& effects) : soldier(actor), queue(effects)
+SkillAction::SkillAction(SoldierAction& actor, EffectQueue& effects)
+    : soldier(actor), queue(effects)
 {
 }
 

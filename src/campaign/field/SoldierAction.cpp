@@ -113,7 +113,8 @@ void SoldierAction::roleIconSet(const MemberInfo& member) const
             : fmt::format("type_icon_{}_{}", member.role_mst_id, member.role_level);
     const SpritePtr icon = Resources::FindSprite("Campaign/Field/" + name);
     if (!icon) {
-        Log::Error("name({})というSpriteはViewManager#IncludedSceneSpritesに紐付けられていないよ", name);
+        Log::Error("name({})というSpriteはViewManager#IncludedSceneSpritesに紐付けられていないよ",
+                   name);
     }
     figure->roleIcon->SetSprite(icon);
 }

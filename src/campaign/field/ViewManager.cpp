@@ -125,7 +125,8 @@ void ViewManager::initializeEnemiesAndUI() const
 void ViewManager::LoadSkillActions()
 {
     if (!SkillActionJson) {
-        const auto text = FileManager::ReadBinary(FileManager::GetPersistentDataPath(SKILL_ACTION_JSON));
+        const auto text =
+            FileManager::ReadBinary(FileManager::GetPersistentDataPath(SKILL_ACTION_JSON));
         SkillActionJson = JsonObject::Parse(text.ValueOr({}));
     }
 }
@@ -160,12 +161,12 @@ void ViewManager::BackgroundSet(const std::string& backgroundName)
         return;
     }
     MainUIBoard->images->GetBG(path, Owned(this, [this](const Transfer& file) {
-        if (const auto texture = Texture::Decode(file.Text())) {
-            for (const Ref<Image>& background : backgrounds) {
-                background->SetTexture(*texture);
-            }
-        }
-    }));
+                                   if (const auto texture = Texture::Decode(file.Text())) {
+                                       for (const Ref<Image>& background : backgrounds) {
+                                           background->SetTexture(*texture);
+                                       }
+                                   }
+                               }));
 }
 
 void ViewManager::UpdateBGM(const std::string& bgmName, bool infiniteLoop) const
@@ -241,7 +242,8 @@ void ViewManager::AttackApply(const SkillAttackFactInfo& fact,
 {
     const auto attacker = FindMember(fact.use_skill.uuid);
     if (!attacker) {
-        Log::Error("スキル発動者({}) の兵種オブジェクトを見つけることができませんでした", fact.use_skill.uuid);
+        Log::Error("スキル発動者({}) の兵種オブジェクトを見つけることができませんでした",
+                   fact.use_skill.uuid);
         if (!context) {
             CheckNextWave();
         }
@@ -419,7 +421,8 @@ void ViewManager::ShowBlindness(bool blind)
         Sound::PlayPriorSE("SE_SC_OverlayStatusEffect_003_in");
     } else {
         BlindScreen->Play("OverlayStatusEffect_003_out");
-        sightReturning = After(BlindScreen->StateLength(), [this] { BlindScreen->SetActive(false); });
+        sightReturning =
+            After(BlindScreen->StateLength(), [this] { BlindScreen->SetActive(false); });
     }
 }
 

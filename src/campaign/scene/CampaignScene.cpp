@@ -7,6 +7,7 @@
 #include "campaign/scene/FigureBuilders.h"
 #include "campaign/scene/RoomPopups.h"
 #include "campaign/scene/ScreenBuilder.h"
+#include "campaign/screen/LoadingTipsText.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -51,7 +52,8 @@ void BuildBattlefield(Builder manager, ViewManager& view)
 
 void BuildOverlays(Builder canvas, ViewManager& view)
 {
-    const Builder glory = canvas.Image("QuestClearBG", Fill(), Theme::Veil.WithAlpha(0.35)).Hidden();
+    const Builder glory =
+        canvas.Image("QuestClearBG", Fill(), Theme::Veil.WithAlpha(0.35)).Hidden();
     glory.Image("Rays", Centered(1100, 1100).Moved(0, 170), Theme::Rays.Tinted(Theme::Gold))
         .Faded(0.6)
         .With<Spin>(kRaysSpeed);
@@ -59,7 +61,8 @@ void BuildOverlays(Builder canvas, ViewManager& view)
     view.flow->OverlayContent = canvas.Child("OverlayContent");
 
     const Builder lock = canvas.Popup("VABlockPopUp", Centered(540, 240)).Hidden();
-    lock.Label("Text", Fill(36), "仲間が協撃の最中です。\nしばらくお待ちください。", Theme::InkMessage);
+    lock.Label("Text", Fill(36), "仲間が協撃の最中です。\nしばらくお待ちください。",
+               Theme::InkMessage);
     view.VABlockPopUp = lock;
 
     const Builder cover = canvas.Panel("LoadingWrapper", Fill(), Theme::Waves).Tiled();
@@ -101,8 +104,9 @@ void BuildCampaignScene(Builder scene)
 
 void Lumbra::RegisterCampaign()
 {
-    Scenes::RegisterBundled(GlobalDefine::NameOf(ESceneNames::SingleCampaign),
-                            SingleCampaign::BuildCampaignScene);
+    Scenes::RegisterBundled(
+        GlobalDefine::NameOf(GlobalDefine::EAssetBundleSceneNames::SingleCampaign),
+        SingleCampaign::BuildCampaignScene);
     SingleCampaign::RegisterFieldTemplates();
     SingleCampaign::RegisterScreenTemplates();
 }
