@@ -12,4 +12,5 @@ module.exports = {
   ...require('./portrait'),
   ...require('./landscape'),
   ...require('./monsters'),
+  ...require('./treasures'),
 };

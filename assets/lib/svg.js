@@ -44,6 +44,10 @@ function place(
   return element('g', { transform, opacity }, children);
 }
 
+/** A whole picture with its children's origin in the middle. */
+const centred = (width, height, ...children) =>
+  svg(width, height, place({ x: width / 2, y: height / 2 }, children));
+
 const times = (count, draw) => Array.from({ length: count }, (_, index) => draw(index));
 
 /** The children and their mirror image about x = 0. */
@@ -186,5 +190,5 @@ function seeded(seed) {
 module.exports = {
   BRUSH_FONT, PRINT_FONT, svg, element, define, group, place, times, mirrored, around, clip, shape,
   flat, line, cord, marked, merged, graded, glow, text, polygon, circle, oval, box, polar, star,
-  curve, spine, stroke, seeded,
+  curve, spine, stroke, seeded, centred,
 };

@@ -5,12 +5,14 @@
 #include "foundation/defines/GlobalDefine.h"
 #include "shell/RegisterShell.h"
 #include "shell/desktop/DesktopEdition.h"
+#include "slot/RegisterSlot.h"
 
 void Lumbra::InstallGame()
 {
     RegisterFoundation();
     RegisterShell();
     RegisterFortuneRun();
+    RegisterSlot();
 
     Desktop::DesktopEdition::Install();
     LoadScene(ESceneNames::Title);

@@ -41,10 +41,15 @@ void GoBack()
     HistoryManager::Instance().HistoryBack();
 }
 
+bool IsBackKeyDown()
+{
+    return Service<Input>().KeyDown(Key::Back) &&
+           !Desktop::DesktopEdition::Instance().IsDialogOpen();
+}
+
 void GoBackOnBackKey()
 {
-    if (Service<Input>().KeyDown(Key::Back) &&
-        !Desktop::DesktopEdition::Instance().IsDialogOpen()) {
+    if (IsBackKeyDown()) {
         GoBack();
     }
 }

@@ -17,7 +17,8 @@ void PopCurrentScene();
 
 /// Returns to the page or scene before this one, or quits the app if there is none.
 void GoBack();
-/// Goes back if the back key went down in this frame, unless it closed a desktop dialog.
+/// Whether the back key went down in this frame, other than to close a desktop dialog.
+bool IsBackKeyDown();
 void GoBackOnBackKey();
 
 /// Opens a page of the game server, such as "mypage". The scene stays on the history.

@@ -3,7 +3,7 @@
 
 const lib = require('../../lib');
 
-const { svg, place, shape, flat, line, graded, glow, text, box, oval, circle, star, times } = lib;
+const { svg, centred, place, shape, flat, line, glow, text, box, oval, circle, star, times } = lib;
 const { ink, gold, paper, vermilion, wood, steel, white, shade, tint } = lib.palette;
 const { sky, orb, mountain, cloudBand, ground, pine, cherryTree, castle, bamboo } = lib.scenery;
 const { shrineGate, warBanner, LIGHTS, lit } = lib.scenery;
@@ -58,12 +58,6 @@ const CHESTS = {
   ],
 };
 
-const coin = [
-  graded(oval(0, 0, 38, 56), [[0, tint(gold, 0.6)], [1, gold]], 3),
-  times(7, (i) => line(`M-22,${i * 12 - 36}h44`, shade(gold, 0.3), 1.5, 0.6)),
-  text('両', { size: 44 }),
-];
-
 const fortune = [
   shape(circle(0, 0, 44), vermilion),
   line(circle(0, 0, 37), gold, 3),
@@ -75,9 +69,6 @@ const kunai = [
   shape(box(-5, -28, 10, 24), vermilion, 2),
   shape('M0,-8L17,6L0,46L-17,6Z', steel, 2.5),
 ];
-
-const centred = (width, height, drawing) =>
-  svg(width, height, place({ x: width / 2, y: height / 2 }, drawing));
 
 module.exports = function* () {
   const world = { pixelsPerUnit: PIXELS_PER_UNIT };
@@ -91,7 +82,7 @@ module.exports = function* () {
   for (const [name, drawing] of Object.entries(CHESTS)) {
     yield { name, svg: svg(150, 140, place({ x: 75, y: 136 }, drawing)), pivot: [0.5, 0], ...world };
   }
-  yield { name: 'coin', svg: centred(84, 120, coin), ...world };
+  yield { name: 'coin', svg: centred(84, 120, lib.goldCoin()), ...world };
   yield { name: 'fortune', svg: centred(96, 96, fortune) };
   yield { name: 'kunai', svg: centred(60, 96, kunai) };
   yield { name: 'sparkle', svg: centred(64, 64, flat(star(4, 30, 8), tint(gold, 0.7))) };

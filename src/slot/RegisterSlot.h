@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the scene "Slot", which the bundle "slot" unlocks.
+void RegisterSlot();

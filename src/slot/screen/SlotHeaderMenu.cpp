@@ -1,0 +1,35 @@
+#include "slot/screen/SlotHeaderMenu.h"
+
+#include "engine/tween/Tween.h"
+
+void SlotHeaderMenu::Close()
+{
+    m_bisLock = false;
+    Slide(false);
+}
+
+void SlotHeaderMenu::OnClickOpener()
+{
+    OnOpen.Raise();
+    if (!m_bisLock) {
+        Slide(!m_bIsOpen);
+    }
+}
+
+void SlotHeaderMenu::OnClickEntry(const Event<>& entry) const
+{
+    if (!m_bisLock) {
+        entry.Raise();
+    }
+}
+
+void SlotHeaderMenu::Slide(bool open)
+{
+    if (std::exchange(m_bIsOpen, open) == open) {
+        return;
+    }
+    const auto place = [this](float x) { m_goDispRoot->SetAnchoredPosition({x, 0}); };
+    Tween::Value(this, m_goDispRoot->AnchoredPosition().x, open ? 0 : CLOSE_POS, MOVE_TIME, place)
+        .With(Ease::InQuint)
+        .Driving("slide");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Object.h"
+
+/// The menu that slides in from the side. While it is locked its entries do nothing.
+class SlotHeaderMenu : public Component {
+public:
+    void SetLock(bool locked) { m_bisLock = locked; }
+    /// Unlocks it and slides it away.
+    void Close();
+
+    void OnClickOpener();
+    /// Raises one of the entries' events, unless locked.
+    void OnClickEntry(const Event<>& entry) const;
+
+    Ref<Object> m_goDispRoot;
+    /// The closed panel's anchored x; the open one stands at 0.
+    float CLOSE_POS = 0;
+    Seconds MOVE_TIME = 0.2s;
+    Event<> OnOpen;
+    Event<> OnHelp;
+    Event<> OnOddsTable;
+    Event<> OnExit;
+
+private:
+    void OnStart() override { Close(); }
+    void Slide(bool open);
+
+    bool m_bIsOpen = true;
+    bool m_bisLock = false;
+};

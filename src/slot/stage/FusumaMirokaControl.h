@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/tween/Tween.h"
+
+/// The ninja whose shadows run behind the closed doors. Moving this object moves them all: -8 is
+/// off to the left and 8 off to the right.
+class FusumaMirokaControl : public Component {
+public:
+    /// The group runs across. Ends while they are still on their way out.
+    Routine pathGroup();
+    /// One runs in and waits for ten knocks, or ten seconds.
+    Routine patternKnock();
+
+    /// The first is the one who waits; the rest are the group.
+    std::vector<Ref<Animator>> mirokaArr;
+    Seconds m_fMoveTime = 5s;
+    Seconds LIMIT_TIME = 10s;
+
+private:
+    void ShowRunners(bool lone) const;
+    void PlayAnimation(std::string_view state) const;
+    Tween RunTo(float x, Seconds duration) const;
+};

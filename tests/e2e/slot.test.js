@@ -1,0 +1,33 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const test = require('node:test');
+const { playtest } = require('./support');
+
+test('a player bets, wins, passes through fever, reads the panels and leaves', () =>
+  playtest(async (rig) => {
+    const game = await rig.launchToHome();
+    await game.openEntry('slot-short');
+    await rig.speed(4);
+    const awaitRest = () => game.tapWhenReady('HelpButton').then(() => game.tapWhenReady('HelpClose'));
+
+    await game.tapWhenReady('BetButton');
+    await game.tapWhenReady('PlayButton');
+    await game.waitForObject('enemy');
+    for (const stop of ['StopRight', 'StopLeft', 'StopCenter']) await game.tapWhenReady(stop);
+    await awaitRest();
+    assert.equal(await game.text('MedalNum'), '780');
+
+    await game.tapWhenReady('AutoButton');
+    await game.waitForObject('Runner/Hint');
+    await game.tapWhenReady('AutoButton');
+    await awaitRest();
+    assert.equal(await game.text('BetCaption'), '賭け固定');
+
+    await game.tapWhenReady('MenuOpener');
+    await game.tapWhenReady('MenuOdds');
+    await game.tapWhenReady('OddsClose');
+    await game.tapWhenReady('ExitButton');
+    await game.tapWhenReady('CheckYes');
+    await game.waitForPage('campaign/slot_campaign');
+  }));

@@ -1,0 +1,237 @@
+#include "engine/core/Random.h"
+#include "engine/data/StoredSettings.h"
+#include "foundation/platform/ReceivedParameter.h"
+#include "foundation/platform/WebviewSchedule.h"
+#include "slot/RegisterSlot.h"
+#include "slot/VarothSlotController.h"
+#include "slot/stage/SlotTalk.h"
+#include "support/SceneTest.h"
+#include "support/SoundLog.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kSetUp[] = "slot_api/initialize_fact";
+constexpr char kSpin[] = "slot_api/play_fact";
+constexpr const char* kStopButtons[] = {"StopLeft", "StopCenter", "StopRight"};
+
+class SlotSceneTest : public SceneTest {
+protected:
+    SlotSceneTest()
+    {
+        RegisterSlot();
+        Scenes::Register("Webview", [](Object&) {});
+        http.On(kSpin).Reply("{}");
+        http.On(kSetUp).Reply(R"({
+            "play_per_medal": 10, "max_bet_rate": 3,
+            "symbols": [{"symbol": "oni", "image": "oni.png"}, {"symbol": "fan"}],
+            "odds": [{"symbols": ["oni.png", "oni.png", "oni.png", "oni.png"], "prize": {"medal_num": 50}}, {}],
+            "help": [{"title": "one"}, {"title": "two", "image": "line.png"}],
+            "status": {"gauge": {"now": 0, "max": 100}, "prize": {"medal_num": 100000},
+                       "chara": [{"type": "the player", "exist": true, "job_mst_id": 1}]}})");
+    }
+
+    void Open()
+    {
+        OpenBundleScene("Slot");
+        controller = FindOfType<VarothSlotController>();
+        RunFor(1s);
+    }
+
+    void StartSpin(const JsonValue& answer)
+    {
+        http.Once(kSpin).Reply(answer);
+        Tap("PlayButton");
+        ASSERT_TRUE(RunUntil([&] { return controller->m_btnStop[0]->IsInteractable(); }));
+    }
+
+    void AwaitReady()
+    {
+        ASSERT_TRUE(RunUntil([&] { return !controller->IsLocked(); }));
+    }
+
+    void Spin(const JsonValue& answer)
+    {
+        StartSpin(answer);
+        controller->AllStop();
+        AwaitReady();
+    }
+
+    Ref<VarothSlotController> controller;
+};
+
+TEST_F(SlotSceneTest, ThePayLineAndTheMedalsAlwaysEndAsTheServerSays)
+{
+    Open();
+    int balance = 100'000;
+    std::array order{0, 1, 2};
+    for (int spin = 0; spin < 1002 && !HasFailure(); ++spin) {
+        Time::SetTargetFrameRate(std::array{10, 30, 70}[spin / 6 % 3]);
+        const std::array stops{Random::Int(0, 12), Random::Int(0, 12), Random::Int(0, 12)};
+        const int prize = Random::Int(0, 8) == 0 ? Random::Int(1, 40) : 0;
+        balance += prize - 10;
+        StartSpin(fmt::format(
+            R"({{"slot": [{{"reel1": {}}}, {{"reel2": {}}}, {{"reel3": {}}}], "prize": [{{"type": "medal", "num": {}}}]}})",
+            stops[0], stops[1], stops[2], prize));
+        std::ranges::next_permutation(order);
+        for (const int reel : order) {
+            Step(Random::Int(1, 5));
+            controller->OnClickStop(reel);
+        }
+        AwaitReady();
+
+        const auto payLine = controller->slot->lineManager->lines[0]->GetHoldersOnPath();
+        for (const int reel : order) {
+            EXPECT_EQ(payLine[reel]->symbolIndex, stops[reel]) << "spin " << spin;
+        }
+        EXPECT_EQ(Ui::TextOf("MedalNum"), Grouped(balance));
+    }
+}
+
+TEST_F(SlotSceneTest, AWinPlaysItsScriptsAndSoundAndPrizesAddUp)
+{
+    const SoundLog sounds;
+    Open();
+    StartSpin(R"({"slot": [{"reel1": 6}, {"reel2": 4}, {"reel3": 5}], "result_se_index": 3,
+        "prize": [{"type": "medal", "num": 5000}, {"type": "medal", "num": 5}, {"type": "item", "num": 2}],
+        "magic_circle": [{"effect_type": 3, "stop_no": 2}],
+        "battle": {"stop0": {"enemy": {"job_mst_id": "009"}},
+                   "stop1": {"player": {"delay": 2, "motion": "attack"}}}})");
+    EXPECT_TRUE(Find("enemy"));
+    Tap(kStopButtons[2]);
+    EXPECT_FALSE(Find("Circle"));
+    Tap(kStopButtons[0]);
+    EXPECT_TRUE(Find("Circle"));
+    Tap(kStopButtons[1]);
+    ASSERT_TRUE(RunUntil([&] { return !controller->IsLocked(); }, 6s));
+
+    EXPECT_EQ(Ui::TextOf("MedalNum"), "104,995");
+    EXPECT_EQ(Ui::TextOf("PrizeNum"), "5");
+    EXPECT_EQ(Ui::TextOf("ItemNum"), "2");
+    EXPECT_EQ(sounds.Count("SE_SLOT_WIN_BIG"), 1);
+    EXPECT_FALSE(sounds.Played("SE_SLOT_ATTACK")) << "the next stop cancels a pending order";
+    RunFor(3.1s);
+    EXPECT_FALSE(Find("enemy"));
+}
+
+TEST_F(SlotSceneTest, FeverForcesTheLowestBetAndGivesThePlayersOwnBack)
+{
+    Service<StoredSettings>().SetInt("bet_rate", 5);
+    Open();
+    EXPECT_EQ(Ui::TextOf("BetNum"), "10");
+    Tap("BetButton");
+    Tap("BetButton");
+    Spin(R"({"gauge": {"add": 100, "after": 100}})");
+    EXPECT_EQ(http.Last(kSpin).QueryText(), "slot_mst_id=0&bet_rate=3");
+    EXPECT_FALSE(Ui::IsTappable("BetButton"));
+    Spin(R"({"gauge": {"after": 0}})");
+    EXPECT_EQ(http.Last(kSpin).Query("bet_rate"), "1");
+    EXPECT_EQ(Ui::TextOf("BetNum"), "30");
+    EXPECT_EQ(Service<StoredSettings>().GetInt("bet_rate"), 3);
+}
+
+TEST_F(SlotSceneTest, AutoPlayEndsAfterTheSpinInWhichItIsCancelled)
+{
+    Open();
+    Tap("AutoButton");
+    ASSERT_TRUE(RunUntil([&] { return http.Count(kSpin) == 3; }));
+    Tap("AutoButton");
+    RunFor(20s);
+    EXPECT_EQ(http.Count(kSpin), 3);
+    EXPECT_FALSE(controller->IsLocked());
+}
+
+TEST_F(SlotSceneTest, NoAnswerLeavesTheMachineLocked)
+{
+    Open();
+    for (const char* answer : {R"({"error": true, "error_message": "empty"})", "<html>", "[]"}) {
+        http.Once(kSpin).Reply(answer);
+        Tap("AutoButton");
+        ASSERT_TRUE(RunUntil([] { return bool(Find("ErrorPanel")); }));
+        EXPECT_EQ(Ui::TextOf("ErrorTitle/Text"), "エラー");
+        Tap("ErrorClose");
+        RunFor(1s);
+        EXPECT_FALSE(controller->IsLocked());
+    }
+    Spin(
+        R"({"slot": [{"reel1": -1e30}, {"reel2": 1e30}, 3], "prize": [{"type": "medal", "num": 1e30}],
+             "background_change": {"fusuma_type": 99, "miroka": 1}})");
+    EXPECT_EQ(http.Count(kSpin), 4);
+}
+
+TEST_F(SlotSceneTest, AFailedSetUpLeavesOnlyTheExit)
+{
+    Lumbra::ReceivedParameter::Store({{"slot_mst_id", "1&x"}});
+    Open();
+    EXPECT_EQ(http.Count(kSetUp), 0);
+    Tap("ErrorClose");
+    Tap("PlayButton");
+    Tap("ExitButton");
+    Tap("CheckYes");
+    EXPECT_EQ(http.Count(kSpin), 0);
+    EXPECT_EQ(Service<Lumbra::WebviewSchedule>().visitSceduleUrl,
+              "http://game.test/campaign/slot_campaign");
+}
+
+TEST_F(SlotSceneTest, TenKnocksSendTheNinjaOnHerWay)
+{
+    Open();
+    StartSpin(R"({"background_change": {"miroka": 2, "background_image": "night.png"}})");
+    controller->AllStop();
+    ASSERT_TRUE(RunUntil([] { return bool(Find("Runner/Hint")); }));
+    for (int knock = 0; knock < 10; ++knock) {
+        TapScreen();
+    }
+    EXPECT_TRUE(RunUntil([&] { return !controller->IsLocked(); }, 2s));
+}
+
+TEST_F(SlotSceneTest, EveryPanelOfTheMenuUnlocksTheSceneWhenItCloses)
+{
+    Open();
+    Tap("BetButton");
+    for (const auto& [entry, close] :
+         {std::pair{"MenuOdds", "OddsClose"}, {"MenuExit", "CheckNo"}, {"MenuHelp", "HelpClose"}}) {
+        Tap("MenuOpener");
+        RunFor(0.5s);
+        Tap(entry);
+        EXPECT_TRUE(controller->IsLocked());
+        if (Find("OddsRow")) {
+            EXPECT_EQ(Ui::TextOf("OddsRow/MedalNum"), "100");
+        }
+        Tap(close);
+        EXPECT_FALSE(controller->IsLocked());
+    }
+    Spin("{}");
+}
+
+TEST_F(SlotSceneTest, HelpPagesComeToRestOnWholePages)
+{
+    Open();
+    Tap("HelpButton");
+    const auto offset = [] { return Find("HelpPages/Content")->AnchoredPosition().x; };
+    Drag("HelpPages", {-300, 0});
+    RunFor(1s);
+    EXPECT_FLOAT_EQ(offset(), -520);
+    Tap("HelpNext");
+    Tap("HelpPrevious");
+    RunFor(1s);
+    EXPECT_FLOAT_EQ(offset(), 0);
+}
+
+TEST_F(SlotSceneTest, ATalkSpeaksAtItsStopAndClosesWithTheNextSpin)
+{
+    Open();
+    StartSpin("{}");
+    Find("Stage")->GetBelow<SlotTalk>()->Initialize(*controller,
+                                                    R"({"stop2": {"message": "now!"}})");
+    Tap(kStopButtons[1]);
+    EXPECT_FALSE(Find("Talk"));
+    controller->AllStop();
+    AwaitReady();
+    EXPECT_EQ(Ui::TextOf("Talk/Message/Text"), "now!");
+    StartSpin("{}");
+    EXPECT_FALSE(Find("Talk"));
+}
+
+} // namespace
