@@ -112,7 +112,9 @@ module.exports = {
     },
     {
       number: 128,
-      cues: joint('Effect_XXL_001'),
+      cues: ['S', 'M', 'L', 'XL', 'XXL'].flatMap((level) =>
+        numbered(...joint(`Effect_${level}_`), '001 002 003 001_002 002_003 001_003'),
+      ),
       score: [whoosh(3600, 240, 0.9), after(0.7, repeat(5, 0.22, boom(1.3)), gong())],
     },
     { number: 129, cues: ['SE_SC_UATTACK_DAMAGE_001'], score: [cut(), after(0.08, boom(1.2))] },

@@ -34,6 +34,9 @@ const card = (id) =>
     place({ x: 60, y: 72, scale: 0.53 }, portrait(id)),
   );
 
+/** The same card, large enough to fill a cut-in. */
+const largeCard = (id) => svg(480, 600, place({ scale: 4 }, card(id)));
+
 const icon = (id) =>
   svg(96, 96, burst(id, 96, 96, 48, 50), place({ x: 48, y: 54, scale: 0.52 }, portrait(id)));
 
@@ -99,6 +102,7 @@ function heroCutin(id) {
 
 module.exports = [
   byId(/^img\/card\/m\/([^/]*)\.jpg$/, card),
+  byId(/^img\/card\/xxxl\/([^/]*)\.jpg$/, largeCard),
   byId(/^img\/card\/icon\/([^/]*)\.jpg$/, icon),
   byId(/^img\/gvg\/cutin\/([^/]*)_kakusei\.png$/, skillCutin),
   byId(/^img\/gvg\/cutin\/([^/]*)_cutin\.png$/, comboCutin),

@@ -15,6 +15,9 @@ SpritePtr GetGenderAttributeIcon(int sex, int attribute);
 
 /// One of the two cards with which the player can join.
 struct CardButtonView {
+    /// Lights the aura of that attribute; 0 is none.
+    void ShowAura(int attribute) const;
+
     Ref<Image> button;
     Ref<Image> icon;
     /// Covers it while it cannot be chosen.

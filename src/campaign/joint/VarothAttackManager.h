@@ -92,7 +92,7 @@ private:
     void perform();
     void End(const Event<>& ended);
     Routine ReloadAfterAttack();
-    DateTime Now() const;
+    bool FiredInCurrentWave() const;
 
     std::shared_ptr<const Structure::VarothAttackJoinInfo> joinInfo;
     std::shared_ptr<const Structure::VarothAttackFireInfo> fireInfo;

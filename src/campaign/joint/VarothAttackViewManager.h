@@ -41,7 +41,8 @@ private:
     void reset();
     void abort();
     void onCompleted();
-    Routine Conclude();
+    Routine Conclude(std::shared_ptr<const Structure::VarothAttackFireInfo> result);
+    /// Stops the phases, so that none of their steps comes after the end.
     void RestoreField();
     Routine backGroundHide();
 

@@ -5,7 +5,6 @@
 namespace SingleCampaign {
 
 class ChatViewManager;
-class InfoPanelManager;
 class LoadingTipsText;
 class MainUI;
 class VarothAttackManager;
@@ -15,10 +14,8 @@ class VarothAttackViewManager;
 struct ScreenParts {
     Ref<MainUI> hud;
     Ref<ChatViewManager> chat;
-    Ref<InfoPanelManager> infoPanels;
     Ref<VarothAttackManager> jointAttack;
     Ref<VarothAttackViewManager> jointAttackView;
-    std::vector<Ref<Object>> skillButtons;
     /// It carries the ContinueViewManager.
     Ref<Object> continuePopup;
 };

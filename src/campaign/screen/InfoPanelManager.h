@@ -14,6 +14,9 @@ public:
     /// The members' places on the field, from the back to the front.
     static constexpr std::array DISPLAY_ORDER{3, 1, 0, 2, 4};
 
+    static constexpr char kPanelBundle[] = "singlecampaign_info_panel";
+    static constexpr char kPanelTemplate[] = "info_panel";
+
     /// Rebuilds the panels from the stored member details.
     void CreateView();
     void Close() { SetActive(false); }

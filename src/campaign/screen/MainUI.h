@@ -36,6 +36,14 @@ public:
     /// For SPSet.
     static constexpr double kSameMaximum = -1;
 
+    /// The corner of the field in which the player wants the menu.
+    struct MenuPlace {
+        bool isLeft = false;
+        bool isLow = false;
+    };
+
+    static MenuPlace ChosenMenuPlace();
+
     /// Fills the whole display; it is called again for each wave and after a reload.
     void Initialize(const Structure::MemberInfo& member, const Structure::WaveInfo& wave,
                     const Structure::BattleInfo& battle);
@@ -64,6 +72,8 @@ public:
     void OnParalysis() { ParalyzeEffect->SetActive(true); }
     void OffParalysis() { ParalyzeEffect->SetActive(false); }
 
+    /// Blocks every skill button until the battlefield releases them.
+    void LockSkills() const;
     /// The buttons that open the top and the bottom menu.
     void SetMenuButtonsInteractable(bool interactable);
     /// The reload buttons of both menus, now and whenever a menu opens.

@@ -5,7 +5,6 @@
 namespace SingleCampaign {
 
 namespace Structure {
-struct SkillDataInfo;
 struct SkillInfo;
 } // namespace Structure
 
@@ -63,7 +62,7 @@ private:
     void timeCount();
     void checkCanUse();
     void StartTimer();
-    void ShowDetails(const Structure::SkillDataInfo& details);
+    bool IsLongPress() const;
     /// Clears the flag after the time, and after any wave change that is then under way.
     Routine waitmoments(Seconds duration, bool SkillParam::* flag);
 

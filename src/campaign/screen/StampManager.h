@@ -36,6 +36,8 @@ public:
     Ref<Object> Wrapper;
     Ref<Object> Scroll;
     Ref<Object> RecentlyUsingWrapper;
+    /// The parent of the stamps in that row.
+    Ref<Object> historyStamps;
     /// Its place at first leaves room for the recent row above it.
     Ref<Object> LineUpWrapper;
 

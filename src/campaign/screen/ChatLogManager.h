@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "foundation/util/DateTime.h"
+
+#include <deque>
+
+namespace SingleCampaign {
+
+namespace Structure {
+struct MemberInfo;
+}
+
+class StampManager;
+
+/// One recorded message. It keeps its sender's name when the sender leaves.
+struct ChatLog {
+    std::string Message;
+    std::string uuid;
+    std::string name;
+    DateTime ReceivedTime;
+};
+
+/// Keeps the latest messages of the room, and shows them in the log window.
+class ChatLogManager : public Component {
+public:
+    static constexpr std::size_t kLogLimit = 20;
+
+    void LogSet(std::string message, const Structure::MemberInfo& member);
+    /// Shows the window, or hides it if it is shown.
+    void DispLogs() const;
+    void HideLogs() const;
+
+    /// Each has "NameAndTime", the sender's "Image" and a "Fukidashi" with "Text" and "Image".
+    Template ChatMine;
+    Template ChatOther;
+    Ref<Object> LogsWrapper;
+    Ref<Object> Scroll;
+    Ref<StampManager> stamps;
+
+private:
+    /// Gives the room that the entry takes.
+    float AddEntry(const ChatLog& log, float offset) const;
+
+    /// The newest comes first.
+    std::deque<ChatLog> Logs;
+};
+
+} // namespace SingleCampaign

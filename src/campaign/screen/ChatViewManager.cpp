@@ -1,0 +1,78 @@
+#include "campaign/screen/ChatViewManager.h"
+
+#include "campaign/model/UsoloDataStore.h"
+#include "campaign/room/BehaviourController.h"
+#include "campaign/screen/StampManager.h"
+#include "engine/data/Text.h"
+#include "engine/ui/Builder.h"
+#include "foundation/presentation/AutoDisable.h"
+#include "foundation/util/EmojiUtil.h"
+#include "foundation/util/StringUtil.h"
+
+namespace SingleCampaign {
+
+namespace {
+constexpr Seconds kBalloonTime = 3s;
+}
+
+void ChatViewManager::ChatManualInputField_OnEndEdit(const std::string& text)
+{
+    const std::string message = EmojiUtil::TrimSurrogates(text);
+    if (!message.empty()) {
+        InputHolder->SetActive(true);
+    }
+    InputHolderText->SetText(message);
+    MessageInputField->SetText("");
+}
+
+void ChatViewManager::Submit()
+{
+    if (const std::string message = InputHolderText->Text(); !message.empty()) {
+        Controller->EmitChatMessagePost(message);
+        Cancel();
+    }
+}
+
+void ChatViewManager::Cancel()
+{
+    InputHolderText->SetText("");
+    InputHolder->SetActive(false);
+}
+
+std::string ChatViewManager::BalloonText(std::string text)
+{
+    if (Utf16Length(text) > CHAT_MESSAGE_MAX_CHAR_LENGTH) {
+        text = Utf16Left(text, CHAT_MESSAGE_MAX_CHAR_LENGTH - 1) + "...";
+    }
+    if (StringUtil::StringWidth(text) > CHAT_MESSAGE_LINE_BREAKING_WIDTH) {
+        text = StringUtil::WrapByStringWidth(text, CHAT_MESSAGE_LINE_BREAKING_WIDTH, "\n");
+    }
+    return text;
+}
+
+void ChatViewManager::ApplyPostedMessage(const Structure::MemberInfo& member,
+                                         const std::string& text)
+{
+    const Ref<Object> figure = Find(member.uuid);
+    const Ref<Object> original = figure ? figure->FindChild(kBalloonTemplate) : nullptr;
+    const Ref<Object> container = figure ? figure->FindChild(kBalloonContainer) : nullptr;
+    if (!original || !container) {
+        return;
+    }
+    container->DestroyChildrenNow();
+    const Builder balloon = original->Copy(container);
+
+    if (SpritePtr stamp = stamps->FindStampByName(text)) {
+        balloon["MessageCanvas"].Hidden();
+        balloon["StampCanvas/StampImage"].Get<Image>().SetSprite(std::move(stamp));
+        if (const auto me = UsoloDataStore::Me(); me && me->uuid == member.uuid) {
+            stamps->HideStamp();
+        }
+    } else {
+        balloon["StampCanvas"].Hidden();
+        balloon["MessageCanvas/MessageLabel"].Get<Label>().SetText(BalloonText(text));
+    }
+    balloon.With<AutoDisable>(kBalloonTime)->SetActive(true);
+}
+
+} // namespace SingleCampaign

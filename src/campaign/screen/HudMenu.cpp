@@ -1,0 +1,48 @@
+#include "campaign/screen/HudMenu.h"
+
+#include "campaign/field/SoundManager.h"
+
+namespace SingleCampaign {
+
+void HudMenu::Toggle()
+{
+    Sound::PlaySE("SE_CS_tap_001");
+    if (IsOpen()) {
+        Close();
+        return;
+    }
+    EnableItems(true);
+    animator->Play("Open");
+}
+
+void HudMenu::Close()
+{
+    if (IsOpen()) {
+        EnableItems(false);
+        animator->Play("MenuClose");
+    }
+}
+
+void HudMenu::MoveToLeft() const
+{
+    constexpr double kMargin = 10;
+    Object& menu = GetObject();
+    menu.SetPivot(Align::Left);
+    menu.SetAnchors(Align::Left, Align::Left);
+    menu.SetAnchoredPosition({kMargin, menu.AnchoredPosition().y});
+}
+
+void HudMenu::SetReloadEnabled(bool enabled)
+{
+    reloadEnabled = enabled;
+    reloadButton->SetInteractable(enabled);
+}
+
+void HudMenu::EnableItems(bool enabled) const
+{
+    for (const Ref<Button>& item : items) {
+        item->SetInteractable(enabled && (item != reloadButton || reloadEnabled));
+    }
+}
+
+} // namespace SingleCampaign

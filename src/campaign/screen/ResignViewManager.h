@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace SingleCampaign {
+
+class BehaviourController;
+
+/// The dialog that asks whether the player really gives up the battle.
+class ResignViewManager : public Component {
+public:
+    void ResignButton_OnClick() const;
+    void CancelButton_OnClick() const;
+
+    Ref<BehaviourController> controller;
+};
+
+} // namespace SingleCampaign

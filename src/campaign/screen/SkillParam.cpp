@@ -1,0 +1,161 @@
+#include "campaign/screen/SkillParam.h"
+
+#include "campaign/field/SoundManager.h"
+#include "campaign/field/ViewManager.h"
+#include "campaign/model/UsoloDataStore.h"
+#include "campaign/room/BehaviourController.h"
+#include "campaign/screen/GetImageFromWeb.h"
+#include "campaign/screen/MainUI.h"
+#include "campaign/screen/SkillPopUpManager.h"
+#include "campaign/status/AbnormalStatusManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+
+namespace SingleCampaign {
+
+void SkillParam::SetSkill(const Structure::SkillInfo& skill)
+{
+    SkillID = skill.usolo_battle_skill_data_id;
+    SkillImg = skill.img;
+    SP = skill.sp;
+    waitTime = std::max(WAIT_COOL_TIME_MIN, Seconds(skill.action_interval));
+    widgets.SPValue->SetText(std::to_string(skill.sp));
+}
+
+void SkillParam::Empty()
+{
+    SkillID = 0;
+    SkillImg = "0.png";
+    SP = 0;
+    waitTime = 0s;
+    widgets.SPValue->SetText("");
+}
+
+void SkillParam::SetIcon(GetImageFromWeb& images) const
+{
+    images.GetSkillIcon(widgets.Icon, SkillImg);
+}
+
+Seconds SkillParam::WaitTime() const
+{
+    const Ref<AbnormalStatusManager> statuses = AbnormalStatusManager::Instance();
+    return statuses && statuses->HasMyStateAction()
+               ? Seconds(statuses->GetProcessedMySkillActionInterval(SkillID))
+               : waitTime;
+}
+
+bool SkillParam::IsSkillActive() const
+{
+    return widgets.timer->StateName() != "Timer";
+}
+
+void SkillParam::OnUpdate()
+{
+    timeCount();
+    checkCanUse();
+}
+
+void SkillParam::OnPress()
+{
+    pressTime = 0s;
+    isPress = true;
+}
+
+void SkillParam::timeCount()
+{
+    if (!isPress) {
+        return;
+    }
+    pressTime += Time::Delta();
+    if (IsLongPress() && SkillID != 0 && !SkillPopUp->GetObject().IsActive()) {
+        isPress = false;
+        Sound::PlaySE("SE_CS_PopupOpenAnim");
+        behaviour->SendAsynchronusSkillInfo(
+            SlotNum, Owned(this, [this](const Structure::SkillDataInfo& details) {
+                SkillPopUp->SetupData(details, *this);
+            }));
+    }
+}
+
+bool SkillParam::IsLongPress() const
+{
+    return !Time::HasReached(LONG_PRESS_DECISION_TIME, pressTime);
+}
+
+void SkillParam::OnUp()
+{
+    isPress = false;
+    if (SkillID != 0 && !IsLongPress()) {
+        Sound::PlaySE("SE_CS_tap_001");
+        SkillActivate();
+    }
+    pressTime = 0s;
+}
+
+void SkillParam::checkCanUse()
+{
+    CanUse = SP <= mainUI->Sp();
+    widgets.Block2->SetActive(!CanUse || IsWaiting);
+}
+
+void SkillParam::SkillActivate()
+{
+    if (SkillID == 0 || IsMovingTimer || IsWaiting || !CanUse || !IsSkillActive() ||
+        SkillPopUp->GetObject().IsActive()) {
+        return;
+    }
+    StartTimer();
+    behaviour->EmitSkillAttackFact(SlotNum);
+}
+
+void SkillParam::StartTimer()
+{
+    if (mainUI->Sp() < SP) {
+        return;
+    }
+    const Seconds duration = WaitTime();
+    widgets.timer->speed = Ratio(1, duration.count());
+    widgets.timer->Play("Timer");
+    IsMovingTimer = true;
+    coolDown = Start(waitmoments(duration, &SkillParam::IsMovingTimer));
+
+    if (const auto mainView = UsoloDataStore::GetModel<Structure::MainViewInfo>()) {
+        for (const Ref<SkillParam>& other : mainUI->skillSlots) {
+            if (other->SlotNum != SlotNum) {
+                other->SelfBlockBtnOn(Seconds(mainView->user.action_interval));
+            }
+        }
+    }
+}
+
+Routine SkillParam::waitmoments(Seconds duration, bool SkillParam::* flag)
+{
+    co_await Wait(duration);
+    co_await Until([this] { return !view->IsTransitioningWave(); });
+    this->*flag = false;
+}
+
+void SkillParam::SelfBlockBtnOn(Seconds duration)
+{
+    SelfBlockBtnOn_NoCallback();
+    wait = Start(waitmoments(duration, &SkillParam::IsWaiting));
+}
+
+void SkillParam::SelfBlockBtnOn_NoCallback()
+{
+    wait.Stop();
+    IsWaiting = true;
+    checkCanUse();
+}
+
+void SkillParam::SelfBlockBtnCancel()
+{
+    wait.Stop();
+    coolDown.Stop();
+    widgets.timer->Play("idle");
+    IsWaiting = false;
+    IsMovingTimer = false;
+    checkCanUse();
+}
+
+} // namespace SingleCampaign

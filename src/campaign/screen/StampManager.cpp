@@ -1,0 +1,147 @@
+#include "campaign/screen/StampManager.h"
+
+#include "campaign/field/SoundManager.h"
+#include "campaign/room/BehaviourController.h"
+#include "engine/data/StoredSettings.h"
+#include "engine/ui/Builder.h"
+#include "foundation/content/FileManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SingleCampaign {
+
+namespace {
+
+constexpr char kHistoryKey[] = "STAMP_HISTORY";
+constexpr int kTextureSize = 128;
+constexpr int kColumns = 4;
+constexpr int kMargin = 24;
+constexpr int kBottomMargin = 100;
+constexpr int kPitch = StampManager::STAMP_SIZE + kMargin;
+
+Vec2 CellPosition(int column, int row)
+{
+    return Vec2(kMargin + kPitch * column, -(kMargin + kPitch * row));
+}
+
+SpritePtr ReadStamp(const std::string& name)
+{
+    using Orvell::FileManager::FileManager;
+    const std::string folder = FileManager::GetPersistentDataPath("img/usolo/stamp");
+    const auto bytes = FileManager::ReadBinary(FileManager::ResolveWithin(folder, name + ".png"));
+    if (!bytes) {
+        return nullptr;
+    }
+    const auto texture = Texture::Decode(*bytes);
+    return texture ? Sprite::Cut(*texture, Rect(0, 0, kTextureSize, kTextureSize)) : nullptr;
+}
+
+/// The oldest comes first.
+std::vector<std::string> getStampHistoryFromSettings()
+{
+    return JsonArray::Parse(Service<StoredSettings>().GetString(kHistoryKey)).Strings();
+}
+
+void setStampHistoryToSettings(const std::string& name)
+{
+    std::vector<std::string> history = getStampHistoryFromSettings();
+    std::erase(history, name);
+    history.resize(std::min<std::size_t>(history.size(), StampManager::STAMP_HISTORY_LENGTH - 1));
+    history.push_back(name);
+    const JsonArray stored(std::vector<JsonValue>(history.begin(), history.end()));
+    Service<StoredSettings>().SetString(kHistoryKey, stored.ToString());
+}
+
+} // namespace
+
+void StampManager::OnCreate()
+{
+    Service<Ref<StampManager>>() = this;
+    historyAreaHeight = LineUpWrapper->AnchoredPosition().y;
+}
+
+void StampManager::SetStamps()
+{
+    Controller->SendAsynchonusStampList(
+        Owned(this, [this](const JsonArray& names) { LayOut(names); }));
+}
+
+void StampManager::LayOut(const JsonArray& names)
+{
+    if (!names) {
+        Log::Error("/stamp_api/stamp_listが異常です");
+        return;
+    }
+    StampDictionary.emplace();
+    LineUpWrapper->DestroyChildrenNow();
+    int placed = 0;
+    for (int position = 0; position < names.Length(); ++position) {
+        if (!names[position].IsString()) {
+            continue;
+        }
+        const std::string name = names[position].AsString();
+        SpritePtr picture = ReadStamp(name);
+        if (!picture) {
+            Log::Error("{}のtexture生成に失敗しています", name);
+            continue;
+        }
+        (*StampDictionary)[name] = std::move(picture);
+        CreateStampObject(*LineUpWrapper, name, true)
+            .SetAnchoredPosition(CellPosition(placed++ % kColumns, position / kColumns));
+    }
+    const int rows = 1 + placed / kColumns;
+    totalStampLineUpHeight = static_cast<float>(kPitch * rows);
+    Scroll->SetHeight(totalStampLineUpHeight);
+    LineUpWrapper->SetHeight(totalStampLineUpHeight);
+}
+
+SpritePtr StampManager::FindStampByName(const std::string& name) const
+{
+    return StampDictionary && StampDictionary->contains(name) ? StampDictionary->at(name) : nullptr;
+}
+
+Object& StampManager::CreateStampObject(Object& parent, const std::string& name, bool canSend)
+{
+    const Builder stamp =
+        Builder(parent).Image(name, TopLeft(STAMP_SIZE, STAMP_SIZE), FindStampByName(name));
+    if (canSend) {
+        stamp.OnClick(this, [this, name] { stamp_OnClick(name); });
+    }
+    return stamp.GetObject();
+}
+
+void StampManager::DispStamp()
+{
+    Wrapper->SetActive(!Wrapper->IsActive());
+    if (Wrapper->IsActive() && StampDictionary) {
+        updateStampHistoryArea();
+    }
+}
+
+void StampManager::stamp_OnClick(const std::string& name)
+{
+    Sound::PlaySE("SE_CS_tap_001");
+    Controller->EmitChatMessagePost(name);
+    setStampHistoryToSettings(name);
+}
+
+void StampManager::updateStampHistoryArea()
+{
+    const std::vector<std::string> history = getStampHistoryFromSettings();
+    const float lineUpY = history.empty() ? 0 : historyAreaHeight;
+    RecentlyUsingWrapper->SetActive(!history.empty());
+    LineUpWrapper->SetAnchoredPosition({0, lineUpY});
+    Scroll->SetHeight(std::abs(lineUpY) + totalStampLineUpHeight + kBottomMargin);
+
+    historyStamps->DestroyChildrenNow();
+    const int count = std::min(STAMP_HISTORY_LENGTH, static_cast<int>(history.size()));
+    for (int column = 0; column < count; ++column) {
+        if (const std::string& name = history[count - 1 - column]; FindStampByName(name)) {
+            CreateStampObject(*historyStamps, name, true)
+                .SetAnchoredPosition(CellPosition(column, 0));
+        }
+    }
+}
+
+} // namespace SingleCampaign
