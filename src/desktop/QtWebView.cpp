@@ -152,6 +152,8 @@ void QtWebView::HideLoadingIndicator()
 void QtWebView::OnLoadingChanged(const QWebEngineLoadingInfo& info)
 {
     loadingBar_->setVisible(info.status() == QWebEngineLoadingInfo::LoadStartedStatus);
+    // The widget that takes a page's keys is made while the page loads.
+    stack_.FocusTopSheet();
     if (IsUnreachable(info)) {
         OfferRetry(info.url());
     }

@@ -28,6 +28,13 @@ QWidget* SheetStack::TopSheet() const
     return top == sheets_.rend() ? nullptr : top->widget.data();
 }
 
+void SheetStack::FocusTopSheet() const
+{
+    if (QWidget* top = TopSheet()) {
+        top->setFocus();
+    }
+}
+
 void SheetStack::resizeEvent(QResizeEvent*)
 {
     for (const Sheet& sheet : sheets_) {
@@ -40,9 +47,7 @@ void SheetStack::resizeEvent(QResizeEvent*)
 bool SheetStack::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-        if (QWidget* top = TopSheet()) {
-            top->setFocus();
-        }
+        FocusTopSheet();
     }
     return false;
 }

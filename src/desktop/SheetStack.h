@@ -20,6 +20,7 @@ public:
     bool Shows(Level level) const;
     /// The sheet that takes the player's input.
     QWidget* TopSheet() const;
+    void FocusTopSheet() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
