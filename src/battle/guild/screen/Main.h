@@ -46,6 +46,8 @@ public:
 
     /// Enters the mode that the server has named, or has the castle fall.
     void ModeChange();
+    /// Whether the server says that there is a siege, which the scene may not show yet.
+    bool IsSiegeCalled() const;
     /// Puts the own side back in its slots after dead mode.
     void toNormalMode() const;
     void DeadModeToNormalMode() const;

@@ -88,6 +88,8 @@ public:
     Ref<Button> ReloadBtn;
     Ref<Button> m_btnAutoPlay;
     Ref<Image> m_imgAutoButton;
+    SpritePtr m_sprAutoButtonOn;
+    SpritePtr m_sprAutoButtonOff;
     Ref<Object> m_goDispAutoPlay;
     Ref<Button> m_btnSpCure;
     Ref<Label> omikujiNumBadge;

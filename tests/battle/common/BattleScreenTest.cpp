@@ -1,0 +1,315 @@
+#include "battle/common/screen/BattleScreen.h"
+
+#include "battle/common/scene/HudBuilders.h"
+#include "battle/common/screen/ArtPanel.h"
+#include "battle/common/screen/AspectFit.h"
+#include "battle/common/screen/EternalArts.h"
+#include "battle/common/screen/SkillPanel.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/util/Timecop.h"
+#include "support/SampleContent.h"
+#include "support/SceneTest.h"
+#include "support/SoundLog.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+constexpr std::int64_t kNow = 1'700'000'000;
+
+double InSeconds(int seconds)
+{
+    return static_cast<double>(kNow + seconds) * 1000;
+}
+
+/// Stands in for a battle's link and controller.
+struct Battle {
+    JsonObject context;
+    int sp = 50;
+    std::vector<std::string> sent;
+};
+
+class TestScreen : public BattleScreen {
+    void AttackPush(bool) override { BtnDisable(); }
+    void ownRecover() override {}
+    double TimeLimit() override { return InSeconds(125); }
+    void OnMessageClosed() override {}
+};
+
+class TestSkills : public SkillPanel {
+    int PlayerSp() const override { return Service<Battle>().sp; }
+    void SpendSp(int cost) override { Service<Battle>().sp -= cost; }
+    Seconds CoolDownTime() const override { return 2s; }
+    void RequestIcon(Object&, int) override {}
+    void RequestRefill() override { Service<Battle>().sent.emplace_back("refill"); }
+    void RequestSkill(const SkillParamHolder& skill, std::function<void()>) override
+    {
+        Service<Battle>().sent.push_back("skill " + skill.skillDataId);
+    }
+};
+
+class TestArts : public ArtPanel {
+    JsonObject Context() const override { return Service<Battle>().context; }
+    void RequestArt(const std::string& id) override
+    {
+        Service<Battle>().sent.push_back("art " + id);
+    }
+    void RequestIcon(Object&, const std::string&) override {}
+};
+
+void BuildTestScene(Builder root)
+{
+    const auto [canvas, field, overlay] = Hud::BuildCanvases(root);
+    auto& screen = canvas.Add<TestScreen>();
+    screen.skillPanel = canvas.Add<TestSkills>();
+    screen.artPanel = canvas.Add<TestArts>();
+    screen.skillPanel->loadPicture = [](Object&, const std::string&, Seconds) {};
+    screen.skillPanel->cutinNameText = field.Label("CutinName", Fill());
+    Hud::BuildHeader(canvas, screen);
+    Hud::BuildEternalArts(field, Hud::Side::Own);
+    Builder popups = Hud::BuildPopupRoot(overlay, screen);
+    Builder area = Hud::BuildCommandArea(canvas, screen);
+    Hud::BuildSkillPanel(area, popups, screen);
+    Hud::BuildArtPanel(area, field, popups, screen);
+    Hud::BuildNotices(overlay, screen);
+    screen.UIPositionSet(BattleScreen::kVanguard);
+}
+
+JsonObject Card(int id, int cost, int attribute = 1)
+{
+    return {{"card_mst_id", 100 + id},
+            {"card_data_id", id},
+            {"attribute", attribute},
+            {"skill", JsonObject{{"sp", cost}, {"skill_name", "火計"}, {"skill_note", "1\\/2"}}}};
+}
+
+class BattleScreenTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        Timecop::Freeze(kNow);
+        Scenes::RegisterBundled("GVG", BuildTestScene);
+        OpenBundleScene("GVG");
+        Step();
+        screen = Find<BattleScreen>("UI_root_Canvas");
+        skills = screen->skillPanel;
+        arts = screen->artPanel;
+    }
+
+    void GiveArts(int count)
+    {
+        for (int index = 0; index < count; ++index) {
+            arts->artsData.push_back({.artId = std::to_string(index),
+                                      .artName = "奥義",
+                                      .isGuildAlreadyUsed = index == 1,
+                                      .leadTime = 90'000});
+        }
+    }
+
+    static void SetArt(const char* side, int activatesIn, int endsIn)
+    {
+        const JsonObject art{{"art_name", side},
+                             {"activate_time", InSeconds(activatesIn)},
+                             {"limit_time", InSeconds(endsIn)}};
+        Service<Battle>().context.Set(side, JsonObject{{"art", art}});
+    }
+
+    using Sent = std::vector<std::string>;
+
+    Ref<BattleScreen> screen;
+    Ref<SkillPanel> skills;
+    Ref<ArtPanel> arts;
+};
+
+TEST_F(BattleScreenTest, EachCommandLockEndsOnItsOwn)
+{
+    Tap("FrontAttackBtn");
+    RunFor(2s);
+    EXPECT_FALSE(Ui::IsTappable("FrontAttackBtn"));
+    screen->BtnDisable();
+    RunFor(1.1s);
+    EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn"));
+}
+
+TEST_F(BattleScreenTest, TheClockKnowsTheWindowBeforeTheBattle)
+{
+    for (const auto& [toStart, isBattleTime] :
+         {std::pair{-5, true}, {10, true}, {11, false}, {180, false}, {181, true}}) {
+        screen->starttime = InSeconds(toStart);
+        screen->battleTimer();
+        EXPECT_EQ(screen->IsBattleTime, isBattleTime) << toStart;
+    }
+    EXPECT_EQ(Ui::TextOf("BattleTimer"), "2:05");
+    Timecop::Freeze(kNow + 200);
+    EXPECT_EQ(screen->battleTimer(), 0);
+}
+
+TEST_F(BattleScreenTest, PowerShowsWhatWasAddedOrTaken)
+{
+    screen->SetBattlePower({{"default_status", JsonObject{{"attack", "12345"}, {"defence", "x"}}},
+                            {"reinforced", JsonObject{{"attack", "-1200"}, {"defence", "30"}}}});
+    EXPECT_EQ(Ui::TextOf("AtkPow"), "12,345");
+    EXPECT_EQ(Ui::TextOf("AtkMinusPow"), "[- 1,200]");
+    EXPECT_EQ(Ui::TextOf("AtkPlusPow"), "");
+    EXPECT_EQ(Ui::TextOf("DefPow"), "0");
+    EXPECT_EQ(Ui::TextOf("DefPlusPow"), "[+ 30]");
+
+    screen->SetBattlePower({});
+    EXPECT_EQ(Ui::TextOf("AtkPlusPow"), "[± 0]");
+    EXPECT_EQ(Ui::TextOf("AtkMinusPow"), "");
+}
+
+TEST_F(BattleScreenTest, AnErrorReplacesTheLastAndClosesByTimeOrTap)
+{
+    SoundLog sounds;
+    screen->ErrorPopUpOpen("first");
+    RunFor(2s);
+    screen->ErrorPopUpOpen("a\\/b<br>c");
+    EXPECT_EQ(sounds.Count("SE_POPUP_01"), 1);
+    RunFor(2.8s);
+    EXPECT_EQ(Ui::TextOf("ErrorText"), "a/b\nc");
+    RunFor(0.4s);
+    EXPECT_FALSE(Find("ErrorPopup"));
+
+    screen->ErrorPopUpOpen("again");
+    TapScreen();
+    EXPECT_FALSE(Find("ErrorPopup"));
+}
+
+TEST_F(BattleScreenTest, AUsedCardCoversTheOthersForTheCoolDown)
+{
+    skills->Fill({Card(1, 20), Card(2, 20, 4), Card(3, 60)}, {});
+    skills->ShowUsable(50);
+    Tap("FrontSkillBtn");
+    EXPECT_FALSE(Ui::IsTappable("Card3/CardListener"));
+    EXPECT_FALSE(Ui::IsTappable("Card4/CardListener"));
+    EXPECT_EQ(skills->slots[1].frame->GetSprite()->name, "frame_scard01");
+    EXPECT_EQ(skills->slots[1].icon->GetSprite()->name, "frame_scard_icon04");
+
+    Tap("Card1/CardListener");
+    EXPECT_EQ(Ui::TextOf("SkillDesText"), "1/2");
+    Tap("SkillStart");
+    EXPECT_EQ(Service<Battle>().sent, Sent{"skill 1"});
+    EXPECT_EQ(Service<Battle>().sp, 30);
+    EXPECT_EQ(skills->GetActiveSkillNum(), 2);
+
+    RunFor(1s);
+    EXPECT_FALSE(Find("Card1/CardCover"));
+    EXPECT_NEAR(skills->slots[1].cover->FillAmount(), 0.5, 0.06);
+    EXPECT_FALSE(Ui::IsTappable("Card2/CardListener"));
+    RunFor(1.1s);
+    EXPECT_TRUE(Ui::IsTappable("Card2/CardListener"));
+}
+
+TEST_F(BattleScreenTest, ARefillCannotBeAskedTwiceInASecond)
+{
+    skills->OfferRefill(true, true);
+    Tap("FrontSkillBtn");
+    EXPECT_FALSE(Find("CardRefill"));
+    Tap("CardRefillHalf");
+    EXPECT_FALSE(Ui::IsTappable("CardRefillHalf"));
+    RunFor(1.1s);
+    EXPECT_TRUE(Ui::IsTappable("CardRefillHalf"));
+    EXPECT_EQ(Service<Battle>().sent, Sent{"refill"});
+}
+
+TEST_F(BattleScreenTest, TheArtListWrapsAroundAndStartsTheChosenArt)
+{
+    GiveArts(5);
+    Tap("FrontArtBtn");
+    Tap("ArtBtn_1");
+    EXPECT_TRUE(Find("ArtUsedText"));
+    EXPECT_FALSE(Find("ArtStartBtn"));
+    Tap("ArtClose");
+
+    Tap("ArtListLeftBtn");
+    RunFor(1.1s);
+    EXPECT_TRUE(Find("PagerOn_1"));
+    Tap("ArtBtn_4");
+    EXPECT_EQ(Ui::TextOf("ArtDesLeadTimeText"), "1:30");
+    Tap("ArtStartBtn");
+    EXPECT_EQ(Service<Battle>().sent, Sent{"art 4"});
+    EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn"));
+}
+
+TEST_F(BattleScreenTest, ManyPagesOfArtsAreCountedInWords)
+{
+    GiveArts(40);
+    Tap("FrontArtBtn");
+    Tap("ArtListRightBtn");
+    EXPECT_EQ(Ui::TextOf("ArtPagerStrNum"), "2 / 10");
+    EXPECT_FALSE(Find("ArtPagerWrapperExtends"));
+}
+
+TEST_F(BattleScreenTest, TheArtTimerRunsThroughPreparationAndEffect)
+{
+    std::string artInfo;
+    GiveArts(1);
+    SetArt("lhs", 2, 30);
+    arts->FollowOwnArt(true, artInfo);
+    EXPECT_EQ(artInfo, "&info[]=art");
+
+    for (const auto& [passed, time, badge] : {std::tuple{1, "0:01", "ArtPreBadge"},
+                                              {2, "0:01", "ArtPreBadge"},
+                                              {3, "0:27", "ArtNowBadge"},
+                                              {30, "0:27", "ArtNowBadge"}}) {
+        Timecop::Freeze(kNow + passed);
+        arts->ArtTimerManager();
+        EXPECT_EQ(Ui::TextOf("ArtTimeLabel"), time) << passed;
+        EXPECT_TRUE(Find(badge)) << passed;
+    }
+    Tap("FrontArtBtn");
+    EXPECT_EQ(Ui::TextOf("ArtTitleBarText"), "lhs");
+    Tap("ArtClose");
+
+    Service<Battle>().context = {{"lhs", JsonObject::Empty()}};
+    arts->FollowOwnArt(true, artInfo);
+    arts->ArtTimerManager();
+    EXPECT_EQ(artInfo, "");
+    EXPECT_FALSE(Find("ArtTimerLeft"));
+    EXPECT_FALSE(Ui::IsTappable("FrontArtBtn"));
+}
+
+TEST_F(BattleScreenTest, TheEnemysArtKeepsItsLabelWhileTheOwnOneRuns)
+{
+    SetArt("lhs", -5, 30);
+    SetArt("rhs", 1, 60);
+    arts->FollowEnemyArt();
+    EXPECT_TRUE(Find("EnemyArtReady"));
+    Timecop::Freeze(kNow + 1);
+    arts->FollowEnemyArt();
+    Tap("EnemyArtOn");
+    arts->ArtTimerManager();
+    EXPECT_EQ(Ui::TextOf("SindexLabel"), "敵奥義発動中");
+}
+
+TEST_F(BattleScreenTest, AnEternalArtStaysOnTheGameServerAndComesBack)
+{
+    http.On("*").Reply(SampleContent::Png());
+    const auto eternals = Find<EternalArts>("lhsEternals");
+    const JsonObject side{{"eternal_art", JsonObject{{"eternal_art", JsonArray{7}}}},
+                          {"eternal_art_img", JsonObject{{"7", "@x.example\\/7.png"}}}};
+    const Image& image = *Find<Image>("Eternal");
+    eternals->Show(side);
+    ASSERT_TRUE(RunUntil([&] { return image.GetSprite() != nullptr; }));
+    EXPECT_TRUE(http.Last().url.ends_with("/@x.example/7.png"));
+
+    eternals->Show({});
+    EXPECT_FALSE(image.IsEnabled());
+    eternals->Show(side);
+    EXPECT_TRUE(image.IsEnabled());
+    EXPECT_EQ(http.Count(), 1);
+}
+
+TEST(AspectFitTest, RatiosBetweenTheKnownShapesKeepTheHeight)
+{
+    for (const auto& [ratio, match] : {std::pair{0.6F, 1.F},
+                                       {1.3F, 1.F},
+                                       {1.333F, 0.79F},
+                                       {1.4F, 1.F},
+                                       {1.5F, 0.39F},
+                                       {1.6F, 0.F}}) {
+        EXPECT_EQ(AspectFit::For(ratio).screen, match) << ratio;
+    }
+}
+
+} // namespace
