@@ -69,7 +69,7 @@ const sword = [
   shape(box(-13, 11, 27, 6, 3), gold, 2),
 ];
 
-const crossedSwords = place({ y: -2 }, mirrored(place({ x: -4, y: 4, rotate: 62, scale: 1.15 }, sword)));
+const crossedSwords = place({ y: -6, scale: 0.9 }, mirrored(place({ x: -4, y: 4, rotate: 62, scale: 1.15 }, sword)));
 
 const bow = [
   line('M-74,12L0,26L74,12', paper, 1.6),
@@ -97,10 +97,9 @@ const cards = [[-22, pine], [22, water], [0, vermilion]].map(([rotate, color]) =
   ),
 );
 
-function emblem(color, mark, banner) {
+function emblem(color) {
   return place(
     { x: 300, y: 210 },
-    mirrored(place({ x: 130, y: 150, rotate: 24, scale: 1.15 }, scenery.warBanner(banner, mark))),
     place({ y: 120 }, fan(color, 290)),
     mirrored(place({ x: 150, y: 125, scale: 0.9 }, scenery.cloudCurl(color === gold ? white : steel))),
     shape(tray(-220, -84, 440, 168, 26), ink, 0),
@@ -135,6 +134,6 @@ module.exports = function* () {
     place({ x: 59, y: 83, scale: 0.55, opacity: 0.4 }, crest('bellflower')),
   );
 
-  yield { ...picture('victory', 600, 420, emblem(gold, 'cherry', vermilion)), density: 1 };
-  yield { ...picture('defeat', 600, 420, emblem(iron, 'moon', indigo)), density: 1 };
+  yield { ...picture('victory', 600, 420, emblem(gold)), density: 1 };
+  yield { ...picture('defeat', 600, 420, emblem(iron)), density: 1 };
 };

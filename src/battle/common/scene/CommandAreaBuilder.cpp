@@ -119,7 +119,7 @@ Builder BuildRowButtons(Builder middle, const Row& row, BattleScreen& screen)
     Builder attack = set.Image(row.attackName, Centered(252, 172), row.attackPicture)
                          .OnClick(screen, [&screen, &row] { screen.AttackPush(row.isVanguard); });
     CommandBtnObj group = CommandButton(attack, row.attackWord);
-    attack["Description"].Placed(Bottom(200, 72).Inset(32)).Get<Label>().format.size = 62;
+    attack["Description"].Placed(Bottom(200, 68).Inset(33)).Get<Label>().format.size = 56;
     group.subLabel =
         attack.Label("SubLabel", Bottom(200, 28).Inset(12), row.attackNote, Theme::Small);
     group.BtnEnable();

@@ -55,7 +55,7 @@ LoadingCover Hud::BuildLoadingCover(Builder root)
     cover.Image("Emblem", Centered(450, 315).Moved(0, 290), "Hud/victory");
     cover.Label("Word", Centered(320, 140).Moved(0, 290), "出陣", Theme::Banner);
     Builder tips = cover.Panel("LoadingTips", Centered(560, 270).Moved(0, -190), Theme::Scroll);
-    tips.Title("Title", Top(260, 60).Inset(24), "軍師の心得");
+    tips.Title("Title", Top(340, 60).Inset(24), "軍師の心得");
     return {.OverallCover = cover,
             .LoadingTipsText = tips.Label("LoadingTipsText", Fill({36, 36, 92, 32}), "",
                                           Theme::InkMessage.Sized(24)),

@@ -8,6 +8,8 @@ namespace {
 constexpr Color kUsableSubLabel{0.99, 0.819, 0};
 constexpr Color kLockedSubLabel{0.333, 0.254, 0};
 constexpr Color kLockedDescription = Color::Grey(0.313);
+constexpr Gradient kSilver{Color::White(), Color::Hex(0xd5dde2)};
+constexpr Gradient kGreyedOut{Color::Grey(0.8), Color::Grey(0.6)};
 
 } // namespace
 
@@ -45,5 +47,5 @@ void CommandBtnObj::SetOffered(bool isOffered) const
 
 void CommandBtnObj::Dress(Label& description, bool isUsable) const
 {
-    description.look = isUsable ? Look::Silver : Look::Grey;
+    description.gradient = isUsable ? kSilver : kGreyedOut;
 }

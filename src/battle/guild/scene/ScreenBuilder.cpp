@@ -14,8 +14,8 @@ namespace {
 using Hud::Side;
 
 /// The points from which the boxes of each side count, in the middle of the field.
-constexpr Vec2 kLeftBoxes{-370, 30};
-constexpr Vec2 kRightBoxes{-56, 30};
+constexpr Vec2 kLeftBoxes{-364, 50};
+constexpr Vec2 kRightBoxes{-56, 50};
 
 StatusScreens::Side BuildBoxes(Builder view, Side side, const std::string& kind)
 {
@@ -63,7 +63,7 @@ void BuildFieldSigns(const GuildScene& scene)
     scene.main.lhsEternals = Hud::BuildEternalArts(scene.overField, Side::Own);
     scene.main.rhsEternals = Hud::BuildEternalArts(scene.overField, Side::Enemy);
     scene.screen.NotifyBtn = scene.overField
-                                 .IconButton("NotifyBtn", BottomLeft(76, 76).Inset(2, 84),
+                                 .IconButton("NotifyBtn", BottomLeft(72, 72).Inset(0, 78),
                                              Theme::Icon::Flag, "招集", Theme::RedButton.Round())
                                  .OnClick(scene.screen, &UIBtnObjects::notifyToMember)
                                  .Hidden();
