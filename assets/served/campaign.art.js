@@ -3,7 +3,7 @@
 
 const { palette, svg, landscape, monsterPicture } = require('../lib');
 
-const FIELD = { width: 660, height: 760, horizon: 280 };
+const FIELD = { width: 660, height: 760, horizon: 310 };
 const BACKGROUNDS = ['plain_day', 'castle_dusk', 'castle_storm', 'shrine_night', 'bamboo_night'];
 /** By picture id, from 1. */
 const ENEMIES = [

@@ -2,7 +2,7 @@
 
 const { palette, svg, landscape, flat, glow, box } = require('../../lib');
 
-const FIELD = { width: 660, height: 760, horizon: 280 };
+const FIELD = { width: 660, height: 760, horizon: 310 };
 
 const murk = svg(
   128,

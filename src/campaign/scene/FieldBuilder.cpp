@@ -14,7 +14,7 @@ constexpr double kSideOffset = 160;
 constexpr Vec2 kSideCenter{0, 90};
 /// Where each member's feet stand on the left side; the first is in the middle.
 constexpr std::array<Vec2, MemberFigure::kSlotCount> kFeet{
-    {{55, 70}, {-80, 150}, {-80, -20}, {35, 235}, {35, -95}}};
+    {{80, 70}, {-80, 150}, {-80, -20}, {65, 235}, {65, -95}}};
 
 } // namespace
 

@@ -83,7 +83,7 @@ void BuildMarks(Builder ui, Figure& figure, Vec2 size, std::string_view cursorPi
                 std::initializer_list<int> statusEffects)
 {
     const Place icon = Centered(kIconSide, kIconSide);
-    const double beside = size.x / 2 + 10;
+    const double beside = std::max(size.x / 2 - 8, 52.0F);
     const double height = std::min<double>(size.y, kMinionSize.y) - 20;
 
     const Builder stats = BuildIconColumn(ui, "StatusIcons", -beside, height);
