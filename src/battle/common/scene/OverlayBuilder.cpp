@@ -69,7 +69,7 @@ Builder Hud::BuildPopupRoot(Builder overlay, BattleScreen& screen)
         popups.Image("MessagePopup", Bottom(520, 84).Inset(kCommandHeight + 8), Theme::Plate);
     screen.messageText =
         message.Label("MessageText", Fill(18, 8), "", Theme::Text.Sized(24).Wrapped());
-    screen.MessagePopup = message.With<Animator>("Hud/Flourishes", "appear").Hidden();
+    screen.MessagePopup = message.Hidden();
     screen.GreyOutObject = popups.Blocker("GreyOutObject", Theme::Veil).Hidden();
     return popups;
 }
