@@ -25,6 +25,8 @@ std::vector<SolParam> SolParam::ReadSide(const JsonObject& side, Keys keys)
     for (const JsonMember& entry : listed) {
         members.push_back(Read(entry.value.AsObject(), keys));
     }
-    std::ranges::stable_sort(members, {}, &SolParam::memberRank);
+    std::ranges::sort(members, {}, [](const SolParam& member) {
+        return std::pair{member.memberRank, member.uid};
+    });
     return members;
 }
