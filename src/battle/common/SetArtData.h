@@ -3,9 +3,7 @@
 #include "battle/common/ArtData.h"
 #include "engine/scene/Component.h"
 
-#include <vector>
-
-/// The player's guild arts, as the latest context that listed them has them.
+/// The player's guild arts, as the last context that listed them gave them.
 class SetArtData : public Component {
 public:
     void DataUpdate(const JsonObject& context)
@@ -20,7 +18,11 @@ public:
         }
     }
 
+    /// Whether the player has used an art in this battle.
+    bool IsArtFinished() const { return isArtFinished; }
+
     std::vector<ArtData> ArtList;
-    /// The player has used an art in this battle.
+
+private:
     bool isArtFinished = false;
 };

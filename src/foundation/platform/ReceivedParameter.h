@@ -22,6 +22,8 @@ public:
     explicit operator bool() const { return isPresent; }
     bool Has(std::string_view key) const { return arguments.contains(key); }
     std::string Get(std::string_view key, std::string_view fallback = {}) const;
+    /// Every argument, ordered by its name.
+    TextPairs Pairs() const { return {arguments.begin(), arguments.end()}; }
     /// `fallback` also for a value that is not an integer.
     int GetInt(std::string_view key, int fallback = 0) const;
 

@@ -3,17 +3,11 @@
 #include "engine/data/Json.h"
 #include "engine/scene/Component.h"
 
-class JsonHolder;
+class SealCntxController;
 
-/// Hands each context to the keepers of the siege, the arts and the members on its own object.
+/// Hands each context to the siege, art and member parsers, in that order.
 class BattleDataInsert : public Component {
 public:
-    void AllInitilize(const JsonObject& context) const;
-    /// Also has the link ask for the seals when they may have changed, and stop asking when not.
-    void AllUpdate(const JsonObject& context) const;
-
-    Ref<JsonHolder> link;
-
-private:
-    void UpdateSiegeAndArts(const JsonObject& context) const;
+    void AllInitilize(const JsonObject& context, SealCntxController& seals) const;
+    void AllUpdate(const JsonObject& context, SealCntxController& seals) const;
 };

@@ -1,0 +1,156 @@
+#include "battle/common/link/BattleLink.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Files.h"
+#include "engine/render/Drawable.h"
+#include "foundation/content/FileManager.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/net/WWWClient.h"
+#include "foundation/presentation/SpriteCacheList.h"
+#include "shell/Navigation.h"
+
+using Lumbra::GlobalDefine;
+
+namespace {
+
+constexpr Vec2 kLowerLeft{0, 0};
+constexpr float kIconScale = 600;
+constexpr float kCutinScale = 260;
+constexpr float kBackgroundScale = 500;
+
+SpritePtr SpriteOf(const Result<TexturePtr>& texture, Vec2 pivot, float pixelsPerUnit)
+{
+    return texture ? Sprite::Whole(*texture, pivot, pixelsPerUnit) : nullptr;
+}
+
+SpritePtr ReadSprite(std::string_view path, Vec2 pivot, float pixelsPerUnit)
+{
+    const auto bytes = Files::Read(Orvell::FileManager::FileManager::GetPersistentDataPath(path));
+    return bytes ? SpriteOf(Texture::Decode(*bytes), pivot, pixelsPerUnit) : nullptr;
+}
+
+std::string PicturePath(std::string_view prefix, std::string_view id, std::string_view suffix)
+{
+    return fmt::format("img/{}{}{}", prefix, PercentEncode(id), suffix);
+}
+
+} // namespace
+
+std::string BattleLink::Url(std::string_view path) const
+{
+    return GlobalDefine::CreateConnectionUrl(fmt::format("{}/{}", battle_type, path));
+}
+
+void BattleLink::GetImg(const Ref<Object>& cardCore, const std::string& cardId, Seconds delay)
+{
+    Start(ShowPicture(cardCore, {PicturePath("card/m/", cardId, ".jpg"), kIconScale, true, delay}));
+}
+
+void BattleLink::GetArtIcon(const Ref<Object>& icon, const std::string& iconId)
+{
+    Start(ShowPicture(icon, {PicturePath("gvg/gvg_light/art_popup_Popup_image_", iconId, ".jpg"), kIconScale}));
+}
+
+void BattleLink::GetSkillIcon(const Ref<Object>& icon, const std::string& iconId)
+{
+    Start(ShowPicture(icon, {PicturePath("gvg/gvg_light/popup_Popup_image_", iconId, ".jpg"), kIconScale}));
+}
+
+void BattleLink::GetSkillCutin(const Ref<Object>& cutin, const std::string& cardId)
+{
+    cutin->Get<Drawable>()->SetSprite(nullptr);
+    Start(ShowPicture(cutin, {PicturePath("gvg/cutin/", cardId, "_kakusei.png"), kCutinScale}));
+}
+
+void BattleLink::GetComboCutin(const Ref<Object>& cutin, const std::string& cardId)
+{
+    Start(ShowPicture(cutin, {PicturePath("gvg/cutin/", cardId, "_cutin.png"), kCutinScale, true}));
+}
+
+void BattleLink::GetBG(std::string_view path, Vec2 pivot) const
+{
+    if (const SpritePtr picture = ReadSprite(ReplaceAll(path, "\\", ""), pivot, kBackgroundScale)) {
+        Find<Drawable>("bg_1")->SetSprite(picture);
+    }
+}
+
+void BattleLink::ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit)
+{
+    const std::string path = "client_files/gvg/omikuji_omikuji_lv" + id + ".png";
+    target.Get<Drawable>()->SetSprite(ReadSprite(path, kLowerLeft, pixelsPerUnit));
+}
+
+Task<SpritePtr> BattleLink::loadSprite(std::string path, float pixelsPerUnit)
+{
+    const Transfer picture = co_await WWWClient::Get(GlobalDefine::CreateConnectionUrl(path));
+    co_return SpriteOf(Texture::Decode(picture.Text()), kLowerLeft, pixelsPerUnit);
+}
+
+void BattleLink::LoadCachedThenFresh(const std::string& url, std::function<void(TexturePtr)> onLoaded)
+{
+    if (url.empty() || !onLoaded) {
+        return;
+    }
+    if (const auto cached = textureCache.find(url); cached != textureCache.end()) {
+        onLoaded(cached->second);
+    }
+    Start(Refetch(url, std::move(onLoaded)));
+}
+
+void BattleLink::moveToMypage()
+{
+    Lumbra::Navigation::OpenPage("mypage/");
+}
+
+Routine BattleLink::LoadSolRect()
+{
+    const Transfer table = co_await WWWClient::Get(GlobalDefine::CreateConnectionUrl("js/util/sol_rect.json"));
+    solRectList = SoldierRect::ReadTable(JsonArray::Parse(table.Text()));
+}
+
+std::string BattleLink::Revision() const
+{
+    return NumberText(context.GetObject("general").Get("revision").AsNumber());
+}
+
+void BattleLink::NoteBattleNumber(std::string& last, std::string current)
+{
+    if (std::exchange(last, current) != current) {
+        SpriteCacheList::ClearSpriteList();
+    }
+}
+
+bool BattleLink::TakeFirstAction(const JsonObject& answer)
+{
+    const JsonArray actions = answer.GetArray("delta");
+    if (!actions.IsEmpty()) {
+        delta = actions[0].AsObject();
+    }
+    return !actions.IsEmpty();
+}
+
+Routine BattleLink::ShowPicture(Ref<Object> target, PictureRequest request)
+{
+    wantedPictures[target->InstanceId()] = request.path;
+    SpritePtr sprite = request.isCached ? spriteCache[request.path] : nullptr;
+    if (!sprite) {
+        sprite = co_await loadSprite(request.path, request.pixelsPerUnit);
+        if (request.delay > 0s) {
+            co_await Wait(request.delay);
+        }
+    }
+    if (request.isCached) {
+        spriteCache[request.path] = sprite;
+    }
+    if (target && sprite && wantedPictures[target->InstanceId()] == request.path) {
+        target->Get<Drawable>()->SetSprite(sprite);
+    }
+}
+
+Routine BattleLink::Refetch(std::string url, std::function<void(TexturePtr)> onLoaded)
+{
+    const Transfer picture = co_await Fetch({url});
+    if (const Result<TexturePtr> texture = Texture::Decode(picture.Text())) {
+        onLoaded(textureCache[url] = *texture);
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "battle/common/link/IJsonHolder.h"
+#include "engine/data/Json.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
+
+#include <map>
+
+/// What every battle's server link has: the context and the pending action, the soldiers' frame
+/// table, the pictures and the ways out. Polling and commands differ, and are each battle's own.
+///
+/// A picture goes to the drawable of the object that is given, if that is still there by then.
+class BattleLink : public Component, public IJsonHolder {
+public:
+    const std::vector<SoldierRect>& SolRectList() const override { return solRectList; }
+    const JsonObject& ContextData() const { return context; }
+    /// The URL of a path under the battle type.
+    std::string Url(std::string_view path) const;
+
+    /// A card's picture: from the cache at once, or `delay` after its download.
+    void GetImg(const Ref<Object>& cardCore, const std::string& cardId, Seconds delay);
+    void GetArtIcon(const Ref<Object>& icon, const std::string& iconId);
+    void GetSkillIcon(const Ref<Object>& icon, const std::string& iconId);
+    /// The two cut-ins have their pivot at the lower left.
+    void GetSkillCutin(const Ref<Object>& cutin, const std::string& cardId);
+    void GetComboCutin(const Ref<Object>& cutin, const std::string& cardId);
+    /// Shows a downloaded file on "bg_1". A missing one leaves the picture as it is.
+    void GetBG(std::string_view path, Vec2 pivot = {0, 1}) const;
+    /// Shows a fortune slip, with its pivot at the lower left; an unknown one shows nothing.
+    static void ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit = 500);
+    /// Downloads a picture by its path on the game server; none if it is not a picture.
+    static Task<SpritePtr> loadSprite(std::string path, float pixelsPerUnit = 100);
+    /// Calls back with the cached picture, if there is one, and again with a fresh download.
+    void LoadCachedThenFresh(const std::string& url, std::function<void(TexturePtr)> onLoaded);
+
+    /// Leaves for the home page; the history stays as it is.
+    static void moveToMypage();
+
+    /// The first segment of the battle's paths.
+    std::string battle_type;
+    /// The last "afterContext".
+    JsonObject context;
+    /// The pending action, until the fighter whom it names takes it and clears this.
+    JsonObject delta;
+
+protected:
+    Routine LoadSolRect();
+    /// The context's revision, as requests send it back.
+    std::string Revision() const;
+    /// Drops the cut soldier sprites when this is another battle than the one last booted.
+    static void NoteBattleNumber(std::string& last, std::string current);
+    /// Whether `answer` has an action; its first one then becomes the pending one.
+    bool TakeFirstAction(const JsonObject& answer);
+
+private:
+    struct PictureRequest {
+        std::string path;
+        float pixelsPerUnit;
+        bool isCached = false;
+        Seconds delay{};
+    };
+
+    Routine ShowPicture(Ref<Object> target, PictureRequest request);
+    Routine Refetch(std::string url, std::function<void(TexturePtr)> onLoaded);
+
+    std::vector<SoldierRect> solRectList;
+    std::map<std::string, SpritePtr> spriteCache;
+    std::map<std::string, TexturePtr> textureCache;
+    /// The path that each object was last asked to show, so that a slow picture cannot win.
+    std::map<int, std::string> wantedPictures;
+};
