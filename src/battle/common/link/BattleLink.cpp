@@ -48,12 +48,14 @@ void BattleLink::GetImg(const Ref<Object>& cardCore, const std::string& cardId, 
 
 void BattleLink::GetArtIcon(const Ref<Object>& icon, const std::string& iconId)
 {
-    Start(ShowPicture(icon, {PicturePath("gvg/gvg_light/art_popup_Popup_image_", iconId, ".jpg"), kIconScale}));
+    Start(ShowPicture(
+        icon, {PicturePath("gvg/gvg_light/art_popup_Popup_image_", iconId, ".jpg"), kIconScale}));
 }
 
 void BattleLink::GetSkillIcon(const Ref<Object>& icon, const std::string& iconId)
 {
-    Start(ShowPicture(icon, {PicturePath("gvg/gvg_light/popup_Popup_image_", iconId, ".jpg"), kIconScale}));
+    Start(ShowPicture(
+        icon, {PicturePath("gvg/gvg_light/popup_Popup_image_", iconId, ".jpg"), kIconScale}));
 }
 
 void BattleLink::GetSkillCutin(const Ref<Object>& cutin, const std::string& cardId)
@@ -86,7 +88,8 @@ Task<SpritePtr> BattleLink::loadSprite(std::string path, float pixelsPerUnit)
     co_return SpriteOf(Texture::Decode(picture.Text()), kLowerLeft, pixelsPerUnit);
 }
 
-void BattleLink::LoadCachedThenFresh(const std::string& url, std::function<void(TexturePtr)> onLoaded)
+void BattleLink::LoadCachedThenFresh(const std::string& url,
+                                     std::function<void(TexturePtr)> onLoaded)
 {
     if (url.empty() || !onLoaded) {
         return;
@@ -104,7 +107,8 @@ void BattleLink::moveToMypage()
 
 Routine BattleLink::LoadSolRect()
 {
-    const Transfer table = co_await WWWClient::Get(GlobalDefine::CreateConnectionUrl("js/util/sol_rect.json"));
+    const Transfer table =
+        co_await WWWClient::Get(GlobalDefine::CreateConnectionUrl("js/util/sol_rect.json"));
     solRectList = SoldierRect::ReadTable(JsonArray::Parse(table.Text()));
 }
 

@@ -15,7 +15,8 @@ constexpr Seconds kPeriod = 30min;
 std::string Stamp(const DateTime& time)
 {
     const DateTime::Fields at = time.Calendar();
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", at.year, at.month, at.day, at.hour, at.minute, at.second);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", at.year, at.month, at.day, at.hour,
+                       at.minute, at.second);
 }
 
 bool IsStoredOn()

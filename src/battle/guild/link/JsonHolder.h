@@ -70,9 +70,12 @@ public:
 
     // Pictures.
 
-    void LoadOrFindTexture(const std::string& url, std::function<void(TexturePtr)> onLoaded) override;
-    RoutineHandle loadSpriteRoutine(const std::string& path, std::function<void(SpritePtr)> onLoaded) override;
-    void GetParticipatingCutin(const Ref<Drawable>& cutin, int cardId, std::function<void()> onShown);
+    void LoadOrFindTexture(const std::string& url,
+                           std::function<void(TexturePtr)> onLoaded) override;
+    RoutineHandle loadSpriteRoutine(const std::string& path,
+                                    std::function<void(SpritePtr)> onLoaded) override;
+    void GetParticipatingCutin(const Ref<Drawable>& cutin, int cardId,
+                               std::function<void()> onShown);
     void GetHeroTypeMap(const Ref<Drawable>& image, std::function<void()> onShown = {});
 
     bool IsAutoPlay() { return autoPlay.IsOn(); }
