@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 
@@ -25,6 +27,27 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds)
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds)
 {
     return DateTime() + Seconds(static_cast<double>(seconds));
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text)
+{
+    std::array<std::uint16_t, 6> parts{};
+    const char* cursor = text.data();
+    const char* const end = text.data() + text.size();
+    for (std::uint16_t& part : parts) {
+        const std::from_chars_result read = std::from_chars(cursor, end, part);
+        if (read.ec != std::errc() || read.ptr == end) {
+            break;
+        }
+        cursor = read.ptr + 1;
+    }
+    const auto [year, month, day, hour, minute, second] = parts;
+    const std::chrono::year_month_day date = std::chrono::year(year) / month / day;
+    if (month > 12 || day > 31 || !date.ok() || hour > 23 || minute > 59 || second > 59) {
+        return std::nullopt;
+    }
+    const auto time = std::chrono::sys_days(date) + hour * 1h + minute * 1min + second * 1s;
+    return FromUnixSeconds(time.time_since_epoch().count());
 }
 
 DateTime DateTime::InZone(Seconds offset) const

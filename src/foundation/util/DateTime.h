@@ -4,6 +4,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 /// An instant, to the millisecond, and the zone in which its calendar is read (UTC at first).
 /// Instants beyond the years 1 to 9999 become the nearest one within them.
@@ -19,6 +21,8 @@ public:
     DateTime() = default;
     static DateTime FromUnixMilliseconds(std::int64_t milliseconds);
     static DateTime FromUnixSeconds(std::int64_t seconds);
+    /// Reads "2019/05/01 09:05:00" as UTC; also with dashes, a "T", or less of the time of day.
+    static std::optional<DateTime> Parse(std::string_view text);
 
     std::int64_t UnixMilliseconds() const { return milliseconds_; }
     /// The fraction is cut off.

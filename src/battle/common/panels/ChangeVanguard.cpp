@@ -1,0 +1,63 @@
+#include "battle/common/panels/ChangeVanguard.h"
+
+#include "battle/common/panels/PanelParts.h"
+#include "engine/data/Text.h"
+
+void ChangeVanguard::Initialize(const JsonObject& reply)
+{
+    const PlayerState state = player();
+    spMeter.Show(state.sp);
+    front.panel->SetActive(!state.isVanguard);
+    back.panel->SetActive(state.isVanguard);
+    backScroll->ScrollTo(0);
+
+    const List& list = state.isVanguard ? back : front;
+    list.costNote->SetText(state.rowChangeCost == 0
+                               ? std::string(wording.freeNote)
+                               : "(" + NumberText(state.rowChangeCost) + "SP消費)");
+    const std::vector<JsonObject> members = reply.GetArray("party_list").Objects();
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        list.entries[i]->SetActive(i < members.size());
+        if (i < members.size()) {
+            FillEntry(*list.entries[i], members[i]);
+        }
+    }
+    list.blankText->SetActive(members.empty());
+}
+
+void ChangeVanguard::FillEntry(Builder entry, const JsonObject& member) const
+{
+    const auto number = [&](const char* key) { return member.Get(key).AsNumber(); };
+    const auto write = [&](const char* path, std::string text) {
+        entry[path].Get<Label>().SetText(std::move(text));
+    };
+
+    entry->SetName(NumberText(number("uid")));
+    PanelParts::ShowCardIcon(*connector, entry["IconPlayer"], number("card_mst_id"));
+    write("PlayerName", member.GetString("name"));
+    write("NumPower", PanelParts::RoundedText(number("total_power")));
+    write("NumOmikuji", NumberText(number("fortune_num")));
+    if (entry->FindChild("BuffInfo")) {
+        write("BuffInfo/NumAt", EffectText(number("attack_effect")));
+        write("BuffInfo/NumDef", EffectText(number("defense_effect")));
+    }
+}
+
+std::string ChangeVanguard::EffectText(double value) const
+{
+    const std::string text =
+        wording.roundsEffects ? PanelParts::RoundedText(value) : NumberText(value);
+    return value >= 0 ? PanelParts::Colored("#00BAFFFF", "+" + text)
+                      : PanelParts::Colored("#FD0000FF", text);
+}
+
+void ChangeVanguard::panelClose()
+{
+    MainPanel->SetActive(false);
+}
+
+void ChangeVanguard::selectMember(const Object& entry)
+{
+    connector->vanguardChangeReceiver(entry.Name());
+    panelClose();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "battle/common/panels/PanelLink.h"
+#include "engine/ui/Builder.h"
+
+/// The panel that lists the members of the other row and swaps the player with the chosen one.
+class ChangeVanguard : public Component {
+public:
+    /// Where the battles differ.
+    struct Wording {
+        std::string_view freeNote;
+        /// Whether attack and defence effects are rounded and grouped, or written as they come.
+        bool roundsEffects;
+    };
+    static constexpr Wording kGuildWording{"(消費SPなし<size=20>※合戦開始10秒前まで</size>)", true};
+
+    /// One of the two lists of candidates.
+    struct List {
+        Ref<Object> panel;
+        std::vector<Ref<Object>> entries;
+        Ref<Label> costNote;
+        Ref<Object> blankText;
+    };
+
+    /// Asks for the candidates.
+    void PullList() { connector->vanguardChangeListReceiver(); }
+    /// Shows the answer to `PullList`.
+    void Initialize(const JsonObject& reply);
+    void panelClose();
+    /// Sends the change for an entry, whose name is its member's uid.
+    void selectMember(const Object& entry);
+
+    Ref<IPanelLink> connector;
+    PlayerSource player;
+    Wording wording = kGuildWording;
+
+    Ref<Object> MainPanel;
+    List front;
+    List back;
+    Ref<ScrollView> backScroll;
+    SpMeter spMeter;
+
+private:
+    void FillEntry(Builder entry, const JsonObject& member) const;
+    std::string EffectText(double value) const;
+};
+
+/// Builds the hidden panel. The battle is left to set `connector` and `player`.
+void BuildPartyOrderPanel(Builder parent, ChangeVanguard& panel);

@@ -1,0 +1,17 @@
+#include "battle/common/panels/ChatManager.h"
+
+#include "battle/common/panels/GVGChatManager.h"
+#include "engine/data/Text.h"
+
+void ChatManager::SendText()
+{
+    const std::string text = Utf16Left(input->Text(), GVGChatManager::kLongestPost);
+    if (text.empty() || text == kHint) {
+        return;
+    }
+    input->SetText(text);
+    post(text, Owned(this, [this](const JsonObject& reply) {
+             input->SetText("");
+             Receive(reply);
+         }));
+}

@@ -1,0 +1,57 @@
+#include "battle/common/panels/MessagePanel.h"
+
+#include "battle/common/panels/PanelParts.h"
+#include "foundation/sound/Cue.h"
+#include "foundation/util/StringUtil.h"
+
+namespace {
+
+constexpr Seconds kReloadLock = 5s;
+/// The line of the name and the time, and the gap to the next row.
+constexpr float kRowMargin = 100;
+
+} // namespace
+
+void MessagePanel::Reload()
+{
+    uiReloadButton->SetInteractable(false);
+    Lumbra::Cue::PlaySE("SE_TAP_04");
+    loadLogs();
+    After(kReloadLock, [this] { uiReloadButton->SetInteractable(true); });
+}
+
+void MessagePanel::Close()
+{
+    Lumbra::Cue::PlaySE("SE_TAP_04");
+    contents->DestroyChildrenNow();
+    SetActive(false);
+}
+
+AnswerHandler MessagePanel::Rebuilder()
+{
+    return Owned(this, [this](const JsonObject& reply) { buildLogs(reply); });
+}
+
+void MessagePanel::buildLogs(const JsonObject& reply)
+{
+    if (!reply.ContainsKey("data")) {
+        return;
+    }
+    contents->DestroyChildrenNow();
+    for (const JsonObject& entry : reply.GetArray("data").Objects()) {
+        registerLog(entry);
+    }
+}
+
+void MessagePanel::registerLog(const JsonObject& entry)
+{
+    MessageRow& row = MessageRow::Build(*contents, entry.GetString("side") == "lhs");
+    row.Initialize(entry, keys,
+                   [](const DateTime& time) { return StringUtil::ShortenDateTime(time); });
+    row.FitToText(kRowMargin);
+    if (lacksIcon && lacksIcon(entry)) {
+        row.uiIcon->SetActive(false);
+    } else {
+        PanelParts::ShowPicture(*connector, row.uiIcon, entry.GetString("img"));
+    }
+}

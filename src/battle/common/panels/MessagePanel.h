@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battle/common/panels/MessageRow.h"
+#include "battle/common/panels/PanelLink.h"
+
+/// A list of messages that is loaded whenever it is shown, and rebuilt whole from each answer.
+class MessagePanel : public Component {
+public:
+    void Reload();
+    void Close();
+
+    Ref<IPanelLink> connector;
+    Ref<Object> contents;
+    Ref<Button> uiReloadButton;
+    /// Picks the entries that have no icon. Without it all have one.
+    std::function<bool(const JsonObject&)> lacksIcon;
+
+protected:
+    explicit MessagePanel(MessageKeys keys) : keys(keys) {}
+
+    virtual void loadLogs() = 0;
+    /// A handler for the link that rebuilds the list.
+    AnswerHandler Rebuilder();
+
+private:
+    void OnEnable() override { loadLogs(); }
+    void buildLogs(const JsonObject& reply);
+    void registerLog(const JsonObject& entry);
+
+    MessageKeys keys;
+};

@@ -1,0 +1,92 @@
+#include "battle/common/panels/MessagePanels.h"
+
+#include "battle/common/panels/PanelParts.h"
+
+namespace {
+
+constexpr Vec2 kWindowSize{620, 960};
+constexpr float kListTop = 108;
+constexpr float kPostLineHeight = 80;
+
+Builder BuildList(Builder window, float top)
+{
+    const Builder well = window.Image("Well", Fill({28, 28, top, 112}), Theme::Well);
+    return well.ScrollView("List", Fill({10, 2, 10, 4}))["Content"];
+}
+
+/// Gives the input.
+template <class Chat>
+Builder BuildPostLine(Builder window, Chat& chat, void (Chat::*send)())
+{
+    window.Button("ChatSendBtn", TopRight(120, 68).Inset(28, kListTop), "送信", Theme::RedButton)
+        .OnClick(chat, send);
+    return window.TextInput("ChatInput", TopLeft(434, 64).Inset(28, kListTop + 2),
+                            ChatManager::kHint);
+}
+
+void Furnish(Builder window, MessagePanel& panel, const std::string& prefix, float listTop)
+{
+    panel.contents = BuildList(window, listTop).Column();
+    PanelParts::CloseButton(window, prefix + "CloseBtn").OnClick(panel, &MessagePanel::Close);
+    panel.uiReloadButton =
+        PanelParts::ReloadButton(window, prefix + "ReloadBtn").OnClick(panel, &MessagePanel::Reload);
+}
+
+void Furnish(Builder window, SlidingList& list, const std::string& prefix, float listTop)
+{
+    list.contents = BuildList(window.Faded(0), listTop);
+    PanelParts::CloseButton(window, prefix + "CloseBtn").OnClick(list, &SlidingList::Close);
+}
+
+Builder ChatWindow(Builder parent)
+{
+    return PanelParts::Window(parent, "ChatPanel", kWindowSize, "チャット");
+}
+
+Builder LogWindow(Builder parent)
+{
+    return PanelParts::Window(parent, "LogPanel", kWindowSize, "戦況");
+}
+
+} // namespace
+
+GVGChatManager& BuildChatPanel(Builder parent, const Ref<IPanelLink>& link)
+{
+    const Builder window = ChatWindow(parent);
+    auto& chat = window.Add<GVGChatManager>();
+    chat.connector = link;
+    chat.uiInput = BuildPostLine(window, chat, &GVGChatManager::Send);
+    Furnish(window, chat, "Chat", kListTop + kPostLineHeight);
+    return chat;
+}
+
+GVGBattleLogManager& BuildLogPanel(Builder parent, const Ref<IPanelLink>& link)
+{
+    const Builder window = LogWindow(parent);
+    auto& log = window.Add<GVGBattleLogManager>();
+    log.connector = link;
+    Furnish(window, log, "Log", kListTop);
+    return log;
+}
+
+ChatManager& BuildSlidingChat(Builder parent, std::function<int()> playerId)
+{
+    const Builder window = ChatWindow(parent);
+    auto& chat = window.Add<ChatManager>();
+    chat.isOwn = [playerId = std::move(playerId)](const JsonObject& entry) {
+        return entry.GetInt("uid") == playerId();
+    };
+    chat.input = BuildPostLine(window, chat, &ChatManager::SendText);
+    Furnish(window, chat, "Chat", kListTop + kPostLineHeight);
+    return chat;
+}
+
+SlidingList& BuildSlidingLog(Builder parent, SlidingList::Request request,
+                             const SlidingList::Rules& rules)
+{
+    const Builder window = LogWindow(parent);
+    auto& log = window.Add<SlidingList>(rules);
+    log.request = std::move(request);
+    Furnish(window, log, "Log", kListTop);
+    return log;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/data/Json.h"
+#include "engine/render/Texture.h"
+#include "foundation/presentation/SpMeter.h"
+
+#include <functional>
+
+using AnswerHandler = std::function<void(const JsonObject&)>;
+
+/// What the chat, log, deck and party-order panels need of a battle's server link.
+class IPanelLink {
+public:
+    /// May call back twice: with a cached picture, then with the fresh one.
+    virtual void LoadOrFindTexture(const std::string& url,
+                                   std::function<void(TexturePtr)> onLoaded) = 0;
+
+    /// Asks for the chat log.
+    virtual void RecieveText(AnswerHandler onComplete) = 0;
+    /// Posts to the chat, and then asks for the chat log.
+    virtual void SendText(const std::string& text, AnswerHandler onComplete) = 0;
+    /// Asks for the battle history.
+    virtual void GetSituation(AnswerHandler onComplete) = 0;
+
+    /// Asks for the members of the other row, and answers with `ChangeVanguard::Initialize`.
+    virtual void vanguardChangeListReceiver() = 0;
+    virtual void vanguardChangeReceiver(const std::string& uid) = 0;
+    virtual void DeckChangeReceiver(const std::string& deckId) = 0;
+
+protected:
+    ~IPanelLink() = default;
+};
+
+/// What the panels show of the player.
+struct PlayerState {
+    int id = 0;
+    SkillPoints sp;
+    bool isVanguard = false;
+    bool isBattleTime = false;
+    /// The skill points that a change of rows costs.
+    double rowChangeCost = 0;
+};
+
+/// Gives the player's state at the moment of the call.
+using PlayerSource = std::function<PlayerState()>;

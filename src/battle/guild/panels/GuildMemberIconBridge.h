@@ -1,0 +1,55 @@
+#pragma once
+
+#include "battle/guild/panels/GuildPanelLink.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Object.h"
+
+class GVGSealStatusController;
+
+/// A member in the guild's list, with two faces: the figures, or the hero type and the seals.
+class GuildMemberIconBridge : public Component {
+public:
+    static constexpr bool kCopyable = true;
+
+    struct SealObject {
+        Ref<Image> heroType;
+        Ref<Image> sealLabel;
+        std::vector<Ref<Image>> sealList;
+    };
+
+    void Clear() const;
+    /// Shows a member of the party list.
+    void Initialize(IPanelLink& link, const JsonObject& member, int playerId);
+    /// Shows a place that nobody holds.
+    void InitializeEmpty();
+
+    void SetActiveStatus() const { ShowSealFace(false); }
+    void SetActiveSeal() const { ShowSealFace(true); }
+    void SetLogin(bool isLogined) const { m_goNotLogin->SetActive(!isLogined); }
+    void Press();
+
+    /// Carries the icon and the uid of a pressed member who may change rows.
+    Event<Object&, const std::string&> OnClickIcon;
+
+    Ref<GVGSealStatusController> sealStatusController;
+    Ref<Object> status;
+    Ref<Object> seal;
+    SealObject sealObject;
+    Ref<Label> m_txtPower;
+    Ref<Label> m_txtAttack;
+    Ref<Label> m_txtDefense;
+    Ref<Label> m_txtFortune;
+    Ref<Image> m_imgIcon;
+    // These lie over both faces.
+    Ref<Label> m_txtName;
+    Ref<Object> m_goSelf;
+    Ref<Object> m_goNotLogin;
+    Ref<Object> m_goChangeOK;
+    Ref<Object> m_goChangeNO;
+
+private:
+    void ShowSealFace(bool isSeal) const;
+    void ShowFigures(const JsonObject& member) const;
+
+    std::string m_strUid;
+};

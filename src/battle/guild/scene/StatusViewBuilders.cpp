@@ -1,0 +1,64 @@
+#include "battle/guild/scene/PanelBuilders.h"
+#include "battle/guild/status/AbnormalSliderManager.h"
+#include "battle/guild/status/AbnormalStatusViewTapController.h"
+#include "battle/guild/status/GVGSealViewController.h"
+
+namespace {
+
+AbnormalStatusView BuildEffectSlot(Builder parent, const Place& place)
+{
+    const Builder icon = parent.Image("Effect", place).Hidden();
+    const Builder outline = icon.Image("Outline", Bottom(5).Moved(0, -5), Color::White());
+    const TextStyle level = Theme::Small.Colored(Color::White()).Outlined(Theme::Ink, 2.5);
+    return {.image = icon,
+            .text = icon.Label("Level", BottomRight(24, 22).Moved(2, -8), {},
+                               level.Aligned(Align::Right)),
+            .outline = outline};
+}
+
+} // namespace
+
+void BuildAbnormalBox(Builder box)
+{
+    constexpr int kHalf = AbnormalStatusController::PLAYER_VIEW_BUFF_OR_DEBUFF_NUM;
+    auto& view = box.Add<AbnormalStatusViewTapController>();
+    view.playerName = box["PName"];
+    for (int i = 0; i < 2 * kHalf; ++i) {
+        const int x = 4 + 30 * i + (i < kHalf ? 0 : 3);
+        view.viewList.push_back(BuildEffectSlot(box, BottomLeft(29, 29).Inset(x, 14)));
+    }
+}
+
+void BuildSealBox(Builder box)
+{
+    constexpr int kSeals = 4;
+    const Builder space = box.Image("SealView", Bottom(42).Inset(3));
+    auto& view = space.Add<GVGSealViewController>();
+    view.space = space;
+    view.heroType = space.Image("HeroType", Left(36, 36).Inset(4));
+    for (int i = 0; i < kSeals; ++i) {
+        view.iconList.push_back(space.Image("Seal", Left(32, 32).Inset(44 + 34 * i)).Hidden());
+    }
+}
+
+AbnormalSliderManager& BuildEffectSlider(Builder parent, AbnormalStatusController& effects)
+{
+    using Slider = AbnormalSliderManager;
+    const Builder root = parent.Child("AbnormalSlider", Bottom(640, 0));
+    auto& manager = root.Add<Slider>();
+    effects.abnormalSliderManager = manager;
+
+    const Builder tray = root.Panel("EffectTray", Top(628, 240), Theme::Plate);
+    manager.slider = tray;
+    for (int row = 0; row < Slider::kRows; ++row) {
+        for (int column = 0; column < Slider::kEffectsPerRow; ++column) {
+            effects.teamViews.push_back(
+                BuildEffectSlot(tray, TopLeft(40, 40).Inset(19 + 50 * column, 9 + 51 * row)));
+        }
+    }
+    const Place handle = TopRight(56, 56).Moved(-4, 66).Pivoted(Align::Center);
+    manager.button =
+        tray.IconButton("AbnormalSliderButton", handle, Theme::Icon::Fan, {}, Theme::GoldButton.Round())
+            .OnClick(manager, &Slider::OnClick);
+    return manager;
+}

@@ -1,0 +1,98 @@
+#include "battle/guild/status/AbnormalStatusController.h"
+
+#include "battle/guild/status/AbnormalSliderManager.h"
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Appends the effects, and empty slots if they are fewer than `needNum`.
+void Append(AbnormalStatusList& list, const JsonArray& effects, std::size_t needNum = 0)
+{
+    const std::size_t least = list.size() + needNum;
+    for (const JsonObject& effect : effects.Objects()) {
+        list.emplace_back(effect);
+    }
+    list.resize(std::max(list.size(), least));
+}
+
+} // namespace
+
+void AbnormalStatusController::Parse(const JsonObject& context)
+{
+    if (context) {
+        ParseMembers(context.GetObject("abnormal_status_player_view_info"));
+    }
+    if (const JsonArray team = context.GetArray("abnormal_status_team_view_info")) {
+        abnormalStatusTeam.clear();
+        Append(abnormalStatusTeam, team);
+    }
+    Start(DrawList(&abnormalStatusTeam, teamViews));
+    if (abnormalSliderManager) {
+        abnormalSliderManager->RefreshColumn(NumTeamAbnormalStatus());
+    }
+}
+
+void AbnormalStatusController::ParseMembers(const JsonObject& members)
+{
+    for (auto& [uid, effects] : abnormalStatusPlayerList) {
+        effects.clear();
+    }
+    for (const auto& [key, value] : members) {
+        const JsonObject member = value.AsObject();
+        AbnormalStatusList& effects = abnormalStatusPlayerList[member.GetInt("uid")];
+        effects.clear();
+        Append(effects, member.GetArray("LEFT"), PLAYER_VIEW_BUFF_OR_DEBUFF_NUM);
+        Append(effects, member.GetArray("RIGHT"), PLAYER_VIEW_BUFF_OR_DEBUFF_NUM);
+    }
+}
+
+Routine AbnormalStatusController::SetupCacheForLocal()
+{
+    for (const SpritePtr& icon : Resources::Sprites("AbnormalImage")) {
+        cache.SetComplete(AbnormalStatusCntx::GetUrlByFileName(icon->name + ".jpg"), icon);
+    }
+    co_return;
+}
+
+void AbnormalStatusController::Draw(int uid, const AbnormalStatusViews& viewList)
+{
+    Start(DrawList(&abnormalStatusPlayerList[uid], viewList));
+}
+
+Routine AbnormalStatusController::DrawList(const AbnormalStatusList* effects,
+                                           AbnormalStatusViews viewList)
+{
+    std::ranges::for_each(viewList, &AbnormalStatusView::Clear);
+    if (!holder) {
+        co_return;
+    }
+    co_await CacheSprite(*effects);
+    for (std::size_t i = 0; i < std::min(viewList.size(), effects->size()); ++i) {
+        if (const AbnormalStatusCntx& effect = (*effects)[i]; !effect.isDisable) {
+            viewList[i].Draw(effect, cache.Get(effect.url));
+        }
+    }
+}
+
+Routine AbnormalStatusController::CacheSprite(AbnormalStatusList effects)
+{
+    for (const AbnormalStatusCntx& effect : effects) {
+        const std::string& path = effect.url;
+        if (effect.isDisable || cache.Get(path)) {
+            continue;
+        }
+        if (cache.IsWait(path)) {
+            co_await Until([&] { return !cache.IsWait(path); });
+            if (cache.IsComplete(path)) {
+                // The other icons are left for the next drawing.
+                co_return;
+            }
+        }
+        cache.SetWait(path);
+        co_await holder->loadSpriteRoutine(path, Owned(this, [this, path](SpritePtr sprite) {
+                                               cache.SetComplete(path, std::move(sprite));
+                                           }));
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battle/guild/panels/GuildPanelLink.h"
+#include "battle/guild/status/AbnormalStatus.h"
+#include "battle/guild/status/AbnormalStatusSpriteCache.h"
+#include "engine/scene/Component.h"
+
+class AbnormalSliderManager;
+
+/// Knows the buffs and debuffs of each member and of the own guild, and draws them into slots.
+class AbnormalStatusController : public Component {
+public:
+    /// The slots of each half of a member's box.
+    static constexpr std::size_t PLAYER_VIEW_BUFF_OR_DEBUFF_NUM = 3;
+
+    /// Takes the effects of a context and redraws the guild's.
+    void Parse(const JsonObject& context);
+    /// Puts the built-in icons into the cache, so that they need no download.
+    Routine SetupCacheForLocal();
+    /// Clears the slots, and fills them with a member's effects once their icons are there.
+    void Draw(int uid, const AbnormalStatusViews& viewList);
+
+    int NumTeamAbnormalStatus() const { return static_cast<int>(abnormalStatusTeam.size()); }
+
+    /// Nothing is drawn until the battle is built and has set this.
+    Ref<IGuildPanelLink> holder;
+    /// The slots of the guild's effects, and the slider that carries them. Both may be absent.
+    AbnormalStatusViews teamViews;
+    Ref<AbnormalSliderManager> abnormalSliderManager;
+
+private:
+    void ParseMembers(const JsonObject& members);
+    /// `effects` is one of this controller's lists, which may change while icons load.
+    Routine DrawList(const AbnormalStatusList* effects, AbnormalStatusViews viewList);
+    Routine CacheSprite(AbnormalStatusList effects);
+
+    /// By uid. Members are never removed.
+    std::map<int, AbnormalStatusList> abnormalStatusPlayerList;
+    AbnormalStatusList abnormalStatusTeam;
+    AbnormalStatusSpriteCache cache;
+};
