@@ -42,12 +42,19 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
         cursor = read.ptr + 1;
     }
     const auto [year, month, day, hour, minute, second] = parts;
-    const std::chrono::year_month_day date = std::chrono::year(year) / month / day;
-    if (month > 12 || day > 31 || !date.ok() || hour > 23 || minute > 59 || second > 59) {
-        return std::nullopt;
-    }
-    const auto time = std::chrono::sys_days(date) + hour * 1h + minute * 1min + second * 1s;
-    return FromUnixSeconds(time.time_since_epoch().count());
+    std::tm at{};
+    at.tm_year = year - kFirstYearOfTm;
+    at.tm_mon = month - 1;
+    at.tm_mday = day;
+    at.tm_hour = hour;
+    at.tm_min = minute;
+    at.tm_sec = second;
+    const DateTime date = FromUnixSeconds(timegm(&at));
+
+    // A field out of its range has carried over into the next one.
+    const Fields read = date.Calendar();
+    const bool isExact = read.month == month && read.day == day && read.minute == minute;
+    return isExact ? std::optional(date) : std::nullopt;
 }
 
 DateTime DateTime::InZone(Seconds offset) const

@@ -10,10 +10,10 @@ void BuildButtonPair(Builder pair)
 {
     pair.Placed(Top(112));
     for (const int side : {0, 1}) {
-        const Builder button =
-            pair.Button(fmt::format("SelectBtn{}", side), side == 0 ? Left(250, 112) : Right(250, 112),
-                        {}, Theme::PaperButton.Sized(26))
-                .Hidden();
+        const Builder button = pair.Button(fmt::format("SelectBtn{}", side),
+                                           side == 0 ? Left(250, 112) : Right(250, 112), {},
+                                           Theme::PaperButton.Sized(26))
+                                   .Hidden();
         button["Text"].Placed(Fill({.left = 62, .right = 14}))->SetName("DeckName");
         button.Icon("Icon", Left(40, 40).Inset(18), Theme::Icon::Cards.Tinted(Theme::Indigo));
         button.Badge("NowUsing", TopRight(96, 32).Inset(8, 4), "使用中");
@@ -46,8 +46,10 @@ void BuildConfirmPage(Builder window, DeckChange& panel)
     panel.AfterName = BuildDeckName(page, "AfterName", 172, "変更後");
 
     const Place note = Top(60).Inset(0, 256);
-    panel.TextInBattle = page.Label("TextInBattle", note, "※戦闘中の変更はSPを消費します", Theme::Caption);
-    panel.TextPreBattle = page.Label("TextPreBattle", note, "※開始前はSPを消費しません", Theme::Caption);
+    panel.TextInBattle =
+        page.Label("TextInBattle", note, "※戦闘中の変更はSPを消費します", Theme::Caption);
+    panel.TextPreBattle =
+        page.Label("TextPreBattle", note, "※開始前はSPを消費しません", Theme::Caption);
     page.Button("ChangeBtn", Bottom(320, 84).Inset(12), "変更する", Theme::RedButton)
         .OnClick(panel, &DeckChange::deckChangePerform);
 }
@@ -58,7 +60,8 @@ void BuildDeckPanel(Builder parent, DeckChange& panel)
 {
     Resources::RegisterTemplate(DeckChange::kButtonPair, BuildButtonPair);
 
-    const Builder window = PanelParts::Window(parent, "DeckChangeWrapper", {600, 720}, "デッキ変更");
+    const Builder window =
+        PanelParts::Window(parent, "DeckChangeWrapper", {600, 720}, "デッキ変更");
     panel.DeckChangeWrapper = window;
     panel.spMeter = SpMeter::Build(window, Top(52).Inset(32, 108));
     BuildListPage(window, panel);

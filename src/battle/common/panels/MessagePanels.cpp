@@ -28,8 +28,8 @@ void Furnish(Builder window, MessagePanel& panel, const std::string& prefix, flo
 {
     panel.contents = BuildList(window, listTop).Column();
     PanelParts::CloseButton(window, prefix + "CloseBtn").OnClick(panel, &MessagePanel::Close);
-    panel.uiReloadButton =
-        PanelParts::ReloadButton(window, prefix + "ReloadBtn").OnClick(panel, &MessagePanel::Reload);
+    panel.uiReloadButton = PanelParts::ReloadButton(window, prefix + "ReloadBtn")
+                               .OnClick(panel, &MessagePanel::Reload);
 }
 
 void Furnish(Builder window, SlidingList& list, const std::string& prefix, float listTop)

@@ -30,8 +30,8 @@ Builder ReloadButton(Builder window, std::string name)
 
 Builder Stat(Builder parent, std::string name, const Place& place, const Skin& icon)
 {
-    const Builder figure = parent.Label(std::move(name), place, {},
-                                        Theme::Small.Rich().Aligned(Align::Right));
+    const Builder figure =
+        parent.Label(std::move(name), place, {}, Theme::Small.Rich().Aligned(Align::Right));
     figure.Icon("Icon", Left(22, 22).Moved(-24, 0), icon.Tinted(Theme::PaleGold));
     return figure;
 }

@@ -17,9 +17,11 @@ Place StatRow(int row)
 
 Builder BuildEntry(Builder grid, ChangeVanguard& panel, ChangeVanguard::List& list)
 {
-    const Builder entry = grid.Image("Candidate", Centered(kCell.x, kCell.y), Theme::Plate).Hidden();
+    const Builder entry =
+        grid.Image("Candidate", Centered(kCell.x, kCell.y), Theme::Plate).Hidden();
     entry.Label("PlayerName", Top(34).Inset(14, 8), {}, Theme::Text.Sized(24));
-    entry.Image("IconPlayer", BottomLeft(100, 100).Inset(14)).Image("Frame", Fill(-2), Theme::Frame);
+    entry.Image("IconPlayer", BottomLeft(100, 100).Inset(14))
+        .Image("Frame", Fill(-2), Theme::Frame);
     PanelParts::Stat(entry, "NumPower", StatRow(0), Theme::Icon::Helmet);
     PanelParts::Stat(entry, "NumOmikuji", StatRow(1), Theme::Icon::Fortune);
     list.entries.push_back(entry);
@@ -42,7 +44,8 @@ Builder BuildPage(Builder window, std::string name, const std::string& row,
 
 void BuildPartyOrderPanel(Builder parent, ChangeVanguard& panel)
 {
-    const Builder window = PanelParts::Window(parent, "ChangeVanguardPanel", {604, 876}, "前衛後衛交代");
+    const Builder window =
+        PanelParts::Window(parent, "ChangeVanguardPanel", {604, 876}, "前衛後衛交代");
     panel.MainPanel = window;
     panel.spMeter = SpMeter::Build(window, Top(52).Inset(32, 108));
 

@@ -117,8 +117,8 @@ void SlidingList::Receive(const JsonObject& reply)
     for (std::size_t i = entries.size() - std::min(rows.size(), entries.size()); i-- > 0;) {
         AddRow(entries[i]);
     }
-    contents->SetHeight(rows.empty() ? 0
-                                     : rows.front().depth + rows.front().view->GetObject().Size().y);
+    contents->SetHeight(
+        rows.empty() ? 0 : rows.front().depth + rows.front().view->GetObject().Size().y);
 }
 
 void SlidingList::AddRow(const JsonObject& entry)

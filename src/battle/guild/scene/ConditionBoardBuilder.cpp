@@ -37,7 +37,8 @@ Builder BuildFact(Builder window, std::string name, std::string caption, double 
 
 Builder BuildList(Builder window, std::string name, std::string heading, double top)
 {
-    const Builder sheet = window.Image(name + "Sheet", Top(kWidth, 206).Inset(top + 26), Theme::Card);
+    const Builder sheet =
+        window.Image(name + "Sheet", Top(kWidth, 206).Inset(top + 26), Theme::Card);
     const Builder title = window.Image(name + "Title", Top(260, 56).Inset(top), Theme::Ribbon);
     title.Label("Text", Fill(30, 6), std::move(heading), Theme::ButtonText.Sized(28));
     return sheet.ScrollView(std::move(name), Fill({8, 8, 34, 10}))["Content"].Column();

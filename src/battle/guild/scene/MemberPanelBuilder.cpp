@@ -72,7 +72,8 @@ Builder BuildRow(Builder window, std::string name, std::string heading, double t
 {
     window.Label(name + "Heading", Top(30).Inset(20, top), std::move(heading),
                  Theme::Caption.Aligned(Align::Left));
-    return window.Child(std::move(name), Top(3 * cell.x + 10, 0).Inset(top + 30)).Grid(cell, {4, 3});
+    return window.Child(std::move(name), Top(3 * cell.x + 10, 0).Inset(top + 30))
+        .Grid(cell, {4, 3});
 }
 
 void BuildSwitch(Builder row, GVGSealStatusController& seals)
@@ -87,10 +88,12 @@ PopupChangeGuildMember& BuildConfirmation(Builder window)
 {
     const Builder box = window.Popup("PopupChangeGuildMember", Centered(520, 420)).Hidden();
     auto& popup = box.Add<PopupChangeGuildMember>();
-    box.Label("Question", Top(48).Inset(36), "この軍団員と交代しますか？", Theme::InkMessage.Sized(28));
+    box.Label("Question", Top(48).Inset(36), "この軍団員と交代しますか？",
+              Theme::InkMessage.Sized(28));
     popup.m_goContentsRoot = box.Child("Contents", {0, 20}).Scaled(1.25);
     const Builder row = box.Child("Buttons", Bottom(72).Inset(32)).Row(24);
-    row.Button("MemberNoBtn", Centered(200, 72), "いいえ").OnClick(popup, &PopupChangeGuildMember::No);
+    row.Button("MemberNoBtn", Centered(200, 72), "いいえ")
+        .OnClick(popup, &PopupChangeGuildMember::No);
     row.Button("MemberYesBtn", Centered(200, 72), "はい", Theme::RedButton)
         .OnClick(popup, &PopupChangeGuildMember::Yes);
     return popup;
@@ -104,7 +107,8 @@ ShowGuildMembers& BuildMemberPanel(Builder parent, const Ref<IGuildPanelLink>& l
     auto& seals = parent.Add<GVGSealStatusController>();
     seals.holder = link;
 
-    const Builder window = parent.Popup("GuildMembers", Centered(640, 1136), Theme::Indigo).Hidden();
+    const Builder window =
+        parent.Popup("GuildMembers", Centered(640, 1136), Theme::Indigo).Hidden();
     auto& panel = window.Add<ShowGuildMembers>();
     panel.player = std::move(player);
     panel.sealStatusController = seals;

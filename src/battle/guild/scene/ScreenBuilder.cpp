@@ -3,6 +3,7 @@
 #include "battle/common/scene/HudBuilders.h"
 #include "battle/common/screen/EternalArts.h"
 #include "battle/guild/scene/GuildScene.h"
+#include "battle/guild/scene/PanelBuilders.h"
 #include "battle/guild/screen/Main.h"
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "engine/resources/Resources.h"
@@ -29,6 +30,10 @@ StatusScreens::Side BuildBoxes(Builder view, Side side, const std::string& kind)
         Builder box = Hud::BuildStatusBox(root, name, side);
         if (kind.empty()) {
             Hud::AddStatusPoints(box);
+        } else if (kind == "Seal") {
+            BuildSealBox(box);
+        } else {
+            BuildAbnormalBox(box);
         }
         boxes.boxes[index] = box;
     }

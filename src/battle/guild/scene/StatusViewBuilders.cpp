@@ -57,8 +57,8 @@ AbnormalSliderManager& BuildEffectSlider(Builder parent, AbnormalStatusControlle
         }
     }
     const Place handle = TopRight(56, 56).Moved(-4, 66).Pivoted(Align::Center);
-    manager.button =
-        tray.IconButton("AbnormalSliderButton", handle, Theme::Icon::Fan, {}, Theme::GoldButton.Round())
-            .OnClick(manager, &Slider::OnClick);
+    manager.button = tray.IconButton("AbnormalSliderButton", handle, Theme::Icon::Fan, {},
+                                     Theme::GoldButton.Round())
+                         .OnClick(manager, &Slider::OnClick);
     return manager;
 }

@@ -29,9 +29,9 @@ void AbnormalSliderManager::OnClick()
     }
     isShow = !isShow;
     isOpen = false;
-    Tween::Value(this, isShow ? kAjar : 1, isShow ? 1 : kAjar, kMoveTime,
-                 [this](float progress) { Place(progress); })
-        .OnComplete(this, &AbnormalSliderManager::OnCompleteSliderAndButton);
+    Tween::Value(this, isShow ? kAjar : 1, isShow ? 1 : kAjar, kMoveTime, [this](float progress) {
+        Place(progress);
+    }).OnComplete(this, &AbnormalSliderManager::OnCompleteSliderAndButton);
 }
 
 void AbnormalSliderManager::OnCompleteSliderAndButton()

@@ -29,6 +29,7 @@ void AbnormalStatusView::Draw(const AbnormalStatusCntx& effect, SpritePtr sprite
     image->SetActive(true);
     image->SetSprite(std::move(sprite));
     text->SetText(std::to_string(effect.level));
-    outline->color = effect.isBuff ? AbnormalStatusCntx::colorBuff : AbnormalStatusCntx::colorDebuff;
+    outline->color =
+        effect.isBuff ? AbnormalStatusCntx::colorBuff : AbnormalStatusCntx::colorDebuff;
     text->outline.color = outline->color;
 }

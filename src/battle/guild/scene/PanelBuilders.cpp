@@ -1,0 +1,76 @@
+#include "battle/guild/scene/PanelBuilders.h"
+
+#include "battle/common/panels/ChangeVanguard.h"
+#include "battle/common/panels/DeckChange.h"
+#include "battle/common/panels/MessagePanels.h"
+#include "battle/guild/link/JsonHolder.h"
+#include "battle/guild/panels/PVN_AssetsHolder.h"
+#include "battle/guild/panels/PVN_WinConditionBoard.h"
+#include "battle/guild/panels/ShowGuildMembers.h"
+#include "battle/guild/scene/GuildScene.h"
+#include "battle/guild/screen/Main.h"
+#include "battle/guild/screen/UIBtnObjects.h"
+#include "battle/guild/status/AbnormalSliderManager.h"
+#include "battle/guild/status/AbnormalStatusController.h"
+#include "battle/guild/status/SealCntxController.h"
+#include "fortune/FortunePanel.h"
+#include "fortune/OmikujiManager.h"
+
+namespace {
+
+PlayerSource PlayerOf(const Ref<Main>& main, const Ref<UIBtnObjects>& screen)
+{
+    return [main, screen] {
+        const JsonObject rowChange = main->Context.GetObject("party_sequence_change");
+        return PlayerState{.id = main->playerID,
+                           .sp = {main->sp, main->spMax},
+                           .isVanguard = main->PlayerIsVangurad,
+                           .isBattleTime = screen->IsBattleTime,
+                           .rowChangeCost = rowChange.Get("use_sp").AsNumber()};
+    };
+}
+
+void BuildMessages(const GuildScene& scene)
+{
+    GVGChatManager& chat = BuildChatPanel(scene.overlay, scene.link);
+    chat.uiInput->submitted.Wire(chat, [&chat](const std::string&) { chat.Send(); });
+    scene.screen.ChatPanel = chat.GetObject();
+    scene.screen.LogPanel = BuildLogPanel(scene.overlay, scene.link).GetObject();
+}
+
+void BuildFortune(const GuildScene& scene)
+{
+    auto& fortune = scene.canvas.Add<OmikujiManager>();
+    fortune.Connector = scene.link;
+    fortune.refused.Wire(scene.screen, &UIBtnObjects::ErrorPopUpOpen);
+    BuildFortunePanel(scene.overlay, fortune);
+}
+
+} // namespace
+
+void BuildPanels(const GuildScene& scene)
+{
+    UIBtnObjects& screen = scene.screen;
+    const PlayerSource player = PlayerOf(scene.main, screen);
+
+    scene.gameManager.Add<SealCntxController>();
+    auto& effects = scene.gameManager.Add<AbnormalStatusController>();
+    screen.abnormalSliderManager = BuildEffectSlider(scene.overField, effects);
+
+    auto& decks = scene.canvas.Add<DeckChange>();
+    decks.connector = scene.link;
+    decks.player = player;
+    BuildDeckPanel(scene.overlay, decks);
+
+    auto& partyOrder = scene.canvas.Add<ChangeVanguard>();
+    partyOrder.connector = scene.link;
+    partyOrder.player = player;
+    BuildPartyOrderPanel(scene.overlay, partyOrder);
+    screen.ChangeVanguardPanel = partyOrder.MainPanel;
+
+    BuildMessages(scene);
+    BuildFortune(scene);
+    screen.m_showGuildMembers = BuildMemberPanel(scene.overlay, scene.link, player);
+    screen.m_pvnWinConditionBoard = BuildConditionBoard(scene.overlay, scene.link);
+    scene.gameManager.Add<PVN_AssetsHolder>().sprHeaderButton = Theme::Icon::Flag.Load();
+}
