@@ -5,11 +5,14 @@
 #include "battle/guild/panels/GuildPanelLink.h"
 #include "fortune/IFortuneLink.h"
 
+#include <array>
 #include <set>
 
+inline namespace Engine {
+class Drawable;
+}
+
 class Main;
-class OmikujiManager;
-class SealCntxController;
 class UIBtnObjects;
 
 namespace Lumbra {
@@ -134,7 +137,7 @@ private:
     Routine BootSync();
     void ReadBootFlags();
     Routine ApplySceneData();
-    void OpenRoom();
+    void OpenRoom(bool usesPushes);
     Routine autoSync();
     Routine syncStatus(std::string action = {});
     std::string RefreshUrl(std::optional<std::string> afterAction) const;
@@ -154,6 +157,8 @@ private:
     Routine PostChat(std::string text, AnswerHandler onComplete);
     Routine Ask(std::string path, AnswerHandler onComplete);
     Routine AskFortuneCount();
+    Task<JsonObject> AskFortuneInfo();
+    Routine CheckFortune(bool toRun);
 
     /// A component of the controller's object, or of the screen's.
     template <class T>
@@ -178,6 +183,6 @@ private:
     RoutineHandle resync;
     std::set<std::string> m_dictCooltime;
     int m_iFortuneNum = 0;
-    bool m_bIsAutoPlayOmikujiCheck = false;
+    RoutineHandle fortuneCheck;
     bool m_bBattleFinished = false;
 };

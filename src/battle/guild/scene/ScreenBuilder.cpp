@@ -2,9 +2,11 @@
 
 #include "battle/common/scene/HudBuilders.h"
 #include "battle/common/screen/EternalArts.h"
+#include "battle/guild/link/JsonHolder.h"
 #include "battle/guild/scene/GuildScene.h"
 #include "battle/guild/scene/PanelBuilders.h"
 #include "battle/guild/screen/Main.h"
+#include "battle/guild/screen/ParticipatingCutinController.h"
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "engine/resources/Resources.h"
 
@@ -72,6 +74,19 @@ void BuildFieldSigns(const GuildScene& scene)
                                              Theme::Icon::Flag, "招集", Theme::RedButton.Round())
                                  .OnClick(scene.screen, &UIBtnObjects::notifyToMember)
                                  .Hidden();
+}
+
+void BuildGreeting(const GuildScene& scene)
+{
+    auto& greeter = scene.gameManager.Add<ParticipatingCutinController>();
+    Builder panel = scene.overField.Child("ParticipatingCutin", Top(640, 200).Inset(120));
+    greeter.jsonHolder = scene.link;
+    greeter.panel = panel.Faded(0).Hidden();
+    greeter.cutin = panel.Icon("Hero", Fill());
+    Builder banner = panel.Image("Banner", BottomRight(400, 64).Inset(8, -10), Theme::Stroke);
+    greeter.userName = banner.Label("UserName", Left(230, 50).Inset(30), "", Theme::Text.Sized(30));
+    banner.Label("Word", Right(100, 56).Inset(40), "参戦", Theme::Heading);
+    scene.main.participatingCutinController = greeter;
 }
 
 void BuildHeader(Builder canvas, UIBtnObjects& screen)
@@ -158,6 +173,7 @@ void BuildScreen(const GuildScene& scene)
     UIBtnObjects& screen = scene.screen;
     BuildStatusScreens(scene);
     BuildFieldSigns(scene);
+    BuildGreeting(scene);
     BuildHeader(scene.canvas, screen);
 
     Builder popups = Hud::BuildPopupRoot(scene.overlay, screen);

@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-class AbnormalStatusController;
 class CastleActionSpliter;
 class DeadModeManager;
 class EternalArts;
 class Formation;
 class JsonHolder;
 class ParticipatingCutinController;
-class SealCntxController;
 class SetSiegeData;
 class UIBtnObjects;
 
@@ -48,6 +46,8 @@ public:
     void ModeChange();
     /// Whether the server says that there is a siege, which the scene may not show yet.
     bool IsSiegeCalled() const;
+    /// What the end of a siege and of dead mode have in common.
+    void ResumeNormalMode();
     /// Puts the own side back in its slots after dead mode.
     void toNormalMode() const;
     void DeadModeToNormalMode() const;
@@ -81,8 +81,7 @@ public:
     Ref<EternalArts> lhsEternals;
     Ref<EternalArts> rhsEternals;
     Ref<Image> heroTypeMap;
-    Ref<Image> participatingCutin;
-    Ref<Label> participatingUserName;
+    Ref<ParticipatingCutinController> participatingCutinController;
 
     // The battle.
 

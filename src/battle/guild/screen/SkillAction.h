@@ -26,6 +26,4 @@ private:
     void RequestIcon(Object& target, int skillImg) override;
     void RequestSkill(const SkillParamHolder& skill, std::function<void()> onFinished) override;
     void RequestRefill() override;
-
-    bool isLockedBySiege = false;
 };

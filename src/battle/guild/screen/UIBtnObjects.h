@@ -42,7 +42,7 @@ public:
     // What the server link and the battle report.
 
     void ShowAutoPlay(bool isAuto) const;
-    void ShowOmikujiBadge(int count);
+    void ShowOmikujiBadge(int count) const;
     void BattleFinished() const;
     /// Chooses the bottom row that has the party-order button, or the one without.
     void BottomAreaChange(bool isBtnTrue) const;
@@ -113,8 +113,7 @@ private:
     void OnMessageClosed() override;
 
     JsonObject Player() const;
+    Routine CureSp();
     /// Shows a panel that takes the whole screen, and gives what closes it again.
     std::function<void()> OpenLargePanel(Object& panel);
-
-    int prevOmikujiNum = 0;
 };

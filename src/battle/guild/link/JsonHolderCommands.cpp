@@ -1,0 +1,304 @@
+#include "battle/guild/link/JsonHolder.h"
+
+#include "battle/common/panels/ChangeVanguard.h"
+#include "battle/common/panels/DeckChange.h"
+#include "battle/guild/screen/Main.h"
+#include "battle/guild/screen/SkillAction.h"
+#include "battle/guild/screen/UIBtnObjects.h"
+#include "battle/guild/siege/CastleActionSpliter.h"
+#include "fortune/OmikujiManager.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/net/WWWClient.h"
+#include "foundation/realtime/SocketClient.h"
+
+using Lumbra::GlobalDefine;
+
+namespace {
+
+constexpr Seconds kCommandCoolTime = 1.5s;
+constexpr int kDefaultFortuneLimit = 6;
+
+constexpr std::pair<std::string_view, const char*> kDeckRefusals[] = {
+    {"MULTIPLE_ACCESS", "短時間に複数行動することは出来ません"},
+    {"INVALID_DECK", "不正なデッキです"},
+    {"DECK_CHANGE_UNAVAILABLE", "合戦時間ではありません"},
+    {"DECK_CHANGE_LIMIT_OVER", "回数オーバーです。"},
+    {"DECK_CHANGE_USER_SP_SHORT", "SPが不足しています。<SP回復>からSPを回復してください。"},
+    {"DECK_CHANGE_ERROR", "通信エラーです。"},
+};
+
+Routine DeliverSprite(std::string path, std::function<void(SpritePtr)> onLoaded)
+{
+    onLoaded(co_await BattleLink::loadSprite(path));
+}
+
+std::function<void(SpritePtr)> Showing(Ref<Drawable> image, std::function<void()> onShown)
+{
+    return Owned(image, [image, onShown = std::move(onShown)](SpritePtr sprite) {
+        image->SetSprite(std::move(sprite));
+        if (onShown) {
+            onShown();
+        }
+    });
+}
+
+} // namespace
+
+void JsonHolder::AttackActionReceiver(std::string_view type)
+{
+    if (type == "attack" || type == "siege_attack") {
+        Start(Send({type == "attack" ? "attack_fact" : "attack_siege_fact", "attack"}));
+    }
+}
+
+void JsonHolder::SkillActionReceiver(const std::string& skillNo, std::function<void()> onFinished)
+{
+    const auto onReply = [this, onFinished = std::move(onFinished)](const JsonObject& reply) {
+        uiObjects->skillManager->UsedCardDataId.clear();
+        refreshFactAction(reply);
+        if (onFinished) {
+            onFinished();
+        }
+    };
+    Start(Send({"skill_fact", "card_throw", "&id=" + PercentEncode(skillNo), false, onReply}));
+}
+
+void JsonHolder::ArtActionReceiver(const std::string& artId)
+{
+    Start(Send({"art_fact", "own_arts_start", "&art_id=" + PercentEncode(artId)}));
+}
+
+void JsonHolder::HPrecoverReceiver()
+{
+    const auto onReply = [this](const JsonObject& reply) {
+        if (const std::string error = reply.GetString("error"); !error.empty()) {
+            MainClass->LoadOff();
+            uiObjects->ErrorPopUpOpen(error);
+        }
+        MainClass->CsSpliter->ForcebackToNormal();
+        Start(syncStatus("recover"));
+    };
+    Start(Send({"recovery_fact", "recover", "", true, onReply}));
+}
+
+void JsonHolder::HPDeadRecoverReceiver()
+{
+    Start(Send({.path = "recovery_siege_fact", .afterAction = "recover", .isCooled = true}));
+}
+
+void JsonHolder::CannonReceiver()
+{
+    Start(Send({.path = "cannon_fact", .afterAction = "siege_canon", .isCooled = true}));
+}
+
+void JsonHolder::vanguardChangeReceiver(const std::string& uid)
+{
+    Start(Send({"change_party_sequence_fact", "0",
+                "&target_uid=" + PercentEncode(uid) + "&info[]=seal_view_info"}));
+}
+
+std::string JsonHolder::CommandUrl(const CommandRequest& command) const
+{
+    return Url(fmt::format("{}?revision={}&after_action={}{}{}", command.path, Revision(),
+                           command.afterAction, InfoSuffixes(), command.parameters));
+}
+
+Routine JsonHolder::Send(CommandRequest command)
+{
+    const std::string url = CommandUrl(command);
+    if (command.isCooled && !m_dictCooltime.insert(url).second) {
+        co_return;
+    }
+    m_fPoolingInterval = POOLING_INTERVAL_LONG;
+    if (m_socketClient) {
+        m_socketClient->EmitServer(url);
+    }
+    if (m_eNetworkMode != NETWORK_MODE::MODE_REALTIME) {
+        MainClass->LoadOn();
+        const JsonObject reply = co_await WWWClient::GetJson(url);
+        m_fPoolingInterval = POOLING_INTERVAL_STANDARD;
+        Guarded([&] { command.onReply ? command.onReply(reply) : refreshFactAction(reply); });
+    }
+    if (command.isCooled) {
+        co_await Wait(kCommandCoolTime);
+        m_dictCooltime.erase(url);
+    }
+}
+
+Routine JsonHolder::cardRefillFact()
+{
+    MainClass->LoadOn();
+    refreshFactAction(co_await WWWClient::GetJson(CommandUrl({"charge_fact", "card_refill"})));
+}
+
+Routine JsonHolder::vanguardChangeListFact()
+{
+    // Under "gvg" also in a rule battle.
+    const std::string url = GlobalDefine::CreateConnectionUrl("gvg/change_party_list_fact");
+    Partner<ChangeVanguard>().Initialize(co_await WWWClient::GetJson(url));
+}
+
+Routine JsonHolder::deckChangePopupFact()
+{
+    if (const JsonObject decks = co_await WWWClient::GetJson(Url("deck_list_fact"))) {
+        Partner<DeckChange>().OpenDeckChange(decks);
+    }
+}
+
+Routine JsonHolder::deckChangeFact(std::string deckId)
+{
+    m_fPoolingInterval = POOLING_INTERVAL_LONG;
+    const JsonObject reply =
+        co_await WWWClient::GetJson(Url("change_deck_fact?deck_data_id=" + PercentEncode(deckId)));
+    if (const std::string error = reply.GetString("error"); !reply || !error.empty()) {
+        for (const auto& [code, message] : kDeckRefusals) {
+            if (code == error) {
+                uiObjects->ErrorPopUpOpen(message);
+            }
+        }
+        co_return;
+    }
+    RequestSealInfo();
+    const JsonObject answer = co_await WWWClient::GetJson(RefreshUrl("deck_change"));
+    answer ? Apply(answer, Source::DeckChange) : moveToMypage();
+    ResetRequestSealInfo();
+    m_fPoolingInterval = POOLING_INTERVAL_STANDARD;
+}
+
+Routine JsonHolder::NotifyMembers()
+{
+    co_await WWWClient::Get(GlobalDefine::CreateConnectionUrl("notification/gvg_push_call/"));
+    uiObjects->MessageOpen("軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。");
+}
+
+void JsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
+{
+    Start(PostChat(text, std::move(onComplete)));
+}
+
+void JsonHolder::RecieveText(AnswerHandler onComplete)
+{
+    Start(Ask("chat_log", std::move(onComplete)));
+}
+
+void JsonHolder::GetSituation(AnswerHandler onComplete)
+{
+    Start(Ask("battle_history/?is_newline_chg=1", std::move(onComplete)));
+}
+
+Routine JsonHolder::PostChat(std::string text, AnswerHandler onComplete)
+{
+    const JsonObject reply =
+        (co_await WWWClient::Post(Url("chat_message_post"), {{"message", text}})).Json();
+    if (reply.GetBoolean("result")) {
+        RecieveText(std::move(onComplete));
+    } else {
+        uiObjects->ErrorPopUpOpen(reply.Get("error").IsString()
+                                      ? reply.GetString("error")
+                                      : "チャットメッセージの投稿に失敗しました。");
+    }
+}
+
+Routine JsonHolder::Ask(std::string path, AnswerHandler onComplete)
+{
+    const JsonObject answer = co_await WWWClient::GetJson(Url(path));
+    if (onComplete) {
+        onComplete(answer);
+    }
+}
+
+Routine JsonHolder::AskFortuneCount()
+{
+    const JsonObject info = co_await AskFortuneInfo();
+    if (!info) {
+        co_return;
+    }
+    const std::string count = info.GetString("gvg_fortune_num");
+    auto& panel = Partner<OmikujiManager>();
+    panel.OmikujiCount(count, info.GetString("gvg_sp"),
+                       NumberText(info.Get("gvg_sp_max").AsNumber()));
+    panel.SetInteractable_ToSoloBtn(ParseInt(count).value_or(0) <
+                                    info.GetInt("gvg_fortune_num_max", kDefaultFortuneLimit));
+}
+
+Task<JsonObject> JsonHolder::AskFortuneInfo()
+{
+    MainClass->LoadOn();
+    m_fPoolingInterval = POOLING_INTERVAL_STANDARD;
+    const JsonObject info = co_await WWWClient::GetJson(Url("gvg_fortune_info"));
+    MainClass->LoadOff();
+    co_return info;
+}
+
+Routine JsonHolder::Omikujireceiver()
+{
+    m_fPoolingInterval = POOLING_INTERVAL_LONG;
+    const JsonObject draw = co_await WWWClient::GetJson(Url("gvg_fortune_fact"));
+    if (!draw) {
+        co_return;
+    }
+    if (const std::string error = draw.GetString("error"); !error.empty()) {
+        uiObjects->ErrorPopUpOpen(error);
+        co_return;
+    }
+    auto& panel = Partner<OmikujiManager>();
+    panel.OmikujiImgSet(draw);
+    if (!draw.GetString("err").empty()) {
+        co_return;
+    }
+    MainClass->SPIncrease(ParseInt(draw.GetString("gvg_sp")).value_or(0));
+    panel.setOmikujiCntText(std::to_string(draw.GetInt("fortune_num")));
+    SetFortuneNum(draw.GetInt("fortune_num"));
+    co_await syncStatus();
+    m_fPoolingInterval = POOLING_INTERVAL_STANDARD;
+}
+
+void JsonHolder::OmikujiImgReceiver(const std::string& id, Object& target)
+{
+    ShowFortuneCard(id, target);
+}
+
+Routine JsonHolder::autoOmikujiFact(bool toRun)
+{
+    if (!fortuneCheck.IsRunning()) {
+        fortuneCheck = Start(CheckFortune(toRun));
+        co_await fortuneCheck;
+    }
+}
+
+Routine JsonHolder::CheckFortune(bool toRun)
+{
+    const JsonObject info = co_await AskFortuneInfo();
+    if (const std::string error = info.GetString("error"); !error.empty()) {
+        uiObjects->ErrorPopUpOpen(error);
+    } else if (info && info.GetString("gvg_fortune_num") != "0") {
+        co_await Partner<OmikujiManager>().omikujiPushRaw();
+    } else if (info && toRun) {
+        Partner<OmikujiManager>().ToOmitori();
+    }
+}
+
+void JsonHolder::LoadOrFindTexture(const std::string& url, std::function<void(TexturePtr)> onLoaded)
+{
+    LoadCachedThenFresh(url, std::move(onLoaded));
+}
+
+RoutineHandle JsonHolder::loadSpriteRoutine(const std::string& path,
+                                            std::function<void(SpritePtr)> onLoaded)
+{
+    return Start(DeliverSprite(path, std::move(onLoaded)));
+}
+
+void JsonHolder::GetParticipatingCutin(const Ref<Drawable>& cutin, int cardId,
+                                       std::function<void()> onShown)
+{
+    const std::string id = cardId == 0 ? "000000" : std::to_string(cardId);
+    loadSpriteRoutine("img/gvg/cutin/" + id + "_hero.png", Showing(cutin, std::move(onShown)));
+}
+
+void JsonHolder::GetHeroTypeMap(const Ref<Drawable>& image, std::function<void()> onShown)
+{
+    if (image) {
+        loadSpriteRoutine("img/gvg/gvg_hero/hero_typemap.png", Showing(image, std::move(onShown)));
+    }
+}

@@ -1,0 +1,280 @@
+#include "battle/guild/screen/Main.h"
+
+#include "battle/common/SetArtData.h"
+#include "battle/common/screen/EternalArts.h"
+#include "battle/guild/link/JsonHolder.h"
+#include "battle/guild/link/SetSiegeData.h"
+#include "battle/guild/screen/ArtAction.h"
+#include "battle/guild/screen/Formation.h"
+#include "battle/guild/screen/ParticipatingCutinController.h"
+#include "battle/guild/screen/SkillAction.h"
+#include "battle/guild/screen/UIBtnObjects.h"
+#include "battle/guild/siege/CastleActionSpliter.h"
+#include "battle/guild/siege/DeadModeManager.h"
+#include "engine/core/Time.h"
+#include "foundation/content/AssetLoader.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/defines/TipsDataStore.h"
+#include "foundation/sound/SoundManager.h"
+#include "shell/Navigation.h"
+
+#include <algorithm>
+
+using namespace Lumbra;
+
+namespace {
+
+constexpr std::array<Vec2, Main::kSlotsPerSide> kDeadLayout{
+    {{0.176, 0.489}, {0.067, 0.32}, {-0.516, 0.408}, {-0.3326541, 0.4738619}, {-0.158, 0.57}}};
+constexpr int kRearGuardPosition = 6;
+constexpr Seconds kModeCheckInterval = 4s;
+constexpr char kSiegeInfo[] = "&info[]=siege";
+
+bool IsComplete(const JsonObject& context)
+{
+    return std::ranges::all_of(std::array{"deck", "status", "lhs", "rhs"},
+                               [&](const char* key) { return bool(context.GetObject(key)); });
+}
+
+void LayOut(const Main::Slots& slots, const std::array<Vec2, Main::kSlotsPerSide>& positions)
+{
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        slots[index]->SetPosition(positions[index]);
+    }
+}
+
+} // namespace
+
+void Main::OnCreate()
+{
+    SoundManager::Instance().SetupAudioListener();
+}
+
+void Main::OnStart()
+{
+    Time::SetTargetFrameRate(GlobalDefine::BATTLE_SCENE_TARGET_FRAME_RATE);
+    Navigation::PushCurrentScene();
+    loading.LoadingTipsText->SetText(TipsDataStore::GetTips(TipsDataStore::ETipsTypes::Gvg));
+}
+
+void Main::OnUpdate()
+{
+    Navigation::GoBackOnBackKey();
+    if (std::exchange(needsRedraw, false)) {
+        Redraw();
+    }
+}
+
+JsonObject Main::Player() const
+{
+    return Context.GetObject("status").GetObject("player");
+}
+
+JsonObject Main::Guild(std::string_view side) const
+{
+    return Context.GetObject(side).GetObject("guild");
+}
+
+bool Main::Initialize()
+{
+    JsonHolder& link = *uiObjects->connector;
+    if (!IsComplete(link.context)) {
+        link.Start(link.MoveToTopPage());
+        return false;
+    }
+    AllData = link;
+    Context = link.context;
+    link.GetScenedata();
+
+    playerID = Player().GetInt("uid");
+    canDeckChange = Context.GetObject("deck").GetBoolean("can_change");
+    uiObjects->ArtManager->artsData = GetObject().Get<SetArtData>()->ArtList;
+    formation->Build();
+    uiObjects->skillManager->Fill(Context.GetObject("deck").GetArray("card_list"),
+                                  {.isStaggered = false});
+    PlacePlayer();
+    SetUpScreen();
+    ModeChange();
+    AutoRefresh();
+    link.GetHeroTypeMap(heroTypeMap);
+    loading.SetShown(false);
+    Start(timeUpdate());
+    return true;
+}
+
+void Main::SetUpScreen() const
+{
+    UIBtnObjects& screen = *uiObjects;
+    screen.NormalModeStatusSet();
+    screen.statusScreens.HideAll();
+    screen.GuildNameSet(Guild("lhs").GetObject("data").GetString("guild_name"),
+                        Guild("rhs").GetObject("data").GetString("guild_name"));
+    screen.members.ShowTotal(Guild("lhs").GetObject("member_num").GetInt("total"));
+    screen.SetMaxHP();
+    screen.SetMaxSP();
+    screen.StartTimer();
+}
+
+void Main::PlacePlayer()
+{
+    const int row = Player().GetInt("position");
+    PlayerIsVangurad = row == BattleScreen::kVanguard;
+    PlayerPosition = PlayerIsVangurad ? formation->SlotOf(playerID) : kRearGuardPosition;
+    uiObjects->UIPositionSet(row);
+}
+
+void Main::ChangePosition(const std::string& new_uid)
+{
+    if (new_uid != std::to_string(playerID)) {
+        return;
+    }
+    PlacePlayer();
+    if (IsSiegeCalled() && !PlayerIsVangurad) {
+        uiObjects->ShowRearSiegeButtons(true);
+    }
+}
+
+void Main::AutoRefresh()
+{
+    if (!AllData) {
+        return;
+    }
+    FactCallbackRefresh();
+    ShowArts();
+    if (const JsonObject change = Context.GetObject("party_sequence_change");
+        change.GetBoolean("is_change")) {
+        uiObjects->PositionChangeMessage(change.GetString("msg"));
+    }
+    participatingCutinController->checkPlay(Context);
+}
+
+void Main::FactCallbackRefresh()
+{
+    Context = AllData->context;
+    needsRedraw = true;
+    cardReset();
+    uiObjects->NotifyBtn->SetActive(Context.GetBoolean("notification"));
+}
+
+void Main::SPIncrease(int in_sp)
+{
+    sp = in_sp;
+    cardReset();
+}
+
+void Main::cardReset() const
+{
+    SkillAction& hand = *uiObjects->skillManager;
+    if (const JsonObject deck = Context.GetObject("deck")) {
+        const JsonArray cards = deck.GetArray("card_list");
+        uiObjects->Deck_change = deck.GetNumber("change");
+        hand.Fill(cards, {});
+        hand.OfferRefill(cards.IsEmpty(), canDeckChange);
+    }
+    hand.ShowUsable(sp);
+}
+
+void Main::ShowArts() const
+{
+    ArtAction& arts = *uiObjects->ArtManager;
+    arts.FollowOwnArt(GetObject().Get<SetArtData>()->IsArtFinished(), AllData->artInfo);
+    arts.FollowEnemyArt();
+    lhsEternals->Show(Context.GetObject("lhs"));
+    rhsEternals->Show(Context.GetObject("rhs"));
+}
+
+Routine Main::timeUpdate()
+{
+    while (true) {
+        if (!IsAnimation) {
+            ModeChange();
+        }
+        co_await Wait(kModeCheckInterval);
+    }
+}
+
+bool Main::IsSiegeCalled() const
+{
+    return siegeData->SiegeParam.siegeMode == SiegeData::kSiege;
+}
+
+void Main::ModeChange()
+{
+    const int mode = siegeData->SiegeParam.siegeMode;
+    if (mode == SiegeData::kSiege && !CastlePac->IsActive()) {
+        EnterSiegeMode();
+    } else if (mode == SiegeData::kNormal && (CastlePac->IsActive() || DeadPac->IsActive())) {
+        CsSpliter->ForceCastleKnockdown();
+    } else if (mode == SiegeData::kDead && !DeadPac->IsActive()) {
+        EnterDeadMode();
+    }
+}
+
+void Main::EnterSiegeMode()
+{
+    AllData->siegeInfo = kSiegeInfo;
+    IsNormalMode = false;
+    IsSiegeMode = true;
+    CastlePac->SetActive(true);
+    uiObjects->CastleHealthSet(true);
+    uiObjects->skillManager->SkillPopUpClose();
+    if (!PlayerIsVangurad) {
+        uiObjects->ShowRearSiegeButtons(true);
+    }
+    CsSpliter->CastleStart();
+    uiObjects->RightStatusHide();
+}
+
+void Main::EnterDeadMode()
+{
+    AllData->siegeInfo = kSiegeInfo;
+    IsNormalMode = false;
+    IsDeadMode = true;
+    DeadPac->SetActive(true);
+    LayOut(lhsList, kDeadLayout);
+    uiObjects->DeadStatusSet(true);
+    uiObjects->DispDeadHpRecover(PlayerIsVangurad);
+    uiObjects->DeadModeStatusSet();
+    uiObjects->RightStatusHide();
+}
+
+void Main::ResumeNormalMode()
+{
+    AllData->siegeInfo.clear();
+    AllData->ResetRequestSealInfo();
+    IsNormalMode = true;
+    ExeActionSpliter();
+    uiObjects->RightStatusShow();
+    UpdateBGM();
+}
+
+void Main::toNormalMode() const
+{
+    LayOut(lhsList, kNormalLayout);
+}
+
+void Main::DeadModeToNormalMode() const
+{
+    uiObjects->HideDeadHpRecover(PlayerIsVangurad);
+}
+
+void Main::JumpToGuildPage(std::string_view attack_side) const
+{
+    const int id = Guild(attack_side).GetObject("data").GetInt("guild_data_id");
+    Navigation::OpenPage("guild/?guild_data_id=" + std::to_string(id));
+}
+
+void Main::releaseBundle()
+{
+    AssetLoader::Instance().DisposeLoadedAsset("gvg");
+}
+
+void Main::setHPBar() const
+{
+    formation->RaiseHpBars();
+}
+
+void Main::ExeActionSpliter() const
+{
+    formation->RefreshFighters();
+}

@@ -1,0 +1,72 @@
+#include "battle/guild/screen/SkillAction.h"
+
+#include "battle/guild/link/JsonHolder.h"
+#include "battle/guild/screen/Main.h"
+#include "battle/guild/screen/UIBtnObjects.h"
+#include "foundation/util/UtilRand.h"
+
+void SkillAction::OnCreate()
+{
+    loadPicture = [this](Object& target, const std::string& cardId, Seconds delay) {
+        connector->GetImg(target, cardId, delay);
+    };
+}
+
+bool SkillAction::CardSelector(int slotIndex)
+{
+    if (!SkillPanel::CardSelector(slotIndex)) {
+        return false;
+    }
+    if (main->IsSiegeCalled()) {
+        screen->SkillStartBtnGroup.BtnDisable();
+    }
+    return true;
+}
+
+SkillAction::Choice SkillAction::LeftSkillSelect()
+{
+    if (IsRefillOffered() || GetActiveSkillNum() == 0) {
+        return Choice::NoCard;
+    }
+    std::vector<int> weights;
+    for (const CardSlot& slot : slots) {
+        weights.push_back(slot.HoldsCard() ? 1 : 0);
+    }
+    const int index = slots.front().HoldsCard() ? 0 : UtilRand::GetIndex(weights);
+    if (main->sp < slots[index].card.cardCost) {
+        return Choice::LessSp;
+    }
+    CardSelector(index);
+    return Choice::Ok;
+}
+
+int SkillAction::PlayerSp() const
+{
+    return main->sp;
+}
+
+void SkillAction::SpendSp(int cost)
+{
+    main->SPCutBack(cost);
+}
+
+Seconds SkillAction::CoolDownTime() const
+{
+    return connector->skillPopupWaitTime;
+}
+
+void SkillAction::RequestIcon(Object& target, int skillImg)
+{
+    connector->GetSkillIcon(target, std::to_string(skillImg));
+}
+
+void SkillAction::RequestSkill(const SkillParamHolder& skill, std::function<void()> onFinished)
+{
+    connector->SkillActionReceiver(skill.skillDataId, std::move(onFinished));
+    connector->GetSkillCutin(CutinCore, skill.skillMstId);
+}
+
+void SkillAction::RequestRefill()
+{
+    connector->CardRefillCall();
+}
