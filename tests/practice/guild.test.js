@@ -1,0 +1,41 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const test = require('node:test');
+const { startPractice } = require('./support');
+
+/** Plays a whole battle, taking `turn` every five seconds; answers the contexts seen. */
+async function fight(t, turn) {
+  const server = await startPractice(t);
+  const player = await server.logIn();
+  await player.open('guild');
+  const seen = [(await player.json('gvg/initialize_fact_v2')).afterContext];
+  for (let tick = 0; !seen.at(-1).is_battle_finished; tick++) {
+    server.clock.advance(1000);
+    if (tick % 2 === 0) seen.push((await player.json('gvg/refresh_fact_v2')).afterContext);
+    if (tick % 5 === 0) await turn(player, seen.at(-1));
+  }
+  return seen;
+}
+
+const modesOf = (contexts) => new Set(contexts.map(({ siege }) => siege.siege_mode));
+
+test('a player who fights takes the castle and wins', async (t) => {
+  const seen = await fight(t, (player, { status, siege, deck }) => {
+    const card = deck.card_list.find(({ skill }) => skill.sp <= status.player.gvg_sp);
+    if (status.player.hp === 0) return player.json('gvg/recovery_fact');
+    if (siege.can_cannon) return player.json('gvg/cannon_fact');
+    if (deck.card_list.length === 0) return player.json('gvg/charge_fact');
+    return player.json(card && siege.siege_mode === 1 ? `gvg/skill_fact?id=${card.card_data_id}` : 'gvg/attack_fact');
+  });
+  assert.ok(modesOf(seen).has(2));
+  assert.equal(seen.at(-1).battle_result, true);
+});
+
+test('a battle left alone still comes to its end, with rows of a constant size', async (t) => {
+  const seen = await fight(t, () => {});
+  const frontSize = ({ lhs }) =>
+    Object.values(lhs.guild.member).filter(({ gvg_user_data: state }) => state.party_sequence === 1).length;
+  assert.deepEqual([...new Set(seen.map(frontSize))], [5]);
+  assert.equal(typeof seen.at(-1).battle_result, 'boolean');
+});
