@@ -7,6 +7,7 @@ namespace {
 constexpr Vec2 kWindowSize{620, 960};
 constexpr float kListTop = 108;
 constexpr float kPostLineHeight = 80;
+constexpr Place kTab = BottomLeft(156, 64).Inset(32);
 
 Builder BuildList(Builder window, float top)
 {
@@ -67,6 +68,16 @@ GVGBattleLogManager& BuildLogPanel(Builder parent, const Ref<IPanelLink>& link)
     log.connector = link;
     Furnish(window, log, "Log", kListTop);
     return log;
+}
+
+Builder BuildLogTab(Builder chatPanel)
+{
+    return chatPanel.Button("LogTab", kTab, "戦況へ", Theme::BlackButton.Sized(24));
+}
+
+Builder BuildChatTab(Builder logPanel)
+{
+    return logPanel.Button("ChatTab", kTab, "チャットへ", Theme::BlackButton.Sized(24));
 }
 
 ChatManager& BuildSlidingChat(Builder parent, std::function<int()> playerId)

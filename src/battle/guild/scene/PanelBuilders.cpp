@@ -30,12 +30,21 @@ PlayerSource PlayerOf(const Ref<Main>& main, const Ref<UIBtnObjects>& screen)
     };
 }
 
+Builder BuildHomeButton(Builder panel, std::string name, UIBtnObjects& screen)
+{
+    return panel.IconButton(std::move(name), TopLeft(60, 60).Inset(32, 26), Theme::Icon::Home)
+        .OnClick(screen, &UIBtnObjects::HomeButtonPush);
+}
+
 void BuildMessages(const GuildScene& scene)
 {
     GVGChatManager& chat = BuildChatPanel(scene.overlay, scene.link);
     chat.uiInput->submitted.Wire(chat, [&chat](const std::string&) { chat.Send(); });
     scene.screen.ChatPanel = chat.GetObject();
     scene.screen.LogPanel = BuildLogPanel(scene.overlay, scene.link).GetObject();
+    BuildLogTab(*scene.screen.ChatPanel).OnClick(scene.screen, &UIBtnObjects::logOn);
+    BuildChatTab(*scene.screen.LogPanel).OnClick(scene.screen, &UIBtnObjects::chatOn);
+    BuildHomeButton(*scene.screen.ChatPanel, "HomeButtonChat", scene.screen);
 }
 
 void BuildFortune(const GuildScene& scene)
@@ -44,6 +53,8 @@ void BuildFortune(const GuildScene& scene)
     fortune.Connector = scene.link;
     fortune.refused.Wire(scene.screen, &UIBtnObjects::ErrorPopUpOpen);
     BuildFortunePanel(scene.overlay, fortune);
+    scene.screen.HomeButtonOmikuji =
+        BuildHomeButton(*fortune.OmikujiPanel, "HomeButtonOmikuji", scene.screen);
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "battle/common/panels/PanelLink.h"
+#include "engine/ui/Builder.h"
+#include "support/SceneTest.h"
+
+/// A server link that notes what it is asked, and keeps the handlers for the test to call.
+template <class Interface = IPanelLink>
+class FakePanelLink : public Component, public Interface {
+public:
+    using Texts = std::vector<std::string>;
+
+    void LoadOrFindTexture(const std::string& url, std::function<void(TexturePtr)> loaded) override
+    {
+        pictures.emplace_back(url, std::move(loaded));
+    }
+    void RecieveText(AnswerHandler handler) override { Ask("chat", std::move(handler)); }
+    void GetSituation(AnswerHandler handler) override { Ask("log", std::move(handler)); }
+    void SendText(const std::string& text, AnswerHandler handler) override
+    {
+        Ask("post " + text, std::move(handler));
+    }
+    void vanguardChangeListReceiver() override { Ask("candidates"); }
+    void vanguardChangeReceiver(const std::string& uid) override { Ask("swap " + uid); }
+    void DeckChangeReceiver(const std::string& id) override { Ask("deck " + id); }
+
+    void Ask(std::string request, AnswerHandler handler = {})
+    {
+        requests.push_back(std::move(request));
+        answer = std::move(handler);
+    }
+
+    Texts requests;
+    AnswerHandler answer;
+    std::vector<std::pair<std::string, std::function<void(TexturePtr)>>> pictures;
+};
+
+/// An empty canvas to build a battle's panels on.
+class PanelTest : public SceneTest {
+protected:
+    using Texts = std::vector<std::string>;
+
+    PlayerSource Player()
+    {
+        return [this] { return player; };
+    }
+
+    Builder canvas = Builder(Instantiate("Root")).Canvas("Canvas");
+    PlayerState player{.id = 7, .sp = {50, 200}};
+};

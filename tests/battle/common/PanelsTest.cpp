@@ -1,0 +1,186 @@
+#include "battle/common/PanelTest.h"
+#include "battle/common/panels/ChangeVanguard.h"
+#include "battle/common/panels/DeckChange.h"
+#include "battle/common/panels/MessagePanels.h"
+#include "foundation/defines/GlobalDefine.h"
+
+namespace {
+
+class Panels : public PanelTest {
+protected:
+    template <class Panel>
+    Panel& Wired()
+    {
+        auto& panel = canvas.Add<Panel>();
+        panel.connector = link;
+        panel.player = Player();
+        return panel;
+    }
+
+    FakePanelLink<>& link = canvas.Add<FakePanelLink<>>();
+};
+
+JsonObject Decks(int count, int lock = 0)
+{
+    JsonArray decks;
+    for (int id = 1; id <= count; ++id) {
+        decks.Add(JsonObject{{"deck_data_id", 10 + id}, {"deck_name", fmt::format("陣{}", id)}});
+    }
+    return {{"current_deck_data_id", 11}, {"deck_data_list", decks}, {"deck_change", lock}};
+}
+
+/// A history of the given minutes, which are to be newest first.
+JsonObject History(std::initializer_list<int> minutes)
+{
+    JsonArray data = JsonArray::Empty();
+    for (const int minute : minutes) {
+        data.Add(JsonObject{{"act_time", fmt::format("2019/05/01 09:{:02}:00", minute)},
+                            {"readable_text", std::to_string(minute)},
+                            {"img", "/img/face.png"}});
+    }
+    return {{"data", data}};
+}
+
+TEST_F(Panels, ADeckIsChangedAfterAConfirmationAndTheListFollowsEachAnswer)
+{
+    auto& panel = Wired<DeckChange>();
+    BuildDeckPanel(canvas, panel);
+    panel.OpenDeckChange(Decks(2, 1));
+    Step();
+    EXPECT_FALSE(Ui::IsTappable("12"));
+
+    panel.OpenDeckChange(Decks(5));
+    Step();
+    EXPECT_FALSE(Ui::IsTappable("11"));
+    EXPECT_TRUE(Find("11/NowUsing"));
+    Tap("15");
+    EXPECT_EQ(Ui::TextOf("BeforeName"), "陣1");
+    EXPECT_EQ(Ui::TextOf("AfterName"), "陣5");
+    EXPECT_TRUE(Find("TextPreBattle") && !Find("TextInBattle"));
+    Tap("DeckReloadBtn");
+    Tap("13");
+    Tap("ChangeBtn");
+    EXPECT_EQ(link.requests, Texts{"deck 13"});
+    EXPECT_FALSE(Find("DeckChangeWrapper"));
+
+    panel.OpenDeckChange(Decks(2));
+    EXPECT_TRUE(Find("12") && !Find("13"));
+}
+
+TEST_F(Panels, PartyOrderListsTheOtherRowAndSendsTheChoice)
+{
+    auto& panel = Wired<ChangeVanguard>();
+    BuildPartyOrderPanel(canvas, panel);
+    panel.MainPanel->SetActive(true);
+
+    player.isVanguard = true;
+    panel.Initialize({{"party_list", JsonArray::Empty()}});
+    EXPECT_TRUE(Find("BackPanel/BlankText"));
+    EXPECT_EQ(Ui::TextOf("UseSP"), "(消費SPなし<size=20>※合戦開始10秒前まで</size>)");
+
+    player.isVanguard = false;
+    player.rowChangeCost = 30;
+    panel.Initialize(JsonObject::Parse(R"({"party_list": [{"uid": 42, "card_mst_id": 9,
+        "total_power": 1234.6, "attack_effect": -1500, "defense_effect": 0}]})"));
+    Step();
+    EXPECT_FALSE(Find("BlankText"));
+    EXPECT_EQ(Ui::TextOf("UseSP"), "(30SP消費)");
+    EXPECT_EQ(Ui::TextOf("42/NumPower"), "1,235");
+    EXPECT_EQ(Find<Label>("NumAt")->Text(), "<color=#FD0000FF>-1,500</color>");
+    EXPECT_EQ(Find<Label>("NumDef")->Text(), "<color=#00BAFFFF>+0</color>");
+    EXPECT_TRUE(link.pictures.at(0).first.ends_with("/img/card/icon/9.jpg"));
+    Tap("42");
+    EXPECT_EQ(link.requests, Texts{"swap 42"});
+    EXPECT_FALSE(panel.MainPanel->IsActive());
+}
+
+TEST_F(Panels, TheChatPostsFiftyCharactersAtMostAndLocksItsReload)
+{
+    GVGChatManager& chat = BuildChatPanel(canvas, link);
+    chat.SetActive(true);
+    const std::string longest(50, 'a');
+    for (const std::string& text : {std::string(), longest + "a", longest}) {
+        chat.uiInput->SetText(text);
+        Tap("ChatSendBtn");
+        EXPECT_EQ(chat.uiInput->Text(), text == longest ? "" : text);
+    }
+    Tap("ChatReloadBtn");
+    EXPECT_EQ(link.requests, (Texts{"chat", "post " + longest, "chat"}));
+    RunFor(4.5s);
+    EXPECT_FALSE(Ui::IsTappable("ChatReloadBtn"));
+    RunFor(1s);
+    EXPECT_TRUE(Ui::IsTappable("ChatReloadBtn"));
+}
+
+TEST_F(Panels, TheLogIsRebuiltFromEachAnswerAndSurvivesBadEntries)
+{
+    GVGBattleLogManager& log = BuildLogPanel(canvas, link);
+    log.SetActive(true);
+    link.answer(History({1, 2, 3}));
+    link.answer(JsonObject::Parse(R"({"data": [
+        {"side": "lhs", "act_time": "2019-05-01 09:05:00", "readable_text": "一<br>二"},
+        {"act_time": "2019/13/45", "readable_text": 5, "img": ".evil.example/a.png"}]})"));
+    link.answer({{"error", "busy"}});
+    Step();
+
+    ASSERT_EQ(log.contents->ChildCount(), 2);
+    EXPECT_EQ(Ui::TextOf("OwnMessage/Slip/Time"), "05/01 09:05");
+    EXPECT_EQ(Ui::TextOf("OwnMessage/Slip/Text"), "一\n二");
+    EXPECT_EQ(Ui::TextOf("OtherMessage/Slip/Time"), "");
+    EXPECT_GT(Find("OwnMessage")->Size().y, Find("OtherMessage")->Size().y);
+    EXPECT_EQ(link.pictures.back().first,
+              Lumbra::GlobalDefine::CreateConnectionUrl(".evil.example/a.png"));
+
+    Tap("LogCloseBtn");
+    for (const auto& [url, loaded] : link.pictures) {
+        loaded(Texture::White());
+    }
+    EXPECT_EQ(log.contents->ChildCount(), 0);
+}
+
+TEST_F(Panels, ASlidingListAddsOnlyWhatIsNewAndKeepsItsRowsApart)
+{
+    SlidingList& log = BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link));
+    log.SetActive(true);
+    link.answer(History({2, 1}));
+    RunFor(1s);
+    const Ref<Object> kept = log.contents->ChildAt(1);
+    const float height = kept->Size().y;
+
+    link.answer(History({4, 3, 2}));
+    ASSERT_EQ(log.contents->ChildCount(), 3);
+    EXPECT_FALSE(log.contents->ChildAt(2)->IsActive());
+    log.SetActive(false);
+    log.SetActive(true);
+    RunFor(1s);
+    EXPECT_FLOAT_EQ(kept->AnchoredPosition().y, -2 * height);
+    EXPECT_TRUE(log.contents->ChildAt(2)->IsShown());
+    EXPECT_EQ(Ui::TextOf("Time"), "5/1 9:02");
+    EXPECT_EQ(http.Count("img/face.png"), 1);
+
+    link.answer(History({}));
+    EXPECT_EQ(log.contents->ChildCount(), 0);
+    Tap("LogCloseBtn");
+    EXPECT_TRUE(Find("LogPanel"));
+    RunFor(0.6s);
+    EXPECT_FALSE(Find("LogPanel"));
+}
+
+TEST_F(Panels, ASlidingChatCutsALongPostAndEmptiesTheLineWhenAnswered)
+{
+    ChatManager& chat = BuildSlidingChat(canvas, [] { return 7; });
+    chat.request = std::bind_front(&IPanelLink::RecieveText, &link);
+    chat.post = std::bind_front(&IPanelLink::SendText, &link);
+    chat.SetActive(true);
+    RunFor(1s);
+    chat.input->SetText(std::string(60, 'a'));
+    Tap("ChatSendBtn");
+    EXPECT_EQ(link.requests.back(), "post " + std::string(50, 'a'));
+
+    link.answer(
+        JsonObject::Parse(R"({"data": [{"uid": "7", "insert_date": "2019/05/01 09:05"}]})"));
+    EXPECT_EQ(chat.input->Text(), "");
+    EXPECT_EQ(Ui::TextOf("OwnMessage/Slip/Time"), "2019/5/1 09:05:00");
+}
+
+} // namespace

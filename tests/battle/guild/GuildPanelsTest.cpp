@@ -1,0 +1,212 @@
+#include "battle/common/PanelTest.h"
+#include "battle/guild/panels/GuildMemberIconBridge.h"
+#include "battle/guild/panels/PVN_WinConditionBoard.h"
+#include "battle/guild/panels/ShowGuildMembers.h"
+#include "battle/guild/scene/PanelBuilders.h"
+#include "battle/guild/status/AbnormalSliderManager.h"
+#include "battle/guild/status/AbnormalStatusViewTapController.h"
+#include "battle/guild/status/GVGSealViewController.h"
+#include "battle/guild/status/SealCntxController.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Its sprites take a second to come, and are named after their paths.
+class FakeGuildLink : public FakePanelLink<IGuildPanelLink> {
+public:
+    RoutineHandle loadSpriteRoutine(const std::string& path,
+                                    std::function<void(SpritePtr)> loaded) override
+    {
+        sprites.push_back(path);
+        return Start(Deliver(path, std::move(loaded)));
+    }
+    void ForceResult(bool isWin) override { Ask(isWin ? "win" : "lose"); }
+
+    Texts sprites;
+
+private:
+    Routine Deliver(std::string path, std::function<void(SpritePtr)> loaded)
+    {
+        co_await Wait(1s);
+        loaded(std::make_shared<Sprite>(Sprite{.texture = Texture::White(), .name = path}));
+    }
+};
+
+class GuildPanels : public PanelTest {
+protected:
+    Builder Box()
+    {
+        const Builder box = canvas.Child("Box", Centered(190, 72));
+        box.Label("PName", Top(26));
+        return box;
+    }
+    ShowGuildMembers& OpenMembers(const char* list)
+    {
+        http.On("gvg/change_party_list_fact_v2").Reply(list);
+        ShowGuildMembers& panel = BuildMemberPanel(canvas, link, Player());
+        panel.SetActive(true);
+        panel.Initialize(link, [&panel] { panel.SetActive(false); }, seals);
+        Step(5);
+        return panel;
+    }
+    void ShowTeamEffects(int count)
+    {
+        const std::vector<JsonValue> team(static_cast<std::size_t>(count), JsonObject{{"id", "1"}});
+        effects.Parse({{"abnormal_status_team_view_info", JsonArray(team)}});
+    }
+
+    FakeGuildLink& link = canvas.Add<FakeGuildLink>();
+    SealCntxController& seals = canvas.Add<SealCntxController>();
+    AbnormalStatusController& effects = canvas.Add<AbnormalStatusController>();
+};
+
+TEST_F(GuildPanels, MembersShowTheirFiguresAndSealsAlsoWhenTheListComesFirst)
+{
+    const ShowGuildMembers& panel = OpenMembers(R"({"gvg_sp": 80,
+        "front_member": [{"uid": 7, "name": "甲", "total_power": 1234567.6, "attack_effect": 1500,
+                          "defense_effect": -20, "is_participating": 1}],
+        "seal_view_info": [{"uid": 7, "seals": ["seal_img20304", null]}]})");
+    const GuildMemberIconBridge& own = *panel.front_members[0];
+    EXPECT_EQ(own.m_txtPower->Text(), "<color=orange>1,234,568</color>");
+    EXPECT_EQ(own.m_txtAttack->Text(), "<color=cyan>+1,500</color>");
+    EXPECT_EQ(own.m_txtDefense->Text(), "<color=red>-20</color>");
+    EXPECT_TRUE(own.m_goSelf->IsActive() && !own.m_goNotLogin->IsActive());
+    EXPECT_EQ(panel.front_members[1]->m_txtName->Text(), "---");
+    EXPECT_EQ(Ui::TextOf("NowSp"), "80");
+
+    RunFor(6s);
+    Tap("SealSwitchBtn");
+    EXPECT_TRUE(own.seal->IsShown() && !panel.back_members[14]->status->IsShown());
+    const auto& slots = own.sealObject.sealList;
+    EXPECT_EQ(slots[0]->GetSprite()->name, "img/gvg/gvg_seal/seal_img20304.jpg");
+    EXPECT_EQ(slots[1]->GetSprite()->name, "img/gvg/gvg_seal/seal_img10102.jpg");
+    EXPECT_EQ(slots[2]->GetSprite()->name, "img/gvg/gvg_hero/seal_close.png");
+    Tap("SealSwitchBtn");
+    EXPECT_TRUE(own.status->IsShown());
+}
+
+TEST_F(GuildPanels, AMemberWhoMayMoveIsSwappedAfterAConfirmation)
+{
+    const ShowGuildMembers& panel = OpenMembers("<html>");
+    http.On("gvg/change_party_list_fact_v2").Reply(R"({"front_member": [{"uid": 1}],
+        "back_member": [{"uid": 42, "is_row_change": true}]})");
+    Tap("MembersReloadBtn");
+    Step(5);
+
+    Tap("FrontRoot/Member");
+    EXPECT_FALSE(Find("PopupChangeGuildMember"));
+    Tap("BackRoot/Member");
+    Tap("MemberNoBtn");
+    Tap("BackRoot/Member");
+    EXPECT_EQ(Find("PopupChangeGuildMember/Contents")->ChildCount(), 1);
+    EXPECT_FALSE(Find("Contents/Member/NotLogin"));
+    Tap("MemberYesBtn");
+    EXPECT_EQ(link.requests, Texts{"swap 42"});
+    EXPECT_FALSE(panel.GetObject().IsActive());
+}
+
+TEST_F(GuildPanels, SealsAreReplacedWholeAndAViewLoadsOnlyChanges)
+{
+    seals.SearchOrCreate(1) = {1, 3, {"seal_img20304"}};
+    seals.Parse({{"other", 1}});
+    const SealCntx& member = *seals.Search(1);
+
+    const Builder box = Box();
+    BuildSealBox(box);
+    auto& view = box.Get<GVGSealViewController>();
+    for (int boots = 0; boots < 2; ++boots) {
+        view.Boot(link, link, member.heroType, member.sealImgList);
+        Step();
+    }
+    RunFor(4s);
+    EXPECT_EQ(link.sprites, (Texts{"img/gvg/gvg_hero/seal_space.png", "img/icon/hero/type3.png",
+                                   "img/gvg/gvg_seal/seal_img20304.jpg"}));
+    EXPECT_TRUE(view.iconList[0]->IsLive() && !view.iconList[1]->IsLive());
+
+    seals.Parse({{"seal_view_info", JsonArray::Empty()}});
+    EXPECT_TRUE(member.sealImgList.empty());
+    EXPECT_EQ(member.heroType, 3);
+}
+
+TEST_F(GuildPanels, EffectsFillTheirHalfOfABoxAndEachIconIsDownloadedOnce)
+{
+    std::vector<Ref<AbnormalStatusViewTapController>> views;
+    effects.holder = link;
+    link.Start(effects.SetupCacheForLocal());
+    effects.Parse(JsonObject::Parse(R"({"abnormal_status_player_view_info": {"a": {"uid": 1,
+        "LEFT": [{"id": "90", "level": 2.9, "is_buff": "1"}], "RIGHT": [{"id": "2"}]}}})"));
+    for (int i = 0; i < 2; ++i) {
+        const Builder box = Box();
+        BuildAbnormalBox(box);
+        views.push_back(box);
+        views.back()->Draw(effects, 1, "甲");
+    }
+    RunFor(2s);
+
+    EXPECT_EQ(link.sprites, Texts{"img/gvg/abnormal_state/s/abnormal_img_90.jpg"});
+    const AbnormalStatusViews& slots = views[1]->viewList;
+    EXPECT_EQ(std::ranges::count_if(slots, [](auto& slot) { return slot.image->IsLive(); }), 2);
+    EXPECT_EQ(slots[0].text->Text(), "2");
+    EXPECT_EQ(slots[0].outline->color, AbnormalStatusCntx::colorBuff);
+    EXPECT_EQ(slots[3].outline->color, AbnormalStatusCntx::colorDebuff);
+    EXPECT_TRUE(slots[0].image->GetSprite() && slots[3].image->GetSprite());
+
+    effects.Parse({{"general", 1}});
+    views[1]->Draw(effects, 1, "甲");
+    EXPECT_FALSE(slots[0].image->IsLive());
+}
+
+TEST_F(GuildPanels, TheSliderGrowsWithTheEffectsAndShrinksOnlyWhenReopened)
+{
+    Ref<AbnormalSliderManager> manager;
+    canvas->AddChild("Field", [&](Builder field) {
+        manager = BuildEffectSlider(field.Placed(Centered(640, 400)), effects);
+    });
+    const auto settled = [&] {
+        RunFor(0.5s);
+        return manager->slider->Position().y;
+    };
+    Tap("AbnormalSliderButton");
+    manager->OnClick();
+    EXPECT_EQ(settled(), 59);
+    for (const auto& [count, y] : {std::pair{13, 110}, {50, 215}, {25, 215}}) {
+        ShowTeamEffects(count);
+        EXPECT_EQ(settled(), y) << count;
+    }
+    Tap("AbnormalSliderButton");
+    EXPECT_EQ(settled(), -7);
+    Tap("AbnormalSliderButton");
+    EXPECT_EQ(settled(), 160);
+}
+
+TEST_F(GuildPanels, TheBoardEndsTheBattleOnlyWhenTheServerAgrees)
+{
+    PVN_WinConditionBoard& board = BuildConditionBoard(canvas, link);
+    board.Show([&] { board.SetActive(false); });
+    board.Initialize({{"rule_win_condition", JsonArray{"x"}}});
+    board.Initialize({{"rule_win_condition", JsonArray{"a", "b", "c", "d", "e"}}});
+    EXPECT_EQ(board.m_goWinRoot->ChildCount(), 5);
+    EXPECT_EQ(board.m_goLoseRoot->ChildCount(), 4);
+
+    http.Once("pvn_api/force_win_fact").Reply("<html>");
+    http.On("pvn_api/*").Reply(R"({"result": true})");
+    const auto press = [&](std::initializer_list<const char*> buttons) {
+        board.SetActive(true);
+        for (const char* button : buttons) {
+            Step(5);
+            Tap(button);
+        }
+        Step(5);
+    };
+    press({"RetireWinBtn", "RetireBtn", "RetireCancelBtn", "BoardCloseBtn"});
+    EXPECT_TRUE(link.requests.empty());
+    EXPECT_FALSE(board.IsLive());
+    press({"RetireBtn", "RetireYesBtn"});
+    EXPECT_EQ(http.Count("pvn_api/resign_fact"), 1);
+    press({"RetireWinBtn"});
+    EXPECT_EQ(link.requests, (Texts{"lose", "win"}));
+    EXPECT_FALSE(board.IsLive());
+}
+
+} // namespace
