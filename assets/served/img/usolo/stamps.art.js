@@ -15,7 +15,7 @@ const STAMPS = {
   tasukete: ['たすけて', 7, 'cry', water],
   nice: ['あっぱれ', 5, 'laugh', gold],
   gomen: ['すまぬ', 6, 'worry', plum],
-  banzai: ['ばんざい', 9, 'laugh', vermilion],
+  banzai: ['ばんざい', 8, 'laugh', pine],
 };
 
 const stamp = ([words, general, mood, color]) =>

@@ -1,0 +1,148 @@
+#include "campaign/CampaignTest.h"
+
+#include "campaign/RegisterCampaign.h"
+#include "campaign/screen/SkillParam.h"
+#include "engine/data/Text.h"
+#include "foundation/RegisterFoundation.h"
+#include "foundation/content/FileManager.h"
+#include "foundation/util/Timecop.h"
+
+namespace SingleCampaign {
+
+namespace {
+
+/// So long that no enemy or CPU ally acts unless a test makes it.
+constexpr int kNever = 100000;
+
+JsonObject Skill(int id, int sp, int interval)
+{
+    return {{"usolo_battle_skill_data_id", id},
+            {"sp", sp},
+            {"action_interval", interval},
+            {"img", "1.png"}};
+}
+
+JsonObject Card(int id, int attribute)
+{
+    return {{"usolo_battle_uattack_card_data_id", id},
+            {"card_mst_id", id},
+            {"name", fmt::format("武将{}", id)},
+            {"description", "敵全体にダメージ"},
+            {"attribute", attribute},
+            {"sex", 1}};
+}
+
+} // namespace
+
+CampaignTest::CampaignTest()
+    : user{{"uuid", Uuid(1)},
+           {"usolo_battle_user_data_id", 1},
+           {"action_interval", 2},
+           {"skills", JsonArray{Skill(101, 10, 3), Skill(102, 20, 8), Skill(103, 90, 5)}},
+           {"usolo_config", JsonObject{{"usolo_menu_position", 0}}},
+           {"preset_messages", JsonArray{JsonObject{{"message", "よろしく"}}}}},
+      battle{{"usolo_battle_data_id", kBattleId},
+             {"background", "plain_day"},
+             {"total_wave_num", 3},
+             {"current_wave_num", 1},
+             {"start_time", ServerSeconds() - 60},
+             {"limit_time", ServerSeconds() + 3600},
+             {"ws_connection_timeout", 10},
+             {"status_update_sec", 3}},
+      members{Member(1), Member(2), Member(3), Member(4), Member(5)},
+      enemies{Enemy(1), Enemy(2)}
+{
+    Lumbra::RegisterFoundation();
+    Lumbra::RegisterCampaign();
+    http.On("usolo_api/main_view").Handle([this](const FakeHttp::Request&) {
+        return JsonObject{{"user", user}, {"battle", battle}};
+    });
+    http.On("stamp_api/stamp_list").Reply(JsonArray{"yoroshiku", "nice", "gomen"});
+    http.On("img/*").Handle([](const FakeHttp::Request&) {
+        using Orvell::FileManager::FileManager;
+        return *FileManager::ReadBinary(
+            FileManager::GetPersistentDataPath("img/usolo/stamp/nice.png"));
+    });
+}
+
+void CampaignTest::Enter()
+{
+    OpenBundleScene("SingleCampaign");
+    ASSERT_TRUE(RunUntil([&] { return !relay.Emits("room_join").empty(); }));
+    Broadcast("room_join_result", JsonObject{{"room_id", std::to_string(kBattleId)},
+                                             {"entry_number", 1},
+                                             {"active_member_uuids", JsonArray{Uuid(1), Uuid(2)}},
+                                             {"master_client_uuid", master}});
+    ASSERT_TRUE(RunUntil([&] { return !Sent("initialize_fact").empty(); }));
+    Broadcast("initialize_fact", JsonObject{{"current_time", ServerSeconds()},
+                                            {"battle", battle},
+                                            {"wave", Wave()},
+                                            {"members", members},
+                                            {"enemies", enemies},
+                                            {"new_member", members[0]}});
+    ASSERT_TRUE(RunUntil([] { return !Find("LoadingWrapper"); }));
+    RunFor(6s);
+    ASSERT_FALSE(Find<SkillParam>("Skill_1")->IsWaiting);
+}
+
+std::string CampaignTest::Uuid(int memberId)
+{
+    return fmt::format("{}{}", memberId <= 2 ? "member" : "cpu", memberId);
+}
+
+JsonObject CampaignTest::Member(int id, int gauge, int hp)
+{
+    return {{"uuid", Uuid(id)},
+            {"usolo_battle_user_data_id", id},
+            {"name", fmt::format("武者{}", id)},
+            {"job_mst_id", id},
+            {"job_attack_effect", 1},
+            {"role_mst_id", 1},
+            {"role_level", 1},
+            {"hp", hp},
+            {"max_hp", kFullHp},
+            {"sp", 50},
+            {"max_sp", 100},
+            {"uattack_gage", gauge},
+            {"uattack_cards", JsonArray{Card(id * 10, 1), Card(id * 10 + 1, 2)}},
+            {"auto_action_interval", kNever}};
+}
+
+JsonObject CampaignTest::Enemy(int id, int hp, int damage)
+{
+    return {{"usolo_battle_enemy_data_id", id},
+            {"name", "小鬼"},
+            {"img", "1"},
+            {"attribute", 1},
+            {"hp", hp},
+            {"max_hp", kFullHp},
+            {"damage", damage},
+            {"action_interval", kNever}};
+}
+
+JsonObject CampaignTest::Wave(int id)
+{
+    return {{"usolo_battle_wave_data_id", id}};
+}
+
+std::int64_t CampaignTest::ServerSeconds()
+{
+    return Timecop::UtcNow().UnixSeconds();
+}
+
+void CampaignTest::Broadcast(std::string_view name, const JsonValue& payload)
+{
+    relay.Broadcast(fmt::format("response:{}", name), Uuid(1), payload);
+    Step();
+}
+
+std::vector<FakeRelay::Emit> CampaignTest::Sent(std::string_view part) const
+{
+    std::vector<FakeRelay::Emit> requests = relay.Emits("server");
+    std::erase_if(requests, [&](const FakeRelay::Emit& request) {
+        return !Contains(request.Envelope().GetString("redirect_url"), part);
+    });
+    return requests;
+}
+
+} // namespace SingleCampaign

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "campaign/model/UsoloDataStore.h"
+#include "support/SceneTest.h"
+
+namespace SingleCampaign {
+
+/// The real campaign scene in a scripted room. The player, "member1", is its master; "member2" is
+/// another user, and members 3 to 5 are CPU allies. Two enemies stand in the first of three waves.
+/// Change the fields before Enter for another battle.
+class CampaignTest : public SceneTest {
+protected:
+    static constexpr int kBattleId = 7;
+    static constexpr int kWaveId = 70;
+    static constexpr int kFullHp = 1000;
+
+    CampaignTest();
+
+    /// Opens the scene, joins the room and runs until the skills can be used.
+    void Enter();
+
+    static std::string Uuid(int memberId);
+    /// Holds the cards `id * 10` (fire) and `id * 10 + 1` (water), as data ids and master ids.
+    static JsonObject Member(int id, int gauge = 0, int hp = kFullHp);
+    static JsonObject Enemy(int id, int hp = kFullHp, int damage = 0);
+    static JsonObject Wave(int id = kWaveId);
+    static std::int64_t ServerSeconds();
+
+    /// Pushes "response:" + name from the player, and runs the frame that takes it.
+    void Broadcast(std::string_view name, const JsonValue& payload);
+    /// The relay requests whose address holds `part`.
+    std::vector<FakeRelay::Emit> Sent(std::string_view part) const;
+
+    JsonObject user;
+    JsonObject battle;
+    JsonArray members;
+    JsonArray enemies;
+    std::string master = Uuid(1);
+};
+
+} // namespace SingleCampaign

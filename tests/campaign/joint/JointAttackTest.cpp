@@ -1,0 +1,256 @@
+#include "campaign/CampaignTest.h"
+#include "campaign/field/EnemyActionPlayer.h"
+#include "campaign/field/SoldierAction.h"
+#include "campaign/field/ViewManager.h"
+#include "campaign/joint/VarothAttackEffect.h"
+#include "campaign/joint/VarothAttackManager.h"
+#include "campaign/screen/SkillParam.h"
+#include "engine/animation/Animator.h"
+
+
+namespace SingleCampaign {
+namespace {
+
+constexpr char kJoinButton[] = "SA_btn_bg";
+constexpr char kCardA[] = "SA_busyou_A_root/Card";
+constexpr char kCardB[] = "SA_busyou_B_root/Card";
+constexpr int kCardDamage = 100;
+
+/// The player and the CPU allies 3 and 4 have full gauges.
+class JointAttackTest : public CampaignTest {
+protected:
+    JointAttackTest()
+    {
+        members = {Member(1, 100), Member(2), Member(3, 100), Member(4, 100), Member(5)};
+    }
+
+    static VarothAttackManager& Attack() { return *Find<VarothAttackManager>("GameManager"); }
+    static Object& Figure(int id) { return *Find(Uuid(id)); }
+    static int EnemyHp(int id) { return ViewManager::FindEnemy(id)->EnemyParam->hp; }
+
+    void Join(const std::vector<int>& ids, int attackId = 1)
+    {
+        JsonArray joined;
+        for (const int id : ids) {
+            JsonObject member = Member(id, 100);
+            member.Set("attack_card", std::to_string(id * 10));
+            joined.Add(member);
+        }
+        Broadcast("varoth_attack_join", JsonObject{{"id", attackId},
+                                                   {"members", joined},
+                                                   {"deadline", ServerSeconds() + 10}});
+    }
+
+    static JsonObject CardAttack(int memberId, int cardId)
+    {
+        const JsonArray hit{Enemy(1, 1, kCardDamage), Enemy(2, 1, kCardDamage)};
+        return {{"use_skill", JsonObject{{"uuid", Uuid(memberId)},
+                                         {"usolo_battle_user_data_id", memberId},
+                                         {"usolo_battle_uattack_card_data_id", cardId},
+                                         {"sp", 50}}},
+                {"effects", JsonArray{JsonObject{{"category", 1}, {"level", 1}, {"enemies", hit}}}}};
+    }
+
+    /// Two fire cards and a water card, then a unison attack that leaves the enemies `hp` each.
+    JsonObject Result(int hp, std::string_view level = "xxl")
+    {
+        const JsonArray after{Enemy(1, hp, 300), Enemy(2, hp, 300)};
+        const JsonObject unison{
+            {"attribute", 6}, {"effect_level", level}, {"name", "紅蓮"}, {"enemies", after}};
+        return {{"id", ++factId},
+                {"card_attacks", JsonArray{CardAttack(1, 10), CardAttack(3, 30), CardAttack(4, 41)}},
+                {"varoth_attack", JsonArray{unison}},
+                {"enemies", after},
+                {"members", JsonArray{Member(1), Member(3), Member(4)}},
+                {"wave", Wave()},
+                {"is_finish_wave", hp == 0}};
+    }
+
+    [[nodiscard]] bool RunToTheEnd()
+    {
+        return RunUntil([] { return !Attack().IsAttackOngoing(); }, 40s);
+    }
+
+    void ExpectPlayableField()
+    {
+        EXPECT_FALSE(Attack().IsAttackOngoing());
+        for (int id = 1; id <= 5; ++id) {
+            EXPECT_EQ(Figure(id).Position(), SoldierAction::WrapperDefaultPosition) << id;
+        }
+        EXPECT_FALSE(ViewManager::FindEnemy(1)->isInvincible);
+        relay.ForgetEmits();
+        Tap("Skill_1/Btn");
+        EXPECT_EQ(Sent("skill_attack_fact").size(), 1U);
+    }
+
+    int factId = 0;
+};
+
+TEST_F(JointAttackTest, RunsFromTheGaugeToTheUnisonAttack)
+{
+    Enter();
+    Tap(kJoinButton);
+    RunFor(0.3s);
+    Tap(kCardB);
+    EXPECT_EQ(Sent("usolo_battle_uattack_card_data_id=11").size(), 1U);
+
+    Join({1});
+    EXPECT_EQ(Sent("usolo_battle_user_data_id[]=3&usolo_battle_user_data_id[]=4").size(), 1U);
+    EXPECT_TRUE(Find<SkillParam>("Skill_1")->IsWaiting);
+    RunFor(2s);
+    EXPECT_TRUE(Find("VarothAttackStartGeneralCutinAnim03_A"));
+    EXPECT_TRUE(Sent("varoth_attack_fire").empty()) << "two allies are still to come";
+
+    Join({1, 3, 4});
+    RunFor(3.5s);
+    EXPECT_TRUE(Find("VarothAttackStartGeneralCutinAnim04_A"));
+    EXPECT_EQ(Sent("varoth_attack_fire").size(), 1U);
+
+    Broadcast("varoth_attack_fire", Result(400));
+    ASSERT_TRUE(RunUntil([] { return Ui::TextOf("CardDescription/Plate/Name") == "武将30"; }));
+    EXPECT_EQ(EnemyHp(1), kFullHp - 2 * kCardDamage);
+    EXPECT_GT(Figure(2).WorldPosition().x, 100) << "he has not joined";
+
+    ASSERT_TRUE(RunUntil([] { return bool(Find("VarothAttackEffect_XXL_001_003")); }));
+    EXPECT_NEAR(Figure(1).WorldPosition().y, 0.45, 0.01);
+    EXPECT_NEAR(Figure(3).WorldPosition().y, 0.15, 0.01);
+    EXPECT_GT(Figure(4).WorldPosition().x, 100) << "he is alone with his attribute";
+
+    ASSERT_TRUE(RunToTheEnd());
+    EXPECT_EQ(EnemyHp(1), 400);
+    EXPECT_EQ(VarothAttackManager::Gauge(), 0);
+    RunFor(0.5s);
+    EXPECT_FALSE(Ui::IsTappable(kJoinButton));
+    ExpectPlayableField();
+}
+
+TEST_F(JointAttackTest, AnAbortAtAnyMomentLeavesTheFieldPlayable)
+{
+    Enter();
+    bool wasCutShort = true;
+    for (Seconds moment = 0s; wasCutShort; moment += 0.9s) {
+        SCOPED_TRACE(moment.count());
+        Join({1, 3, 4});
+        JsonObject result = Result(kFullHp);
+        result.Set("members", members);
+        Broadcast("varoth_attack_fire", result);
+        RunFor(moment);
+        wasCutShort = Attack().IsAttackOngoing();
+        Attack().Abort();
+        for (const auto& enemy : UsoloDataStore::GetModel<Structure::ActiveEnemiesInfo>()->active_enemies) {
+            enemy->hp = kFullHp;
+        }
+
+        RunFor(4s);
+        EXPECT_FALSE(Find("JointAttack")->GetBelow<VarothAttackEffect>());
+        ExpectPlayableField();
+    }
+}
+
+TEST_F(JointAttackTest, AnAbortedFinishingBlowStillEndsTheWave)
+{
+    Enter();
+    Join({1, 3, 4});
+    Broadcast("varoth_attack_fire", Result(0));
+    RunFor(3s);
+    Attack().Abort();
+    EXPECT_TRUE(RunUntil([&] { return !Sent("finalize_wave").empty(); }));
+}
+
+TEST_F(JointAttackTest, AMissingEffectKeepsTheServersResult)
+{
+    Enter();
+    Join({1, 3, 4});
+    Broadcast("varoth_attack_fire", Result(0, "unknown"));
+    ASSERT_TRUE(RunUntil([&] { return !Sent("finalize_wave").empty(); }, 40s));
+    EXPECT_TRUE(TakeError("VarothAttackEffect_UNKNOWN_001_003"));
+    EXPECT_EQ(VarothAttackManager::Gauge(), 0);
+}
+
+TEST_F(JointAttackTest, WithoutAUnisonAttackTheCardsFellTheirEnemies)
+{
+    Enter();
+    JsonObject result = Result(700);
+    result.Remove("varoth_attack");
+    result.Set("enemies", JsonArray{Enemy(1, 700), Enemy(2, 0)});
+    Join({1, 3, 4});
+    Broadcast("varoth_attack_fire", result);
+    ASSERT_TRUE(RunToTheEnd());
+
+    EXPECT_NEAR(ViewManager::FindEnemy(1)->figure->ShownHp(), 0.7, 0.001);
+    EXPECT_EQ(ViewManager::FindEnemy(2)->figure->animator->StateName(), "DefeatMinionAnim");
+}
+
+TEST_F(JointAttackTest, AnotherWavesResultIsAbortedAndFinishesNothing)
+{
+    Enter();
+    JsonObject result = Result(0);
+    result.Set("wave", Wave(kWaveId - 1));
+    Join({3});
+    Broadcast("varoth_attack_fire", result);
+
+    EXPECT_FALSE(UsoloDataStore::IsWaveFinished());
+    ExpectPlayableField();
+}
+
+TEST_F(JointAttackTest, TheDeadlineFiresAndALostBroadcastAborts)
+{
+    Enter();
+    Join({3});
+    EXPECT_TRUE(Find("JoinInReady")) << "the player is invited";
+    RunFor(8.5s);
+    EXPECT_TRUE(Sent("varoth_attack_fire").empty());
+    RunFor(3s);
+    EXPECT_EQ(Sent("varoth_attack_fire").size(), 1U);
+    RunFor(7s);
+    EXPECT_TRUE(Attack().IsAttackOngoing());
+    RunFor(3.5s);
+    ExpectPlayableField();
+}
+
+TEST_F(JointAttackTest, ADroppedResultIsGivenUpAfterTenSeconds)
+{
+    Enter();
+    Join({3}, 0);
+    Broadcast("varoth_attack_fire", Result(400));
+    RunFor(10.5s);
+
+    EXPECT_EQ(EnemyHp(1), kFullHp);
+    ExpectPlayableField();
+}
+
+TEST_F(JointAttackTest, ARefusedJoinCanBeMadeAgain)
+{
+    http.On("usolo_api/uattack_info")
+        .Reply(JsonObject{{"uattack_card", JsonObject{{"name", "武将10"}}}});
+    Enter();
+    Tap(kJoinButton);
+    RunFor(0.3s);
+    Tap(kCardA);
+    relay.Push("cause_error", JsonObject{{"http_status_code", "422"}});
+    RunFor(1s);
+
+    Tap(kJoinButton);
+    RunFor(0.3s);
+    Hold(kCardA, 0.7s);
+    EXPECT_EQ(Ui::TextOf("USkillCardPopUp/Title"), "武将10");
+    EXPECT_EQ(Sent("varoth_attack_join").size(), 1U);
+    Tap("ActivateBtn");
+    EXPECT_EQ(Sent("varoth_attack_join").size(), 2U);
+}
+
+TEST_F(JointAttackTest, AutoModeJoinsOnceWithTheFirstCard)
+{
+    Enter();
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    Tap("TopAutoButton");
+    EXPECT_FALSE(Ui::IsTappable(kJoinButton));
+
+    Join({3});
+    Join({3, 4});
+    EXPECT_EQ(Sent("usolo_battle_uattack_card_data_id=10").size(), 1U);
+}
+
+} // namespace
+} // namespace SingleCampaign

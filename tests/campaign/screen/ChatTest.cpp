@@ -1,0 +1,108 @@
+#include "campaign/CampaignTest.h"
+#include "campaign/screen/StampManager.h"
+#include "engine/data/StoredSettings.h"
+#include "engine/data/Text.h"
+
+namespace SingleCampaign {
+namespace {
+
+class ChatTest : public CampaignTest {
+protected:
+    void Say(int memberId, const std::string& message)
+    {
+        const JsonObject entry{{"message", FormEncode(message)}, {"is_record_log", true}};
+        Broadcast("chat_fact", JsonObject{{std::to_string(memberId), entry}});
+    }
+
+    void Write(std::string text)
+    {
+        Tap("ChatInput");
+        Type(std::move(text));
+        PressBack();
+    }
+
+    std::string LastPosted() const
+    {
+        const auto posts = Sent("chat_fact");
+        const JsonObject payload = JsonObject::Parse(posts.empty() ? "" : posts.back().Payload());
+        return PercentDecode(payload.GetObject("1").GetString("message"));
+    }
+};
+
+TEST_F(ChatTest, TypedAndPresetMessagesArePosted)
+{
+    Enter();
+    Write("😀");
+    EXPECT_FALSE(Find("InputHolder"));
+    Write("いざ😀");
+    Tap("ChatSubmit");
+    EXPECT_EQ(LastPosted(), "いざ");
+
+    Tap("ChatLogBtn");
+    Tap("PresetBtn");
+    EXPECT_FALSE(Find("LogsWrapper"));
+    Tap("MessageBox");
+    EXPECT_EQ(LastPosted(), "よろしく");
+    EXPECT_FALSE(Find("PresetWrapper"));
+}
+
+TEST_F(ChatTest, AMemberShowsOnlyTheLatestBalloonForThreeSeconds)
+{
+    Enter();
+    Say(2, "first");
+    RunFor(2s);
+    Say(2, "second");
+    RunFor(2s);
+    EXPECT_EQ(Ui::TextOf("MessageLabel"), "second");
+    RunFor(1.2s);
+    EXPECT_FALSE(Find("MessageLabel"));
+}
+
+TEST_F(ChatTest, TheLogKeepsTheNewestTwenty)
+{
+    Enter();
+    for (int number = 1; number <= 21; ++number) {
+        Say(1 + number % 2, std::to_string(number));
+    }
+    Tap("ChatLogBtn");
+
+    const auto entries = Find("LogsWrapper/View/Content")->Children();
+    ASSERT_EQ(entries.size(), 20U);
+    EXPECT_EQ(Ui::TextOf(*entries.front()->FindChild("Fukidashi/Text")), "21");
+    EXPECT_EQ(Ui::TextOf(*entries.back()->FindChild("Fukidashi/Text")), "2");
+    EXPECT_EQ(entries.back()->Name(), "ChatMine");
+}
+
+TEST_F(ChatTest, AStampIsPostedRememberedAndShownAsAPicture)
+{
+    auto& settings = Service<StoredSettings>();
+    settings.SetString("STAMP_HISTORY", R"(["a","gomen","c","d"])");
+    Enter();
+    Tap("StampBtn");
+    EXPECT_EQ(Find("RecentlyUsing/Stamps/gomen")->AnchoredPosition().x, 24 + 2 * 154);
+
+    Tap("LineUp/nice");
+    EXPECT_EQ(LastPosted(), "nice");
+    EXPECT_EQ(settings.GetString("STAMP_HISTORY"), R"(["a","gomen","c","nice"])");
+    Tap("LineUp/gomen");
+    EXPECT_EQ(settings.GetString("STAMP_HISTORY"), R"(["a","c","nice","gomen"])");
+
+    Say(1, "nice");
+    EXPECT_FALSE(Find("StampWrapper"));
+    EXPECT_TRUE(Find("StampImage"));
+    EXPECT_FALSE(Find("MessageLabel"));
+}
+
+TEST_F(ChatTest, AStampsNameCannotLeaveTheStampFolder)
+{
+    const std::string outside = "../../../client_files/job/job001";
+    http.On("stamp_api/stamp_list").Reply(JsonArray{outside, "nice"});
+    Enter();
+
+    EXPECT_TRUE(TakeError("のtexture生成に失敗しています"));
+    EXPECT_FALSE(StampManager::Instance()->FindStampByName(outside));
+    EXPECT_TRUE(StampManager::Instance()->FindStampByName("nice"));
+}
+
+} // namespace
+} // namespace SingleCampaign

@@ -1,0 +1,178 @@
+#include "campaign/CampaignTest.h"
+#include "campaign/screen/MainUI.h"
+#include "campaign/screen/SkillParam.h"
+
+namespace SingleCampaign {
+namespace {
+
+using Structure::CurrentBattleInfo;
+
+class HudTest : public CampaignTest {
+protected:
+    static MainUI& Hud() { return *Find<MainUI>("UIManager"); }
+
+    /// Whether a tap on the button asks for a skill.
+    bool Uses(int number)
+    {
+        relay.ForgetEmits();
+        Tap(fmt::format("Skill_{}/Btn", number));
+        return !Sent("skill_attack_fact").empty();
+    }
+
+    void Offer(bool canContinue)
+    {
+        Broadcast("continue_info",
+                  JsonObject{{"text", "a\\nb"}, {"can_continue", canContinue}, {"deadline", 3}});
+        ASSERT_TRUE(RunUntil([] { return bool(Find("ContinuePopup")); }));
+    }
+};
+
+TEST_F(HudTest, ASkillCoolsDownAndBlocksTheOthersForAWhile)
+{
+    Enter();
+    EXPECT_FALSE(Uses(3)) << "it costs more SP than there is";
+    EXPECT_FALSE(Uses(4)) << "the slot is empty";
+    EXPECT_TRUE(Uses(1));
+    EXPECT_FALSE(Uses(2));
+
+    RunFor(2s);
+    EXPECT_TRUE(Uses(2));
+    RunFor(2.2s);
+    EXPECT_FALSE(Uses(1)) << "no cool-down is shorter than five seconds";
+    RunFor(0.6s);
+    EXPECT_TRUE(Uses(1));
+}
+
+TEST_F(HudTest, ALongPressDescribesTheSkillWithoutUsingIt)
+{
+    http.On("usolo_api/skill_info").Reply(JsonObject{{"name", "一閃"}, {"action_interval", 8}});
+    Enter();
+    Hold("Skill_2/Btn", 0.7s);
+    EXPECT_EQ(Ui::TextOf("SkillPopUp/Title"), "一閃");
+    EXPECT_EQ(Ui::TextOf("Interval/Text"), "8秒");
+    EXPECT_TRUE(Sent("skill_attack_fact").empty());
+
+    Tap("ActivateBtn");
+    EXPECT_EQ(Sent("usolo_battle_skill_data_id=102").size(), 1U);
+
+    Hold("Skill_2/Btn", 0.7s);
+    Tap("ActivateBtn");
+    EXPECT_TRUE(Find("SkillPopUp")) << "it stays open during the cool-down";
+}
+
+TEST_F(HudTest, ShowsTheBattlesNumbers)
+{
+    user.Set("exp_bonus", 1.57);
+    Enter();
+    EXPECT_EQ(Ui::TextOf("ExpMore/Text"), "<size=20>×</size>1.5!!");
+    EXPECT_NEAR(Find("SPguege")->Position().y, 5.55, 0.01);
+
+    Hud().SetLimitTime(600s, 125.7s);
+    EXPECT_EQ(Ui::TextOf("TimeInfo/Text"), "2:05");
+    EXPECT_EQ(Hud().header.TimeImage->color, Color(1.0, 0.74, 0.12));
+
+    const auto model = UsoloDataStore::GetModel<CurrentBattleInfo>();
+    model->current_combo = 3;
+    const std::pair<double, const char*> bonuses[]{{1.15, "1.15"}, {1.5, "1.5"}, {2, "2.0"}, {1, ""}};
+    for (const auto& [bonus, text] : bonuses) {
+        model->buff_damage = bonus;
+        Hud().SetComboWithComboChanceIs(true);
+        EXPECT_EQ(Ui::TextOf("txt_attack_cnt"), text);
+    }
+}
+
+TEST_F(HudTest, SpoilsAreNeverCountedBeyondWhatWasGained)
+{
+    JsonObject rich = Enemy(1);
+    rich.Set("drop_virtual_money", 500);
+    rich.Set("drop_items", JsonArray{JsonObject{{"drop_rarity", 2}}});
+    enemies = {rich};
+    battle.Set("virtual_money", 100);
+    battle.Set("drop_rarities", JsonObject{{"2", 1}});
+    Enter();
+    EXPECT_EQ(UsoloDataStore::GetModel<CurrentBattleInfo>()->virtual_money, 100);
+
+    for (const int rarity : {1, 2, 2, 2}) {
+        Hud().SetItemNum(rarity);
+    }
+    EXPECT_TRUE(Hud().ObtainedItems().IsSameAs({0, 2, 0}));
+}
+
+TEST_F(HudTest, TheMenuStandsWhereThePlayerWantsItAndLeadsToResigning)
+{
+    user.Set("usolo_config", JsonObject{{"usolo_menu_position", 3}});
+    Enter();
+    EXPECT_FALSE(Find("TopMenuBtn"));
+    EXPECT_LT(Find("BottomMenuBtn")->WorldPosition().x, 0);
+
+    Hud().SetReloadEnabled(false);
+    Tap("BottomMenuBtn");
+    RunFor(0.3s);
+    EXPECT_FALSE(Ui::IsTappable("BottomReloadButton"));
+    Tap("BottomOutBtn");
+    Tap("ResignConfirm");
+    EXPECT_EQ(Sent("resign_fact").size(), 1U);
+}
+
+TEST_F(HudTest, TheInfoPanelsListTheMembersInTheirOrderOnTheField)
+{
+    JsonArray details;
+    for (const int id : {1, 2, 3, 4, 99}) {
+        const JsonArray statuses{JsonObject{{"status_effect", 50}, {"value", 0.07}, {"level", 1}},
+                                 JsonObject{{"status_effect", 62}, {"value", 0.004}, {"level", 1}}};
+        details.Add(JsonObject{{"usolo_battle_user_data_id", id}, {"hp", 12}, {"statuses", statuses}});
+    }
+    http.On("usolo_api/member_info").Reply(JsonObject{{"members", details}});
+    Enter();
+    Hud().statusInfoButton_OnClicked();
+    RunFor(0.3s);
+
+    std::string names;
+    for (const Ref<Object>& panel : Find("PlayerInfoes")->Children()) {
+        names += *Ui::TextOf(*panel->FindChild("Name"));
+        names += panel->FindChild("CPU")->IsActive() ? "CPU " : " ";
+    }
+    EXPECT_EQ(names, "武者4CPU 武者2 武者1 武者3CPU ");
+    EXPECT_EQ(Ui::TextOf("info_panel/HP/Text"), "12/1,000");
+    EXPECT_EQ(Ui::TextOf("攻/Percent"), "+7%");
+    EXPECT_EQ(Ui::TextOf("防/Percent"), "");
+    TapScreen();
+    EXPECT_FALSE(Find("InfoPanel"));
+}
+
+TEST_F(HudTest, ContinuingAtTheLastSecondStopsTheCountdown)
+{
+    Enter();
+    Offer(true);
+    EXPECT_EQ(Ui::TextOf("ContinuePopup/Message"), "a\nb");
+    RunFor(3.5s);
+    EXPECT_EQ(Ui::TextOf("CountDown"), "0");
+    Tap("ContinueButton");
+    RunFor(2s);
+
+    EXPECT_EQ(Sent("continue_fact").size(), 1U);
+    EXPECT_TRUE(Sent("resign_fact").empty());
+}
+
+TEST_F(HudTest, TheCountdownGivesUpWhenItRunsOut)
+{
+    Enter();
+    Offer(false);
+    EXPECT_FALSE(Ui::IsTappable("ContinueButton"));
+    RunFor(4.2s);
+    EXPECT_EQ(Sent("resign_fact").size(), 1U);
+}
+
+TEST_F(HudTest, TheCountdownEndsWhenTheOthersWin)
+{
+    Enter();
+    Offer(true);
+    UsoloDataStore::GetModel<CurrentBattleInfo>()->UpdateIsFinishStage(true);
+    RunFor(5s);
+
+    EXPECT_FALSE(Find("ContinuePopup"));
+    EXPECT_TRUE(Sent("resign_fact").empty());
+}
+
+} // namespace
+} // namespace SingleCampaign
