@@ -213,6 +213,7 @@ ScreenParts BuildScreen(Builder canvas, Builder gameManager)
     BuildResignDialog(screen);
     hud.BlockPanel = canvas.Blocker("BlockPanel").Hidden();
     parts.continuePopup = BuildContinueDialog(screen);
+    BuildSuspendPopup(screen);
     return parts;
 }
 

@@ -8,6 +8,7 @@
 #include "campaign/screen/ResignViewManager.h"
 #include "campaign/screen/SkillParam.h"
 #include "campaign/screen/SkillPopUpManager.h"
+#include "campaign/screen/SuspendPopupManager.h"
 #include "campaign/screen/UAttackPopUpManager.h"
 
 namespace SingleCampaign {
@@ -106,6 +107,14 @@ Builder BuildContinueDialog(const ScreenWiring& screen)
     dialog.ContinueButton = goOn;
     dialog.ContinueButtonText = goOn;
     return box;
+}
+
+void BuildSuspendPopup(const ScreenWiring& screen)
+{
+    const Builder box = screen.canvas.Popup("SuspendPopup", Centered(440, 250), Theme::Lacquer);
+    box.Spinner("Spinner", Top(96, 96).Inset(40));
+    box.Label("Message", Bottom(360, 50).Inset(40), "戦況を読み込んでいます");
+    screen.hud.GetObject().Add<SuspendPopupManager>().SuspendPopup = box.Hidden();
 }
 
 } // namespace SingleCampaign

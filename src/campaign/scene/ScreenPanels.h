@@ -31,5 +31,6 @@ void BuildInfoPanel(Builder root);
 UAttackPopUpManager& BuildDetailPopups(const ScreenWiring& screen);
 void BuildResignDialog(const ScreenWiring& screen);
 Builder BuildContinueDialog(const ScreenWiring& screen);
+void BuildSuspendPopup(const ScreenWiring& screen);
 
 } // namespace SingleCampaign
