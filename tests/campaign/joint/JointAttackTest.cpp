@@ -7,7 +7,6 @@
 #include "campaign/screen/SkillParam.h"
 #include "engine/animation/Animator.h"
 
-
 namespace SingleCampaign {
 namespace {
 
@@ -36,19 +35,20 @@ protected:
             member.Set("attack_card", std::to_string(id * 10));
             joined.Add(member);
         }
-        Broadcast("varoth_attack_join", JsonObject{{"id", attackId},
-                                                   {"members", joined},
-                                                   {"deadline", ServerSeconds() + 10}});
+        Broadcast(
+            "varoth_attack_join",
+            JsonObject{{"id", attackId}, {"members", joined}, {"deadline", ServerSeconds() + 10}});
     }
 
     static JsonObject CardAttack(int memberId, int cardId)
     {
         const JsonArray hit{Enemy(1, 1, kCardDamage), Enemy(2, 1, kCardDamage)};
-        return {{"use_skill", JsonObject{{"uuid", Uuid(memberId)},
-                                         {"usolo_battle_user_data_id", memberId},
-                                         {"usolo_battle_uattack_card_data_id", cardId},
-                                         {"sp", 50}}},
-                {"effects", JsonArray{JsonObject{{"category", 1}, {"level", 1}, {"enemies", hit}}}}};
+        return {
+            {"use_skill", JsonObject{{"uuid", Uuid(memberId)},
+                                     {"usolo_battle_user_data_id", memberId},
+                                     {"usolo_battle_uattack_card_data_id", cardId},
+                                     {"sp", 50}}},
+            {"effects", JsonArray{JsonObject{{"category", 1}, {"level", 1}, {"enemies", hit}}}}};
     }
 
     /// Two fire cards and a water card, then a unison attack that leaves the enemies `hp` each.
@@ -57,13 +57,14 @@ protected:
         const JsonArray after{Enemy(1, hp, 300), Enemy(2, hp, 300)};
         const JsonObject unison{
             {"attribute", 6}, {"effect_level", level}, {"name", "紅蓮"}, {"enemies", after}};
-        return {{"id", ++factId},
-                {"card_attacks", JsonArray{CardAttack(1, 10), CardAttack(3, 30), CardAttack(4, 41)}},
-                {"varoth_attack", JsonArray{unison}},
-                {"enemies", after},
-                {"members", JsonArray{Member(1), Member(3), Member(4)}},
-                {"wave", Wave()},
-                {"is_finish_wave", hp == 0}};
+        return {
+            {"id", ++factId},
+            {"card_attacks", JsonArray{CardAttack(1, 10), CardAttack(3, 30), CardAttack(4, 41)}},
+            {"varoth_attack", JsonArray{unison}},
+            {"enemies", after},
+            {"members", JsonArray{Member(1), Member(3), Member(4)}},
+            {"wave", Wave()},
+            {"is_finish_wave", hp == 0}};
     }
 
     [[nodiscard]] bool RunToTheEnd()
@@ -137,7 +138,8 @@ TEST_F(JointAttackTest, AnAbortAtAnyMomentLeavesTheFieldPlayable)
         RunFor(moment);
         wasCutShort = Attack().IsAttackOngoing();
         Attack().Abort();
-        for (const auto& enemy : UsoloDataStore::GetModel<Structure::ActiveEnemiesInfo>()->active_enemies) {
+        for (const auto& enemy :
+             UsoloDataStore::GetModel<Structure::ActiveEnemiesInfo>()->active_enemies) {
             enemy->hp = kFullHp;
         }
 

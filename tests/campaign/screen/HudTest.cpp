@@ -73,7 +73,8 @@ TEST_F(HudTest, ShowsTheBattlesNumbers)
 
     const auto model = UsoloDataStore::GetModel<CurrentBattleInfo>();
     model->current_combo = 3;
-    const std::pair<double, const char*> bonuses[]{{1.15, "1.15"}, {1.5, "1.5"}, {2, "2.0"}, {1, ""}};
+    const std::pair<double, const char*> bonuses[]{
+        {1.15, "1.15"}, {1.5, "1.5"}, {2, "2.0"}, {1, ""}};
     for (const auto& [bonus, text] : bonuses) {
         model->buff_damage = bonus;
         Hud().SetComboWithComboChanceIs(true);
@@ -120,7 +121,8 @@ TEST_F(HudTest, TheInfoPanelsListTheMembersInTheirOrderOnTheField)
     for (const int id : {1, 2, 3, 4, 99}) {
         const JsonArray statuses{JsonObject{{"status_effect", 50}, {"value", 0.07}, {"level", 1}},
                                  JsonObject{{"status_effect", 62}, {"value", 0.004}, {"level", 1}}};
-        details.Add(JsonObject{{"usolo_battle_user_data_id", id}, {"hp", 12}, {"statuses", statuses}});
+        details.Add(
+            JsonObject{{"usolo_battle_user_data_id", id}, {"hp", 12}, {"statuses", statuses}});
     }
     http.On("usolo_api/member_info").Reply(JsonObject{{"members", details}});
     Enter();

@@ -34,7 +34,8 @@ TEST_F(ScreenPiecesTest, AnAmountCountsUpInEvenStepsAndDropsAtOnce)
 TEST_F(ScreenPiecesTest, ABalloonsTextIsCutAndThenBroken)
 {
     EXPECT_EQ(ChatViewManager::BalloonText("12345678901234567890"), "12345678901234567890");
-    EXPECT_EQ(ChatViewManager::BalloonText("あいうえおかきくけこさし"), "あいうえおかきくけこ\nさし");
+    EXPECT_EQ(ChatViewManager::BalloonText("あいうえおかきくけこさし"),
+              "あいうえおかきくけこ\nさし");
     EXPECT_EQ(ChatViewManager::BalloonText("あいうえおかきくけこさしすせそたちつてとなにぬねの"),
               "あいうえおかきくけこ\nさしすせそたちつて..\n.");
 }
