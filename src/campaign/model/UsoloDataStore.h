@@ -34,6 +34,13 @@ public:
         return model;
     }
 
+    template <class T>
+    static std::shared_ptr<T> GetOrMakeModel()
+    {
+        const auto model = GetModel<T>();
+        return model ? model : MakeModel<T>();
+    }
+
     /// The player's member; null when there is none.
     static std::shared_ptr<Structure::MemberInfo> Me();
     /// False without the model.

@@ -5,6 +5,8 @@
 
 namespace SingleCampaign {
 
+class AttackFacts;
+class BattleTicker;
 class ChatViewManager;
 class DisconnectPopupManager;
 class ErrorPopupManager;
@@ -19,8 +21,9 @@ class ViewManager;
 
 /// The controller of one battle room, through which the field and the screen reach the server.
 ///
-/// It fetches the main view and opens the room. From there a RoomLink sends, a RoomStage applies
-/// the facts, RoomNotices the lesser broadcasts, and a RoomRecovery deals with what goes wrong.
+/// It fetches the main view and opens the room. From there a RoomLink sends, a RoomStage follows
+/// the waves, AttackFacts and RoomNotices apply the other broadcasts, a BattleTicker acts on the
+/// clock, and a RoomRecovery deals with what goes wrong.
 /// Their routines are all the controller's, so that a pause or a reload stops them together.
 class BehaviourController : public Component {
 public:
@@ -79,6 +82,8 @@ public:
     Ref<ErrorPopupManager> errorPopup;
 
 private:
+    friend class AttackFacts;
+    friend class BattleTicker;
     friend class RoomNotices;
     friend class RoomRecovery;
     friend class RoomStage;
@@ -89,11 +94,12 @@ private:
     void OnQuit() override { isApplicationQuit = true; }
     void OnDestroy() override;
 
-    static void MatchWideScreen();
     void ListenToJointAttack();
+    /// Whether a join can still be asked for; if not, the joint attack is aborted.
+    bool ConfirmJoinIsInTime() const;
     void LoadBundles();
     void RequestFirstMainView();
-    void OnReceived_MainView(const Structure::MainViewInfo& mainView);
+    void OnReceived_MainView(const JsonObject& answer);
     void OpenRoom(const Structure::MainViewInfo& mainView);
     /// Leaves the room and empties the model table.
     void close();
@@ -101,6 +107,8 @@ private:
 
     std::unique_ptr<RoomLink> link;
     std::unique_ptr<RoomStage> stage;
+    std::unique_ptr<AttackFacts> attacks;
+    std::unique_ptr<BattleTicker> ticker;
     std::unique_ptr<RoomNotices> notices;
     std::unique_ptr<RoomRecovery> recovery;
     Ref<EventTimer> timer;
@@ -110,6 +118,8 @@ private:
     /// The player has given up, or the quest has failed.
     bool isResigned = false;
     bool isApplicationQuit = false;
+    /// The scene is about to be loaded again, and needs its bundle for that.
+    bool isRebuilding = false;
 };
 
 } // namespace SingleCampaign

@@ -13,6 +13,8 @@ public:
     static Ref<EventTimer> Instance();
     /// The instance's server time, or the device's time when there is no instance.
     static DateTime ServerTime();
+    /// Whether something with this interval, cut to whole seconds, acts on the tick; 0 never does.
+    static bool IsDue(double tick, double interval);
 
     /// Takes the time of the last own initialize fact, and stops the ticks.
     void SynchronizeServerTime();

@@ -6,7 +6,7 @@ namespace SingleCampaign {
 
 class BehaviourController;
 
-/// Builds the disconnect, error and suspend pop-ups, and gives them to the controller, whose view
+/// Builds the disconnect and error pop-ups, and gives them to the controller, whose view
 /// must be set already.
 void BuildRoomPopups(Builder canvas, BehaviourController& controller);
 

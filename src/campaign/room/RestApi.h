@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/data/Json.h"
+#include "engine/scene/Component.h"
+
+/// The battle's HTTP requests. They are routines of their owner; one that fails asks the player
+/// whether to send it again or to leave the battle.
+namespace SingleCampaign::RestApi {
+
+/// A ModelError from the handler makes the answer a failure. A page is shown in the web view.
+void GetJson(Component& owner, std::string_view path,
+             std::function<void(const JsonObject&)> handler);
+void GetText(Component& owner, std::string_view path,
+             std::function<void(const std::string&)> handler);
+
+/// Leaves the battle for the campaign's top page.
+void emergencyEscape();
+
+inline constexpr char kEscapeLabel[] = "進撃TOPに戻る";
+
+} // namespace SingleCampaign::RestApi
