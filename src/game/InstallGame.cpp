@@ -1,5 +1,6 @@
 #include "game/InstallGame.h"
 
+#include "campaign/RegisterCampaign.h"
 #include "fortune/run/OmikujiScene.h"
 #include "foundation/RegisterFoundation.h"
 #include "foundation/defines/GlobalDefine.h"
@@ -11,6 +12,7 @@ void Lumbra::InstallGame()
 {
     RegisterFoundation();
     RegisterShell();
+    RegisterCampaign();
     RegisterFortuneRun();
     RegisterSlot();
 
