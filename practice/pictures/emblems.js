@@ -46,6 +46,8 @@ function skillIcon(id) {
   );
 }
 
+const emptySlot = () => square(120, tile(ink), line(box(-46, -46, 92, 92), iron, 3));
+
 function artIcon(id) {
   const [word, color] = entryFor(ARTS, id);
   return square(
@@ -105,7 +107,7 @@ const FIXED = {
 
 module.exports = [
   byId(/^img\/gvg\/gvg_light\/popup_Popup_image_([^/]*)\.jpg$/, skillIcon),
-  byId(/^img\/uskill\/([^/]*)\.png$/, skillIcon),
+  byId(/^img\/uskill\/([^/]*)\.png$/, (id) => (id ? skillIcon(id) : emptySlot())),
   byId(/^img\/gvg\/gvg_light\/art_popup_Popup_image_([^/]*)\.jpg$/, artIcon),
   byId(/^img\/gvg\/abnormal_state\/s\/abnormal_img_([^/]*)\.jpg$/, statusIcon),
   byId(/^img\/gvg\/gvg_seal\/([^/]*)\.jpg$/, sealIcon),

@@ -82,7 +82,7 @@ struct JointLayers {
     Ref<Object> joinInFilled;
 
     Ref<Object> transitContainer;
-    /// Each lasts as long as the particles on its first child.
+    /// Each lasts as long as the emission of its particles.
     Ref<Object> joinCompletedEnter;
     Ref<Object> joinCompletedTransit;
     Ref<Object> joinCompletedLeave;

@@ -69,6 +69,7 @@ void UnisonAttack::startBushinKyougeki(const VarothAttackInfo& attack)
     layers.unisonAttackContainer->SetActive(true);
     IsDamageEffectPlayed = false;
     effect = layers.unisonAttackContainer->AddChild(name, build);
+    effect->MoveToBack();
     if (const Ref<VarothAttackEffect> moment = effect->Get<VarothAttackEffect>()) {
         moment->OnDamage.Add(this, &UnisonAttack::Hit);
     }

@@ -63,9 +63,9 @@ void VarothAttackViewManager::abort()
     unisonAttack->stripInvincibleArmor();
     view->UpdateBGM();
     view->DeleteActiveMembersEffectList();
+    view->ReleaseBlockAllSkillBtn();
     // The effects just dropped, or the broadcast that was held, may have finished the wave.
     view->CheckNextWave();
-    view->ReleaseBlockAllSkillBtn();
 }
 
 void VarothAttackViewManager::onCompleted()

@@ -121,6 +121,7 @@ void BuildJoinIn(Builder field, JointLayers& layers)
 Builder BuildTransitPart(Builder layer, std::string name, Seconds duration)
 {
     const Builder part = layer.Child(std::move(name), Fill()).Hidden();
+    part.Image("Light", Fill(), kLight);
     part.Child("Petals", Vec2(-360, 0))
         .Add<ParticleEmitter>(ParticleStyle{.sprite = Theme::Blossom.Load(),
                                             .duration = duration,
@@ -134,9 +135,7 @@ Builder BuildTransitPart(Builder layer, std::string name, Seconds duration)
                                             .size = 70,
                                             .spin = 400,
                                             .startColor = Color::Hex(0xf3a9b4),
-                                            .endColor = Theme::Gold})
-        .order = 1;
-    part.Image("Light", Fill(), kLight);
+                                            .endColor = Theme::Gold});
     return part;
 }
 
@@ -198,9 +197,7 @@ void BuildUnison(Builder field, JointLayers& layers)
     layers.unisonAttackContainer = unison;
     const Builder title =
         unison.Image("Title", Top(480, 100).Inset(14).Pivoted(Align::Center), Theme::Stroke);
-    title.Get<Image>().order = 2;
     layers.unisonAttackText = title.Label("Text", Fill(44, 12), "", Theme::Banner.Sized(64));
-    layers.unisonAttackText->order = 2;
     Playing(title, "UnisonTitle");
 }
 
@@ -259,6 +256,7 @@ void BuildUnisonEffect(Builder root, std::span<const int> attributes, double str
 
     const Builder blast = root.Child("Blast", Vec2(150, -40));
     const double side = Lerp(340, 560, strength);
+    double x = attributes.size() > 1 ? -side / 6 : 0;
     for (const int attribute : attributes) {
         const SpritePtr element =
             Resources::GetSprite(fmt::format("Campaign/Element{}", attribute));
@@ -275,7 +273,8 @@ void BuildUnisonEffect(Builder root, std::span<const int> attributes, double str
                                                  .size = 90,
                                                  .endScale = 2.4F,
                                                  .endColor = Color::White().WithAlpha(0.3)});
-        blast.Image("Element", Centered(side, side), element);
+        blast.Image("Element", Centered(side, side).Moved(x, 0), element);
+        x += side / 3;
     }
     blast.Image("Ring", Centered(side, side), "Campaign/ShockRing");
     root.Image("Flash", Centered(2000, 1600), kLight);

@@ -142,7 +142,7 @@ ChatViewManager& BuildMessageAreas(const ScreenWiring& screen)
 
 void BuildChatBalloon(Builder figure)
 {
-    constexpr Vec2 kBesideHead{0.22, -0.07};
+    constexpr Vec2 kBesideHead{0.28, -0.17};
     constexpr int kOverEffects = 900;
     const Builder balloon =
         figure.WorldCanvas(std::string(ChatViewManager::kBalloonTemplate), {}, kBesideHead)

@@ -30,7 +30,11 @@ namespace {
 
 ComboDisplay& BuildCombo(Builder field)
 {
-    const Builder root = field.Child("ComboEffect", Top(380, 100).Inset(8)).Hidden();
+    // Behind the figures and their balloons, and behind the joint attack's backdrop.
+    constexpr int kOverScenery = 40;
+    const Builder root = field.Child("ComboEffect", Top(380, 100).Moved(56, -18))
+                             .Sorted(SortingLayer::Background, kOverScenery)
+                             .Hidden();
     auto& display = root.With<Animator>("Campaign/Clips/Hud").Add<ComboDisplay>();
     const Builder figures = root.Child("ComboRoot", Fill());
     const Builder combo =
@@ -103,7 +107,7 @@ HudMenu& BuildMenu(const ScreenWiring& screen, const std::string& prefix, double
     menu.menuButton = root.IconButton(prefix + "MenuBtn", Centered(kSide, kSide), Theme::Icon::Menu)
                           .OnClick(menu, &HudMenu::Toggle);
 
-    const Builder area = root.Child("Area").Hidden();
+    const Builder area = root.Child("Area", Centered(0, 0)).Hidden();
     const auto item = [&](const char* name, const Skin& icon, std::string caption,
                           void (MainUI::*action)()) {
         const double distance = (kItemSide + 4.0) * static_cast<double>(menu.items.size() + 1) - 6;

@@ -4,6 +4,7 @@
 #include "campaign/field/ViewManager.h"
 #include "campaign/joint/VarothAttackEffect.h"
 #include "campaign/joint/VarothAttackManager.h"
+#include "campaign/room/BehaviourController.h"
 #include "campaign/screen/SkillParam.h"
 #include "engine/animation/Animator.h"
 
@@ -219,6 +220,17 @@ TEST_F(JointAttackTest, ADroppedResultIsGivenUpAfterTenSeconds)
 
     EXPECT_EQ(EnemyHp(1), kFullHp);
     ExpectPlayableField();
+}
+
+TEST_F(JointAttackTest, ANewcomerIsLoadedAlsoAfterAnAbort)
+{
+    Enter();
+    Join({3});
+    Find<BehaviourController>("GameManager")->IsNewMember = true;
+    Attack().Abort();
+    RunFor(1s);
+
+    EXPECT_EQ(http.Count("usolo_api/main_view"), 2);
 }
 
 TEST_F(JointAttackTest, ARefusedJoinCanBeMadeAgain)
