@@ -24,8 +24,7 @@ InfoPanel::Strength BuildStrength(Builder panel, std::string caption, double x)
 {
     const Builder line = BuildLine(panel, std::move(caption), TopLeft(104, 34).Moved(x, -94));
     return {.value = line["Text"],
-            .percent = line.Label("Percent", Right(58, 30).Moved(60, 0), "",
-                                  Theme::Small),
+            .percent = line.Label("Percent", Right(58, 30).Moved(60, 0), "", Theme::Small),
             .icon = line.Icon("Icon", Right(28, 28).Moved(88, 0))};
 }
 
