@@ -1,0 +1,87 @@
+'use strict';
+// The joint attack: members with a full gauge lay down a card each, and then strike as one.
+
+const { damageOf } = require('./combat');
+const { EFFECT, ELEMENT } = require('./tables');
+
+const SECONDS = { toJoin: 7, untilForgotten: 15, toShow: 14, toShowCard: 2 };
+const POWER = { card: 110, unisonPerCard: 130 };
+/** By the number of cards. */
+const UNISON_LEVELS = [undefined, 's', 'm', 'l', 'xl', 'xxl'];
+/** By the elements of the cards; all three together strike with the first card's. */
+const UNISONS = {
+  [ELEMENT.fire]: [1, '烈火繚乱'],
+  [ELEMENT.water]: [2, '怒涛千尋'],
+  [ELEMENT.wind]: [3, '疾風迅雷'],
+  [[ELEMENT.fire, ELEMENT.water]]: [4, '炎水双龍'],
+  [[ELEMENT.water, ELEMENT.wind]]: [5, '風雨大嵐'],
+  [[ELEMENT.fire, ELEMENT.wind]]: [6, '炎風天翔'],
+};
+
+/** The gathering that is under way, unless its master never fired it. */
+function gatheringOf({ gathering, now }) {
+  return gathering && now < gathering.deadline + SECONDS.untilForgotten ? gathering : undefined;
+}
+
+/** Adds `[member, card]` pairs, and answers the broadcast with all who have joined. */
+function join(quest, entries) {
+  const deadline = quest.now + SECONDS.toJoin;
+  quest.gathering = gatheringOf(quest) ?? { id: deadline, deadline, cards: new Map() };
+  const { cards, ...gathering } = quest.gathering;
+  for (const [member, card] of entries) cards.set(member, card);
+  const members = [...cards].map(([member, card]) => ({
+    ...member.record(),
+    attack_card: String(card.card_mst_id),
+  }));
+  return { ...gathering, members };
+}
+
+function cardAttack(quest, member, card, targets) {
+  const { attribute, usolo_battle_uattack_card_data_id } = card;
+  member.gauge = 0;
+  quest.combo += 1;
+  // The last blow is kept for the unison attack.
+  const enemies = targets.map((target) => {
+    const damage = damageOf(quest, member, target, { power: POWER.card, element: attribute });
+    return { ...quest.wound(target, Math.min(damage, target.hp - 1)), damage };
+  });
+  return {
+    ...quest.factHeader(),
+    attribute,
+    use_skill: { ...member.asActor(), usolo_battle_uattack_card_data_id },
+    effects: [{ category: EFFECT.damage, level: 3, attribute, members: [], enemies }],
+    members: [member.record()],
+    enemies,
+  };
+}
+
+function unisonAttack(quest, cards, targets) {
+  const [leader] = cards.keys();
+  const elements = [...cards.values()].map((card) => card.attribute);
+  const [attribute, name] = UNISONS[[...new Set(elements)].sort()] ?? UNISONS[elements[0]];
+  const power = POWER.unisonPerCard * cards.size;
+  return {
+    attribute,
+    name,
+    effect_level: UNISON_LEVELS[cards.size],
+    enemies: targets.map((target) => quest.wound(target, damageOf(quest, leader, target, { power }))),
+  };
+}
+
+function fire(quest) {
+  const { cards } = quest.gathering;
+  const targets = quest.livingEnemies;
+  quest.gathering = undefined;
+  quest.lockedUntil = quest.now + SECONDS.toShow + SECONDS.toShowCard * cards.size;
+  const cardAttacks = [...cards].map(([member, card]) => cardAttack(quest, member, card, targets));
+  const unison = unisonAttack(quest, cards, targets);
+  return {
+    ...quest.factHeader(),
+    card_attacks: cardAttacks,
+    varoth_attack: [unison],
+    members: quest.members.map((member) => member.record()),
+    enemies: unison.enemies,
+  };
+}
+
+module.exports = { fire, gatheringOf, join };
