@@ -1,0 +1,32 @@
+'use strict';
+// What is drawn on and over the fighters of every battle.
+
+const { svg, centred, place, shape, flat, graded, box, rays, crest, effects, palette } = require('../../../lib');
+
+const { ink, gold, paper, vermilion, leaf, tint } = palette;
+
+const CANVAS_SCALE = 507;
+
+/** Each is 256 pixels square, and so many world units wide. */
+const EFFECTS = {
+  slash: [effects.slash(), 0.62],
+  blow: [effects.blow(), 0.56],
+  arrow: [effects.arrow(), 0.56],
+  attack_effect: [effects.blow(), 0.2],
+  skill_effect: [effects.shockRing(), 0.26],
+  arts_effect: [rays(16, 126, tint(gold, 0.4), 0.6), 0.34],
+  card_effect: [[shape(box(-76, -104, 152, 208, 12), paper, 10), place({ scale: 1.1 }, crest('whirl', vermilion))], 0.14],
+  status_up: [effects.buff(), 0.28],
+  status_down: [effects.debuff(), 0.28],
+  heal_pole: [effects.heal(), 0.36],
+  heal_ball: [place({ scale: 5 }, effects.sparkle(tint(leaf, 0.7))), 0.1],
+};
+
+module.exports = function* () {
+  for (const [name, [drawing, width]] of Object.entries(EFFECTS)) {
+    yield { name, svg: centred(256, 256, drawing), pixelsPerUnit: 256 / width };
+  }
+  const bar = { pixelsPerUnit: CANVAS_SCALE, density: 2 };
+  yield { name: 'bar_bg', svg: svg(92, 14, flat(box(0, 0, 92, 14, 4), ink)), pivot: [3 / 92, 0.5], ...bar };
+  yield { name: 'hp_bar', svg: svg(86, 8, graded(box(0, 0, 86, 8, 2), [[0, tint(leaf, 0.6)], [1, leaf]])), pivot: [0, 0.5], ...bar };
+};

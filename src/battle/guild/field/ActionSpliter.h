@@ -1,0 +1,54 @@
+#pragma once
+
+#include "battle/common/field/ActionPlayer.h"
+
+class Main;
+
+/// The action player of a guild battle's vanguard. It adds siege attacks, seals, status effects and
+/// the double attack. One on an object named "back_obj" is the figure that the rear guard borrows.
+class ActionSpliter : public ActionPlayer {
+public:
+    static constexpr char kRearFigure[] = "back_obj";
+
+    void EndFirstAction() override;
+    void deadOrAlive() override;
+    void endSiegeAttack();
+    /// The double attack on its own, without an action behind it.
+    Routine ShowDoubleAttack();
+
+    Ref<Object> StatusSeal;
+    Ref<Object> StatusAbnormal;
+
+protected:
+    BattleLink& Link() const override;
+    BattleScreen& Screen() const override;
+    bool& IsAnimation() const override;
+    int PlayerId() const override;
+    std::vector<Ref<Object>> Fighters() const override;
+    const SolParam* Member() const override;
+
+    void OnCreate() override;
+    void OnStart() override;
+    bool TakesAction(const JsonObject& action) const override;
+    void Dispatch(const std::string& type, int jobId, int effectCode) override;
+    Routine analyzeAttackDelta(int jobId, int effectCode) override;
+    void analyzeSkillDelta() override;
+    virtual void PlaySiegeAttack(int jobId, int effectCode);
+    void MyState() override;
+
+    /// A beam comes from the figure and a meteor falls on `meteorTarget`; others have no root.
+    Ref<Object> EffectRoot(int effectCode, Ref<Object> meteorTarget) const;
+
+    Ref<Main> MainClass;
+
+private:
+    /// Whether this is a borrowed figure or a double, which stands for nobody.
+    bool IsStandIn() const { return isDouble || myUID() == kRearFigure; }
+    Routine Strike(int jobId, int effectCode);
+    Routine PlayTwice(int jobId, int effectCode, Seconds windUp);
+    RoutineHandle Puff(const char* atlas, const char* frames, float y, float scale);
+
+    bool isAttackTwice = false;
+    bool isPlayTwice = false;
+    bool isDouble = false;
+};
