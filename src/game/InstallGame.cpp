@@ -1,5 +1,6 @@
 #include "game/InstallGame.h"
 
+#include "battle/guild/scene/GuildScene.h"
 #include "campaign/RegisterCampaign.h"
 #include "fortune/run/OmikujiScene.h"
 #include "foundation/RegisterFoundation.h"
@@ -14,6 +15,7 @@ void Lumbra::InstallGame()
     RegisterShell();
     RegisterCampaign();
     RegisterFortuneRun();
+    RegisterGuildBattle();
     RegisterSlot();
 
     Desktop::DesktopEdition::Install();

@@ -51,7 +51,8 @@ void ActionPlayer::OnUpdate()
 
 void ActionPlayer::DamageObjectSet()
 {
-    damageScore = Find<Animator>(fmt::format("{}_side_damage_{}", attackSide == "lhs" ? 'l' : 'r', position));
+    damageScore =
+        Find<Animator>(fmt::format("{}_side_damage_{}", attackSide == "lhs" ? 'l' : 'r', position));
 }
 
 void ActionPlayer::ForceDataRefresh()
@@ -75,9 +76,10 @@ void ActionPlayer::MyPlayList(const JsonObject& action)
         }
     }
     for (const auto& reaction : kReactions) {
-        EfList.*reaction.flag = std::ranges::any_of(action.GetObject(reaction.list), [this](const JsonMember& entry) {
-            return UidOf(entry.value.AsObject()) == myUID();
-        });
+        EfList.*reaction.flag =
+            std::ranges::any_of(action.GetObject(reaction.list), [this](const JsonMember& entry) {
+                return UidOf(entry.value.AsObject()) == myUID();
+            });
     }
 }
 
@@ -117,7 +119,8 @@ void ActionPlayer::deadOrAlive()
 
 bool ActionPlayer::TakesAction(const JsonObject& action) const
 {
-    return action.GetString("uid") == myUID() && action.GetString("action_type") != Command::ACTION_TYPE_CANNON;
+    return action.GetString("uid") == myUID() &&
+           action.GetString("action_type") != Command::ACTION_TYPE_CANNON;
 }
 
 void ActionPlayer::Dispatch(const std::string& type, int jobId, int effectCode)
@@ -128,7 +131,8 @@ void ActionPlayer::Dispatch(const std::string& type, int jobId, int effectCode)
         analyzeSkillDelta();
     } else if (type == Command::ACTION_TYPE_ART) {
         analyzeArtEffectDelta();
-    } else if (type == Command::ACTION_TYPE_RECOVERY || type == Command::ACTION_TYPE_RECOVERY_SIEGE) {
+    } else if (type == Command::ACTION_TYPE_RECOVERY ||
+               type == Command::ACTION_TYPE_RECOVERY_SIEGE) {
         EndFirstAction();
         PlaySelect();
     } else {
@@ -158,7 +162,9 @@ void ActionPlayer::MyState()
 {
     static const SolParam kNobody;
     const SolParam& member = Member() ? *Member() : kNobody;
-    GetObject().FindChild("HP/HPbarPosition/hp_bar")->SetScale({Clamp01(Ratio(member.hp, member.hpMax)), 1});
+    GetObject()
+        .FindChild("HP/HPbarPosition/hp_bar")
+        ->SetScale({Clamp01(Ratio(member.hp, member.hpMax)), 1});
     if (Status) {
         Write(*Status, "PName", member.name);
         Write(*Status, "StatusHp", Grouped(member.hp));
@@ -180,13 +186,15 @@ void ActionPlayer::PlaySkillClip()
 {
     PlayOnFigure(IsPlayersAction() ? Style().skill : Style().skillWithoutCutin);
     if (IsPlayersAction()) {
-        Find<CutinReceiver>("cutin_wrapper")->skillStarter = Owned(this, [this] { EndFirstAction(); });
+        Find<CutinReceiver>("cutin_wrapper")->skillStarter =
+            Owned(this, [this] { EndFirstAction(); });
     }
 }
 
 void ActionPlayer::popupMessage(Seconds delay)
 {
-    After(delay, [this, message = currentDelta.GetString("message")] { Screen().MessageOpen(message); });
+    After(delay,
+          [this, message = currentDelta.GetString("message")] { Screen().MessageOpen(message); });
 }
 
 void ActionPlayer::skillAttackEffect()
@@ -202,9 +210,11 @@ Routine ActionPlayer::ShowArtTitle()
     PlaySelect();
 }
 
-Routine ActionPlayer::PlaySpecialEffect(Ref<Object> root, int jobId, int effectCode, std::string mode)
+Routine ActionPlayer::PlaySpecialEffect(Ref<Object> root, int jobId, int effectCode,
+                                        std::string mode)
 {
-    return EffectAnimationController::Create().Initialize(root, std::to_string(jobId), std::to_string(effectCode), mode);
+    return EffectAnimationController::Create().Initialize(root, std::to_string(jobId),
+                                                          std::to_string(effectCode), mode);
 }
 
 std::string ActionPlayer::UidOf(const JsonObject& entry)
@@ -218,7 +228,8 @@ void ActionPlayer::TakeAction()
     for (const Ref<Object>& fighter : Fighters()) {
         fighter->Get<ActionPlayer>()->MyPlayList(currentDelta);
     }
-    Start(actionExe(Find<ComboCutin>("combo_cutin_wrapper")->Play(currentDelta.GetArray("cutin_chain"), Link())));
+    Start(actionExe(Find<ComboCutin>("combo_cutin_wrapper")
+                        ->Play(currentDelta.GetArray("cutin_chain"), Link())));
 }
 
 Routine ActionPlayer::actionExe(Seconds delay)
@@ -229,7 +240,8 @@ Routine ActionPlayer::actionExe(Seconds delay)
     AttackEffectPlayer& effect = *Figure().Get<AttackEffectPlayer>();
     effect.isOwnSide = attackSide == "lhs";
     effect.Choose(currentDelta.GetString("attack_effect"), type == Command::ACTION_TYPE_SKILL);
-    Dispatch(type, currentDelta.GetInt("job_mst_id"), currentDelta.GetInt("special_charactor_effect"));
+    Dispatch(type, currentDelta.GetInt("job_mst_id"),
+             currentDelta.GetInt("special_charactor_effect"));
 }
 
 void ActionPlayer::ActionAttacked(bool isMissed) const
@@ -240,6 +252,7 @@ void ActionPlayer::ActionAttacked(bool isMissed) const
     }
     if (damageScore) {
         damageScore->Play("damage_jump", 0);
-        Write(damageScore->GetObject(), "damage_score", isMissed ? "Miss" : std::to_string(attackDamage));
+        Write(damageScore->GetObject(), "damage_score",
+              isMissed ? "Miss" : std::to_string(attackDamage));
     }
 }

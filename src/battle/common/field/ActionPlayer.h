@@ -19,8 +19,10 @@ struct PlaybackStyle {
     Seconds siegeMessage;
 };
 
-inline constexpr PlaybackStyle kFrontLine{"front_skill", "front_skill_no_cutin", "art_start", 0.001s, 2.734s, 4.5s, 3.2s, 3s};
-inline constexpr PlaybackStyle kRearLine{"back_skill", "back_skill_no_cutin", "back_arts", 0.1s, 3.734s, 3s, 5.2s, 4.244s};
+inline constexpr PlaybackStyle kFrontLine{
+    "front_skill", "front_skill_no_cutin", "art_start", 0.001s, 2.734s, 4.5s, 3.2s, 3s};
+inline constexpr PlaybackStyle kRearLine{
+    "back_skill", "back_skill_no_cutin", "back_arts", 0.1s, 3.734s, 3s, 5.2s, 4.244s};
 
 /// Plays the server's actions on one fighter, whose object is named by the member's uid. The player
 /// that an action names takes it from the link, tells every fighter how it touches them, acts, and

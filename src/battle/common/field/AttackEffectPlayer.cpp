@@ -20,7 +20,8 @@ void AttackEffectPlayer::Choose(std::string_view code, bool isSkill)
 void AttackEffectPlayer::SelectEffect() const
 {
     if (kind > 0) {
-        Find<Animator>(isOwnSide ? "Attack_Effects" : "Reverse_Attack_Effects")->Play(kStates[kind - 1], 0);
+        Find<Animator>(isOwnSide ? "Attack_Effects" : "Reverse_Attack_Effects")
+            ->Play(kStates[kind - 1], 0);
         Lumbra::Cue::PlaySE(fmt::format("SE_GVG_ATTACK_S_0{}", kind));
     }
 }

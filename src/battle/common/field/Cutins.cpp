@@ -3,6 +3,8 @@
 #include "battle/common/link/BattleLink.h"
 #include "foundation/sound/Cue.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace {
@@ -27,7 +29,7 @@ void CutinReceiver::PlaySkillCutin() const
     Lumbra::Cue::PlaySE("SE_GVG_SKILL_00");
 }
 
-void CutinReceiver::CutinEnd() const
+void CutinReceiver::CutinEnd()
 {
     if (const auto resume = skillStarter) {
         resume();
@@ -49,7 +51,8 @@ Seconds ComboCutin::Play(const JsonArray& chain, BattleLink& link) const
             continue;
         }
         const std::string count = entry.GetString("combo_count");
-        if (!count.empty() && count.size() <= kLongestCount && std::ranges::all_of(count, IsDigit)) {
+        if (!count.empty() && count.size() <= kLongestCount &&
+            std::ranges::all_of(count, IsDigit)) {
             strips[i].count->SetText(count);
         }
         link.GetComboCutin(strips[i].picture, cardId);

@@ -11,7 +11,7 @@ class BattleLink;
 class CutinReceiver : public Component {
 public:
     void PlaySkillCutin() const;
-    void CutinEnd() const;
+    void CutinEnd();
 
     /// Gives the attribute of the skill that was started last.
     std::function<int()> skillAttribute;

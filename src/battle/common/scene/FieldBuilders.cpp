@@ -42,10 +42,15 @@ void BuildComboStrips(Builder canvas)
     auto& combo = wrapper.Add<ComboCutin>();
     int row = 0;
     for (const std::string place : {"top", "middle", "bottom"}) {
-        Builder strip = wrapper.Image("combo_cutin_" + place, Centered(600, 128).Moved(0, 134 * (1 - row))).Hidden();
+        Builder strip =
+            wrapper.Image("combo_cutin_" + place, Centered(600, 128).Moved(0, 134 * (1 - row)))
+                .Hidden();
         strip.Label("Word", BottomRight(80, 40).Inset(24, 14), "連撃", Theme::Caption.Sized(32));
-        combo.strips[row++] = {strip, strip.Label("combo_user_name", TopRight(280, 44).Inset(24, 8), "", Theme::Text.Sized(30).Aligned(Align::Right)),
-                               strip.Label("combo_num", BottomRight(180, 76).Inset(108, 4), "", Theme::Figure.Sized(68).Aligned(Align::Right))};
+        combo.strips[row++] = {strip,
+                               strip.Label("combo_user_name", TopRight(280, 44).Inset(24, 8), "",
+                                           Theme::Text.Sized(30).Aligned(Align::Right)),
+                               strip.Label("combo_num", BottomRight(180, 76).Inset(108, 4), "",
+                                           Theme::Figure.Sized(68).Aligned(Align::Right))};
     }
     wrapper.Add<Animator>(kFlourishes);
 }
@@ -60,7 +65,9 @@ void BuildArtTitle(Builder canvas)
     wrapper.Add<Animator>(kFlourishes);
 
     Builder name = canvas.Child("art_name_on_screen", {0, kFieldY});
-    title.artNameText = name.Label("art_name_on_screen_text", Centered(600, 170), "", Theme::Banner.Sized(136)).Hidden();
+    title.artNameText =
+        name.Label("art_name_on_screen_text", Centered(600, 170), "", Theme::Banner.Sized(136))
+            .Hidden();
     title.artNameAnimation = name.Add<Animator>(kFlourishes);
 }
 
@@ -80,7 +87,8 @@ Animator& Field::BuildFighter(Builder fighter)
     bar.Sprite("bar_bg", "Field/bar_bg");
     bar.Sprite("hp_bar", "Field/hp_bar");
 
-    for (const std::string effect : {"attack_effect", "card_effect", "arts_effect", "status_up", "status_down", "heal_pole", "heal_ball", "skill_effect"}) {
+    for (const std::string effect : {"attack_effect", "card_effect", "arts_effect", "status_up",
+                                     "status_down", "heal_pole", "heal_ball", "skill_effect"}) {
         fighter.Sprite(effect, "Field/" + effect, {0, 0.14}).Hidden();
     }
     fighter.Sprite("Fade", {}, {}, 60);
@@ -89,7 +97,8 @@ Animator& Field::BuildFighter(Builder fighter)
     return fighter.Add<Animator>("Field/Fighter")
         .BindStepped("frame", &FrameOrder::OrderNo)
         .On("SelectEffect", effect, [&effect](const JsonValue&) { effect.SelectEffect(); })
-        .On("PlaySkillCutin", effect, [](const JsonValue&) { Find<CutinReceiver>("cutin_wrapper")->PlaySkillCutin(); });
+        .On("PlaySkillCutin", effect,
+            [](const JsonValue&) { Find<CutinReceiver>("cutin_wrapper")->PlaySkillCutin(); });
 }
 
 void Field::BindFighter(Animator& clips, ActionPlayer& player)
@@ -101,27 +110,36 @@ void Field::BindFighter(Animator& clips, ActionPlayer& player)
 
 Builder Field::BuildSide(Builder root, bool isOwn)
 {
-    return root.Child(isOwn ? "Left" : "Right", kOwnSideOrigin * Vec2{isOwn ? 1.0 : -1.0, 1}).Scaled(kSpread);
+    return root.Child(isOwn ? "Left" : "Right", kOwnSideOrigin * Vec2{isOwn ? 1.0 : -1.0, 1})
+        .Scaled(kSpread);
 }
 
 Builder Field::BuildSlot(Builder side, bool isOwn, int number, Vec2 position)
 {
-    Builder slot = side.Child(fmt::format("{}_{}", isOwn ? "lhs" : "rhs", number), position).Scaled({1 / kSpread.x, 1 / kSpread.y});
+    Builder slot = side.Child(fmt::format("{}_{}", isOwn ? "lhs" : "rhs", number), position)
+                       .Scaled({1 / kSpread.x, 1 / kSpread.y});
     BuildDamage(slot, fmt::format("{}_side_damage_{}", isOwn ? 'l' : 'r', number), {0, 0.16});
     return slot;
 }
 
 Builder Field::BuildDamage(Builder parent, std::string name, Vec2 position)
 {
-    Builder damage = parent.WorldCanvas(std::move(name), {150, 70}, position).Sorted(SortingLayer::Effects, 60);
-    damage.Label("damage_score", Fill(), "", Theme::Figure.Sized(50).Graded(Color::White(), Theme::Flame).Outlined(Theme::Ink, 4)).Hidden();
+    Builder damage =
+        parent.WorldCanvas(std::move(name), {150, 70}, position).Sorted(SortingLayer::Effects, 60);
+    damage
+        .Label("damage_score", Fill(), "",
+               Theme::Figure.Sized(50).Graded(Color::White(), Theme::Flame).Outlined(Theme::Ink, 4))
+        .Hidden();
     return damage.With<Animator>(kFlourishes);
 }
 
 void Field::BuildHitEffects(Builder root)
 {
-    for (const auto& [name, facing] : {std::pair{"Attack_Effects", 1.0}, {"Reverse_Attack_Effects", -1.0}}) {
-        Builder effects = root.Child(name, {0.35 * facing, 0.26}).Scaled({facing, 1}).Sorted(SortingLayer::Effects, 50);
+    for (const auto& [name, facing] :
+         {std::pair{"Attack_Effects", 1.0}, {"Reverse_Attack_Effects", -1.0}}) {
+        Builder effects = root.Child(name, {0.35 * facing, 0.26})
+                              .Scaled({facing, 1})
+                              .Sorted(SortingLayer::Effects, 50);
         for (const std::string kind : {"slash", "blow", "arrow"}) {
             effects.Sprite(kind, "Field/" + kind).Hidden();
         }

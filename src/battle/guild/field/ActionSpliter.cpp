@@ -11,6 +11,7 @@
 #include "battle/guild/siege/CastleActionSpliter.h"
 #include "battle/guild/status/AbnormalStatusViewTapController.h"
 #include "battle/guild/status/GVGSealViewController.h"
+#include "engine/data/Text.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "foundation/presentation/EffectAnimationController.h"
@@ -109,7 +110,8 @@ void ActionSpliter::Dispatch(const std::string& type, int jobId, int effectCode)
         return;
     }
     if (const JsonObject hit = currentDelta.GetObject("attacked_user_list").GetObject("0")) {
-        castle.damageScore->GetObject().GetBelow<Label>()->SetText(NumberText(hit.Get("damage").AsNumber()));
+        castle.damageScore->GetObject().GetBelow<Label>()->SetText(
+            NumberText(hit.Get("damage").AsNumber()));
     }
     PlaySiegeAttack(jobId, effectCode);
     popupMessage(Style().siegeMessage);
@@ -132,7 +134,8 @@ void ActionSpliter::analyzeSkillDelta()
     }
     PlaySkillClip();
     if (!isPlayTwice) {
-        Start(PlayTwice(second.GetInt("job_mst_id"), second.GetInt("special_charactor_effect"), IsPlayersAction() ? Style().hit : kOthersWindUp));
+        Start(PlayTwice(second.GetInt("job_mst_id"), second.GetInt("special_charactor_effect"),
+                        IsPlayersAction() ? Style().hit : kOthersWindUp));
         return;
     }
     if (IsPlayersAction()) {
@@ -145,7 +148,8 @@ void ActionSpliter::PlaySiegeAttack(int jobId, int effectCode)
 {
     const bool isRanged = effectCode == Effect::TYPE_BEAM || effectCode == Effect::TYPE_METEOR;
     PlayOnFigure(isRanged ? "front_siege_attack_outrange" : "front_siege_attack");
-    Start(PlaySpecialEffect(EffectRoot(effectCode, Find("LeftMeteorHock")), jobId, effectCode, Command::GAMEMODE_GVG));
+    Start(PlaySpecialEffect(EffectRoot(effectCode, Find("LeftMeteorHock")), jobId, effectCode,
+                            Command::GAMEMODE_GVG));
 }
 
 void ActionSpliter::MyState()
@@ -158,11 +162,13 @@ void ActionSpliter::MyState()
     const SolParam* member = Member();
     if (member && StatusSeal) {
         StatusSeal->FindDescendant("PName")->Get<Label>()->SetText(member->name);
-        StatusSeal->GetBelow<GVGSealViewController>()->Boot(*MainClass, MainClass->AllData, member->heroType, member->sealImgList);
+        StatusSeal->GetBelow<GVGSealViewController>()->Boot(*MainClass, MainClass->AllData,
+                                                            member->heroType, member->sealImgList);
     }
     if (member && StatusAbnormal) {
         auto& effects = *MainClass->GetObject().Get<AbnormalStatusController>();
-        StatusAbnormal->Get<AbnormalStatusViewTapController>()->Draw(effects, member->uid, member->name);
+        StatusAbnormal->Get<AbnormalStatusViewTapController>()->Draw(effects, member->uid,
+                                                                     member->name);
     }
 }
 
@@ -181,10 +187,13 @@ Routine ActionSpliter::Strike(int jobId, int effectCode)
     const Ref<Object> target = Find(AttackTarget);
     const bool linesUp = isBeam && target && !isDouble;
     if (linesUp) {
-        Tween::MoveToWorld(GetObject(), {GetObject().Parent()->WorldPosition().x, target->WorldPosition().y}, kBeamMove);
+        Tween::MoveToWorld(GetObject(),
+                           {GetObject().Parent()->WorldPosition().x, target->WorldPosition().y},
+                           kBeamMove);
     }
     PlayOnFigure(isRanged ? "front_attack_outrange" : "front_attack");
-    const Ref<Object> root = isDouble && !isRanged ? GetObject().FindChild("Job") : EffectRoot(effectCode, target);
+    const Ref<Object> root =
+        isDouble && !isRanged ? GetObject().FindChild("Job") : EffectRoot(effectCode, target);
     co_await PlaySpecialEffect(root, jobId, effectCode, Command::GAMEMODE_GVG);
     if (linesUp) {
         Tween::MoveTo(GetObject(), {}, kBeamMove).After(kBeamHold);
@@ -218,7 +227,8 @@ Routine ActionSpliter::PlayTwice(int jobId, int effectCode, Seconds windUp)
     copy.Start(copy.Strike(jobId, effectCode));
     co_await Wait(kDoubleStays);
 
-    const RoutineHandle vanishing = copy.Puff("Sprites/Test/disappearEffect", "guardian_disapr", 0.127, 0.25);
+    const RoutineHandle vanishing =
+        copy.Puff("Sprites/Test/disappearEffect", "guardian_disapr", 0.127, 0.25);
     for (int frame = 0; frame < kFramesUntilDoubleHides; ++frame) {
         co_await NextFrame();
     }
@@ -233,6 +243,7 @@ Routine ActionSpliter::PlayTwice(int jobId, int effectCode, Seconds windUp)
 RoutineHandle ActionSpliter::Puff(const char* atlas, const char* frames, float y, float scale)
 {
     SpriteAtlasController smoke;
-    smoke.LoadAtlas(atlas, frames, GetObject().FindChild("Fade")->Get<Drawable>(), {0, y}, {scale, scale});
+    smoke.LoadAtlas(atlas, frames, GetObject().FindChild("Fade")->Get<Drawable>(), {0, y},
+                    {scale, scale});
     return smoke.Play(*this, false);
 }

@@ -20,7 +20,8 @@ Object& BackActionSpliter::Figure() const
 
 void BackActionSpliter::Dispatch(const std::string& type, int jobId, int effectCode)
 {
-    Figure().GetBelow<SolderLoad>()->Initialize(Member() ? std::to_string(Member()->jobMstId) : "", Link(), IsPlayer());
+    Figure().GetBelow<SolderLoad>()->Initialize(Member() ? std::to_string(Member()->jobMstId) : "",
+                                                Link(), IsPlayer());
     ActionSpliter::Dispatch(type, jobId, effectCode);
 }
 
@@ -33,7 +34,9 @@ Routine BackActionSpliter::analyzeAttackDelta(int jobId, int effectCode)
     }
     const Ref<Object> target = Find(AttackTarget);
     PlayOnFigure("back_attack");
-    Start(PlaySpecialEffect(EffectRoot(effectCode, target ? target->Parent() : Find("LeftMeteorHock")), jobId, effectCode, Command::GAMEMODE_GVG_BACKATTACK));
+    Start(PlaySpecialEffect(
+        EffectRoot(effectCode, target ? target->Parent() : Find("LeftMeteorHock")), jobId,
+        effectCode, Command::GAMEMODE_GVG_BACKATTACK));
     popupMessage(kAttackMessage);
 }
 
@@ -49,5 +52,6 @@ void BackActionSpliter::analyzeArtEffectDelta()
 void BackActionSpliter::PlaySiegeAttack(int jobId, int effectCode)
 {
     PlayOnFigure("back_siege_attack");
-    Start(PlaySpecialEffect(EffectRoot(effectCode, Find("LeftMeteorHock")), jobId, effectCode, Command::GAMEMODE_GVG_BACKATTACK));
+    Start(PlaySpecialEffect(EffectRoot(effectCode, Find("LeftMeteorHock")), jobId, effectCode,
+                            Command::GAMEMODE_GVG_BACKATTACK));
 }

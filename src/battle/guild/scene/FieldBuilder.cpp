@@ -31,7 +31,8 @@ void BuildField(const GuildScene& scene)
     const Builder right = Field::BuildSide(scene.root, false);
     for (int i = 0; i < Main::kSlotsPerSide; ++i) {
         scene.main.lhsList[i] = Field::BuildSlot(left, true, i + 1, Main::kNormalLayout[i]);
-        scene.main.rhsList[i] = Field::BuildSlot(right, false, i + 1, Main::kNormalLayout[i] * kMirror);
+        scene.main.rhsList[i] =
+            Field::BuildSlot(right, false, i + 1, Main::kNormalLayout[i] * kMirror);
     }
     scene.main.LhsBackObj = scene.root.Child("lhs_back_obj", kRearPlace);
     scene.main.LhsBackMyselfObj = scene.root.Child("lhs_back_myself_obj", kRearPlace);
@@ -44,5 +45,6 @@ void BuildField(const GuildScene& scene)
 void RegisterFieldTemplates()
 {
     Resources::RegisterTemplate("Sprites/job/Job", BuildFighter);
-    Resources::RegisterTemplate("Sprites/job/JobR", [](Builder fighter) { BuildFighter(fighter.Scaled(kMirror)); });
+    Resources::RegisterTemplate("Sprites/job/JobR",
+                                [](Builder fighter) { BuildFighter(fighter.Scaled(kMirror)); });
 }

@@ -1,0 +1,179 @@
+#include "battle/guild/screen/Main.h"
+
+#include "battle/guild/GuildTest.h"
+#include "battle/guild/screen/SkillAction.h"
+#include "battle/guild/screen/UIBtnObjects.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/sound/Cue.h"
+#include "support/SoundLog.h"
+
+namespace {
+
+using MainTest = GuildTest;
+
+TEST_F(MainTest, BuildsTheBattleFromItsFirstContext)
+{
+    Put("lhs/guild/data/point", 1500);
+    Put("rhs/guild/data/point", 4500);
+    Enter();
+    RunFor(1s);
+
+    EXPECT_EQ(main->LhsUserList.size(), 3);
+    EXPECT_EQ(Find("13")->Parent(), main->rhsList[2]);
+    EXPECT_TRUE(Find("lhs_back/4"));
+    EXPECT_EQ(main->PlayerPosition, 1);
+    for (const auto& [label, text] : {std::pair{"PartyNameText", "味方"},
+                                      {"EnemyScore", "4,500"},
+                                      {"HpNumerator", "12,000"},
+                                      {"SpDenominator", "200"},
+                                      {"BattleTimer", "5:00"},
+                                      {"ExpressLabel", "go/go"}}) {
+        EXPECT_EQ(Ui::TextOf(label), text) << label;
+    }
+    EXPECT_NEAR(Find("OwnBukouSprite")->Scale().x, 0.25, 0.001);
+
+    Tap("StatusTouchScreen");
+    EXPECT_TRUE(Find("Lhs3Status"));
+    EXPECT_FALSE(Find("Lhs4Status"));
+    Tap("StatusTouchScreen");
+    EXPECT_TRUE(Find("StatusScreenAbnormal"));
+    EXPECT_FALSE(Find("StatusScreenWrapper"));
+}
+
+TEST_F(MainTest, LeavesWhenTheFirstContextIsIncomplete)
+{
+    context.Remove("deck");
+    Open();
+    EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "Webview"; }));
+    EXPECT_EQ(http.Count("gvg/refresh_fact_v2"), 0);
+}
+
+TEST_F(MainTest, AKnockOutSwapsTheCommandsForRecovery)
+{
+    Enter();
+    Tap("FrontSkillBtn");
+    Put("status/player/hp", 0);
+    Poll();
+    EXPECT_FALSE(Find("CList"));
+    EXPECT_FALSE(Find("FrontAttackBtn"));
+
+    Put("status/player/hp", 6000);
+    Tap("HpRefillBtn");
+    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("FrontAttackBtn"); }, 3s));
+    EXPECT_EQ(http.Count("gvg/recovery_fact"), 1);
+}
+
+TEST_F(MainTest, ThePlayersControlsFollowAChangeOfRows)
+{
+    Enter();
+    Seat("lhs", 4, 1, 1);
+    Seat("lhs", 1, 2, 4);
+    Put("status/player/position", 2);
+    Poll();
+
+    EXPECT_EQ(main->LhsUserList[0]->Name(), "4");
+    EXPECT_TRUE(Find("lhs_back/1"));
+    EXPECT_EQ(main->PlayerPosition, 6);
+    EXPECT_TRUE(Ui::IsTappable("RearAttackBtn"));
+    Poll();
+    EXPECT_TRUE(http.Last("gvg/refresh_fact_v2").url.ends_with("&info[]=seal_view_info"));
+}
+
+TEST_F(MainTest, VanguardsWhoTradePlacesKeepDistinctNames)
+{
+    Enter();
+    Seat("lhs", 1, 1, 2);
+    Seat("lhs", 2, 1, 1);
+    Poll();
+    EXPECT_EQ(main->LhsUserList[0]->Name(), "2");
+    EXPECT_EQ(main->LhsUserList[1]->Name(), "1");
+    EXPECT_EQ(main->PlayerPosition, 2);
+}
+
+TEST_F(MainTest, ASiegeTurnsAttacksOnTheCastleAndHoldsTheSkills)
+{
+    Enter();
+    Put("siege/siege_mode", 2);
+    ASSERT_TRUE(RunUntil([&] { return main->IsSiegeMode; }));
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    EXPECT_FALSE(Ui::IsTappable("SkillStart"));
+    Tap("SkillClose");
+
+    Put("siege/siege_mode", 1);
+    Poll();
+    Tap("Card1/CardListener");
+    EXPECT_TRUE(Ui::IsTappable("SkillStart"));
+    Tap("SkillClose");
+    Tap("SkillListCloseBtn");
+
+    Put("siege/siege_mode", 2);
+    Poll();
+    Tap("FrontAttackBtn");
+    Step(2);
+    EXPECT_EQ(http.Last("gvg/attack_siege_fact").Query("info[]"), "siege");
+}
+
+TEST_F(MainTest, DeadModeScattersTheGuildUntilItIsOver)
+{
+    Enter();
+    Put("siege/siege_mode", 3);
+    ASSERT_TRUE(RunUntil([&] { return main->IsDeadMode; }));
+    EXPECT_TRUE(Ui::IsTappable("HpRefillDeadBtn"));
+    EXPECT_NE(main->lhsList[0]->Position(), Main::kNormalLayout[0]);
+
+    Put("siege/siege_mode", 1);
+    ASSERT_TRUE(RunUntil([&] { return main->IsNormalMode; }));
+    EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn"));
+    EXPECT_EQ(main->lhsList[0]->Position(), Main::kNormalLayout[0]);
+}
+
+TEST_F(MainTest, TheMusicQuickensForTheLastTwoMinutes)
+{
+    Put("general/time_limit", InSeconds(121));
+    Enter();
+    SoundLog sounds;
+    Lumbra::Cue::PlayBGM("gvg_siege");
+    Poll();
+    Poll();
+    EXPECT_TRUE(sounds.Played("gvg_bgm"));
+    EXPECT_FALSE(sounds.Played("gvg_bgm_2min"));
+    Put("general/time_limit", InSeconds(120));
+    Poll();
+    EXPECT_TRUE(sounds.Played("gvg_bgm_2min"));
+}
+
+TEST_F(MainTest, ADeckChangeBeforeTheBattleNeedsFortySkillPoints)
+{
+    parameters.Set("starttime", InSeconds(60));
+    Put("status/player/gvg_sp", 39);
+    Enter();
+    Poll();
+    Tap("FrontDeckChangeBtn");
+    EXPECT_TRUE(Find("ErrorPopup"));
+    EXPECT_EQ(http.Count("gvg/deck_list_fact"), 0);
+    RunFor(3.2s);
+
+    Put("status/player/gvg_sp", 40);
+    Poll();
+    Tap("FrontDeckChangeBtn");
+    Step(2);
+    EXPECT_EQ(http.Count("gvg/deck_list_fact"), 1);
+
+    Put("deck/change", InSeconds(1));
+    Poll();
+    EXPECT_FALSE(Find("FrontDeckChangeBtn"));
+}
+
+TEST_F(MainTest, AutoPlayIsToldWhyItHasNoCardToUse)
+{
+    Put("deck/can_change", true);
+    Put("deck/card_list", JsonArray{Card(2, 150)});
+    Enter();
+    EXPECT_EQ(screen->skillManager->LeftSkillSelect(), SkillAction::Choice::LessSp);
+    Put("deck/card_list", JsonArray::Empty());
+    Poll();
+    EXPECT_EQ(screen->skillManager->LeftSkillSelect(), SkillAction::Choice::NoCard);
+}
+
+} // namespace
