@@ -7,6 +7,7 @@
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/net/WWWClient.h"
 #include "foundation/presentation/SpriteCacheList.h"
+#include "foundation/sound/SoundMapper.h"
 #include "shell/Navigation.h"
 
 using Lumbra::GlobalDefine;
@@ -157,4 +158,23 @@ Routine BattleLink::Refetch(std::string url, std::function<void(TexturePtr)> onL
     if (const Result<TexturePtr> texture = Texture::Decode(picture.Text())) {
         onLoaded(textureCache[url] = *texture);
     }
+}
+
+Seconds BattleLink::SecondsOr(const JsonObject& data, std::string_view key, Seconds fallback)
+{
+    return Seconds(data.GetFloat(key, static_cast<float>(fallback.count())));
+}
+
+void BattleLink::MapMusic(const JsonObject& data)
+{
+    for (const char* cue : {"gvg_bgm", "gvg_bgm_2min", "gvg_siege", "gvgrevive"}) {
+        Lumbra::SoundMapper::AddOrReplace(cue, data.GetObject("sound_files").GetString(cue));
+    }
+}
+
+Task<std::string> BattleLink::CallMembers()
+{
+    co_await WWWClient::Get(
+        Lumbra::GlobalDefine::CreateConnectionUrl("notification/gvg_push_call/"));
+    co_return "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。";
 }

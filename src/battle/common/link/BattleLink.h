@@ -45,6 +45,13 @@ public:
     JsonObject delta;
 
 protected:
+    /// A scene parameter that counts seconds.
+    static Seconds SecondsOr(const JsonObject& data, std::string_view key, Seconds fallback);
+    /// Points the battle's four music cues at the files that the scene parameters name.
+    static void MapMusic(const JsonObject& data);
+    /// Calls the absent members to arms, and gives the message that says so.
+    static Task<std::string> CallMembers();
+
     Routine LoadSolRect();
     /// The context's revision, as requests send it back.
     std::string Revision() const;

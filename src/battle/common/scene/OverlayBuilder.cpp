@@ -100,8 +100,9 @@ void Hud::AddStatusPoints(Builder box)
 {
     float y = -24;
     for (const auto& [word, name] : {std::pair{"HP", "StatusHp"}, {"SP", "StatusSp"}}) {
-        box.Label(word, TopLeft(36, 24).Moved(8, y), word, Theme::Caption.Sized(20));
-        box.Label(name, TopRight(136, 24).Moved(-8, y), "", Theme::Small.Aligned(Align::Right));
+        box.Label(word, TopLeft(36, 24).Moved(4, y), word, Theme::Caption.Sized(20));
+        box.Label(name, Top(24).Inset({.left = 42, .right = 6}).Moved(0, y), "",
+                  Theme::Small.Aligned(Align::Right));
         y -= 22;
     }
 }

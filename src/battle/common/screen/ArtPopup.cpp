@@ -7,6 +7,7 @@ namespace {
 constexpr Vec2 kStateSize{100, 36};
 /// The enemy's state is a longer word, which pushes the title aside.
 constexpr Vec2 kEnemyStateSize{180, 36};
+constexpr float kTitleX = -140;
 constexpr float kEnemyTitleX = -70;
 
 void ShowRow(const Label& value, bool isShown)
@@ -61,6 +62,9 @@ void ArtPopup::ShowUnderWay(const JsonObject& art, bool isOwn) const
 void ArtPopup::Close()
 {
     stateBack->SetSize(kStateSize);
+    if (restoresTitle) {
+        titleText->GetObject().SetX(kTitleX);
+    }
     artLabel.clear();
     stateLabel->SetText("");
     ArtPopUp->SetActive(false);

@@ -31,6 +31,8 @@ public:
     Ref<Label> initiatorText;
     Ref<Object> ArtUsedText;
     CommandBtnObj ArtStartBtnGroup;
+    /// Whether closing puts back a title that the enemy's art has pushed aside.
+    bool restoresTitle = false;
 
 private:
     void ShowUnderWay(const JsonObject& art, bool isOwn) const;

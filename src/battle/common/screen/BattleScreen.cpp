@@ -99,6 +99,31 @@ void BattleScreen::WithdrawCommands(bool isVanguard) const
     (isVanguard ? FrontBtns : RearBtns)->SetActive(false);
 }
 
+void BattleScreen::ShowGuilds(const JsonObject& context) const
+{
+    const JsonObject own = context.GetObject("lhs").GetObject("guild");
+    const JsonObject enemy = context.GetObject("rhs").GetObject("guild");
+    GuildNameSet(own.GetObject("data").GetString("guild_name"),
+                 enemy.GetObject("data").GetString("guild_name"));
+    members.ShowTotal(own.GetObject("member_num").GetInt("total"));
+}
+
+void BattleScreen::ShowActivity(const JsonObject& context) const
+{
+    const auto comboOf = [&](std::string_view side) {
+        return context.GetObject(side).GetObject("combo").GetObject("attack");
+    };
+    SetCombo(comboOf("lhs").Get("count"), "lhs");
+    SetCombo(comboOf("rhs").Get("count"), "rhs");
+    ComboChanceSet(comboOf("lhs").GetBoolean("active"));
+    SetChatLabel(
+        StringUtil::StripJsonMetaChars(context.GetObject("general").GetString("chat_message")));
+    members.ShowPresent(context.GetObject("lhs")
+                            .GetObject("guild")
+                            .GetObject("member_num")
+                            .GetInt("participating"));
+}
+
 void BattleScreen::SetBattlePower(const JsonObject& vanguard) const
 {
     const JsonObject base = vanguard.GetObject("default_status");

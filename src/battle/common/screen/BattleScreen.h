@@ -42,6 +42,10 @@ public:
 
     void SetHP(double fraction, int hp) const { hpMeter.Show(fraction, hp); }
     void SetSP(double fraction, int sp) const { spMeter.Show(fraction, sp); }
+    /// The guilds' names and the own guild's size, which do not change.
+    void ShowGuilds(const JsonObject& context) const;
+    /// The combos, the chat line and the members who are present.
+    void ShowActivity(const JsonObject& context) const;
     /// Takes the context's "status"."vanguard".
     void SetBattlePower(const JsonObject& vanguard) const;
     void SetChatLabel(const std::string& text) const { expressLabel->SetText(text); }

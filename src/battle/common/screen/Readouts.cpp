@@ -66,10 +66,20 @@ void ScoreBoard::ShowTitle(const std::string& title) const
     enemyScore->GetObject().SetX(kEnemyScoreEdge - width);
 }
 
-void ScoreBoard::Show(double share, std::int64_t own, std::int64_t enemy) const
+void ScoreBoard::Show(const JsonObject& context)
 {
+    const auto pointsOf = [&](std::string_view side) {
+        return context.GetObject(side).GetObject("guild").GetObject("data").Get("point").AsLong();
+    };
+    const std::pair points{pointsOf("lhs"), pointsOf("rhs")};
+    if (std::exchange(shown, points) == points) {
+        return;
+    }
+    const auto [own, enemy] = points;
+    const double total = static_cast<double>(own) + static_cast<double>(enemy);
+    const double share = total == 0 ? 0.5 : Clamp01(static_cast<double>(own) / total);
     Tween::MoveTo(ScoreEffect, {ScoreEffect->Parent()->Size().x * share, 0}, PointMeter::kSlide);
     Tween::ScaleTo(ownBar, {share, 1}, PointMeter::kSlide);
-    ownScore->SetText(Grouped(own));
-    enemyScore->SetText(Grouped(enemy));
+    ownScore->SetText(Digits(own, groupsDigits));
+    enemyScore->SetText(Digits(enemy, groupsDigits));
 }

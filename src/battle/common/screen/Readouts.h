@@ -4,6 +4,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 
+#include <optional>
+
 /// The player's hit points or skill points: a bar and "now / max".
 struct PointMeter {
     /// How long a bar takes to reach a new length.
@@ -44,8 +46,8 @@ struct MemberCount {
 struct ScoreBoard {
     /// Writes what the points are called, and makes room for that.
     void ShowTitle(const std::string& title) const;
-    /// `share` is the own guild's part of the bar.
-    void Show(double share, std::int64_t own, std::int64_t enemy) const;
+    /// Takes both guilds' points from a context.
+    void Show(const JsonObject& context);
 
     std::vector<Ref<Label>> scoreTitleList;
     Ref<Label> ownScore;
@@ -53,4 +55,6 @@ struct ScoreBoard {
     Ref<Object> ownBar;
     /// Marks where the two sides meet. Its parent is as wide as the bar.
     Ref<Object> ScoreEffect;
+    bool groupsDigits = true;
+    std::optional<std::pair<std::int64_t, std::int64_t>> shown;
 };

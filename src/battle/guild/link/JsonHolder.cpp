@@ -15,7 +15,6 @@
 #include "foundation/net/WWWClient.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/realtime/SocketManager.h"
-#include "foundation/sound/SoundMapper.h"
 #include "shell/Navigation.h"
 
 namespace {
@@ -51,11 +50,6 @@ std::optional<bool> ResultOf(const JsonObject& context)
 {
     return context.ContainsKey("battle_result") ? std::optional(context.GetBoolean("battle_result"))
                                                 : std::nullopt;
-}
-
-Seconds SecondsOr(const JsonObject& object, std::string_view key, Seconds fallback)
-{
-    return Seconds(object.GetFloat(key, static_cast<float>(fallback.count())));
 }
 
 /// A push carries the game server's reply as the text of its payload.
@@ -181,9 +175,7 @@ Routine JsonHolder::ApplySceneData()
         uiObjects->ViewChange_PVN(m_objBattleRule);
     }
     Partner<OmikujiManager>().setOmikujiCntText(std::to_string(data.GetInt("fortune_num")));
-    for (const char* cue : {"gvg_bgm", "gvg_bgm_2min", "gvg_siege", "gvgrevive"}) {
-        Lumbra::SoundMapper::AddOrReplace(cue, data.GetObject("sound_files").GetString(cue));
-    }
+    MapMusic(data);
 }
 
 void JsonHolder::OpenRoom(bool usesPushes)

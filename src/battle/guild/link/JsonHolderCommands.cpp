@@ -167,8 +167,8 @@ Routine JsonHolder::deckChangeFact(std::string deckId)
 
 Routine JsonHolder::NotifyMembers()
 {
-    co_await WWWClient::Get(GlobalDefine::CreateConnectionUrl("notification/gvg_push_call/"));
-    uiObjects->MessageOpen("軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。");
+    const std::string message = co_await CallMembers();
+    uiObjects->MessageOpen(message);
 }
 
 void JsonHolder::SendText(const std::string& text, AnswerHandler onComplete)

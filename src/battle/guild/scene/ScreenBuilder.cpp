@@ -83,9 +83,8 @@ void BuildGreeting(const GuildScene& scene)
     greeter.jsonHolder = scene.link;
     greeter.panel = panel.Faded(0).Hidden();
     greeter.cutin = panel.Icon("Hero", Fill());
-    Builder banner = panel.Image("Banner", BottomRight(400, 64).Inset(8, -10), Theme::Stroke);
-    greeter.userName = banner.Label("UserName", Left(230, 50).Inset(30), "", Theme::Text.Sized(30));
-    banner.Label("Word", Right(100, 56).Inset(40), "参戦", Theme::Heading);
+    greeter.userName = panel.Image("Banner", Bottom(320, 56).Moved(90, -14), Theme::Stroke)
+                           .Label("UserName", Fill(40, 4), "", Theme::Text.Sized(30));
     scene.main.participatingCutinController = greeter;
 }
 

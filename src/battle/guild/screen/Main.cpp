@@ -70,11 +70,6 @@ JsonObject Main::Player() const
     return Context.GetObject("status").GetObject("player");
 }
 
-JsonObject Main::Guild(std::string_view side) const
-{
-    return Context.GetObject(side).GetObject("guild");
-}
-
 bool Main::Initialize()
 {
     JsonHolder& link = *uiObjects->connector;
@@ -107,9 +102,7 @@ void Main::SetUpScreen() const
     UIBtnObjects& screen = *uiObjects;
     screen.NormalModeStatusSet();
     screen.statusScreens.HideAll();
-    screen.GuildNameSet(Guild("lhs").GetObject("data").GetString("guild_name"),
-                        Guild("rhs").GetObject("data").GetString("guild_name"));
-    screen.members.ShowTotal(Guild("lhs").GetObject("member_num").GetInt("total"));
+    screen.ShowGuilds(Context);
     screen.SetMaxHP();
     screen.SetMaxSP();
     screen.StartTimer();
@@ -260,7 +253,8 @@ void Main::DeadModeToNormalMode() const
 
 void Main::JumpToGuildPage(std::string_view attack_side) const
 {
-    const int id = Guild(attack_side).GetObject("data").GetInt("guild_data_id");
+    const JsonObject guild = Context.GetObject(attack_side).GetObject("guild");
+    const int id = guild.GetObject("data").GetInt("guild_data_id");
     Navigation::OpenPage("guild/?guild_data_id=" + std::to_string(id));
 }
 

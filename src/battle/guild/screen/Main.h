@@ -113,7 +113,6 @@ private:
     void OnUpdate() override;
 
     JsonObject Player() const;
-    JsonObject Guild(std::string_view side) const;
     void PlacePlayer();
     void SetUpScreen() const;
     void cardReset() const;
@@ -126,10 +125,8 @@ private:
     void Redraw();
     void RedrawHp();
     void RedrawSp();
-    void RedrawScore();
     void RedrawDeckChange() const;
 
     bool needsRedraw = false;
     bool canDeckChange = false;
-    std::optional<std::pair<std::int64_t, std::int64_t>> shownScore;
 };

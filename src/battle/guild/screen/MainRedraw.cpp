@@ -4,7 +4,6 @@
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/SoundMapper.h"
-#include "foundation/util/StringUtil.h"
 
 namespace {
 
@@ -16,18 +15,10 @@ constexpr int kClimax = 120;
 void Main::Redraw()
 {
     UIBtnObjects& screen = *uiObjects;
-    const auto comboOf = [&](std::string_view side) {
-        return Context.GetObject(side).GetObject("combo").GetObject("attack");
-    };
-    screen.SetCombo(comboOf("lhs").Get("count"), "lhs");
-    screen.SetCombo(comboOf("rhs").Get("count"), "rhs");
-    screen.ComboChanceSet(comboOf("lhs").GetBoolean("active"));
-    screen.SetChatLabel(
-        StringUtil::StripJsonMetaChars(Context.GetObject("general").GetString("chat_message")));
-    screen.members.ShowPresent(Guild("lhs").GetObject("member_num").GetInt("participating"));
+    screen.ShowActivity(Context);
     RedrawHp();
     RedrawSp();
-    RedrawScore();
+    screen.score.Show(Context);
     screen.SetBattlePower(Context.GetObject("status").GetObject("vanguard"));
     RedrawDeckChange();
     UpdateBGM();
@@ -58,17 +49,6 @@ void Main::RedrawSp()
     spMax = Player().GetInt("sp_max");
     uiObjects->spMeter.ShowMax(spMax);
     uiObjects->SetSP(Ratio(sp, spMax), sp);
-}
-
-void Main::RedrawScore()
-{
-    const std::int64_t own = Guild("lhs").GetObject("data").Get("point").AsLong();
-    const std::int64_t enemy = Guild("rhs").GetObject("data").Get("point").AsLong();
-    if (const std::pair scores{own, enemy}; std::exchange(shownScore, scores) != scores) {
-        const double total = static_cast<double>(own) + static_cast<double>(enemy);
-        const double share = total == 0 ? 0.5 : Clamp01(static_cast<double>(own) / total);
-        uiObjects->score.Show(share, own, enemy);
-    }
 }
 
 void Main::RedrawDeckChange() const
