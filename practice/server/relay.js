@@ -155,7 +155,9 @@ class Relay {
       : this.#router.handlerFor(request.path);
     if (!handler) throw new Refusal(404, 'no such request');
 
-    const answer = await handler(request);
+    // An answer that is ready goes out at once, or a later request's broadcast could overtake it.
+    const result = handler(request);
+    const answer = result instanceof Promise ? await result : result;
     if (answer instanceof Reply) throw new Refusal(answer.status, 'E_HTTP_REDIRECT');
     if (answer === undefined) return;
     room.broadcast(`response:${request.path.split('/').pop()}`, answer, request.player);

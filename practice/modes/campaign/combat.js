@@ -17,7 +17,7 @@ const BEATS = {
 function damageOf(quest, actor, target, { power, element }) {
   const strength = actor.factor(STATUS.attackUp, STATUS.attackDown);
   const guard = target.factor(STATUS.defenceUp, STATUS.defenceDown);
-  const combo = actor instanceof Member ? 1 + quest.comboBonus / 100 : 1;
+  const combo = actor instanceof Member ? quest.comboBonus : 1;
   const advantage = element && BEATS[element] === target.kind?.element ? ADVANTAGE : 1;
   const luck = quest.random.int(90, 110) / 100;
   return Math.round((power * strength * combo * advantage * luck) / guard);

@@ -18,15 +18,16 @@ const UNISONS = {
   [[ELEMENT.fire, ELEMENT.wind]]: [6, '炎風天翔'],
 };
 
-/** The gathering that is under way, unless its master never fired it. */
-function gatheringOf({ gathering, now }) {
-  return gathering && now < gathering.deadline + SECONDS.untilForgotten ? gathering : undefined;
+/** Begins a gathering, unless one is under way. One that was never fired is forgotten. */
+function open(quest) {
+  const { gathering, now } = quest;
+  if (gathering && now < gathering.deadline + SECONDS.untilForgotten) return;
+  const deadline = now + SECONDS.toJoin;
+  quest.gathering = { id: deadline, deadline, cards: new Map() };
 }
 
 /** Adds `[member, card]` pairs, and answers the broadcast with all who have joined. */
 function join(quest, entries) {
-  const deadline = quest.now + SECONDS.toJoin;
-  quest.gathering = gatheringOf(quest) ?? { id: deadline, deadline, cards: new Map() };
   const { cards, ...gathering } = quest.gathering;
   for (const [member, card] of entries) cards.set(member, card);
   const members = [...cards].map(([member, card]) => ({
@@ -84,4 +85,4 @@ function fire(quest) {
   };
 }
 
-module.exports = { fire, gatheringOf, join };
+module.exports = { fire, join, open };

@@ -5,7 +5,7 @@ const { Enemy, Member, STATUS_PERIOD } = require('./fighters');
 const { EFFECT, PLACES, SHORT_WAVES, WAVES } = require('./tables');
 
 const TIME_LIMIT = 360;
-const BONUS_PER_COMBO = 0.5;
+const PERCENT_PER_COMBO = 0.5;
 const FIRST_GAUGE = { full: 20, short: 100 };
 const WAVE_IDS_PER_QUEST = 10;
 const ENEMY_IDS_PER_WAVE = 10;
@@ -54,11 +54,8 @@ class Quest {
 
   /** A rare wave cannot be lost: if the party falls, it only ends. */
   get isWaveOver() {
-    return this.livingEnemies.length === 0 || (this.isRareWave && this.#hasFallen);
-  }
-
-  get #hasFallen() {
-    return this.isFinalized || this.livingMembers.length === 0;
+    const hasFallen = this.isRareWave && this.livingMembers.length === 0;
+    return this.isFinalized || this.livingEnemies.length === 0 || hasFallen;
   }
 
   get isWon() {
@@ -69,9 +66,9 @@ class Quest {
     return this.isWon || this.now > this.startTime + TIME_LIMIT;
   }
 
-  /** In per cent. */
+  /** What the combo multiplies the members' damage by. */
   get comboBonus() {
-    return Math.floor(this.combo * BONUS_PER_COMBO);
+    return (100 + Math.floor(this.combo * PERCENT_PER_COMBO)) / 100;
   }
 
   memberOf(player) {

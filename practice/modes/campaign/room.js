@@ -80,13 +80,14 @@ const HANDLERS = {
     const key = 'usolo_battle_uattack_card_data_id';
     const card = member.cards.find((held) => held[key] === int(key));
     ensure(card && member.isReady);
+    joint.open(quest);
     return joint.join(quest, [[member, card]]);
   }),
 
   varoth_attack_cpu_join: answeredAs(
     'varoth_attack_join',
     inWave(({ quest, query }) => {
-      ensure(joint.gatheringOf(quest));
+      ensure(quest.gathering);
       const allies = named(quest.members, query, 'usolo_battle_user_data_id');
       const ready = allies.filter(({ isReady }) => isReady);
       const entries = ready.map((ally) => [ally, quest.random.pick(ally.cards)]);
@@ -95,7 +96,7 @@ const HANDLERS = {
   ),
 
   varoth_attack_fire: inWave(({ quest }) => {
-    ensure(joint.gatheringOf(quest));
+    ensure(quest.gathering);
     return joint.fire(quest);
   }),
 

@@ -70,7 +70,7 @@ class Client {
     return (await this.#command('scene')).name;
   }
 
-  /** The active objects: `{ path, text?, tappable? }`. */
+  /** The active objects: `{ path, text?, tappable?, scale_x? }`. */
   async tree() {
     return (await this.#command('tree')).objects;
   }

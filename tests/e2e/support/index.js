@@ -37,6 +37,7 @@ class Rig {
 
   #proxies = [];
   #expectedErrors = [];
+  #killed = new Set();
   #speed = 1;
 
   constructor(seed) {
@@ -70,6 +71,13 @@ class Rig {
     return proxy;
   }
 
+  /** Ends a client's process as a crash would. */
+  async kill(player) {
+    process.kill(player.pid, 'SIGKILL');
+    await player.exited;
+    this.#killed.add(player);
+  }
+
   /** Runs the server's clock and every client `speed` times as fast as real time. */
   async speed(speed) {
     this.#speed = speed;
@@ -90,7 +98,7 @@ class Rig {
 
   /** Ends every client, and fails if one has crashed or does so now. */
   async assertCleanExits() {
-    for (const player of this.players) {
+    for (const player of this.players.filter((each) => !this.#killed.has(each))) {
       const ending = await player.stop();
       assert.equal(ending, 0, [`The game ended with ${ending}`, ...player.errorLines].join('\n'));
     }

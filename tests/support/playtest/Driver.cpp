@@ -91,6 +91,9 @@ JsonObject Driver::Tree(const std::string&)
         if (object->Get<PointerTarget>()) {
             entry.Set("tappable", Ui::IsTappable(*object));
         }
+        if (const float scale = object->Scale().x; scale != 1) {
+            entry.Set("scale_x", scale);
+        }
         objects.Add(entry);
     }
     return {{"objects", objects}};

@@ -1,0 +1,251 @@
+#include "campaign/CampaignTest.h"
+#include "campaign/room/BehaviourController.h"
+#include "campaign/room/EventTimer.h"
+#include "campaign/status/AbnormalStatusManager.h"
+#include "foundation/platform/ReceivedParameter.h"
+#include "foundation/platform/WebviewSchedule.h"
+
+namespace SingleCampaign {
+namespace {
+
+using namespace Structure;
+using Store = UsoloDataStore;
+
+JsonObject With(JsonObject record, std::string_view key, JsonValue value)
+{
+    record.Set(key, std::move(value));
+    return record;
+}
+
+class RoomTest : public CampaignTest {
+protected:
+    RoomTest()
+    {
+        Scenes::Register("Webview", [](Object&) {});
+    }
+
+    static BehaviourController& Room() { return *FindOfType<BehaviourController>(); }
+    static int HpOfEnemy(int id)
+    {
+        return Store::GetModel<ActiveEnemiesInfo>()->GetEnemyInfoById(id)->hp;
+    }
+
+    /// An action of member 3 that leaves enemy 1 with `hp`.
+    static JsonObject Strike(int id, int hp, int wave = kWaveId)
+    {
+        const JsonObject actor{
+            {"uuid", Uuid(3)}, {"usolo_battle_user_data_id", 3}, {"uattack_gage", 40}};
+        return {{"id", id},
+                {"wave", Wave(wave)},
+                {"use_skill", actor},
+                {"enemies", JsonArray{Enemy(1, hp)}}};
+    }
+
+    /// An action of enemy 1 that leaves a member as the record says.
+    void Assault(int id, const JsonObject& member)
+    {
+        const JsonObject fact{{"id", id},
+                              {"wave", Wave()},
+                              {"use_skill", JsonObject{{"usolo_battle_enemy_data_id", 1}}},
+                              {"members", JsonArray{member}}};
+        Broadcast("enemy_attack_fact", JsonObject{{"attack", JsonArray{fact}}});
+    }
+
+    static JsonArray Status(int code, double value, int seconds)
+    {
+        return {JsonObject{{"status_effect", code},
+                           {"value", value},
+                           {"valid", true},
+                           {"level", 1},
+                           {"start_date", ServerSeconds()},
+                           {"duration_date", ServerSeconds() + seconds}}};
+    }
+
+    /// Answers the client's next join, into the given wave.
+    void Rejoin(int wave = kWaveId)
+    {
+        relay.ForgetEmits();
+        ASSERT_TRUE(RunUntil([&] { return !relay.Emits("room_join").empty(); }));
+        relay.AcceptJoin(master);
+        Step();
+        Broadcast("initialize_fact", JsonObject{{"current_time", ServerSeconds()},
+                                                {"battle", battle},
+                                                {"wave", Wave(wave)},
+                                                {"members", members},
+                                                {"enemies", enemies}});
+        Step();
+    }
+
+    std::string PageLeftFor()
+    {
+        Step(2);
+        return Service<Lumbra::WebviewSchedule>().visitSceduleUrl.value_or("");
+    }
+};
+
+TEST_F(RoomTest, AsksForTheMainViewWithThePagesArgumentsUntilItIsUsable)
+{
+    Lumbra::ReceivedParameter::Store({{"scene_name", "x"}, {"tips", "y"}, {"quest", "a&b=c"}});
+    http.Once("usolo_api/main_view").Reply(R"({"error":"busy"})");
+    http.Once("usolo_api/main_view").Fail();
+    OpenBundleScene("SingleCampaign");
+    ASSERT_TRUE(RunUntil([&] { return !alerts.open.empty(); }));
+    EXPECT_TRUE(TakeError("parse"));
+
+    alerts.Answer("リトライ");
+    ASSERT_TRUE(RunUntil([&] { return !alerts.open.empty(); }));
+    EXPECT_TRUE(TakeError("connection error"));
+    EXPECT_EQ(http.Last("usolo_api/main_view").QueryText(), "quest=a%26b%3Dc");
+
+    alerts.Answer("進撃TOPに戻る");
+    EXPECT_TRUE(PageLeftFor().ends_with("/usolo/"));
+}
+
+TEST_F(RoomTest, ABattleThatNeverStartsOffersTheFailurePage)
+{
+    battle.Set("watch_wait_seconds", 4);
+    battle.Set("watch_failure_transition_url", "usolo\\/sorry");
+    OpenBundleScene("SingleCampaign");
+    ASSERT_TRUE(RunUntil([&] { return !alerts.open.empty(); }));
+    alerts.Answer("キャンセル");
+    EXPECT_TRUE(PageLeftFor().ends_with("/usolo/sorry"));
+}
+
+TEST_F(RoomTest, SkipsOldFactsAndReloadsAfterOneOfAnotherWave)
+{
+    members = {Member(1), Member(2), With(Member(3), "statuses", Status(50, 0.2, 99))};
+    Enter();
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{Strike(5, 900), Strike(3, 1)}}});
+    EXPECT_EQ(HpOfEnemy(1), 900);
+    const auto actor = Store::GetModel<ActiveMembersInfo>()->GetMemberInfoById(3);
+    EXPECT_EQ(actor->uattack_gage, 40);
+    EXPECT_EQ(actor->statuses.size(), 1U);
+
+    http.Hold("usolo_api/main_view");
+    Broadcast("skill_attack_fact",
+              JsonObject{{"attack", JsonArray{Strike(6, 1, kWaveId + 1), Strike(7, 800)}}});
+    EXPECT_EQ(HpOfEnemy(1), 800);
+    EXPECT_EQ(http.Last("usolo_api/main_view").QueryText(), "usolo_battle_data_id=7");
+    EXPECT_TRUE(Find("SuspendPopup"));
+}
+
+TEST_F(RoomTest, TakesOverTheEnemiesAndTheLeaversMemberWithTheMastersPlace)
+{
+    master = Uuid(2);
+    enemies = {With(Enemy(1), "action_interval", 2.9), Enemy(2)};
+    members = {With(Member(1), "auto_action_interval", 2),
+               With(Member(2), "auto_action_interval", 2)};
+    Enter();
+    EXPECT_TRUE(Sent("attack_fact").empty());
+
+    relay.Push("disconnect_member", JsonObject{{"uuid", Uuid(2)}, {"master_client_uuid", Uuid(1)}});
+    RunFor(4.1s);
+    EXPECT_EQ(Sent("attack_fact").size(), 4U);
+    EXPECT_EQ(
+        Sent("enemy_attack_fact?usolo_battle_data_id=7&usolo_battle_enemy_data_id[]=1").size(), 2U);
+    EXPECT_EQ(Sent("cpu_attack_fact?usolo_battle_data_id=7&usolo_battle_user_data_id[]=2").size(),
+              2U);
+}
+
+TEST_F(RoomTest, AFallStopsTheClockUntilTheRespawn)
+{
+    Enter();
+    Assault(1, Member(1, 0, 0));
+    EXPECT_EQ(Sent("continue_info").size(), 1U);
+    EXPECT_FALSE(EventTimer::Instance()->IsWorkingTickTimer());
+
+    Broadcast("respawn_user", JsonObject{{"respawn_user", JsonArray{Member(1)}}});
+    EXPECT_TRUE(EventTimer::Instance()->IsWorkingTickTimer());
+}
+
+TEST_F(RoomTest, PoisonNeitherKillsNorRevives)
+{
+    Enter();
+    const auto party = Store::GetModel<ActiveMembersInfo>();
+    Assault(1, With(Member(2, 0, 250), "statuses", Status(1, 0.1, 60)));
+    Assault(2, With(Member(3, 0, 0), "statuses", Status(1, 0.1, 60)));
+    ASSERT_TRUE(RunUntil([&] { return party->GetMemberInfoById(2)->hp == 150; }, 4s));
+    RunFor(12s);
+    EXPECT_EQ(party->GetMemberInfoById(2)->hp, 1);
+    EXPECT_EQ(party->GetMemberInfoById(3)->hp, 0);
+}
+
+TEST_F(RoomTest, SpeedEffectsLastUntilTheirEnd)
+{
+    Enter();
+    AbnormalStatusManager& statuses = *AbnormalStatusManager::Instance();
+    Assault(1, With(Member(1), "statuses", Status(21, 2, 5)));
+    EXPECT_EQ(statuses.GetProcessedMySkillActionInterval(102), 10);
+    Assault(2, With(Member(1), "statuses", Status(20, 4, 5)));
+    EXPECT_EQ(statuses.GetProcessedMySkillActionInterval(102), 5);
+
+    Assault(3, With(Member(1), "statuses", Status(30, 2.5, 5)));
+    RunFor(10s);
+    EXPECT_EQ(statuses.GetProcessedMySkillActionInterval(102), 8);
+    EXPECT_NEAR(Store::Me()->sp, 59, 1);
+}
+
+TEST_F(RoomTest, RejoinsOnceAfterACutAndPlaysTheWaveThatItFinds)
+{
+    Enter();
+    Broadcast("skill_attack_fact",
+              JsonObject{{"attack", JsonArray{With(Strike(1, 0), "is_finish_wave", true)}}});
+    relay.Drop();
+    Step();
+    EXPECT_TRUE(Find("DisconnectPopup"));
+
+    Rejoin(kWaveId + 1);
+    RunFor(20s);
+    EXPECT_FALSE(Find("DisconnectPopup"));
+    EXPECT_FALSE(Store::IsWaveFinished());
+    EXPECT_EQ(Sent("initialize_fact").size(), 1U);
+    EXPECT_EQ(relay.urls.size(), 2U);
+}
+
+TEST_F(RoomTest, TheReconnectButtonRebuildsTheScene)
+{
+    Enter();
+    const Ref<BehaviourController> first = Room();
+    relay.Drop();
+    Step();
+    Tap("ReconnectButton");
+    Rejoin();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(http.Last("usolo_api/main_view").QueryText(), "usolo_battle_data_id=7");
+    EXPECT_TRUE(RunUntil([] { return Find("enemy_1") && !Find("LoadingWrapper"); }));
+}
+
+TEST_F(RoomTest, APauseLeavesTheRoomAndAResumeReturnsUnlessThePlayerGaveUp)
+{
+    Enter();
+    world->Pause();
+    EXPECT_FALSE(relay.IsConnected());
+    world->Resume();
+    Rejoin();
+    EXPECT_FALSE(Find("SuspendPopup"));
+
+    Room().EmitResignFact();
+    Room().ForceReload();
+    EXPECT_EQ(Ui::TextOf("ErrorPopup/Message"), "降参後は更新できません。");
+    world->Pause();
+    world->Resume();
+    EXPECT_TRUE(PageLeftFor().ends_with("/usolo/result?usolo_battle_user_data_id=1&result=2"));
+}
+
+TEST_F(RoomTest, RelayErrorsAreSilentShownOrFollowed)
+{
+    Enter();
+    const auto report = [&](const JsonObject& error) {
+        relay.Push("cause_error", error);
+        Step();
+    };
+    report({{"http_status_code", "422"}});
+    EXPECT_FALSE(Find("ErrorPopup"));
+    report({{"http_status_code", "500"}});
+    EXPECT_EQ(Ui::TextOf("ErrorPopup/Message"), "エラーが発生しました。");
+    report({{"error_message", "E_HTTP_REDIRECT"}, {"user_message", "mypage"}});
+    EXPECT_TRUE(PageLeftFor().ends_with("/mypage"));
+}
+
+} // namespace
+} // namespace SingleCampaign
