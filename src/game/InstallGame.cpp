@@ -1,6 +1,7 @@
 #include "game/InstallGame.h"
 
 #include "battle/guild/scene/GuildScene.h"
+#include "battle/pvp/scene/DuelScene.h"
 #include "campaign/RegisterCampaign.h"
 #include "fortune/run/OmikujiScene.h"
 #include "foundation/RegisterFoundation.h"
@@ -14,6 +15,7 @@ void Lumbra::InstallGame()
     RegisterFoundation();
     RegisterShell();
     RegisterCampaign();
+    RegisterDuel();
     RegisterFortuneRun();
     RegisterGuildBattle();
     RegisterSlot();

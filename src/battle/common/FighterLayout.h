@@ -2,8 +2,14 @@
 
 #include "engine/scene/Object.h"
 
+#include <array>
+
 /// Fits a fighter's figure into its place on the field.
 namespace FighterLayout {
+
+/// Where the own side's five slots stand, in their parent. The enemy's are the mirror image.
+inline constexpr std::array<Vec2, 5> kSlotPositions{
+    {{-0.34, 0.455}, {-0.41, 0.23}, {-0.46, 0.6}, {-0.57, 0.33}, {-0.61, 0.5}}};
 
 /// The orders of the rear guards' figures; the player's own stands in front.
 inline constexpr int kRearOrder = 45;

@@ -167,7 +167,7 @@ void ActionPlayer::MyState()
         ->SetScale({Clamp01(Ratio(member.hp, member.hpMax)), 1});
     if (Status) {
         Write(*Status, "PName", member.name);
-        Write(*Status, "StatusHp", Grouped(member.hp));
+        Write(*Status, "StatusHp", groupsDigits ? Grouped(member.hp) : std::to_string(member.hp));
         Write(*Status, "StatusSp", std::to_string(member.gvgSP));
     }
 }

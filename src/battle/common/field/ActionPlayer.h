@@ -96,6 +96,7 @@ protected:
     std::string AttackTarget;
     /// Where a battle has no misses, a hit that is marked as one lands all the same.
     bool readsMisses = true;
+    bool groupsDigits = true;
 
 private:
     void OnUpdate() override;

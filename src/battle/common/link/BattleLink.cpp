@@ -178,3 +178,11 @@ Task<std::string> BattleLink::CallMembers()
         Lumbra::GlobalDefine::CreateConnectionUrl("notification/gvg_push_call/"));
     co_return "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。";
 }
+
+Routine BattleLink::Ask(std::string path, std::function<void(const JsonObject&)> onComplete)
+{
+    const JsonObject answer = co_await WWWClient::GetJson(Url(path));
+    if (onComplete) {
+        onComplete(answer);
+    }
+}

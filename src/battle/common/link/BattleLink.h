@@ -49,6 +49,8 @@ protected:
     static Seconds SecondsOr(const JsonObject& data, std::string_view key, Seconds fallback);
     /// Points the battle's four music cues at the files that the scene parameters name.
     static void MapMusic(const JsonObject& data);
+    /// Gets a path under the battle type, and hands the answer on if there is a handler.
+    Routine Ask(std::string path, std::function<void(const JsonObject&)> onComplete);
     /// Calls the absent members to arms, and gives the message that says so.
     static Task<std::string> CallMembers();
 

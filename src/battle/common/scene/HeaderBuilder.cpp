@@ -101,3 +101,19 @@ Ref<EternalArts> Hud::BuildEternalArts(Builder field, Side side)
     }
     return arts;
 }
+
+Builder Hud::BuildStatusSwitch(Builder field)
+{
+    Builder touch = field.Child("StatusTouchScreen", Fill());
+    Builder sign = touch.Image("Sign", BottomLeft(56, 68).Inset(2, 8), Theme::Plate);
+    sign.Icon("Icon", Top(28, 28).Inset(7), Theme::Icon::Info.Tinted(Theme::PaleGold));
+    sign.Label("Text", Bottom(26).Inset(4), "戦況", Theme::Small);
+    return touch;
+}
+
+Builder Hud::BuildNotifyButton(Builder field)
+{
+    return field
+        .IconButton("NotifyBtn", BottomLeft(72, 72).Inset(0, 78), Theme::Icon::Flag, "招集", Theme::RedButton.Round())
+        .Hidden();
+}

@@ -38,6 +38,10 @@ void BuildMemberCount(Builder header, MemberCount& members);
 /// A side's combo count, in its upper corner of the field.
 void BuildCombo(Builder field, BattleScreen& screen, Side side);
 Ref<EternalArts> BuildEternalArts(Builder field, Side side);
+/// Makes the whole field a button, with a sign in its corner. Build it before what lies on it.
+Builder BuildStatusSwitch(Builder field);
+/// The hidden button that calls the absent members.
+Builder BuildNotifyButton(Builder field);
 
 /// The chat line, the player's status, the buttons of each row and the recovery button. The screen
 /// must have its skill panel and, if the battle has arts, its art panel.

@@ -148,6 +148,7 @@ void BattleScreen::SetCombo(const JsonValue& count, std::string_view side) const
 
 void BattleScreen::StartTimer()
 {
+    battleTimer();
     Every(1s, 1s, [this] { allTimerManager(); });
 }
 

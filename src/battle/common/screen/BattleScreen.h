@@ -56,7 +56,7 @@ public:
 
     // Times, in whole seconds and never below 0.
 
-    /// Runs `allTimerManager` once a second from now on.
+    /// Writes the clock, and runs `allTimerManager` once a second from now on.
     void StartTimer();
     /// Until the battle ends. It also writes the clock and `IsBattleTime`.
     std::int64_t battleTimer();

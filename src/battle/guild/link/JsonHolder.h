@@ -155,7 +155,6 @@ private:
     Routine deckChangeFact(std::string deckId);
     Routine NotifyMembers();
     Routine PostChat(std::string text, AnswerHandler onComplete);
-    Routine Ask(std::string path, AnswerHandler onComplete);
     Routine AskFortuneCount();
     Task<JsonObject> AskFortuneInfo();
     Routine CheckFortune(bool toRun);

@@ -199,14 +199,6 @@ Routine JsonHolder::PostChat(std::string text, AnswerHandler onComplete)
     }
 }
 
-Routine JsonHolder::Ask(std::string path, AnswerHandler onComplete)
-{
-    const JsonObject answer = co_await WWWClient::GetJson(Url(path));
-    if (onComplete) {
-        onComplete(answer);
-    }
-}
-
 Routine JsonHolder::AskFortuneCount()
 {
     const JsonObject info = co_await AskFortuneInfo();

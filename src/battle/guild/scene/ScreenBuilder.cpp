@@ -44,12 +44,7 @@ StatusScreens::Side BuildBoxes(Builder view, Side side, const std::string& kind)
 
 void BuildStatusScreens(const GuildScene& scene)
 {
-    Builder touch = scene.overField.Child("StatusTouchScreen", Fill())
-                        .OnClick(scene.screen, &UIBtnObjects::switchStatusScreen);
-    Builder sign = touch.Image("Sign", BottomLeft(56, 68).Inset(2, 8), Theme::Plate);
-    sign.Icon("Icon", Top(28, 28).Inset(7), Theme::Icon::Info.Tinted(Theme::PaleGold));
-    sign.Label("Text", Bottom(26).Inset(4), "戦況", Theme::Small);
-
+    Hud::BuildStatusSwitch(scene.overField).OnClick(scene.screen, &UIBtnObjects::switchStatusScreen);
     Builder canvas = scene.overField.Child("StatusScreenCanvas", Fill());
     const auto view = [&](std::string name, const std::string& kind) -> StatusScreens::Sheet {
         Builder root = canvas.Child(std::move(name), Fill());
@@ -69,11 +64,7 @@ void BuildFieldSigns(const GuildScene& scene)
     Hud::BuildCombo(combos, scene.screen, Side::Enemy);
     scene.main.lhsEternals = Hud::BuildEternalArts(scene.overField, Side::Own);
     scene.main.rhsEternals = Hud::BuildEternalArts(scene.overField, Side::Enemy);
-    scene.screen.NotifyBtn = scene.overField
-                                 .IconButton("NotifyBtn", BottomLeft(72, 72).Inset(0, 78),
-                                             Theme::Icon::Flag, "招集", Theme::RedButton.Round())
-                                 .OnClick(scene.screen, &UIBtnObjects::notifyToMember)
-                                 .Hidden();
+    scene.screen.NotifyBtn = Hud::BuildNotifyButton(scene.overField).OnClick(scene.screen, &UIBtnObjects::notifyToMember);
 }
 
 void BuildGreeting(const GuildScene& scene)

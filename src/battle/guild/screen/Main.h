@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/common/FighterLayout.h"
 #include "battle/common/screen/LoadingCover.h"
 #include "engine/data/Json.h"
 #include "engine/ui/Image.h"
@@ -24,9 +25,7 @@ public:
     static constexpr int kSlotsPerSide = 5;
     using Slots = std::array<Ref<Object>, kSlotsPerSide>;
 
-    /// Where the own side's slots stand, in their parent. The enemy's are the mirror image.
-    static constexpr std::array<Vec2, kSlotsPerSide> kNormalLayout{
-        {{-0.34, 0.455}, {-0.41, 0.23}, {-0.46, 0.6}, {-0.57, 0.33}, {-0.61, 0.5}}};
+    static constexpr auto kNormalLayout = FighterLayout::kSlotPositions;
 
     /// Builds the battle from the link's first context. With an incomplete one it leaves the
     /// battle and gives false.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "battle/common/field/ActionPlayer.h"
+
+class PVMain;
+
+/// The action player of a duel's fighter. Nobody misses here, and there is no castle to attack.
+class PVActionSpliter : public ActionPlayer {
+public:
+    PVActionSpliter() { readsMisses = false; groupsDigits = false; }
+
+    /// An enemy who has acted reacts too, along with the others.
+    void EndFirstAction() override;
+
+    Ref<PVMain> MainClass;
+
+private:
+    BattleLink& Link() const override;
+    BattleScreen& Screen() const override;
+    bool& IsAnimation() const override;
+    int PlayerId() const override;
+    std::vector<Ref<Object>> Fighters() const override;
+    const SolParam* Member() const override;
+
+    bool TakesAction(const JsonObject& action) const override;
+    Routine analyzeAttackDelta(int jobId, int effectCode) override;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds the scene "PVP" and its templates.
+void RegisterDuel();

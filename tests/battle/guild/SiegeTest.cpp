@@ -1,0 +1,61 @@
+#include "battle/guild/GuildTest.h"
+#include "battle/guild/screen/Main.h"
+#include "battle/guild/siege/CastleActionSpliter.h"
+
+namespace {
+
+class SiegeTest : public GuildTest {
+protected:
+    void SetUp() override
+    {
+        Put("siege/siege_mode", 2);
+        Put("siege/start_time", InSeconds(-30));
+        Put("siege/limit_time", InSeconds(30));
+        Enter();
+    }
+
+    void EndWithTheCastleDown()
+    {
+        Put("siege/siege_mode", 1);
+        Put("siege/hp", 0);
+    }
+};
+
+TEST_F(SiegeTest, ThePanelFollowsTheCastle)
+{
+    EXPECT_FALSE(Ui::IsTappable("CannonBtn"));
+    Put("siege/hp", 125);
+    Put("siege/can_cannon", true);
+    Poll();
+    EXPECT_FLOAT_EQ(Find<Image>("CastleHpBar")->FillAmount(), 0.25);
+    EXPECT_FLOAT_EQ(Find<Image>("CastleTimeBar")->FillAmount(), 0.5);
+    Tap("CannonBtn");
+    Step(2);
+    EXPECT_EQ(http.Count("gvg/cannon_fact"), 1);
+}
+
+TEST_F(SiegeTest, TheCannonHoldsTheSceneUntilTheCastleHasFallen)
+{
+    EndWithTheCastleDown();
+    Poll({{"action_type", "15"}, {"uid", "1"}});
+    EXPECT_TRUE(Find("Cannon"));
+    RunFor(5.4s);
+    EXPECT_TRUE(main->IsAnimation);
+    EXPECT_TRUE(Find("castle_pac"));
+    RunFor(0.5s);
+    EXPECT_TRUE(main->IsNormalMode);
+    EXPECT_FALSE(Find("CastleHealthWrapper"));
+}
+
+TEST_F(SiegeTest, ACastleWithoutHitPointsFallsOnceTheServerEndsTheSiege)
+{
+    Put("siege/hp", 0);
+    Poll();
+    main->CsSpliter->CastleDamage();
+    RunFor(6s);
+    EXPECT_TRUE(main->IsSiegeMode);
+    EndWithTheCastleDown();
+    EXPECT_TRUE(RunUntil([&] { return main->IsNormalMode; }, 10s));
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "battle/pvp/link/PVJsonHolder.h"
+#include "battle/pvp/scene/DuelScene.h"
+#include "engine/animation/Animator.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/RegisterFoundation.h"
+#include "foundation/platform/ReceivedParameter.h"
+#include "support/SampleContent.h"
+#include "support/SceneTest.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+constexpr char kContext[] = R"({
+  "general": {"revision": 120},
+  "siege": {"siege_mode": 1},
+  "status": {
+    "player": {"uid": 1, "position": 1, "hp": 12000, "hp_max": 12000, "gvg_sp": 100, "sp_max": 200},
+    "art": [{"art_id": "5&", "art_name": "風林火山", "art_img": "5", "is_guild_already_used": true}]
+  },
+  "deck": {"card_list": [
+    {"card_mst_id": 101, "card_data_id": 1, "attribute": 2, "skill": {"sp": 30, "skill_name": "火計"}},
+    {"card_mst_id": 102, "card_data_id": 2, "attribute": 1, "skill": {"sp": 80}}
+  ]}
+})";
+
+/// A side whose vanguards are listed in this order, and rank the other way round.
+JsonObject Side(std::initializer_list<int> uids, int hp = 5000)
+{
+    JsonObject members;
+    for (const int uid : uids) {
+        const JsonObject state{{"hp", hp}, {"hp_max", 5000}, {"party_sequence", 1}, {"member_rank", -uid}};
+        members.Set(std::to_string(uid),
+                    JsonObject{{"user_data", JsonObject{{"uid", uid}, {"job_mst_id", 1}}},
+                               {"gvg_user_data", state}});
+    }
+    return {{"art", JsonObject::Empty()}, {"guild", JsonObject{{"member", members}}}};
+}
+
+JsonObject Strike(const char* type, JsonValue actor, int target)
+{
+    const JsonObject hit{{"uid", target}, {"damage", 1234}, {"is_miss", true}};
+    return {{"action_type", type},
+            {"uid", std::move(actor)},
+            {"attack_effect", "1"},
+            {"message", "一撃"},
+            {"attacked_user_list", JsonObject{{"0", hit}}}};
+}
+
+/// The real duel against a server that answers with `context` as it is at that moment.
+class DuelTest : public SceneTest {
+protected:
+    DuelTest()
+    {
+        Lumbra::RegisterFoundation();
+        RegisterDuel();
+        Scenes::Register("Webview", [](Object&) {});
+        context.Set("lhs", Side({1, 2, 3}));
+        context.Set("rhs", Side({11, 12}));
+        http.On("js/util/sol_rect.json").Reply(*Resources::FindText("Text/sol_rect"));
+        http.On("img/*").Reply(SampleContent::Png());
+        http.On("pvp/*").Reply("{}");
+        http.On("pvp/get_main_view_json_params")
+            .Reply(R"({"result": {"polling_interval_time": 2, "skill_popup_wait_time": 4}})");
+        http.On("pvp/refresh_fact").Handle([this](const auto&) {
+            return JsonObject{{"afterContext", context}, {"delta", std::exchange(actions, {})}};
+        });
+    }
+
+    void Enter()
+    {
+        OpenBundleScene("PVP");
+        link = Find<PVJsonHolder>("JsonDataHolder");
+        ASSERT_TRUE(RunUntil([] { return !Find("OverallCover"); }, 5s));
+        RunFor(0.5s);
+    }
+
+    void Poll(JsonArray next = {})
+    {
+        actions = std::move(next);
+        const int before = http.Count("pvp/refresh_fact");
+        ASSERT_TRUE(RunUntil([&] { return http.Count("pvp/refresh_fact") > before; }));
+        Step(5);
+    }
+
+    bool Plays(const char* uid, const char* state)
+    {
+        return RunUntil([=] { return Find<Animator>(uid)->StateName() == state; }, 5s);
+    }
+
+    bool Leaves() { return RunUntil([] { return Scenes::Current() == "Webview"; }, 5s); }
+
+    JsonObject context = JsonObject::Parse(kContext);
+    JsonArray actions;
+    Ref<PVJsonHolder> link;
+};
+
+TEST_F(DuelTest, PlacesFiveEnemiesAtMostAndARowOfThreeApart)
+{
+    context.Set("rhs", Side({11, 12, 13, 14, 15, 16, 17}));
+    Enter();
+    EXPECT_TRUE(Find("lhs_1/3"));
+    EXPECT_EQ(Find("lhs_1")->Position(), Vec2(-0.46, 0.6));
+    EXPECT_TRUE(Find("rhs_1/15"));
+    EXPECT_FALSE(Find("16"));
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "12000");
+
+    Tap("StatusTouchScreen");
+    EXPECT_EQ(Ui::TextOf("lhs_3_status/StatusHp"), "5000");
+    EXPECT_FALSE(Find("lhs_4_status"));
+}
+
+TEST_F(DuelTest, ThePageChoosesHowSkillPointsComeBack)
+{
+    for (const auto& [status, hasFortunes] : {std::pair{"3", true}, {"6", false}}) {
+        Lumbra::ReceivedParameter::Store({{"battle_status", status}});
+        Enter();
+        EXPECT_EQ(bool(Find("omikuji_pop_btn")), hasFortunes);
+        EXPECT_EQ(bool(Find("pvp_sp_recover")), !hasFortunes);
+    }
+}
+
+TEST_F(DuelTest, ACommandIsFollowedByARefreshWhateverItsAnswer)
+{
+    Enter();
+    EXPECT_EQ(http.Last("pvp/refresh_fact").QueryText(), "revision=120");
+    for (const char* answer : {"{}", "<html>", R"({"error": "混雑中"})"}) {
+        http.Once("pvp/attack_fact").Reply(answer);
+        Poll();
+        link->AttackActionReceiver("attack");
+        Step(6);
+        EXPECT_EQ(http.Last("pvp/refresh_fact").QueryText(), "revision=120&after_action=1") << answer;
+        EXPECT_FALSE(Find("LoadingIcon")) << answer;
+    }
+    EXPECT_EQ(Ui::TextOf("ErrorText"), "混雑中");
+}
+
+TEST_F(DuelTest, OnlyAPollDropsAnActionThatNobodyTakes)
+{
+    Enter();
+    Poll({Strike("15", "1", 11), Strike("1", "2", 11)});
+    Tap("ReloadBtn");
+    Step(4);
+    EXPECT_EQ(link->delta.GetString("action_type"), "15");
+    Poll();
+    EXPECT_FALSE(link->delta);
+    EXPECT_FALSE(Find("MessagePopup"));
+}
+
+TEST_F(DuelTest, ABlowLandsEvenIfMarkedAsAMissAndFellsItsTarget)
+{
+    Enter();
+    context.Set("rhs", Side({11}, 0));
+    Poll({Strike("1", 2, 11)});
+    ASSERT_TRUE(Plays("11", "knock_back"));
+    Step();
+    EXPECT_EQ(Ui::TextOf("r_side_damage_2/damage_score"), "1234");
+    EXPECT_TRUE(Plays("11", "knock_out"));
+    EXPECT_EQ(Find<Animator>("12")->StateName(), "idle") << "the context has left him out";
+    EXPECT_TRUE(RunUntil([] { return Ui::TextOf("MessageText") == "一撃"; }, 4s));
+}
+
+TEST_F(DuelTest, AUsedCardStaysBlankUntilItsAnswerAndItsCutinLeadsToTheHit)
+{
+    Enter();
+    Poll();
+    http.Hold("pvp/skill_fact");
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    Poll();
+    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "");
+    EXPECT_EQ(Ui::TextOf("SpNumerator"), "100");
+
+    actions = {Strike("5", "1", 11)};
+    http.Release("pvp/skill_fact");
+    EXPECT_TRUE(Plays("11", "knock_back"));
+    EXPECT_EQ(http.Last("pvp/skill_fact").QueryText(), "id=1");
+    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "30");
+}
+
+TEST_F(DuelTest, ARefusedSkillEndsTheCoolDown)
+{
+    Enter();
+    Poll();
+    http.Once("pvp/skill_fact").Reply(R"({"error": "x"})");
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    Step(6);
+    EXPECT_FALSE(Find("CardCover"));
+}
+
+TEST_F(DuelTest, ARefillFillsSlotsThatNeverHeldACard)
+{
+    const JsonObject deck = context.GetObject("deck");
+    context.Set("deck", JsonObject::Empty());
+    Enter();
+    Poll();
+    Tap("FrontSkillBtn");
+    context.Set("deck", deck);
+    Tap("CardRefill");
+    Step(8);
+    EXPECT_EQ(http.Last("pvp/refresh_fact").QueryText(), "");
+    EXPECT_TRUE(Ui::IsTappable("Card2/CardListener"));
+}
+
+TEST_F(DuelTest, AnArtIsSentEvenIfUsedAndItsListStaysOpen)
+{
+    Enter();
+    Tap("FrontArtBtn");
+    Tap("ArtBtn_0");
+    Tap("ArtStartBtn");
+    Step(2);
+    EXPECT_EQ(http.Last("pvp/art_fact").QueryText(), "art_id=5%26");
+    EXPECT_TRUE(Ui::IsTappable("ArtListCloseBtn"));
+}
+
+TEST_F(DuelTest, AFinishedBattleIsNeverBuilt)
+{
+    context.Set("is_battle_finished", true);
+    OpenBundleScene("PVP");
+    EXPECT_TRUE(Leaves());
+    EXPECT_EQ(http.Count("pvp/get_main_view_json_params"), 0);
+}
+
+TEST_F(DuelTest, APollMayLackItsContextButMustBeJson)
+{
+    Enter();
+    http.Once("pvp/refresh_fact").Reply("{}");
+    Poll();
+    Poll();
+    EXPECT_EQ(http.Last("pvp/refresh_fact").QueryText(), "revision=120");
+    http.Once("pvp/refresh_fact").Reply("");
+    EXPECT_TRUE(Leaves());
+}
+
+} // namespace
