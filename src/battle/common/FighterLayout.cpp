@@ -43,6 +43,13 @@ void FighterLayout::SetOrder(Object& fighter, int order)
     }
 }
 
+void FighterLayout::Place(const std::array<Ref<Object>, 5>& objects, const std::array<Vec2, 5>& positions)
+{
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        objects[index]->SetPosition(positions[index]);
+    }
+}
+
 void FighterLayout::RaiseHpBar(Object& fighter)
 {
     Object& bar = *fighter.FindChild("HP");

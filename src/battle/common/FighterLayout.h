@@ -19,6 +19,8 @@ inline constexpr int kOwnRearOrder = 46;
 int OrderOfSlot(int slot);
 /// Draws the figure at `order` and its bar just over it.
 void SetOrder(Object& fighter, int order);
+/// Moves one side's five slots, or their status boxes.
+void Place(const std::array<Ref<Object>, 5>& objects, const std::array<Vec2, 5>& positions);
 /// For jobs whose figure is tall.
 void RaiseHpBar(Object& fighter);
 

@@ -80,7 +80,7 @@ void BattleLink::GetBG(std::string_view path, Vec2 pivot) const
 void BattleLink::ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit)
 {
     const std::string path = "client_files/gvg/omikuji_omikuji_lv" + id + ".png";
-    target.Get<Drawable>()->SetSprite(ReadSprite(path, kLowerLeft, pixelsPerUnit));
+    target.Get<Drawable>()->SetSprite(ReadSprite(path, Sprite::kCenter, pixelsPerUnit));
 }
 
 Task<SpritePtr> BattleLink::loadSprite(std::string path, float pixelsPerUnit)

@@ -27,7 +27,7 @@ public:
     void GetComboCutin(const Ref<Object>& cutin, const std::string& cardId);
     /// Shows a downloaded file on "bg_1". A missing one leaves the picture as it is.
     void GetBG(std::string_view path, Vec2 pivot = {0, 1}) const;
-    /// Shows a fortune slip, with its pivot at the lower left; an unknown one shows nothing.
+    /// Shows a fortune slip, centred on its object; an unknown one shows nothing.
     static void ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit = 500);
     /// Downloads a picture by its path on the game server; none if it is not a picture.
     static Task<SpritePtr> loadSprite(std::string path, float pixelsPerUnit = 100);

@@ -36,13 +36,6 @@ bool IsComplete(const JsonObject& context)
                                [&](const char* key) { return bool(context.GetObject(key)); });
 }
 
-void LayOut(const Main::Slots& slots, const std::array<Vec2, Main::kSlotsPerSide>& positions)
-{
-    for (std::size_t index = 0; index < slots.size(); ++index) {
-        slots[index]->SetPosition(positions[index]);
-    }
-}
-
 } // namespace
 
 void Main::OnCreate()
@@ -224,7 +217,7 @@ void Main::EnterDeadMode()
     IsNormalMode = false;
     IsDeadMode = true;
     DeadPac->SetActive(true);
-    LayOut(lhsList, kDeadLayout);
+    FighterLayout::Place(lhsList, kDeadLayout);
     uiObjects->DeadStatusSet(true);
     uiObjects->DispDeadHpRecover(PlayerIsVangurad);
     uiObjects->DeadModeStatusSet();
@@ -243,7 +236,7 @@ void Main::ResumeNormalMode()
 
 void Main::toNormalMode() const
 {
-    LayOut(lhsList, kNormalLayout);
+    FighterLayout::Place(lhsList, kNormalLayout);
 }
 
 void Main::DeadModeToNormalMode() const

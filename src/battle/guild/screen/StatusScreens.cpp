@@ -1,5 +1,7 @@
 #include "battle/guild/screen/StatusScreens.h"
 
+#include "battle/common/FighterLayout.h"
+
 namespace {
 
 using Positions = std::array<Vec2, StatusScreens::kBoxesPerSide>;
@@ -10,13 +12,6 @@ constexpr Positions kSealLeft{{{260, -70}, {220, -186}, {200, 37}, {120, -125}, 
 constexpr Positions kSealRight{{{115, -70}, {185, -186}, {195, 37}, {260, -125}, {280, -17}}};
 constexpr Positions kDead{{{590, -29}, {525, -149}, {170, -101}, {280, -24}, {395, 57}}};
 constexpr int kCycleSteps = 3;
-
-void LayOut(const StatusScreens::Side& side, const Positions& positions)
-{
-    for (std::size_t index = 0; index < positions.size(); ++index) {
-        side.boxes[index]->SetPosition(positions[index]);
-    }
-}
 
 } // namespace
 
@@ -51,14 +46,14 @@ void StatusScreens::LayOutNormal() const
 {
     for (const Sheet& view : views) {
         const bool isSeal = &view == &views[Seal];
-        LayOut(view.left, isSeal ? kSealLeft : kLeft);
-        LayOut(view.right, isSeal ? kSealRight : kRight);
+        FighterLayout::Place(view.left.boxes, isSeal ? kSealLeft : kLeft);
+        FighterLayout::Place(view.right.boxes, isSeal ? kSealRight : kRight);
     }
 }
 
 void StatusScreens::LayOutDead() const
 {
     for (const Sheet& view : views) {
-        LayOut(view.left, kDead);
+        FighterLayout::Place(view.left.boxes, kDead);
     }
 }

@@ -40,14 +40,14 @@ std::vector<SolParam> vanguardSort(const JsonObject& members, bool isOwn)
 void PVFormation::Build()
 {
     const int own = vangurardSet(true);
-    main->uiManager->NormalModeStatusSet(own, vangurardSet(false));
+    main->uiManager->older.NormalModeStatusSet(own, vangurardSet(false));
 }
 
 int PVFormation::vangurardSet(bool isOwn)
 {
     const std::string side = isOwn ? "lhs" : "rhs";
     const Slots& slots = isOwn ? lhsList : rhsList;
-    const auto& boxes = isOwn ? main->uiManager->leftBoxes : main->uiManager->rightBoxes;
+    const auto& boxes = isOwn ? main->uiManager->older.leftBoxes : main->uiManager->older.rightBoxes;
     const std::vector<SolParam> row = vanguardSort(MembersOf(main->Context, side), isOwn);
 
     for (std::size_t index = 0; index < slots.size(); ++index) {

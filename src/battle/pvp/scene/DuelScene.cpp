@@ -49,9 +49,9 @@ void BuildField(Builder root, PVFormation& formation, SkillPanel& skills)
     Field::BuildCutins(root, skills);
 }
 
-PVBtnReceiver::Boxes BuildBoxes(Builder parent, std::string_view prefix, Side side)
+OlderScreen::Boxes BuildBoxes(Builder parent, std::string_view prefix, Side side)
 {
-    PVBtnReceiver::Boxes boxes;
+    OlderScreen::Boxes boxes;
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         Builder box = Hud::BuildStatusBox(parent, fmt::format("{}_{}_status", prefix, index + 1), side);
         Hud::AddStatusPoints(box.Placed(kBox));
@@ -64,9 +64,9 @@ void BuildFieldSigns(Builder field, PVBtnReceiver& screen, PVMain& main)
 {
     Hud::BuildStatusSwitch(field).OnClick(screen, &PVBtnReceiver::switchStatusScreen);
     Builder status = field.Child("status_screen", Fill());
-    screen.StatusScreen = status;
-    screen.leftBoxes = BuildBoxes(status.Child("left_status", kLeftBoxes), "lhs", Side::Own);
-    screen.rightBoxes = BuildBoxes(status.Child("right_status", kRightBoxes), "rhs", Side::Enemy);
+    screen.older.StatusScreen = status;
+    screen.older.leftBoxes = BuildBoxes(status.Child("left_status", kLeftBoxes), "lhs", Side::Own);
+    screen.older.rightBoxes = BuildBoxes(status.Child("right_status", kRightBoxes), "rhs", Side::Enemy);
 
     Hud::BuildCombo(field, screen, Side::Own);
     Hud::BuildCombo(field, screen, Side::Enemy);
@@ -81,12 +81,12 @@ void BuildCommands(const Hud::Canvases& canvases, PVBtnReceiver& screen)
     Builder area = Hud::BuildCommandArea(canvases.screen, screen);
     Builder note = area.Image("pvp_sp_recover", TopRight(76, 72).Inset(6, 55), Theme::Well);
     note.Label("Text", Fill(4), "SP自動\n回復", Theme::Small.Colored(Theme::Sky).Spaced(0.85));
-    screen.spRecoverNote = note;
+    screen.older.spRecoverNote = note;
 
     Builder row = Hud::BuildUtilityRow(area, "BottomArea");
     Hud::UtilityButton(row, "ChatBtn", Theme::Icon::Chat, "チャット").OnClick(screen, &PVBtnReceiver::chatOn);
     Hud::UtilityButton(row, "LogBtn", Theme::Icon::Log, "履歴").OnClick(screen, &PVBtnReceiver::logOn);
-    screen.OmikujiOnBtn = Hud::UtilityButton(row, "omikuji_pop_btn", Theme::Icon::Fortune, "おみくじ")
+    screen.older.OmikujiOnBtn = Hud::UtilityButton(row, "omikuji_pop_btn", Theme::Icon::Fortune, "おみくじ")
                               .OnClick(screen, &PVBtnReceiver::omikujiOn);
     screen.ReloadBtn = Hud::UtilityButton(row, "ReloadBtn", Theme::Icon::Reload, "更新")
                            .OnClick(screen, &PVBtnReceiver::setReload);
@@ -131,7 +131,7 @@ void BuildDuel(Builder root)
     main.loading = Hud::BuildLoadingCover(root);
     main.loading.LoadingTipsText->SetText("計略と奥義を使い、敵の前衛をすべて倒そう。");
     screen.Connector = link;
-    screen.canvases = {canvases.screen, canvases.overlay};
+    screen.older.canvases = {canvases.screen, canvases.overlay};
     screen.skillPanel = uiManager.Add<PVSkillPanel>(link);
     screen.artPanel = uiManager.Add<PVArtPanel>(link);
 

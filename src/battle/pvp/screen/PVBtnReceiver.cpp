@@ -3,36 +3,14 @@
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/pvp/screen/PVMain.h"
-#include "engine/core/Services.h"
-#include "engine/ui/Layouts.h"
 #include "fortune/OmikujiManager.h"
-#include "foundation/platform/ReceivedParameter.h"
 
 namespace {
 
-/// A screen that is not this much taller than wide keeps its height.
-constexpr float kTallScreen = 1.6F;
 constexpr int kNormalMode = 1;
 constexpr int kSiegeMode = 2;
 
-using Positions = std::array<Vec2, 5>;
-constexpr Positions kLeft{{{-129, -63}, {-146, -186}, {-146, 37}, {-257, -129}, {-259, -21}}};
-constexpr Positions kLeftOfThree{{{-146, 37}, {-146, -186}, {-259, -63}, {-257, -129}, {-259, -21}}};
-constexpr Positions kRight{{{-254, -109}, {-197, -240}, {-238, -3}, {-134, -156}, {-136, -69}}};
-constexpr Positions kRightOfThree{{{-238, -3}, {-197, -240}, {-136, -109}, {-134, -156}, {-136, -69}}};
-
 } // namespace
-
-void PVBtnReceiver::OnStart()
-{
-    const Vec2 size = Service<Screen>().size;
-    for (const Ref<Canvas>& canvas : canvases) {
-        canvas->match = Ratio(size.y, size.x) < kTallScreen ? 1 : 0;
-    }
-    const std::string battleStatus = Lumbra::ReceivedParameter::Take().Get("battle_status");
-    spRecoverNote->SetActive(battleStatus != PVMain::kWithFortunes);
-    OmikujiOnBtn->SetActive(battleStatus != PVMain::kWithRecovery);
-}
 
 void PVBtnReceiver::AttackPush(bool /*isVanguard*/)
 {
@@ -81,12 +59,9 @@ void PVBtnReceiver::setReload()
     After(Connector->updateDelay, [this] { ReloadBtn->SetInteractable(true); });
 }
 
-void PVBtnReceiver::NormalModeStatusSet(int lhsNum, int rhsNum) const
+void PVBtnReceiver::switchStatusScreen() const
 {
-    for (std::size_t slot = 0; slot < leftBoxes.size(); ++slot) {
-        leftBoxes[slot]->SetPosition((lhsNum == 3 ? kLeftOfThree : kLeft)[slot]);
-        rightBoxes[slot]->SetPosition((rhsNum == 3 ? kRightOfThree : kRight)[slot]);
-    }
+    older.StatusScreen->SetActive(!older.StatusScreen->IsActive());
 }
 
 double PVBtnReceiver::TimeLimit()

@@ -24,9 +24,9 @@ void PVMain::OnStart()
     using Kind = TipsDataStore::ETipsTypes;
     const ReceivedParameter parameters = ReceivedParameter::Take();
     const std::string status = parameters.Get("battle_status");
-    if (status == kWithFortunes || status == kWithRecovery) {
+    if (status == OlderScreen::kWithFortunes || status == OlderScreen::kWithRecovery) {
         loading.LoadingTipsText->SetText(
-            TipsDataStore::GetTips(status == kWithFortunes ? Kind::Gvg : Kind::Pvp));
+            TipsDataStore::GetTips(status == OlderScreen::kWithFortunes ? Kind::Gvg : Kind::Pvp));
     }
     loading.LoadingTipsText->GetObject().Parent()->SetActive(parameters.Has("battle_status"));
 }
@@ -58,7 +58,7 @@ void PVMain::Initialize()
     screen.NotifyBtn->SetActive(Context.GetBoolean("notification"));
     screen.UIPositionSet(status.GetObject("player").GetInt("position"));
     screen.ShowGuilds(Context);
-    screen.StatusScreen->SetActive(false);
+    screen.older.StatusScreen->SetActive(false);
     screen.StartTimer();
     loading.SetShown(false);
 }

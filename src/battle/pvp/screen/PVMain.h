@@ -11,10 +11,6 @@ class PVJsonHolder;
 /// The duel's controller: it builds the battle from the first context, and shows each later one.
 class PVMain : public Component {
 public:
-    /// The page's "battle_status" for each way in which skill points come back.
-    static constexpr char kWithFortunes[] = "3";
-    static constexpr char kWithRecovery[] = "6";
-
     void Initialize();
     /// Takes the link's new context. The player's status follows in the next frame.
     void AutoRefresh();
