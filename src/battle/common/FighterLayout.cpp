@@ -43,7 +43,8 @@ void FighterLayout::SetOrder(Object& fighter, int order)
     }
 }
 
-void FighterLayout::Place(const std::array<Ref<Object>, 5>& objects, const std::array<Vec2, 5>& positions)
+void FighterLayout::Place(const std::array<Ref<Object>, 5>& objects,
+                          const std::array<Vec2, 5>& positions)
 {
     for (std::size_t index = 0; index < objects.size(); ++index) {
         objects[index]->SetPosition(positions[index]);

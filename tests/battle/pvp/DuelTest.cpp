@@ -29,7 +29,8 @@ JsonObject Side(std::initializer_list<int> uids, int hp = 5000)
 {
     JsonObject members;
     for (const int uid : uids) {
-        const JsonObject state{{"hp", hp}, {"hp_max", 5000}, {"party_sequence", 1}, {"member_rank", -uid}};
+        const JsonObject state{
+            {"hp", hp}, {"hp_max", 5000}, {"party_sequence", 1}, {"member_rank", -uid}};
         members.Set(std::to_string(uid),
                     JsonObject{{"user_data", JsonObject{{"uid", uid}, {"job_mst_id", 1}}},
                                {"gvg_user_data", state}});
@@ -88,7 +89,10 @@ protected:
         return RunUntil([=] { return Find<Animator>(uid)->StateName() == state; }, 5s);
     }
 
-    bool Leaves() { return RunUntil([] { return Scenes::Current() == "Webview"; }, 5s); }
+    bool Leaves()
+    {
+        return RunUntil([] { return Scenes::Current() == "Webview"; }, 5s);
+    }
 
     JsonObject context = JsonObject::Parse(kContext);
     JsonArray actions;
@@ -129,7 +133,8 @@ TEST_F(DuelTest, ACommandIsFollowedByARefreshWhateverItsAnswer)
         Poll();
         link->AttackActionReceiver("attack");
         Step(6);
-        EXPECT_EQ(http.Last("pvp/refresh_fact").QueryText(), "revision=120&after_action=1") << answer;
+        EXPECT_EQ(http.Last("pvp/refresh_fact").QueryText(), "revision=120&after_action=1")
+            << answer;
         EXPECT_FALSE(Find("LoadingIcon")) << answer;
     }
     EXPECT_EQ(Ui::TextOf("ErrorText"), "混雑中");

@@ -114,6 +114,7 @@ Builder Hud::BuildStatusSwitch(Builder field)
 Builder Hud::BuildNotifyButton(Builder field)
 {
     return field
-        .IconButton("NotifyBtn", BottomLeft(72, 72).Inset(0, 78), Theme::Icon::Flag, "招集", Theme::RedButton.Round())
+        .IconButton("NotifyBtn", BottomLeft(72, 72).Inset(0, 78), Theme::Icon::Flag, "招集",
+                    Theme::RedButton.Round())
         .Hidden();
 }

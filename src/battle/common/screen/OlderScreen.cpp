@@ -12,9 +12,11 @@ constexpr float kTallScreen = 1.6F;
 
 using Positions = std::array<Vec2, 5>;
 constexpr Positions kLeft{{{-129, -63}, {-146, -186}, {-146, 37}, {-257, -129}, {-259, -21}}};
-constexpr Positions kLeftOfThree{{{-146, 37}, {-146, -186}, {-259, -63}, {-257, -129}, {-259, -21}}};
+constexpr Positions kLeftOfThree{
+    {{-146, 37}, {-146, -186}, {-259, -63}, {-257, -129}, {-259, -21}}};
 constexpr Positions kRight{{{-254, -109}, {-197, -240}, {-238, -3}, {-134, -156}, {-136, -69}}};
-constexpr Positions kRightOfThree{{{-238, -3}, {-197, -240}, {-136, -109}, {-134, -156}, {-136, -69}}};
+constexpr Positions kRightOfThree{
+    {{-238, -3}, {-197, -240}, {-136, -109}, {-134, -156}, {-136, -69}}};
 constexpr Positions kDead{{{222, -29}, {171, -149}, {-169, -101}, {-59, -24}, {29, 57}}};
 
 } // namespace

@@ -44,7 +44,8 @@ StatusScreens::Side BuildBoxes(Builder view, Side side, const std::string& kind)
 
 void BuildStatusScreens(const GuildScene& scene)
 {
-    Hud::BuildStatusSwitch(scene.overField).OnClick(scene.screen, &UIBtnObjects::switchStatusScreen);
+    Hud::BuildStatusSwitch(scene.overField)
+        .OnClick(scene.screen, &UIBtnObjects::switchStatusScreen);
     Builder canvas = scene.overField.Child("StatusScreenCanvas", Fill());
     const auto view = [&](std::string name, const std::string& kind) -> StatusScreens::Sheet {
         Builder root = canvas.Child(std::move(name), Fill());
@@ -64,7 +65,8 @@ void BuildFieldSigns(const GuildScene& scene)
     Hud::BuildCombo(combos, scene.screen, Side::Enemy);
     scene.main.lhsEternals = Hud::BuildEternalArts(scene.overField, Side::Own);
     scene.main.rhsEternals = Hud::BuildEternalArts(scene.overField, Side::Enemy);
-    scene.screen.NotifyBtn = Hud::BuildNotifyButton(scene.overField).OnClick(scene.screen, &UIBtnObjects::notifyToMember);
+    scene.screen.NotifyBtn = Hud::BuildNotifyButton(scene.overField)
+                                 .OnClick(scene.screen, &UIBtnObjects::notifyToMember);
 }
 
 void BuildGreeting(const GuildScene& scene)

@@ -24,7 +24,8 @@ void BtnReceiver::MessageOpen(const std::string& message)
     FollowFighters(older.rightBoxes, MainInstance->rhsList);
 }
 
-void BtnReceiver::FollowFighters(const OlderScreen::Boxes& boxes, const OlderScreen::Boxes& slots) const
+void BtnReceiver::FollowFighters(const OlderScreen::Boxes& boxes,
+                                 const OlderScreen::Boxes& slots) const
 {
     const Vec2 betweenCameras = UICameraObject->WorldPosition() - MainCameraObject->WorldPosition();
     for (std::size_t index = 0; index < boxes.size(); ++index) {

@@ -51,7 +51,8 @@ const SolParam* PVActionSpliter::Member() const
 
 bool PVActionSpliter::TakesAction(const JsonObject& action) const
 {
-    return UidOf(action) == myUID() && action.GetString("action_type") != Command::ACTION_TYPE_CANNON;
+    return UidOf(action) == myUID() &&
+           action.GetString("action_type") != Command::ACTION_TYPE_CANNON;
 }
 
 void PVActionSpliter::EndFirstAction()

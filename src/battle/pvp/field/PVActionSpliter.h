@@ -7,7 +7,11 @@ class PVMain;
 /// The action player of a duel's fighter. Nobody misses here, and there is no castle to attack.
 class PVActionSpliter : public ActionPlayer {
 public:
-    PVActionSpliter() { readsMisses = false; groupsDigits = false; }
+    PVActionSpliter()
+    {
+        readsMisses = false;
+        groupsDigits = false;
+    }
 
     /// An enemy who has acted reacts too, along with the others.
     void EndFirstAction() override;

@@ -47,7 +47,8 @@ int PVFormation::vangurardSet(bool isOwn)
 {
     const std::string side = isOwn ? "lhs" : "rhs";
     const Slots& slots = isOwn ? lhsList : rhsList;
-    const auto& boxes = isOwn ? main->uiManager->older.leftBoxes : main->uiManager->older.rightBoxes;
+    const auto& boxes =
+        isOwn ? main->uiManager->older.leftBoxes : main->uiManager->older.rightBoxes;
     const std::vector<SolParam> row = vanguardSort(MembersOf(main->Context, side), isOwn);
 
     for (std::size_t index = 0; index < slots.size(); ++index) {
@@ -59,10 +60,11 @@ int PVFormation::vangurardSet(bool isOwn)
             slots[index]->SetPosition(kRowOfThree[index] * Vec2{isOwn ? 1.0 : -1.0, 1});
         }
         const SolParam& member = row[index];
-        Object& fighter =
-            Resources::Instantiate(isOwn ? "Sprites/job/JobPV" : "Sprites/job/JobPVR", slots[index]);
+        Object& fighter = Resources::Instantiate(isOwn ? "Sprites/job/JobPV" : "Sprites/job/JobPVR",
+                                                 slots[index]);
         fighter.SetName(std::to_string(member.uid));
-        fighter.GetBelow<SolderLoad>()->Initialize(std::to_string(member.jobMstId), *main->AllData, false);
+        fighter.GetBelow<SolderLoad>()->Initialize(std::to_string(member.jobMstId), *main->AllData,
+                                                   false);
         FighterLayout::SetOrder(fighter, kOrderOfSlot[index]);
         units.push_back({fighter, side, member});
 
@@ -79,7 +81,8 @@ int PVFormation::vangurardSet(bool isOwn)
 void PVFormation::Update(const JsonObject& context)
 {
     for (Unit& unit : units) {
-        if (const JsonObject member = MembersOf(context, unit.side).GetObject(unit.fighter->Name())) {
+        if (const JsonObject member =
+                MembersOf(context, unit.side).GetObject(unit.fighter->Name())) {
             unit.member = SolParam::Read(member, {});
         }
     }

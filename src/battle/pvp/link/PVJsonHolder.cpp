@@ -26,7 +26,8 @@ void PVJsonHolder::OnStart()
 Routine PVJsonHolder::BootSync()
 {
     co_await LoadSolRect();
-    const JsonObject first = (co_await WWWClient::GetJson(Url("refresh_fact"))).GetObject("afterContext");
+    const JsonObject first =
+        (co_await WWWClient::GetJson(Url("refresh_fact"))).GetObject("afterContext");
     if (!first) {
         moveToMypage();
     } else if (Take({{"afterContext", first}}, Pending::Cleared)) {
@@ -137,7 +138,8 @@ void PVJsonHolder::AttackActionReceiver(std::string_view type)
 
 Routine PVJsonHolder::SkillFact(std::string skillNo)
 {
-    const bool isRefused = co_await Send(Url("skill_fact?id=" + PercentEncode(skillNo)), Wheel::Shown);
+    const bool isRefused =
+        co_await Send(Url("skill_fact?id=" + PercentEncode(skillNo)), Wheel::Shown);
     if (isRefused) {
         uiManager->skillPanel->ButtonOnInSkill(0s);
     }

@@ -53,7 +53,8 @@ OlderScreen::Boxes BuildBoxes(Builder parent, std::string_view prefix, Side side
 {
     OlderScreen::Boxes boxes;
     for (std::size_t index = 0; index < boxes.size(); ++index) {
-        Builder box = Hud::BuildStatusBox(parent, fmt::format("{}_{}_status", prefix, index + 1), side);
+        Builder box =
+            Hud::BuildStatusBox(parent, fmt::format("{}_{}_status", prefix, index + 1), side);
         Hud::AddStatusPoints(box.Placed(kBox));
         boxes[index] = box;
     }
@@ -66,13 +67,15 @@ void BuildFieldSigns(Builder field, PVBtnReceiver& screen, PVMain& main)
     Builder status = field.Child("status_screen", Fill());
     screen.older.StatusScreen = status;
     screen.older.leftBoxes = BuildBoxes(status.Child("left_status", kLeftBoxes), "lhs", Side::Own);
-    screen.older.rightBoxes = BuildBoxes(status.Child("right_status", kRightBoxes), "rhs", Side::Enemy);
+    screen.older.rightBoxes =
+        BuildBoxes(status.Child("right_status", kRightBoxes), "rhs", Side::Enemy);
 
     Hud::BuildCombo(field, screen, Side::Own);
     Hud::BuildCombo(field, screen, Side::Enemy);
     main.lhsEternals = Hud::BuildEternalArts(field, Side::Own);
     main.rhsEternals = Hud::BuildEternalArts(field, Side::Enemy);
-    screen.NotifyBtn = Hud::BuildNotifyButton(field).OnClick(screen, &PVBtnReceiver::notifyToMember);
+    screen.NotifyBtn =
+        Hud::BuildNotifyButton(field).OnClick(screen, &PVBtnReceiver::notifyToMember);
 }
 
 void BuildCommands(const Hud::Canvases& canvases, PVBtnReceiver& screen)
@@ -84,10 +87,13 @@ void BuildCommands(const Hud::Canvases& canvases, PVBtnReceiver& screen)
     screen.older.spRecoverNote = note;
 
     Builder row = Hud::BuildUtilityRow(area, "BottomArea");
-    Hud::UtilityButton(row, "ChatBtn", Theme::Icon::Chat, "チャット").OnClick(screen, &PVBtnReceiver::chatOn);
-    Hud::UtilityButton(row, "LogBtn", Theme::Icon::Log, "履歴").OnClick(screen, &PVBtnReceiver::logOn);
-    screen.older.OmikujiOnBtn = Hud::UtilityButton(row, "omikuji_pop_btn", Theme::Icon::Fortune, "おみくじ")
-                              .OnClick(screen, &PVBtnReceiver::omikujiOn);
+    Hud::UtilityButton(row, "ChatBtn", Theme::Icon::Chat, "チャット")
+        .OnClick(screen, &PVBtnReceiver::chatOn);
+    Hud::UtilityButton(row, "LogBtn", Theme::Icon::Log, "履歴")
+        .OnClick(screen, &PVBtnReceiver::logOn);
+    screen.older.OmikujiOnBtn =
+        Hud::UtilityButton(row, "omikuji_pop_btn", Theme::Icon::Fortune, "おみくじ")
+            .OnClick(screen, &PVBtnReceiver::omikujiOn);
     screen.ReloadBtn = Hud::UtilityButton(row, "ReloadBtn", Theme::Icon::Reload, "更新")
                            .OnClick(screen, &PVBtnReceiver::setReload);
 

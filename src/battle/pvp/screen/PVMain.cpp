@@ -54,7 +54,8 @@ void PVMain::Initialize()
         screen.artPanel->artsData.emplace_back(ArtData::Read(entry)).isGuildAlreadyUsed = false;
     }
     formation->Build();
-    screen.skillPanel->Fill(Context.GetObject("deck").GetArray("card_list"), {.isStaggered = false});
+    screen.skillPanel->Fill(Context.GetObject("deck").GetArray("card_list"),
+                            {.isStaggered = false});
     screen.NotifyBtn->SetActive(Context.GetBoolean("notification"));
     screen.UIPositionSet(status.GetObject("player").GetInt("position"));
     screen.ShowGuilds(Context);
