@@ -4,7 +4,10 @@
 #include "battle/guild/screen/SkillAction.h"
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/content/FileManager.h"
 #include "foundation/sound/Cue.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/sound/SoundMapper.h"
 #include "support/SoundLog.h"
 
 namespace {
@@ -108,7 +111,7 @@ TEST_F(MainTest, ASiegeTurnsAttacksOnTheCastleAndHoldsTheSkills)
     Tap("SkillListCloseBtn");
 
     Put("siege/siege_mode", 2);
-    Poll();
+    ASSERT_TRUE(RunUntil([&] { return main->IsSiegeMode; }));
     Tap("FrontAttackBtn");
     Step(2);
     EXPECT_EQ(http.Last("gvg/attack_siege_fact").Query("info[]"), "siege");
@@ -133,7 +136,11 @@ TEST_F(MainTest, TheMusicQuickensForTheLastTwoMinutes)
     Put("general/time_limit", InSeconds(121));
     Enter();
     SoundLog sounds;
-    Lumbra::Cue::PlayBGM("gvg_siege");
+    const std::string homeMusic = Lumbra::SoundMapper::Solve("BGM_HOME");
+    Lumbra::SoundManager::Instance().RegisterCatalogOfBGM(
+        {{homeMusic, Orvell::FileManager::FileManager::GetPersistentDataPath(
+                         "client_files/sound/Android/bgm/" + homeMusic + ".mp3")}});
+    Lumbra::Cue::PlayBGM("BGM_HOME");
     Poll();
     Poll();
     EXPECT_TRUE(sounds.Played("gvg_bgm"));

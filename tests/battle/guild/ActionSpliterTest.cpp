@@ -1,0 +1,99 @@
+#include "battle/guild/GuildTest.h"
+#include "battle/guild/screen/Main.h"
+#include "engine/animation/Animator.h"
+#include "support/SoundLog.h"
+
+namespace {
+
+class ActionSpliterTest : public GuildTest {
+protected:
+    static std::string StateOf(std::string_view fighter)
+    {
+        return Find<Animator>(fighter)->StateName();
+    }
+    static float BarOf(const std::string& fighter)
+    {
+        return Find(fighter + "/HP/HPbarPosition/hp_bar")->Scale().x;
+    }
+
+    static JsonObject Action(const char* uid, const char* type, std::string_view more = "{}")
+    {
+        JsonObject action = JsonObject::Parse(more);
+        action.Set("uid", uid);
+        action.Set("action_type", type);
+        action.Set("message", "told");
+        return action;
+    }
+
+    bool AwaitState(const char* fighter, const char* state)
+    {
+        return RunUntil([&] { return StateOf(fighter) == state; }, 8s);
+    }
+};
+
+TEST_F(ActionSpliterTest, AKillingBlowShowsOnlyWhenItLands)
+{
+    Enter();
+    Put("rhs/guild/member/11/gvg_user_data/hp", 0);
+    Poll(Action(
+        "2", "1",
+        R"({"attack_effect": "1", "attacked_user_list": {"0": {"uid": 11, "damage": 12000.9}}})"));
+    EXPECT_EQ(StateOf("2"), "front_attack");
+    EXPECT_EQ(BarOf("11"), 1);
+
+    ASSERT_TRUE(AwaitState("11", "knock_back"));
+    EXPECT_EQ(BarOf("11"), 0);
+    Step();
+    EXPECT_EQ(Ui::TextOf("r_side_damage_1/damage_score"), "12000");
+    EXPECT_TRUE(AwaitState("11", "knock_out"));
+    EXPECT_TRUE(RunUntil([] { return Ui::TextOf("MessageText") == "told"; }, 3s));
+}
+
+TEST_F(ActionSpliterTest, EachFighterPlaysOneReactionByPrecedenceAndAMissNone)
+{
+    Enter();
+    Poll(Action("11", "5", R"({
+        "attacked_user_list": {"0": {"uid": "1", "damage": 5}, "1": {"uid": "2", "is_miss": true}},
+        "debuff_user_list": {"0": {"uid": 3}}, "buff_user_list": {"0": {"uid": 1}, "1": {"uid": 3}, "2": {"uid": 12}},
+        "recovered_user_list": {"0": {"uid": "12"}, "1": {"uid": "13"}}})"));
+    ASSERT_TRUE(AwaitState("1", "knock_back"));
+    Step();
+    EXPECT_EQ(StateOf("2"), "idle");
+    EXPECT_EQ(Ui::TextOf("l_side_damage_2/damage_score"), "Miss");
+    EXPECT_EQ(StateOf("3"), "status_down");
+    EXPECT_EQ(StateOf("12"), "status_up");
+    EXPECT_EQ(StateOf("13"), "healing");
+}
+
+TEST_F(ActionSpliterTest, EveryKindOfActionComesToItsEndInEitherRow)
+{
+    const char* hits = R"({"attacked_user_list": {"0": {"uid": "11", "damage": 1}}, "job_mst_id": 1,
+        "cutin_chain": [{"skill_cutin": "c/12", "name": "a", "combo_count": "7"}, {"combo_count": "x"}]})";
+    for (const int playersRow : {1, 2}) {
+        Seat("lhs", 1, playersRow, 1);
+        Put("status/player/position", playersRow);
+        Enter();
+        for (const char* actor : {"1", "2", "4", "16"}) {
+            for (const char* type : {"1", "3", "4", "5"}) {
+                Poll(Action(actor, type, hits));
+                EXPECT_TRUE(AwaitState("11", "knock_back")) << actor << " plays " << type;
+                RunFor(6s);
+                EXPECT_FALSE(main->IsAnimation);
+            }
+        }
+    }
+}
+
+TEST_F(ActionSpliterTest, ADoubleComesStrikesAndGoesWithoutTakingAnAction)
+{
+    Enter();
+    const SoundLog sounds;
+    const int children = Find("2")->ChildCount();
+    Poll(Action("2", "5", R"({"attack_effect": "1", "special_attack_effect_info": {}})"));
+    ASSERT_TRUE(RunUntil([&] { return Find("2")->ChildCount() > children; }));
+    EXPECT_TRUE(RunUntil([&] { return Find("2")->ChildCount() == children; }));
+    EXPECT_GE(sounds.Count("SE_GVG_ATTACK_S_01"), 2);
+    EXPECT_FALSE(main->IsAnimation);
+}
+
+} // namespace

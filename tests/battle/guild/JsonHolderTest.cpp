@@ -1,0 +1,163 @@
+#include "battle/guild/link/JsonHolder.h"
+
+#include "battle/guild/GuildTest.h"
+#include "battle/guild/screen/Main.h"
+#include "engine/data/StoredSettings.h"
+#include "foundation/platform/ReceivedParameter.h"
+#include "foundation/platform/WebviewSchedule.h"
+#include "foundation/util/Timecop.h"
+
+namespace {
+
+constexpr char kRefresh[] = "gvg/refresh_fact_v2";
+
+class JsonHolderTest : public GuildTest {
+protected:
+    /// The page that the battle leaves for.
+    std::string NextPage()
+    {
+        EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "Webview"; }));
+        return Service<Lumbra::WebviewSchedule>().visitSceduleUrl.value_or("");
+    }
+};
+
+TEST_F(JsonHolderTest, EveryCommandHasItsExactUrl)
+{
+    Enter();
+    EXPECT_EQ(http.Last(kRefresh).QueryText(), "revision=1&gvg_data_id=77");
+    const std::pair<std::function<void()>, std::string> commands[] = {
+        {[&] { link->AttackActionReceiver("attack"); },
+         "attack_fact?revision=1&after_action=attack"},
+        {[&] { link->AttackActionReceiver("siege_attack"); },
+         "attack_siege_fact?revision=1&after_action=attack"},
+        {[&] { link->SkillActionReceiver("4&x"); },
+         "skill_fact?revision=1&after_action=card_throw&id=4%26x"},
+        {[&] { link->ArtActionReceiver("5"); },
+         "art_fact?revision=1&after_action=own_arts_start&art_id=5"},
+        {[&] { link->HPrecoverReceiver(); }, "recovery_fact?revision=1&after_action=recover"},
+        {[&] { link->HPDeadRecoverReceiver(); },
+         "recovery_siege_fact?revision=1&after_action=recover"},
+        {[&] { link->CannonReceiver(); }, "cannon_fact?revision=1&after_action=siege_canon"},
+        {[&] { link->CardRefillCall(); }, "charge_fact?revision=1&after_action=card_refill"},
+        {[&] { link->vanguardChangeReceiver("4"); },
+         "change_party_sequence_fact?revision=1&after_action=0&target_uid=4&info[]=seal_view_info"},
+        {[&] { link->DeckChangeReceiver("2"); }, "change_deck_fact?deck_data_id=2"},
+        {[&] { link->ForceReload(); }, "refresh_fact_v2?revision=1&gvg_data_id=77&after_action=0"},
+    };
+    for (const auto& [send, url] : commands) {
+        send();
+        EXPECT_EQ(http.Last().url, "http://game.test/gvg/" + url);
+        RunFor(0.3s);
+    }
+}
+
+TEST_F(JsonHolderTest, ARuleBattleBootsTwiceWithThePagesArgumentsAndEndsAtItsResult)
+{
+    Lumbra::ReceivedParameter::Store({{"rule", "a b&c"}});
+    Enter("pvn");
+    const auto boots = http.Requests("pvn_api/initialize_fact_v2");
+    ASSERT_EQ(boots.size(), 2U);
+    EXPECT_EQ(boots[0].Header("Cookie"), "");
+    EXPECT_EQ(boots[1].Query("rule"), "a b&c");
+    Put("is_battle_finished", true);
+    Put("battle_result", false);
+    EXPECT_EQ(NextPage(), "http://game.test/pvn/result/");
+}
+
+TEST_F(JsonHolderTest, AVictoryWaitsForATap)
+{
+    Enter();
+    Put("is_battle_finished", true);
+    Put("battle_result", true);
+    RunFor(20s);
+    EXPECT_EQ(Scenes::Current(), "GVG");
+    TapScreen();
+    EXPECT_EQ(NextPage(), "http://game.test/gvg/");
+}
+
+TEST_F(JsonHolderTest, ACommandPushesTheCountdownOfCountdownPollingBack)
+{
+    Put("gvg_refresh_polling", false);
+    Enter();
+    Poll();
+    const int polls = http.Count(kRefresh);
+    http.Hold("gvg/cannon_fact");
+    link->CannonReceiver();
+    link->CannonReceiver();
+    RunFor(14s);
+    EXPECT_EQ(http.Count("gvg/cannon_fact"), 1);
+    http.Release("gvg/cannon_fact");
+    RunFor(4.5s);
+    EXPECT_EQ(http.Count(kRefresh), polls);
+    RunFor(1s);
+    EXPECT_EQ(http.Count(kRefresh), polls + 1);
+}
+
+TEST_F(JsonHolderTest, InTheRealtimeModeCommandsGoToTheRoomAndSilenceBringsOneRefresh)
+{
+    Put("gvg_realtime_mode", "1");
+    Enter();
+    link->AttackActionReceiver("attack");
+    Step(2);
+    EXPECT_EQ(http.Count("gvg/attack_fact"), 0);
+    EXPECT_EQ(relay.Last("server").Envelope().GetString("redirect_url"),
+              "http://game.test/gvg/attack_fact?revision=1&after_action=attack");
+
+    Put("general/revision", 9);
+    relay.Broadcast("response:attack_fact", "1", JsonObject{{"afterContext", context}});
+    Step(2);
+    http.Hold(kRefresh);
+    const int refreshes = http.Count(kRefresh);
+    RunFor(20s);
+    EXPECT_EQ(http.Count(kRefresh), refreshes + 1);
+    EXPECT_EQ(http.Last(kRefresh).Query("revision"), "9");
+}
+
+TEST_F(JsonHolderTest, NoAnswerToACommandLosesTheContextOrLeavesTheWheelTurning)
+{
+    Enter();
+    for (const char* answer :
+         {"", "<html>", "[]", R"({"error":"x"})", R"({"result":false})", R"({"err":"x"})"}) {
+        for (const char* path : {"attack_fact", "recovery_fact", "charge_fact", "gvg_fortune_info",
+                                 "gvg_fortune_fact", "change_deck_fact", "deck_list_fact"}) {
+            http.On(std::string("gvg/") + path).Reply(answer);
+        }
+        link->AttackActionReceiver("attack");
+        link->HPrecoverReceiver();
+        link->CardRefillCall();
+        link->DeckChangeReceiver("1");
+        link->DeckChangePopupReceiver();
+        link->Start(link->autoOmikujiFact(false));
+        RunFor(2s);
+        EXPECT_FALSE(main->loading.LoadingIcon->IsActive()) << answer;
+        EXPECT_TRUE(link->context.ContainsKey("status")) << answer;
+    }
+    http.On(kRefresh).Reply("<html>");
+    EXPECT_EQ(NextPage(), "http://game.test/mypage/");
+}
+
+TEST_F(JsonHolderTest, AContextShortOfAnyKeyIsSurvived)
+{
+    const JsonObject whole = context;
+    for (const auto& [key, value] : whole) {
+        context = whole;
+        context.Remove(key);
+        Open();
+        RunFor(8s);
+        EXPECT_TRUE(Scenes::Current() == "Webview" || !Find("OverallCover")) << key;
+    }
+}
+
+TEST_F(JsonHolderTest, AutoPlayUsesCardsUntilItLapses)
+{
+    Enter();
+    Tap("AutoPlayBtn");
+    ASSERT_TRUE(RunUntil(
+        [&] { return http.Count("gvg/skill_fact") + http.Count("gvg/gvg_fortune_info") > 0; }));
+    Timecop::Freeze(kNow + 1801);
+    RunFor(6s);
+    EXPECT_EQ(Service<StoredSettings>().GetInt("is_auto_play"), 0);
+    EXPECT_FALSE(Find("AutoPlayStopBtn"));
+}
+
+} // namespace
