@@ -83,7 +83,7 @@ void Hud::BuildCombo(Builder field, BattleScreen& screen, Side side)
                 Theme::Caption.Sized(22));
     if (isOwn) {
         screen.comboChance =
-            combo.Badge("ComboChanceBadge", Right(112, 34).Moved(106, 0), "チャンス")
+            combo.Badge("ComboChanceBadge", Bottom(108, 30).Moved(34, -14), "チャンス")
                 .With<Animator>("Hud/Flourishes", "pulse")
                 .Hidden();
     }
@@ -93,7 +93,7 @@ Ref<EternalArts> Hud::BuildEternalArts(Builder field, Side side)
 {
     const bool isOwn = side == Side::Own;
     const Vec2 corner = isOwn ? Align::TopLeft : Align::TopRight;
-    Builder column = field.Child(isOwn ? "lhsEternals" : "rhsEternals", Fill({.top = 130}));
+    Builder column = field.Child(isOwn ? "lhsEternals" : "rhsEternals", Fill({.top = 144}));
     auto& arts = column.Add<EternalArts>();
     for (int index = 0; index < kEternalArtPlaces; ++index) {
         const Place place = Pinned(corner, kEternalArtSize, kEternalArtSize).Inset(6, 0);

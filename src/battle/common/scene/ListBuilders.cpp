@@ -181,7 +181,7 @@ void BuildArtPopup(Builder popups, ArtPanel& arts)
 void BuildArtSigns(Builder field, ArtPanel& arts)
 {
     Builder timer =
-        field.Image("ArtTimerLeft", TopLeft(176, 60).Inset(4, 64), Theme::Plate).Hidden();
+        field.Image("ArtTimerLeft", TopLeft(176, 60).Inset(4, 78), Theme::Plate).Hidden();
     const auto caption = [&](std::string name, std::string text) {
         return timer.Label(std::move(name), Left(84, 52).Inset(6), std::move(text),
                            Theme::Small.Spaced(0.8));
@@ -194,7 +194,7 @@ void BuildArtSigns(Builder field, ArtPanel& arts)
 
     const auto badge = [&](std::string name, std::string text, const ButtonStyle& style) {
         return field
-            .Button(std::move(name), TopRight(176, 56).Inset(4, 64), std::move(text),
+            .Button(std::move(name), TopRight(176, 56).Inset(4, 78), std::move(text),
                     style.Sized(22))
             .Hidden();
     };

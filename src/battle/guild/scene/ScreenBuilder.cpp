@@ -145,7 +145,9 @@ void BuildSpCure(Builder area, UIBtnObjects& screen)
 void BuildAutoPlayCover(Builder area, UIBtnObjects& screen)
 {
     Builder cover = area.Panel("DispAutoPlay", Bottom(640, 262), "Hud/tray").Hidden();
-    cover.Icon("Wheel", Top(52, 52).Moved(-150, -22), Theme::Icon::Reload.Tinted(Theme::Gold))
+    cover
+        .Icon("Wheel", Top(52, 52).Moved(-150, -22).Pivoted(Align::Center),
+              Theme::Icon::Reload.Tinted(Theme::Gold))
         .With<Spin>(-120);
     cover.Label("Word", Top(260, 64).Moved(20, -16), "自動戦闘中", Theme::Heading);
     cover.Button("AutoPlayStopBtn", Top(300, 80).Inset(90), "手動に戻す", Theme::RedButton)

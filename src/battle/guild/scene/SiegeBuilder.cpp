@@ -13,8 +13,9 @@ namespace {
 constexpr Vec2 kEnemyCastle{0.32, -0.02};
 constexpr Vec2 kOwnCastle{-0.3, 0.12};
 constexpr Vec2 kCannon{-0.2, -0.2};
-/// The castles stand behind every fighter, and the cannon before them.
-constexpr int kCastleOrder = 20;
+/// The castles hide the fallen who lie where they stand; the rear guard and the cannon are in
+/// front.
+constexpr int kCastleOrder = 43;
 constexpr int kCannonOrder = 60;
 
 /// A castle on the origin, with what the clips of "Siege/Castle" show around it.
