@@ -4,7 +4,7 @@
 const { Member } = require('./fighters');
 const { ALLY_STRIKE, EFFECT, ELEMENT, STATUS } = require('./tables');
 
-const GAUGE_PER_TURN = { skill: 9, ally: 15 };
+const GAUGE_PER_TURN = { skill: 9, ally: 20 };
 const KNACK_CHANCE = 0.3;
 const BLIND_MISS_CHANCE = 0.5;
 const ADVANTAGE = 1.3;

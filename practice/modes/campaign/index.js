@@ -8,7 +8,7 @@ const { Quest } = require('./quest');
 const { relayFor, resultPath } = require('./room');
 const { PRESETS, SKILLS, STAMPS } = require('./tables');
 
-const NAME = { title: '共闘進撃', english: 'Co-op campaign' };
+const NAME = { title: '共闘進撃', english: 'Campaign' };
 
 function userRecord(member) {
   return {
