@@ -3,6 +3,7 @@
 #include "battle/guild/GuildTest.h"
 #include "battle/guild/screen/Main.h"
 #include "engine/data/StoredSettings.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/platform/WebviewSchedule.h"
 #include "foundation/util/Timecop.h"
@@ -158,6 +159,32 @@ TEST_F(JsonHolderTest, AutoPlayUsesCardsUntilItLapses)
     RunFor(6s);
     EXPECT_EQ(Service<StoredSettings>().GetInt("is_auto_play"), 0);
     EXPECT_FALSE(Find("AutoPlayStopBtn"));
+}
+
+TEST_F(JsonHolderTest, APollIsReadFromThePlayersOwnPart)
+{
+    Enter();
+    JsonObject own = context;
+    own.Set("general", JsonObject{{"revision", 12.5}});
+    http.Once("gvg/refresh_fact_v2")
+        .Reply(JsonObject{{"2", JsonObject::Empty()}, {"1", JsonObject{{"afterContext", own}}}});
+    Poll();
+    Poll();
+    EXPECT_EQ(http.Last("gvg/refresh_fact_v2").Query("revision"), "12.5");
+}
+
+TEST_F(JsonHolderTest, ABootWithoutAContextLeaves)
+{
+    http.On("gvg/initialize_fact_v2").Reply(R"({"error":"x"})");
+    Open();
+    EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "Webview"; }));
+}
+
+TEST_F(JsonHolderTest, APollThatIsNotJsonLeaves)
+{
+    Enter();
+    http.On("gvg/refresh_fact_v2").Reply("<html>");
+    EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "Webview"; }));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "battle/guild/screen/Main.h"
 
 #include "battle/guild/GuildTest.h"
+#include "battle/guild/panels/PVN_WinConditionBoard.h"
 #include "battle/guild/screen/SkillAction.h"
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "engine/scene/Scenes.h"
@@ -181,6 +182,33 @@ TEST_F(MainTest, AutoPlayIsToldWhyItHasNoCardToUse)
     Put("deck/card_list", JsonArray::Empty());
     Poll();
     EXPECT_EQ(screen->skillManager->LeftSkillSelect(), SkillAction::Choice::NoCard);
+}
+
+TEST_F(MainTest, OnlyAMemberWhoWasAbsentIsGreeted)
+{
+    Put("lhs/guild/member/1/gvg_user_data/is_participating", true);
+    Put("lhs/guild/member/2/gvg_user_data/hero_card_mst_id", 110340);
+    Enter();
+    Put("lhs/guild/member/2/gvg_user_data/is_participating", true);
+    Poll();
+    EXPECT_EQ(Ui::TextOf("ParticipatingCutin/Banner/UserName"), "武将2");
+    EXPECT_EQ(http.Last("img/gvg/cutin/*").Path(), "/img/gvg/cutin/344640_hero.png");
+    RunFor(4s);
+    EXPECT_FALSE(Find("ParticipatingCutin"));
+    EXPECT_EQ(http.Count("img/gvg/cutin/*"), 1);
+}
+
+TEST_F(MainTest, ARuleBattleHasItsBoardAndNoChat)
+{
+    Enter("pvn");
+    Tap("PartyGuildName");
+    EXPECT_EQ(Scenes::Current(), "GVG");
+    EXPECT_FALSE(Ui::IsTappable("GuildMembersBtn"));
+    Tap("LogAndChatBtn");
+    EXPECT_TRUE(screen->LogPanel->IsShown());
+    screen->LogPanel->SetActive(false);
+    Tap("AutoPlayBtn");
+    EXPECT_TRUE(screen->m_pvnWinConditionBoard->GetObject().IsShown());
 }
 
 } // namespace
