@@ -9,7 +9,7 @@ const LONG = { timeout: 120000 };
 /** Taps through the victory banner, if there is one, and answers the result page's text. */
 async function awaitResult(game, page) {
   const hasLeft = async () => {
-    await game.tryTap('ControlBlock');
+    await game.tryTap('QuestWin');
     return (await game.scene()) === 'Webview';
   };
   await game.waitFor('the end of the battle', hasLeft, LONG);

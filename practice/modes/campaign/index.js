@@ -90,7 +90,7 @@ module.exports = (services) => {
         id: 'campaign',
         order: 20,
         title: NAME.title,
-        english: 'March on the ogre king, with friends or allies',
+        english: 'March on the ogre king together',
         mark: '進',
         colour: 'pine',
         scene: 'SingleCampaign',

@@ -58,9 +58,11 @@ class Rig {
 
   async launchToHome(options) {
     const player = await this.launch(options);
-    await player.speed(Math.max(this.#speed, 4));
+    // The server hurries along while nobody else is playing, or its clock would fall behind.
+    const hurried = this.#running().length === 1 ? [player, this.server] : [player];
+    await Promise.all(hurried.map((each) => each.speed(Math.max(this.#speed, 4))));
     await player.bootToHome();
-    await player.speed(this.#speed);
+    await Promise.all(hurried.map((each) => each.speed(this.#speed)));
     return player;
   }
 
