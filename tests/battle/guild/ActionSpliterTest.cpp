@@ -1,6 +1,9 @@
+#include "battle/common/scene/FieldBuilders.h"
 #include "battle/guild/GuildTest.h"
+#include "battle/guild/field/ActionSpliterBase.h"
 #include "battle/guild/screen/Main.h"
 #include "engine/animation/Animator.h"
+#include "engine/resources/Resources.h"
 #include "support/SoundLog.h"
 
 namespace {
@@ -94,6 +97,34 @@ TEST_F(ActionSpliterTest, ADoubleComesStrikesAndGoesWithoutTakingAnAction)
     EXPECT_TRUE(RunUntil([&] { return Find("2")->ChildCount() == children; }));
     EXPECT_GE(sounds.Count("SE_GVG_ATTACK_S_01"), 2);
     EXPECT_FALSE(main->IsAnimation);
+}
+
+TEST_F(ActionSpliterTest, ABeamLinesUpWithItsTargetAndComesBack)
+{
+    Enter();
+    Poll(Action("2", "1", R"({"special_charactor_effect": 1001, "job_mst_id": 1,
+        "attacked_user_list": {"0": {"uid": 11}, "1": {"uid": 13}}})"));
+    EXPECT_EQ(StateOf("2"), "front_attack_outrange");
+    RunFor(1s);
+    EXPECT_NEAR(Find("2")->WorldPosition().y, Find("13")->WorldPosition().y, 1e-4);
+    RunFor(3s);
+    EXPECT_NEAR(Find("2")->Position().y, 0, 1e-4);
+}
+
+TEST_F(ActionSpliterTest, ThePlainPlayerFlashesItsBeamStaysInLineAndKnowsNoMiss)
+{
+    Resources::RegisterTemplate("Sprites/job/Job", [](Builder fighter) {
+        Animator& clips = Field::BuildFighter(fighter);
+        Field::BindFighter(clips, fighter.Add<ActionSpliterSample>());
+    });
+    Enter();
+    Poll(Action("2", "1", R"({"special_charactor_effect": 1,
+        "attacked_user_list": {"0": {"uid": 3, "is_miss": true}}})"));
+    EXPECT_TRUE(RunUntil([] { return bool(Find("2/Flash")); }, 1s));
+    EXPECT_TRUE(AwaitState("3", "knock_back"));
+    RunFor(4s);
+    EXPECT_FALSE(Find("2/Flash"));
+    EXPECT_NEAR(Find("2")->WorldPosition().y, Find("3")->WorldPosition().y, 1e-4);
 }
 
 } // namespace

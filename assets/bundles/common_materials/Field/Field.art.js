@@ -18,6 +18,8 @@ const EFFECTS = {
   card_effect: [[shape(box(-76, -104, 152, 208, 12), paper, 10), place({ scale: 1.1 }, crest('whirl', vermilion))], 0.14],
   status_up: [effects.buff(), 0.28],
   status_down: [effects.debuff(), 0.28],
+  beam_flash: [effects.beam(), 0.8 / 0.003], // shown at a scale of 0.003
+  meteor_flash: [effects.meteor(), 0.4 / 0.35], // shown at a scale of 0.35
   heal_pole: [effects.heal(), 0.36],
   heal_ball: [place({ scale: 5 }, effects.sparkle(tint(leaf, 0.7))), 0.1],
 };

@@ -20,7 +20,6 @@ namespace {
 
 using Effect = EffectAnimationController;
 
-constexpr Seconds kAttackMessage = 3s;
 constexpr Seconds kBeamMove = 0.7s;
 constexpr Seconds kBeamHold = 2s;
 constexpr Seconds kOthersWindUp = 1.6824615s;
@@ -146,8 +145,7 @@ void ActionSpliter::analyzeSkillDelta()
 
 void ActionSpliter::PlaySiegeAttack(int jobId, int effectCode)
 {
-    const bool isRanged = effectCode == Effect::TYPE_BEAM || effectCode == Effect::TYPE_METEOR;
-    PlayOnFigure(isRanged ? "front_siege_attack_outrange" : "front_siege_attack");
+    PlaySiegeClip(effectCode);
     Start(PlaySpecialEffect(EffectRoot(effectCode, Find("LeftMeteorHock")), jobId, effectCode,
                             Command::GAMEMODE_GVG));
 }
@@ -172,6 +170,19 @@ void ActionSpliter::MyState()
     }
 }
 
+void ActionSpliter::LineUpWith(const Object& target) const
+{
+    Tween::MoveToWorld(GetObject(),
+                       {GetObject().Parent()->WorldPosition().x, target.WorldPosition().y},
+                       kBeamMove);
+}
+
+void ActionSpliter::PlaySiegeClip(int effectCode) const
+{
+    const bool isRanged = effectCode == Effect::TYPE_BEAM || effectCode == Effect::TYPE_METEOR;
+    PlayOnFigure(isRanged ? "front_siege_attack_outrange" : "front_siege_attack");
+}
+
 Ref<Object> ActionSpliter::EffectRoot(int effectCode, Ref<Object> meteorTarget) const
 {
     if (Effect::IsEqualType(Effect::TYPE_METEOR, effectCode)) {
@@ -187,9 +198,7 @@ Routine ActionSpliter::Strike(int jobId, int effectCode)
     const Ref<Object> target = Find(AttackTarget);
     const bool linesUp = isBeam && target && !isDouble;
     if (linesUp) {
-        Tween::MoveToWorld(GetObject(),
-                           {GetObject().Parent()->WorldPosition().x, target->WorldPosition().y},
-                           kBeamMove);
+        LineUpWith(*target);
     }
     PlayOnFigure(isRanged ? "front_attack_outrange" : "front_attack");
     const Ref<Object> root =

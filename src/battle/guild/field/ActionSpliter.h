@@ -20,6 +20,8 @@ public:
     Ref<Object> StatusAbnormal;
 
 protected:
+    static constexpr Seconds kAttackMessage = 3s;
+
     BattleLink& Link() const override;
     BattleScreen& Screen() const override;
     bool& IsAnimation() const override;
@@ -36,14 +38,18 @@ protected:
     virtual void PlaySiegeAttack(int jobId, int effectCode);
     void MyState() override;
 
+    /// Whether this is a borrowed figure or a double, which stands for nobody.
+    bool IsStandIn() const { return isDouble || myUID() == kRearFigure; }
+    bool IsPlayer() const { return myUID() == std::to_string(PlayerId()); }
+    /// Steps up or down to the target's height, so that a beam meets it.
+    void LineUpWith(const Object& target) const;
+    void PlaySiegeClip(int effectCode) const;
     /// A beam comes from the figure and a meteor falls on `meteorTarget`; others have no root.
     Ref<Object> EffectRoot(int effectCode, Ref<Object> meteorTarget) const;
 
     Ref<Main> MainClass;
 
 private:
-    /// Whether this is a borrowed figure or a double, which stands for nobody.
-    bool IsStandIn() const { return isDouble || myUID() == kRearFigure; }
     Routine Strike(int jobId, int effectCode);
     Routine PlayTwice(int jobId, int effectCode, Seconds windUp);
     RoutineHandle Puff(const char* atlas, const char* frames, float y, float scale);

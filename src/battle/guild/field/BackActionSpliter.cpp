@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Seconds kAttackMessage = 3s;
 constexpr Seconds kArtTitleDelay = 3.2s;
 
 } // namespace

@@ -18,6 +18,4 @@ private:
     void analyzeSkillDelta() override { ActionPlayer::analyzeSkillDelta(); }
     void analyzeArtEffectDelta() override;
     void PlaySiegeAttack(int jobId, int effectCode) override;
-
-    bool IsPlayer() const { return myUID() == std::to_string(PlayerId()); }
 };
