@@ -79,11 +79,15 @@ function drawStops(random, symbol) {
   const place = (strip, fits) => random.pick([...strip.keys()].filter((i) => fits(strip[i])));
   if (symbol) return STRIPS.map((strip) => place(strip, (name) => name === symbol));
   const first = place(STRIPS[0], () => true);
-  return [first, place(STRIPS[1], () => true), place(STRIPS[2], (name) => name !== STRIPS[0][first])];
+  const differs = (name) => name !== STRIPS[0][first];
+  return [first, place(STRIPS[1], () => true), place(STRIPS[2], differs)];
 }
 
 function battleScript(random, isWon) {
-  const strike = (from, to, motion) => ({ [from]: { motion: 'attack' }, [to]: { delay: 0.3, motion } });
+  const strike = (from, to, motion) => ({
+    [from]: { motion: 'attack' },
+    [to]: { delay: 0.3, motion },
+  });
   return {
     stop0: { enemy: { job_mst_id: String(random.int(9, 16)).padStart(3, '0') } },
     stop1: strike('player', 'enemy', 'damage'),
@@ -117,12 +121,17 @@ function spin(seat, rate, random, isTour) {
 
   const answer = {
     slot: drawStops(random, win?.symbol).map((stop, reel) => ({ [`reel${reel + 1}`]: stop })),
-    magic_circle: [1, 2, 3].slice(0, win?.luck ?? 0).map((step) => ({ effect_type: step, stop_no: step - 1 })),
+    magic_circle: [1, 2, 3]
+      .slice(0, win?.luck ?? 0)
+      .map((step) => ({ effect_type: step, stop_no: step - 1 })),
     gauge: moveGauge(seat, growth, isTour ? 1 : FEVER_SPINS),
   };
   if (win) {
     answer.result_se_index = win.sound;
-    answer.prize = [{ type: 'medal', num: win.medals * rate }, { type: 'item', num: win.items * rate }];
+    answer.prize = [
+      { type: 'medal', num: win.medals * rate },
+      { type: 'item', num: win.items * rate },
+    ];
   }
   if (win ? win.luck >= 2 : random.chance(BATTLE_CHANCE_OF_A_LOSS)) {
     answer.battle = battleScript(random, Boolean(win));
@@ -139,7 +148,9 @@ const refusal = (title, message) => ({ error: true, error_title: title, error_me
 module.exports = ({ random }) => {
   const seats = new Map();
   function seatOf({ uid }) {
-    if (!seats.has(uid)) seats.set(uid, { medals: PURSE, items: 0, gauge: 0, feverLeft: 0, spins: 0 });
+    if (!seats.has(uid)) {
+      seats.set(uid, { medals: PURSE, items: 0, gauge: 0, feverLeft: 0, spins: 0 });
+    }
     return seats.get(uid);
   }
 

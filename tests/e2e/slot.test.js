@@ -8,13 +8,18 @@ test('a player bets, wins, passes through fever, reads the panels and leaves', (
   playtest(async (rig) => {
     const game = await rig.launchToHome();
     await game.openEntry('slot-short');
-    await rig.speed(4);
-    const awaitRest = () => game.tapWhenReady('HelpButton').then(() => game.tapWhenReady('HelpClose'));
+    const awaitRest = async () => {
+      await game.tapWhenReady('HelpButton');
+      await game.tapWhenReady('HelpClose');
+    };
 
     await game.tapWhenReady('BetButton');
     await game.tapWhenReady('PlayButton');
     await game.waitForObject('enemy');
-    for (const stop of ['StopRight', 'StopLeft', 'StopCenter']) await game.tapWhenReady(stop);
+    await game.tapWhenReady('StopRight');
+    await game.waitForObject('MagicCircle/Circle');
+    await rig.speed(4);
+    for (const stop of ['StopLeft', 'StopCenter']) await game.tapWhenReady(stop);
     await awaitRest();
     assert.equal(await game.text('MedalNum'), '780');
 
@@ -26,6 +31,7 @@ test('a player bets, wins, passes through fever, reads the panels and leaves', (
 
     await game.tapWhenReady('MenuOpener');
     await game.tapWhenReady('MenuOdds');
+    assert.equal(await game.text('OddsRow/MedalNum'), '500');
     await game.tapWhenReady('OddsClose');
     await game.tapWhenReady('ExitButton');
     await game.tapWhenReady('CheckYes');

@@ -127,6 +127,55 @@ TEST_F(CustomSlotTest, AReelThatHasNotStartedCannotBeStoppedAndQuickStopsStillEn
     EXPECT_TRUE(RunUntil([&] { return slot.isIdle(); }));
 }
 
+TEST_F(CustomSlotTest, StoppingTheWholeSpinWaitsForReelsThatHaveYetToStart)
+{
+    slot.modes.defaultMode.spinMode = SlotMode::SpinMode::ManualStopAll;
+    slot.modes.defaultMode.spinStopDelay = 0s;
+    Begin();
+    slot.SetManipulation(0, std::vector(5, 4));
+    slot.Play();
+    slot.StopSpin();
+    ASSERT_TRUE(RunUntil([&] { return slot.isIdle(); }));
+    // Each reel was stopped before it had moved, with its holders just on the row boundaries.
+    for (const Ref<SymbolHolder>& holder : slot.lineManager->lines[0]->GetHoldersOnPath()) {
+        EXPECT_EQ(holder->symbolIndex, 4);
+    }
+}
+
+TEST_F(CustomSlotTest, AHitTakesItsSymbolsEffectBeforeTheLongestGeneralOne)
+{
+    const auto symbol = [&](const char* name) { return slot.symbolManager->GetSymbol(name); };
+    slot.effects.symbolHitEffects = {{.ifChainsAtLeast = 1},
+                                     {.ifChainsAtLeast = 3, .ifSymbolMatches = symbol("A")},
+                                     {.ifChainsAtLeast = 5}};
+    for (const auto& [name, chains, minimum] :
+         {std::tuple{"A", 5, 3}, {"A", 2, 1}, {"B", 4, 1}, {"B", 5, 5}}) {
+        const HitInfo hit{.hitSymbol = symbol(name), .hitChains = chains};
+        EXPECT_EQ(slot.effects.GetHitEffect(hit)->ifChainsAtLeast, minimum) << name << chains;
+    }
+}
+
+TEST_F(CustomSlotTest, APayTableListsTheChainsThatPayAndReplacesTheLastOne)
+{
+    slot.skin.paytableItem = [](Builder entry) {
+        auto& item = entry.Add<PayTableItem>();
+        item.image = entry.Image("Image", Fill());
+        item.textChain = entry.Label("Chain", Fill());
+        item.textPayout = entry.Label("Payout", Fill());
+    };
+    slot.symbolManager->GetSymbol("S")->payType = Symbol::PayType::Bonus;
+    Begin();
+    const PayTableGen table{.targetParent = root.Child("PayTable")};
+    table.Generate(slot);
+    table.Generate(slot);
+
+    std::string shown;
+    for (const Ref<Label>& label : table.targetParent->GetAllBelow<Label>()) {
+        shown += label->GetObject().IsActive() ? label->Text() + ' ' : "";
+    }
+    EXPECT_EQ(shown, "3 5 4 20 3 5 4 20 3 5 4 20 Bonus ");
+}
+
 TEST_F(CustomSlotTest, FreeSpinsSwapTheStripsUntilTheyAreUsedUp)
 {
     const auto symbol = [&](const char* name) { return slot.symbolManager->GetSymbol(name); };

@@ -174,6 +174,36 @@ TEST_F(SlotSceneTest, AFailedSetUpLeavesOnlyTheExit)
               "http://game.test/campaign/slot_campaign");
 }
 
+TEST_F(SlotSceneTest, ARedirectedSpinLeavesForItsPageWithoutAnErrorWindow)
+{
+    Open();
+    http.Once(kSpin).Redirect("http://game.test/maintenance");
+    Tap("PlayButton");
+    EXPECT_TRUE(RunUntil([&] {
+        EXPECT_FALSE(Find("ErrorPanel"));
+        return !controller;
+    }));
+}
+
+TEST_F(SlotSceneTest, TheSceneryAndTheMusicChangeOnlyBehindClosedDoors)
+{
+    const SoundLog sounds;
+    Open();
+    const auto scenery = [] { return Find("Scenery/Piece")->Get<Image>()->GetSprite(); };
+    const auto doorsAreShut = [] { return Find("Fusuma/Left")->AnchoredPosition().x > -1; };
+    const SpritePtr before = scenery();
+    StartSpin(R"({"background_change": {"fusuma_image": "gold.png", "miroka": 1,
+                                        "background_image": "night.png", "bgm": "bgm_climax"}})");
+    controller->AllStop();
+    ASSERT_TRUE(RunUntil([&] { return scenery() != before; }));
+    EXPECT_TRUE(doorsAreShut());
+    EXPECT_FALSE(sounds.Played("bgm_climax"));
+    AwaitReady();
+    RunFor(1s);
+    EXPECT_FALSE(doorsAreShut());
+    EXPECT_EQ(sounds.Count("bgm_climax"), 1);
+}
+
 TEST_F(SlotSceneTest, TenKnocksSendTheNinjaOnHerWay)
 {
     Open();

@@ -229,6 +229,13 @@ void CustomSlot::AddBonus(int amount)
     gameInfo.bonuses = std::max(gameInfo.bonuses + amount, 0);
 }
 
+void CustomSlot::ShowResult()
+{
+    for (const Ref<Line>& line : lineManager->lines) {
+        CheckHit(line->hitInfo);
+    }
+}
+
 void CustomSlot::StartPlaybackResult()
 {
     auto hits = HitRecords();
@@ -332,6 +339,8 @@ void CustomSlot::QueueReelStarts(const std::vector<Ref<Reel>>& starting, Seconds
 Routine CustomSlot::StopRemainingReels()
 {
     while (const Ref<Reel> reel = GetReelAt(NextReelToStop())) {
+        // Its start may still be queued, and would set it spinning again.
+        co_await Until([&] { return reel->isSpinning || !isLocked(); });
         StopReel();
         if (!GetReelAt(NextReelToStop())) {
             break;
@@ -361,8 +370,7 @@ void CustomSlot::CheckHits()
 {
     // One hit a frame: its effect is queued, and runs before the next check.
     for (const auto& record : HitRecords()) {
-        if (record->ProcessHitCheck(*this)) {
-            ProcessHit(record);
+        if (CheckHit(record)) {
             return;
         }
     }
@@ -387,6 +395,15 @@ std::vector<std::shared_ptr<HitInfo>> CustomSlot::HitRecords() const
     std::ranges::copy_if(gameInfo.scatterHitInfos, std::back_inserter(records),
                          [](const auto& scatter) { return !scatter->hitSymbol->ignoreThisRound; });
     return records;
+}
+
+bool CustomSlot::CheckHit(const std::shared_ptr<HitInfo>& record)
+{
+    const bool isHit = record->ProcessHitCheck(*this);
+    if (isHit) {
+        ProcessHit(record);
+    }
+    return isHit;
 }
 
 void CustomSlot::ProcessHit(const std::shared_ptr<HitInfo>& hit)

@@ -110,6 +110,8 @@ public:
     void AddBonus(int amount);
     void SetBet(int amount) { gameInfo.bet = amount; }
 
+    /// Checks every line that has not been checked in this round, and pays its hit.
+    void ShowResult();
     void StartPlaybackResult();
     void StopPlaybackResult();
 
@@ -153,6 +155,8 @@ private:
     int NextReelToStop() const;
     void CheckHits();
     std::vector<std::shared_ptr<HitInfo>> HitRecords() const;
+    /// Pays the record if this check finds it to be a hit.
+    bool CheckHit(const std::shared_ptr<HitInfo>& record);
     void ProcessHit(const std::shared_ptr<HitInfo>& hit);
     Tween DisplayHitEffect(const std::shared_ptr<HitInfo>& hit);
 

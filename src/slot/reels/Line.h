@@ -34,9 +34,12 @@ public:
     LoopMode pathLoopMode = LoopMode::Stay;
     Ref<Image> image;
     Ref<AlphaGroup> cg;
+    /// The label with the line's number, if it has one.
+    Ref<Object> textIndex;
     Ref<LineManager> lineManager;
     std::vector<int> paths;
-    std::shared_ptr<HitInfo> hitInfo;
+    /// This round's record; never null.
+    std::shared_ptr<HitInfo> hitInfo = std::make_shared<HitInfo>(HitInfo{.isProcessed = true});
     bool isLineEnabled = false;
 };
 

@@ -72,6 +72,9 @@ void LineManager::CreateLinesForWayGame()
         line.order = order;
         line.row = order / ways;
         line.image->SetActive(false);
+        if (line.textIndex) {
+            line.textIndex->SetActive(false);
+        }
         // In base `rows`, the digits of the order are the line's rows.
         line._path.clear();
         for (int weight = ways; weight > 1; weight /= rows) {

@@ -5,7 +5,6 @@
 #include "slot/reels/CustomSlot.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Kavrel {
 
@@ -155,11 +154,13 @@ void Reel::Brake(Smoothing smoothing)
     const float row = spacing();
     const int furtherRows =
         std::clamp(slot->currentMode().reelStopDistance - 1, 0, slot->config.totalRows() - 2);
-    for (const Ref<SymbolHolder>& holder : holders) {
-        const float y = holder->y();
-        const bool isNearBoundary = smoothing == Smoothing::On && std::fmod(-y, row) > row / 2;
-        const int boundary = ToInt(y / row + (y >= 0 ? 1 : 0) - furtherRows);
-        holder->Stop(row * (boundary - (isNearBoundary ? 2 : 1)));
+    // Rows go by rank, not by rounding each position: a column that stands just on the boundaries
+    // would otherwise stop a row too far, or be torn apart.
+    const auto column = HoldersFromTop();
+    const bool isNearBoundary = smoothing == Smoothing::On && -column.front()->y() > row / 2;
+    int restingRow = furtherRows + (isNearBoundary ? 2 : 1);
+    for (const Ref<SymbolHolder>& holder : column) {
+        holder->Stop(-row * restingRow++);
     }
     slot->callbacks.onReelStop.Raise({this});
 }

@@ -94,7 +94,9 @@ void SlotEffectManager::IntroEffect::Play(CustomSlot& slot)
                           .With(rotationEase)
                           .PingPong()
                           .After(delay));
-        sequence.Join(Tween::Punch(object, {1, 1}, duration, vibrato, elasticity).After(delay));
+        sequence.Join(Tween::Punch(object, {1, 1}, duration, vibrato, elasticity)
+                          .With(rotationEase)
+                          .After(delay));
     }
     slot.AddEvent(Util::Timer(slot, wait));
     slot.AddEvent(sequence);

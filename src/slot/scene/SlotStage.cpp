@@ -72,8 +72,9 @@ void BuildDoors(Builder stage, SlotBgControll& background)
             .Scaled(1 / kRunnerUnit)
             .Hidden()
             .Title("Text", Centered(360, 56), "画面を連打！", Theme::Ribbon);
-        background.m_fusumaMiroka->mirokaArr.push_back(
-            runner.Add<Animator>("Slot/Stage", "Run_Only"));
+        auto& control = runner.Add<SlotMirokaControl>();
+        control.m_animator = runner.Add<Animator>("Slot/Stage", "Run_Only");
+        background.m_fusumaMiroka->mirokaArr.emplace_back(control);
     }
 }
 

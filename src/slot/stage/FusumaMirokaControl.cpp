@@ -4,13 +4,27 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kOffLeft = -8;
 constexpr float kOffRight = 8;
 constexpr int kKnocks = 10;
+constexpr char kSpeedLevel[] = "SpeedLevel";
 
 } // namespace
+
+void SlotMirokaControl::Idle() const
+{
+    m_animator->SetParameter(kSpeedLevel, 1);
+}
+
+void SlotMirokaControl::Slash() const
+{
+    m_animator->SetParameter(kSpeedLevel, 0);
+    Play("Slash_Wait");
+}
 
 Routine FusumaMirokaControl::pathGroup()
 {
@@ -41,7 +55,7 @@ Routine FusumaMirokaControl::patternKnock()
 
 void FusumaMirokaControl::ShowRunners(bool lone) const
 {
-    for (const Ref<Animator>& runner : mirokaArr) {
+    for (const Ref<SlotMirokaControl>& runner : mirokaArr) {
         runner->SetActive((runner == mirokaArr.front()) == lone);
     }
     Tween::KillAll(GetObject());
@@ -49,10 +63,11 @@ void FusumaMirokaControl::ShowRunners(bool lone) const
     PlayAnimation("Run_Only");
 }
 
-void FusumaMirokaControl::PlayAnimation(std::string_view state) const
+void FusumaMirokaControl::PlayAnimation(std::string_view state, std::size_t first,
+                                        std::size_t end) const
 {
-    for (const Ref<Animator>& runner : mirokaArr) {
-        runner->Play(state, 0);
+    for (std::size_t i = first; i < std::min(end, mirokaArr.size()); ++i) {
+        mirokaArr[i]->Play(state);
     }
 }
 
