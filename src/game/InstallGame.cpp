@@ -9,6 +9,7 @@
 #include "shell/RegisterShell.h"
 #include "shell/desktop/DesktopEdition.h"
 #include "slot/RegisterSlot.h"
+#include "tutorial/RegisterTutorial.h"
 
 void Lumbra::InstallGame()
 {
@@ -19,6 +20,7 @@ void Lumbra::InstallGame()
     RegisterFortuneRun();
     RegisterGuildBattle();
     RegisterSlot();
+    RegisterTutorial();
 
     Desktop::DesktopEdition::Install();
     LoadScene(ESceneNames::Title);

@@ -98,8 +98,7 @@ void MemberFigure::SetAura(int attribute)
 {
     DeleteAura();
     const auto auraName = fmt::format("VarothAttackStartAvatarAirAnim_00{}", attribute);
-    if (const Template build = Lumbra::AssetLoader::Instance().GetAsset(
-            "singlecampaign_varoth_attack_start_avatar_air", auraName)) {
+    if (const Template build = Lumbra::AssetLoader::Instance().GetAsset(kAuraBundle, auraName)) {
         aura = GetObject().AddChild(auraName, build);
         aura->SetPosition(kAuraPlace);
         aura->SetScale(kAuraScale);

@@ -16,6 +16,8 @@ public:
     /// Where the soldier's feet rest within the figure.
     static constexpr Vec2 kHome{0.179, -0.333};
     static constexpr double kFullPower = 100;
+    /// Must be loaded for SetAura to show anything.
+    static constexpr char kAuraBundle[] = "singlecampaign_varoth_attack_start_avatar_air";
     static constexpr GaugeColors kNormalHp{Color::Bytes(0, 112, 251), Color::Bytes(9, 239, 255)};
     static constexpr GaugeColors kNormalPower{Color::Bytes(255, 186, 0), Color::Bytes(255, 252, 0)};
     static constexpr GaugeColors kFilledPower{Color::Bytes(217, 0, 0), Color::Bytes(255, 0, 0)};

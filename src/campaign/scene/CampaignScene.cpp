@@ -66,10 +66,7 @@ void BuildOverlays(Builder canvas, ViewManager& view)
     view.VABlockPopUp = lock;
 
     const Builder cover = canvas.Panel("LoadingWrapper", Fill(), Theme::Waves).Tiled();
-    cover.Title("Title", Centered(420, 96).Moved(0, 220), "出陣準備");
-    cover.Spinner("Spinner");
-    view.controller->TipText =
-        BuildLoadingTips(cover.Panel("Tips", Centered(580, 220).Moved(0, -240)), Fill(36));
+    view.controller->TipText = BuildLoadingCover(cover);
     view.LoadingWrapper = cover;
 }
 

@@ -3,9 +3,12 @@
 
 namespace SingleCampaign {
 
-LoadingTipsText& BuildLoadingTips(Builder cover, const Place& place)
+LoadingTipsText& BuildLoadingCover(Builder cover)
 {
-    const Builder label = cover.Label("loading_tips_text", place, "", Theme::Text.Wrapped());
+    cover.Title("Title", Centered(420, 96).Moved(0, 220), "出陣準備");
+    cover.Spinner("Spinner");
+    const Builder label = cover.Panel("Tips", Centered(580, 220).Moved(0, -240))
+                              .Label("loading_tips_text", Fill(36), "", Theme::Text.Wrapped());
     auto& tips = label.Add<LoadingTipsText>();
     tips.LabelText = label;
     tips.TipsTexts = {

@@ -31,7 +31,7 @@ void RegisterScreenTemplates();
 /// Gives a member's figure its balloon template and the place where balloons are shown.
 void BuildChatBalloon(Builder figure);
 
-/// The label "loading_tips_text", with the built-in tips.
-LoadingTipsText& BuildLoadingTips(Builder cover, const Place& place);
+/// Fills the loading cover. Returns its label "loading_tips_text", with the built-in tips.
+LoadingTipsText& BuildLoadingCover(Builder cover);
 
 } // namespace SingleCampaign

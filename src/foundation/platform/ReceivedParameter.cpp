@@ -30,6 +30,16 @@ ReceivedParameter ReceivedParameter::Take()
     return Find();
 }
 
+std::string ReceivedParameter::Withdraw(std::string_view key, std::string_view fallback)
+{
+    ReceivedParameter record = Find();
+    std::string value = record.Get(key, fallback);
+    if (record.arguments.erase(std::string(key)) > 0) {
+        Store(record.Pairs());
+    }
+    return value;
+}
+
 std::string ReceivedParameter::Get(std::string_view key, std::string_view fallback) const
 {
     const auto argument = arguments.find(key);

@@ -18,6 +18,8 @@ public:
     static ReceivedParameter Find();
     /// Like Find, and the stored record goes when the frame ends.
     static ReceivedParameter Take();
+    /// Takes one argument out of the stored record, and leaves the others in it.
+    static std::string Withdraw(std::string_view key, std::string_view fallback);
 
     explicit operator bool() const { return isPresent; }
     bool Has(std::string_view key) const { return arguments.contains(key); }

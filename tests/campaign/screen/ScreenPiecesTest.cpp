@@ -42,7 +42,7 @@ TEST_F(ScreenPiecesTest, ABalloonsTextIsCutAndThenBroken)
 
 TEST_F(ScreenPiecesTest, ThePagesTipComesBeforeTheBuiltInOnes)
 {
-    LoadingTipsText& tips = BuildLoadingTips(canvas, Fill());
+    LoadingTipsText& tips = BuildLoadingCover(canvas);
     tips.TipsTexts = {"a\\nb"};
 
     tips.SetTips("%E6%88%A6");

@@ -1,0 +1,127 @@
+#include "campaign/scene/HudKit.h"
+#include "engine/animation/Animator.h"
+#include "tutorial/scene/TutorialBuilders.h"
+#include "tutorial/screen/NewDirivuvTutorialSkillBt.h"
+#include "tutorial/talk/NewDirivuvTutorialTalkCtr.h"
+#include "tutorial/talk/Spotlight.h"
+#include "tutorial/talk/TalkBox.h"
+
+namespace Tutorial {
+
+namespace {
+
+using SingleCampaign::Popping;
+using SingleCampaign::Pulsing;
+
+constexpr int kGuidanceOrder = Spotlight::kFrontOrder + 10;
+constexpr char kClips[] = "Tutorial/Clips/Guidance";
+
+TalkBox& BuildTalkBox(Builder parent)
+{
+    const Builder root =
+        parent.Child("Talk", Top(640, 200).Inset(SingleCampaign::kHeaderHeight + 4)).Hidden();
+    auto& box = root.Add<TalkBox>();
+
+    const Builder frame = root.Image("waku", Right(492, 166).Inset(6), Theme::Card);
+    box.animator_textWindow = frame.Add<Animator>(kClips);
+    box.txtSerifu = frame.Label("Serifu", Fill({.left = 30, .right = 18, .top = 16, .bottom = 20}),
+                                "", Theme::InkText.Sized(27).Rich().Aligned(Align::Left));
+    Pulsing(frame.Icon("Next", BottomRight(26, 26).Inset(14, 10),
+                       Theme::Icon::Down.Tinted(Theme::Vermilion)));
+
+    const Builder navigator = root.Icon("Navigator", Left(164, 196).Inset(0));
+    box.imgSorne = navigator;
+    box.animator_sorne = navigator.Add<Animator>(kClips);
+    navigator.Badge("Name", Bottom(92, 34).Inset(2), "小鈴");
+    const Place besideHead = TopRight(56, 56).Inset(8, 14);
+    box.sorneParts = {
+        {Feeling::Sweat, Pulsing(navigator.Icon("Sweat", besideHead, "Tutorial/sweat"))},
+        {Feeling::Sparkle, Pulsing(navigator.Icon("Sparkle", besideHead, "Campaign/Sparkle"))}};
+
+    box.imgFukidasi = Popping(root.Icon("Picture", Centered(320, 132).Moved(-150, -168)));
+    return box;
+}
+
+/// A frame of that size around the marker's point, under a bobbing arrow.
+Builder BuildMarker(Builder parent, std::string name, const Place& around, std::string word)
+{
+    const Builder marker = parent.Child(std::move(name)).Hidden();
+    const Builder frame = marker.Child("Frame", around);
+    Pulsing(frame.Image("Line", Fill(), "Tutorial/highlight"));
+    const Builder arrow = frame.Image("Arrow", Top(112, 96).Moved(0, 96), "Tutorial/arrow")
+                              .With<Animator>(kClips, "Bob");
+    arrow.Label("Text", Top(96, 40).Inset(8), std::move(word), Theme::Text);
+    return marker;
+}
+
+Spotlight& BuildSpotlight(Builder parent, Builder commands, NewDirivuvTutorialTalkCtr& runner)
+{
+    auto& spotlight = parent.Add<Spotlight>();
+    spotlight.imgFocus =
+        parent.Blocker("Focus", Theme::Veil.WithAlpha(0.5)).Sorted(Spotlight::kShadeOrder).Hidden();
+
+    const Builder buttons = parent.Child("buttonBox", Fill()).Sorted(kGuidanceOrder + 1);
+    const auto button = [&](std::string name, const Place& place) {
+        return buttons.Child(std::move(name), place)
+            .OnClick(runner, &NewDirivuvTutorialTalkCtr::tapWork)
+            .Hidden();
+    };
+    spotlight.screenButton = button("bt_screen", Fill());
+
+    const Builder onSkill = BuildMarker(parent, "SkillMarker", Centered(136, 180), "タップ");
+    constexpr std::array kSkills{std::pair{Focus::FirstSkill, "SkillBtns/Skill_1"},
+                                 std::pair{Focus::SecondSkill, "SkillBtns/Skill_3"},
+                                 std::pair{Focus::ThirdSkill, "SkillBtns/Skill_4"}};
+    for (int number = 1; const auto& [focus, path] : kSkills) {
+        const Builder skill = commands[path];
+        runner.skillBts[focus] = skill;
+        spotlight.targets[focus] = {skill,
+                                    onSkill,
+                                    button(fmt::format("bt_focus{}", number++), Centered(124, 168)),
+                                    {skill}};
+    }
+
+    const Builder joint = commands["PowerGueageWrapper"];
+    const Builder gauge = joint["Row/SA_gauge_root"];
+    // The gauge hangs by its left edge.
+    spotlight.targets[Focus::Gauge] = {
+        .place = gauge,
+        .marker = BuildMarker(parent, "GaugeMarker", Left(344, 128).Moved(-8, 0), "注目"),
+        .front = {gauge, joint["Socket"]}};
+    spotlight.targets[Focus::JoinButton] = {
+        joint["SA_btn_bg"],
+        BuildMarker(parent, "JoinMarker", Centered(176, 132), "タップ"),
+        button("bt_focus4", Centered(176, 128)),
+        {joint["Halo"], joint["SA_btn_bg"]}};
+    const Builder card = joint["CardIcons/SA_busyou_B_root"];
+    spotlight.targets[Focus::General] = {
+        card,
+        BuildMarker(parent, "GeneralMarker", Centered(168, 168), "タップ"),
+        button("bt_focus5", Centered(160, 160)),
+        {card}};
+    return spotlight;
+}
+
+Builder BuildQuestClear(Builder parent)
+{
+    const Builder glory = parent.Image("QuestClear", Fill(), Theme::Veil.WithAlpha(0.35)).Hidden();
+    glory.Image("Rays", Centered(1100, 1100).Moved(0, 170), Theme::Rays.Tinted(Theme::Gold))
+        .Faded(0.6)
+        .With<Spin>(14);
+    Popping(glory.Image("Banner", Centered(600, 190).Moved(0, 170),
+                        Theme::Stroke.Tinted(Theme::Vermilion)))
+        .Label("Text", Fill(48, 20), "討伐成功", Theme::Banner);
+    return glory;
+}
+
+} // namespace
+
+void BuildGuidance(Builder canvas, Builder commandArea, NewDirivuvTutorialTalkCtr& runner)
+{
+    const Builder guidance = canvas.Child("Guidance", Fill()).Sorted(kGuidanceOrder);
+    runner.spotlight = BuildSpotlight(guidance, commandArea, runner);
+    runner.talkBox = BuildTalkBox(guidance);
+    runner.animeWin = BuildQuestClear(guidance);
+}
+
+} // namespace Tutorial

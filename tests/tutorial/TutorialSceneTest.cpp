@@ -1,0 +1,157 @@
+#include "campaign/RegisterCampaign.h"
+#include "campaign/field/EnemyFigure.h"
+#include "campaign/field/MemberFigure.h"
+#include "engine/core/Services.h"
+#include "engine/render/Groups.h"
+#include "foundation/content/FileManager.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/platform/ReceivedParameter.h"
+#include "foundation/platform/WebviewSchedule.h"
+#include "support/SceneTest.h"
+#include "support/SoundLog.h"
+#include "tutorial/NewDirivuvTutorialManager.h"
+#include "tutorial/RegisterTutorial.h"
+#include "tutorial/field/NewDirivuvTutorialEnemyCtr.h"
+#include "tutorial/field/NewDirivuvTutorialUnitCtr.h"
+#include "tutorial/screen/NewDirivuvTutorialSkillBt.h"
+#include "tutorial/talk/NewDirivuvTutorialTalkCtr.h"
+
+#include <filesystem>
+
+namespace {
+
+using Lumbra::ReceivedParameter;
+
+constexpr std::size_t kLastStep = 39;
+const std::map<std::size_t, std::string> kFocusButtons{
+    {4, "bt_focus1"}, {10, "bt_focus2"}, {17, "bt_focus3"}, {29, "bt_focus4"}, {30, "bt_focus5"}};
+
+class TutorialSceneTest : public SceneTest {
+protected:
+    TutorialSceneTest()
+    {
+        Lumbra::RegisterCampaign();
+        RegisterTutorial();
+        Scenes::Register("Webview", [](Object&) {});
+    }
+
+    void Open()
+    {
+        OpenBundleScene("SingleCampaign_tutorial");
+        manager = FindOfType<NewDirivuvTutorialManager>();
+        runner = manager->tutorialCtr;
+    }
+
+    /// Taps through the talk lines, and stops as the step begins.
+    void PlayTo(std::size_t step)
+    {
+        while (runner->nowTutorialCnt < step) {
+            const std::size_t now = runner->nowTutorialCnt;
+            ASSERT_TRUE(
+                RunUntil([&] { return runner->isTapNext || runner->nowTutorialCnt > now; }, 46s));
+            if (runner->nowTutorialCnt == now) {
+                Tap(kFocusButtons.contains(now) ? kFocusButtons.at(now) : "bt_screen");
+                ASSERT_EQ(runner->nowTutorialCnt, now + 1);
+            }
+        }
+    }
+
+    void ExpectExitTo(std::string_view page)
+    {
+        PlayTo(kLastStep);
+        RunFor(4.3s);
+        EXPECT_TRUE(Find("QuestClear"));
+        RunFor(0.4s);
+        EXPECT_FALSE(manager);
+        EXPECT_EQ(Service<Lumbra::WebviewSchedule>().visitSceduleUrl,
+                  Lumbra::GlobalDefine::CreateConnectionUrl(page));
+    }
+
+    Ref<NewDirivuvTutorialManager> manager;
+    Ref<NewDirivuvTutorialTalkCtr> runner;
+};
+
+TEST_F(TutorialSceneTest, PlaysAllFortyStepsWithTheirFixedNumbersAndLeavesForTheGivenPage)
+{
+    const SoundLog sounds;
+    ReceivedParameter::Store({{"user_name", "太郎"}, {"next_url", "//quest/top"}, {"other", "1"}});
+    Open();
+    PlayTo(6);
+    const NewDirivuvTutorialUnitCtr& player = manager->Player();
+    EXPECT_EQ(ReceivedParameter::Find().Pairs(), (TextPairs{{"other", "1"}}));
+    EXPECT_EQ(player.figure->name->Text(), "太郎");
+    EXPECT_EQ(manager->enemyZakoUnit->hp, 7500);
+    EXPECT_TRUE(Find<NewDirivuvTutorialSkillBt>("Skill_1")->IsMovingTimer);
+
+    PlayTo(12);
+    EXPECT_EQ(Ui::TextOf("MoneyInfo/Text"), "1500");
+    EXPECT_EQ(Ui::TextOf("EXInfo/Text"), "588");
+
+    PlayTo(20);
+    const NewDirivuvTutorialEnemyCtr& boss = *manager->enemyBossUnit;
+    EXPECT_FALSE(manager->enemyZakoUnit);
+    EXPECT_EQ(Ui::TextOf("numerator"), "2");
+    EXPECT_EQ(boss.hp, 9500);
+    EXPECT_EQ(player.power, 20);
+    EXPECT_EQ(player.hp, 1001);
+    EXPECT_EQ(player.figure->damage->number->Text(), "<color=#FFFFFF>9999</color>");
+    EXPECT_EQ(Ui::TextOf("MessageLabel"), "はぁはぁ…");
+
+    PlayTo(23);
+    EXPECT_EQ(player.figure->ShownHp(), 1);
+    EXPECT_FALSE(Find("MessageLabel"));
+
+    PlayTo(31);
+    RunFor(41s);
+    EXPECT_EQ(boss.hp, 6500);
+    EXPECT_EQ(sounds.Count("SE_GVC_DEBUFF"), 2);
+
+    PlayTo(33);
+    RunFor(0.2s);
+    EXPECT_EQ(boss.hp, 0);
+    EXPECT_EQ(boss.figure->damage->number->Text(), "<color=#FFFFFF>99999</color>");
+    EXPECT_FALSE(Find("JointBackground"));
+    for (const auto& unit : manager->allyUnit) {
+        EXPECT_EQ(unit->GetObject().Position(), SingleCampaign::MemberFigure::kPlace);
+        EXPECT_EQ(unit->power, 0);
+    }
+
+    ExpectExitTo("quest/top");
+    EXPECT_TRUE(http.Requests().empty());
+}
+
+TEST_F(TutorialSceneTest, TapsCountOnlyOnAReadyLineAndOnlyWhereItPoints)
+{
+    Open();
+    RunFor(2s);
+    TapScreen();
+    EXPECT_EQ(runner->nowTutorialCnt, 0U);
+    RunFor(10s);
+    EXPECT_EQ(runner->nowTutorialCnt, 1U);
+
+    PlayTo(4);
+    Step(2);
+    TapScreen();
+    EXPECT_EQ(runner->nowTutorialCnt, 4U);
+    EXPECT_NEAR(Find("bt_focus1")->WorldPosition().x, Find("Skill_1")->WorldPosition().x, 1e-4);
+
+    PlayTo(27);
+    TapScreen();
+    EXPECT_EQ(runner->nowTutorialCnt, 27U);
+    EXPECT_TRUE(Find<SortingGroup>("SA_gauge_root"));
+    PlayTo(28);
+    EXPECT_FALSE(Find<SortingGroup>("SA_gauge_root"));
+}
+
+TEST_F(TutorialSceneTest, EndsAtTheDefaultPageWithoutParametersOrAFrameTable)
+{
+    Open();
+    std::filesystem::remove(
+        Orvell::FileManager::FileManager::GetPersistentDataPath("client_files/json/sol_rect.json"));
+    PlayTo(1);
+    EXPECT_TRUE(TakeError("sol_rect.json"));
+    EXPECT_EQ(manager->Player().figure->name->Text(), "user_name");
+    ExpectExitTo("tutorial/index");
+}
+
+} // namespace
