@@ -5,6 +5,8 @@
 
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace {
 
 /// Longer than any caller waits. It frees the connection of a request that all have given up.
@@ -52,24 +54,15 @@ HttpResponse ResponseOf(QNetworkReply& reply)
     return response;
 }
 
-} // namespace
-
-std::unique_ptr<HttpExchange> QtHttp::Send(const HttpRequest& request)
+QNetworkRequest WireRequest(const QUrl& url, const HttpRequest& request,
+                            const std::string& extraCaFile)
 {
-    auto exchange = std::make_unique<Exchange>();
-    const std::shared_ptr<Outcome> outcome = exchange->outcome;
-
-    const QUrl url(QString::fromStdString(request.url));
-    if (url.scheme() != "http" && url.scheme() != "https") {
-        outcome->response = HttpResponse{.error = "not an HTTP address"};
-        return exchange;
-    }
     QNetworkRequest wire(url);
     wire.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     wire.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     wire.setTransferTimeout(kStallLimitMs);
     if (url.scheme() == "https") {
-        wire.setSslConfiguration(TlsTrusting(extraCaFile_));
+        wire.setSslConfiguration(TlsTrusting(extraCaFile));
     }
     if (request.body) {
         wire.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
@@ -79,19 +72,72 @@ std::unique_ptr<HttpExchange> QtHttp::Send(const HttpRequest& request)
         const std::string firstLine = value.substr(0, value.find_first_of("\r\n"));
         wire.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(firstLine));
     }
+    return wire;
+}
 
+bool IsCredential(const HttpHeaders::value_type& header)
+{
+    const std::string name = ToLower(header.first);
+    return name == "cookie" || name == "authorization";
+}
+
+/// The same host and port, or that host's step up to TLS.
+bool IsSameServer(const QUrl& from, const QUrl& to)
+{
+    return to.host() == from.host() && to.port() == from.port() &&
+           (to.scheme() == from.scheme() || to.scheme() == "https");
+}
+
+void Begin(QNetworkAccessManager& network, const std::string& extraCaFile,
+           const HttpRequest& request, const std::shared_ptr<Outcome>& outcome)
+{
+    const QUrl url(QString::fromStdString(request.url));
+    if (url.scheme() != "http" && url.scheme() != "https") {
+        outcome->response = HttpResponse{.error = "not an HTTP address"};
+        return;
+    }
+
+    QNetworkRequest wire = WireRequest(url, request, extraCaFile);
+    const bool hasCredentials = std::ranges::any_of(request.headers, IsCredential);
+    if (hasCredentials) {
+        // Left to itself, Qt would hand every header to whichever host a redirect names.
+        wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                          QNetworkRequest::UserVerifiedRedirectPolicy);
+    }
     QNetworkReply* reply = request.body
-                               ? network_.post(wire, QByteArray::fromStdString(*request.body))
-                               : network_.get(wire);
+                               ? network.post(wire, QByteArray::fromStdString(*request.body))
+                               : network.get(wire);
     QObject::connect(
         reply, &QNetworkReply::downloadProgress, [outcome](qint64 received, qint64 total) {
             const qint64 expected =
                 total > 0 ? std::max(total, received) : received + kAssumedHalfSize;
             outcome->progress = static_cast<float>(received) / static_cast<float>(expected);
         });
-    QObject::connect(reply, &QNetworkReply::finished, [outcome, reply] {
+    const auto finishing = QObject::connect(reply, &QNetworkReply::finished, [outcome, reply] {
         outcome->response = ResponseOf(*reply);
         reply->deleteLater();
     });
+    if (!hasCredentials) {
+        return;
+    }
+    QObject::connect(reply, &QNetworkReply::redirected, [=, &network](const QUrl& target) {
+        if (IsSameServer(url, target)) {
+            Q_EMIT reply->redirectAllowed();
+            return;
+        }
+        QObject::disconnect(finishing);
+        reply->deleteLater();
+        HttpRequest anonymous{target.toEncoded().toStdString(), request.headers};
+        std::erase_if(anonymous.headers, IsCredential);
+        Begin(network, extraCaFile, anonymous, outcome);
+    });
+}
+
+} // namespace
+
+std::unique_ptr<HttpExchange> QtHttp::Send(const HttpRequest& request)
+{
+    auto exchange = std::make_unique<Exchange>();
+    Begin(network_, extraCaFile_, request, exchange->outcome);
     return exchange;
 }

@@ -4,7 +4,7 @@
 
 #include <QNetworkAccessManager>
 
-/// HTTP through Qt Network.
+/// HTTP through Qt Network. A redirect to another server is followed as a GET without credentials.
 class QtHttp final : public HttpPort {
 public:
     explicit QtHttp(std::string extraCaFile = {}) : extraCaFile_(std::move(extraCaFile)) {}

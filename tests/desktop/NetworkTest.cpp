@@ -95,6 +95,20 @@ TEST_F(NetworkTest, SendsRequestsAsWrittenAndKeepsNoCookies)
     EXPECT_FALSE(get.GetObject("headers").ContainsKey("cookie"));
 }
 
+TEST_F(NetworkTest, ARedirectTakesCredentialsOnlyToTheSameServer)
+{
+    const auto headersAt = [&](const std::string& target) {
+        const HttpHeaders headers{{"Cookie", "s=1"}, {"Authorization", "a"}, {"User-Agent", "me"}};
+        return Finished({site + "/moved?" + target, headers}).Json().GetObject("headers");
+    };
+    EXPECT_EQ(headersAt("/echo").GetString("cookie"), "s=1");
+
+    const JsonObject elsewhere = headersAt(ReplaceAll(site, "127.0.0.1", "localhost") + "/echo");
+    EXPECT_EQ(elsewhere.GetString("user-agent"), "me");
+    EXPECT_FALSE(elsewhere.ContainsKey("cookie"));
+    EXPECT_FALSE(elsewhere.ContainsKey("authorization"));
+}
+
 TEST_F(NetworkTest, ReportsStatusesAndBrokenAnswers)
 {
     const Transfer choice = Finished({site + "/choice"});

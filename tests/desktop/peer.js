@@ -19,6 +19,8 @@ const PAGES = {
     response.end(JSON.stringify({ method, url, headers, body: await text(request) }));
   },
   '/choice': (_, response) => response.writeHead(300, { Location: '/echo' }).end(),
+  '/moved': (request, response) =>
+    response.writeHead(302, { Location: request.url.split('?')[1] }).end(),
   '/cut': (_, response) => {
     response.writeHead(200, { 'Content-Length': 100 }).write('half', () => response.destroy());
   },

@@ -14,6 +14,13 @@ class WebviewTest : public ShellTest {
 protected:
     WebviewTest() { LogIn(); }
 
+    void AddMusic()
+    {
+        constexpr char kMusic[] = "/client_files/sound/Android/bgm/1.mp3";
+        AddFile(kMusic, Tone{.length = 3s}.Mp3());
+        SoundManager::Instance().RegisterCatalog({{.source = kMusic}});
+    }
+
     SoundLog sounds;
 };
 
@@ -103,10 +110,8 @@ TEST_F(WebviewTest, PlaysTheFirstSoundThatAMessageNames)
 
 TEST_F(WebviewTest, MinusOneStopsTheMusic)
 {
-    constexpr char kMusic[] = "/client_files/sound/Android/bgm/1.mp3";
-    AddFile(kMusic, Tone{.length = 3s}.Mp3());
-    SoundManager& sound = SoundManager::Instance();
-    sound.RegisterCatalog({{.source = kMusic}});
+    AddMusic();
+    const SoundManager& sound = SoundManager::Instance();
 
     Send("playSound?bgm=1");
     ASSERT_TRUE(RunUntil([&] { return !sound.PlayingBackBGM().empty(); }, 1s));
@@ -142,6 +147,29 @@ TEST_F(WebviewTest, AMovieTakesThePagesPlaceAndThenRedirects)
     EXPECT_TRUE(webView.visible);
     EXPECT_EQ(webView.loads.back(), "http://game.test/after");
     EXPECT_FALSE(Find("MoviePlayer - ending.mp4"));
+}
+
+TEST_F(WebviewTest, TheMusicIsNotHeardUnderAMovieOrWhileThePagePausesIt)
+{
+    audio.sampleRate = 44100;
+    const auto isHeard = [&] {
+        RunFor(0.1s);
+        audio.heard.clear();
+        RunFor(0.1s);
+        return std::ranges::any_of(audio.heard, [](AudioFrame frame) { return frame.left != 0; });
+    };
+    AddMusic();
+    Send("playSound?bgm=1");
+    EXPECT_TRUE(isHeard());
+    Send("pauseBGMPlayer");
+    EXPECT_FALSE(isHeard());
+    Send("startBGMPlayer");
+    EXPECT_TRUE(isHeard());
+
+    Send("playMovie?file=op.mp4");
+    EXPECT_FALSE(isHeard());
+    movies.Finish();
+    EXPECT_TRUE(isHeard());
 }
 
 TEST_F(WebviewTest, AMovieComesOnlyFromTheGamesFoldersOrTheWeb)

@@ -1,11 +1,13 @@
 #include "shell/movie/SimpleMoviePlayer.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Object.h"
 #include "foundation/content/FileManager.h"
 #include "foundation/sound/SoundConfig.h"
+#include "foundation/sound/SoundManager.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ bool IsBuiltInMovie(const std::string& path)
 bool IsWebAddress(const std::string& path)
 {
     return path.starts_with("http://") || path.starts_with("https://");
+}
+
+/// The music plays on unheard, so that a page can still start, pause or stop it meanwhile.
+void SetGameAudible(bool audible)
+{
+    Lumbra::SoundManager::Instance().GetObject().Get<AudioListener>()->SetEnabled(audible);
 }
 
 } // namespace
@@ -85,9 +93,11 @@ void SimpleMoviePlayer::OnStart()
 Routine SimpleMoviePlayer::PlayToEnd()
 {
     const auto ended = std::make_shared<bool>(false);
+    SetGameAudible(false);
     Port<MoviePort>().Play({movieName, backgroudColor, controlMode, scalingMode},
                            [ended] { *ended = true; });
     co_await Until([&] { return *ended; });
+    SetGameAudible(true);
     co_await Wait(kPauseAfterMovie);
     if (onFinish) {
         onFinish();
