@@ -284,11 +284,14 @@ TEST_F(BattleScreenTest, TheEnemysArtKeepsItsLabelWhileTheOwnOneRuns)
 
 TEST_F(BattleScreenTest, AnEternalArtStaysOnTheGameServerAndComesBack)
 {
-    http.On("*").Reply(SampleContent::Png());
+    http.On("*").Reply("not a picture");
     const auto eternals = Find<EternalArts>("lhsEternals");
     const JsonObject side{{"eternal_art", JsonObject{{"eternal_art", JsonArray{7}}}},
                           {"eternal_art_img", JsonObject{{"7", "@x.example\\/7.png"}}}};
     const Image& image = *Find<Image>("Eternal");
+    eternals->Show(side);
+    RunFor(1s);
+    http.On("*").Reply(SampleContent::Png());
     eternals->Show(side);
     ASSERT_TRUE(RunUntil([&] { return image.GetSprite() != nullptr; }));
     EXPECT_TRUE(http.Last().url.ends_with("/@x.example/7.png"));
@@ -297,7 +300,7 @@ TEST_F(BattleScreenTest, AnEternalArtStaysOnTheGameServerAndComesBack)
     EXPECT_FALSE(image.IsEnabled());
     eternals->Show(side);
     EXPECT_TRUE(image.IsEnabled());
-    EXPECT_EQ(http.Count(), 1);
+    EXPECT_EQ(http.Count(), 2);
 }
 
 TEST(AspectFitTest, RatiosBetweenTheKnownShapesKeepTheHeight)

@@ -2,6 +2,7 @@
 #include "battle/guild/GuildTest.h"
 #include "battle/guild/field/ActionSpliterBase.h"
 #include "battle/guild/screen/Main.h"
+#include "battle/guild/screen/UIBtnObjects.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "support/SoundLog.h"
@@ -102,11 +103,14 @@ TEST_F(ActionSpliterTest, ADoubleComesStrikesAndGoesWithoutTakingAnAction)
 TEST_F(ActionSpliterTest, ABeamLinesUpWithItsTargetAndComesBack)
 {
     Enter();
+    const Ref<Object> target = Find("13");
+    // The panels name their entries by ids too.
+    screen->FrontBtns->SetName("13");
     Poll(Action("2", "1", R"({"special_charactor_effect": 1001, "job_mst_id": 1,
         "attacked_user_list": {"0": {"uid": 11}, "1": {"uid": 13}}})"));
     EXPECT_EQ(StateOf("2"), "front_attack_outrange");
     RunFor(1s);
-    EXPECT_NEAR(Find("2")->WorldPosition().y, Find("13")->WorldPosition().y, 1e-4);
+    EXPECT_NEAR(Find("2")->WorldPosition().y, target->WorldPosition().y, 1e-4);
     RunFor(3s);
     EXPECT_NEAR(Find("2")->Position().y, 0, 1e-4);
 }

@@ -177,6 +177,16 @@ bool ActionPlayer::IsPlayersAction() const
     return currentDelta.GetString("uid") == std::to_string(PlayerId());
 }
 
+Ref<Object> ActionPlayer::Target() const
+{
+    for (const Ref<Object>& fighter : Fighters()) {
+        if (fighter->Name() == AttackTarget) {
+            return fighter;
+        }
+    }
+    return {};
+}
+
 void ActionPlayer::PlayOnFigure(std::string_view state) const
 {
     Figure().Get<Animator>()->Play(state, 0);

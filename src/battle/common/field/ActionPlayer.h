@@ -78,6 +78,8 @@ protected:
 
     const std::string& myUID() const { return GetObject().Name(); }
     bool IsPlayersAction() const;
+    /// The fighter whom `AttackTarget` names, if any. The panels' entries bear such names too.
+    Ref<Object> Target() const;
     void PlayOnFigure(std::string_view state) const;
     /// Plays the skill's clip, with the cut-in if it is the player's own.
     void PlaySkillClip();

@@ -34,7 +34,14 @@ Routine EternalArts::Load(std::size_t index, std::string url)
 {
     const Transfer answer = co_await WWWClient::Get(url);
     const Result<TexturePtr> texture = Texture::Decode(answer.Text());
-    if (texture && places[index].url == url) {
-        places[index].image->SetTexture(*texture);
+    Spot& place = places[index];
+    if (place.url != url) {
+        co_return;
+    }
+    if (texture) {
+        place.image->SetTexture(*texture);
+    } else {
+        // So that the next context asks again.
+        place.url.clear();
     }
 }

@@ -195,7 +195,7 @@ Routine ActionSpliter::Strike(int jobId, int effectCode)
 {
     const bool isBeam = Effect::IsEqualType(Effect::TYPE_BEAM, effectCode);
     const bool isRanged = isBeam || Effect::IsEqualType(Effect::TYPE_METEOR, effectCode);
-    const Ref<Object> target = Find(AttackTarget);
+    const Ref<Object> target = Target();
     const bool linesUp = isBeam && target && !isDouble;
     if (linesUp) {
         LineUpWith(*target);

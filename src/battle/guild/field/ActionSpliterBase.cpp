@@ -49,7 +49,7 @@ Routine ActionSpliterBase::analyzeAttackDelta(int jobId, int effectCode)
     popupMessage(kAttackMessage);
     const bool isBeam = Effect::IsEqualType(Effect::TYPE_BEAM, effectCode);
     const bool isMeteor = Effect::IsEqualType(Effect::TYPE_METEOR, effectCode);
-    const Ref<Object> target = Find(AttackTarget);
+    const Ref<Object> target = Target();
     PlayOnFigure(isBeam || isMeteor ? "front_attack_outrange" : "front_attack");
     if (isBeam) {
         if (target) {

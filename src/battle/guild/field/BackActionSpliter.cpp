@@ -31,7 +31,7 @@ Routine BackActionSpliter::analyzeAttackDelta(int jobId, int effectCode)
     if (!hits.IsEmpty() && hits.begin()->value.AsObject().ContainsKey("uid")) {
         AttackTarget = UidOf(hits.begin()->value.AsObject());
     }
-    const Ref<Object> target = Find(AttackTarget);
+    const Ref<Object> target = Target();
     PlayOnFigure("back_attack");
     Start(PlaySpecialEffect(
         EffectRoot(effectCode, target ? target->Parent() : Find("LeftMeteorHock")), jobId,

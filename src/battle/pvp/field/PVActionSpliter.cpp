@@ -69,7 +69,7 @@ Routine PVActionSpliter::analyzeAttackDelta(int jobId, int effectCode)
     co_await Wait(Style().attackStart);
     popupMessage(kAttackMessage);
 
-    const Ref<Object> target = Find(AttackTarget);
+    const Ref<Object> target = Target();
     const bool isBeam = Effect::IsEqualType(Effect::TYPE_BEAM, effectCode);
     const bool isMeteor = Effect::IsEqualType(Effect::TYPE_METEOR, effectCode);
     if (isBeam && target) {
