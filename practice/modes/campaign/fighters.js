@@ -130,7 +130,7 @@ class Member extends Fighter {
   /** The member as the `use_skill` of a fact. */
   asActor() {
     const { uuid, id, sp, gauge } = this;
-    return { uuid, usolo_battle_user_data_id: id, sp, uattack_gage: gauge };
+    return { uuid, usolo_battle_user_data_id: id, sp: Math.floor(sp), uattack_gage: gauge };
   }
 
   record() {

@@ -9,12 +9,14 @@ const { relayFor, resultPath } = require('./room');
 const { PRESETS, SKILLS, STAMPS } = require('./tables');
 
 const NAME = { title: '共闘進撃', english: 'Campaign' };
+const SECONDS_BETWEEN_SKILLS = 1;
 
 function userRecord(member) {
   return {
     uuid: member.uuid,
     uid: member.player.uid,
     usolo_battle_user_data_id: member.id,
+    action_interval: SECONDS_BETWEEN_SKILLS,
     exp_bonus: 1,
     usolo_config: { usolo_menu_position: 0 },
     preset_messages: PRESETS.map((message) => ({ category: 0, message })),

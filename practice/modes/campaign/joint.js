@@ -8,7 +8,7 @@ const SECONDS = { toJoin: 7, untilForgotten: 15, toShow: 14, toShowCard: 2 };
 const POWER = { card: 110, unisonPerCard: 130 };
 /** By the number of cards. */
 const UNISON_LEVELS = [undefined, 's', 'm', 'l', 'xl', 'xxl'];
-/** By the elements of the cards; all three together strike with the first card's. */
+/** By the elements of the cards; all three together strike with the commonest. */
 const UNISONS = {
   [ELEMENT.fire]: [1, '烈火繚乱'],
   [ELEMENT.water]: [2, '怒涛千尋'],
@@ -59,7 +59,9 @@ function cardAttack(quest, member, card, targets) {
 function unisonAttack(quest, cards, targets) {
   const [leader] = cards.keys();
   const elements = [...cards.values()].map((card) => card.attribute);
-  const [attribute, name] = UNISONS[[...new Set(elements)].sort()] ?? UNISONS[elements[0]];
+  const count = (element) => elements.filter((each) => each === element).length;
+  const commonest = elements.reduce((best, each) => (count(each) > count(best) ? each : best));
+  const [attribute, name] = UNISONS[[...new Set(elements)].sort()] ?? UNISONS[commonest];
   const power = POWER.unisonPerCard * cards.size;
   return {
     attribute,

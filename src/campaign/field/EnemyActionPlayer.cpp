@@ -343,8 +343,10 @@ void EnemyActionPlayer::ShowDrops()
         Sound::PlaySE("SE_CS_" + DropFlight::TreasureName(rarity));
         Start(DropTreasure(rarity, index++));
     }
-    for (int index = 0; const auto& card : dropped->drop_cards) {
-        Start(DropTreasure(ToInt(card.drop_rarity), index++));
+    if (dropped->HasValue("drop_items")) {
+        for (int index = 0; const auto& card : dropped->drop_cards) {
+            Start(DropTreasure(ToInt(card.drop_rarity), index++));
+        }
     }
     if (dropped->drop_virtual_money != 0) {
         Start(DropMoney(dropped->drop_virtual_money));

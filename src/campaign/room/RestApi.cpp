@@ -98,4 +98,9 @@ void emergencyEscape()
     Lumbra::Navigation::OpenPage("usolo/");
 }
 
+void emergencyEscapeForTitle()
+{
+    Lumbra::LoadScene(Lumbra::ESceneNames::Title);
+}
+
 } // namespace SingleCampaign::RestApi

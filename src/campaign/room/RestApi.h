@@ -15,6 +15,8 @@ void GetText(Component& owner, std::string_view path,
 
 /// Leaves the battle for the campaign's top page.
 void emergencyEscape();
+/// Leaves the battle for the title screen.
+void emergencyEscapeForTitle();
 
 inline constexpr char kEscapeLabel[] = "進撃TOPに戻る";
 

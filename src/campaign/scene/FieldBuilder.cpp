@@ -1,6 +1,7 @@
 #include "campaign/scene/FieldBuilder.h"
 
 #include "campaign/field/MemberFigure.h"
+#include "campaign/scene/HudKit.h"
 #include "engine/animation/Animator.h"
 
 #include <array>
@@ -21,8 +22,10 @@ constexpr std::array<Vec2, MemberFigure::kSlotCount> kFeet{
 FieldParts BuildField(Builder parent, const Picture& background)
 {
     FieldParts field;
-    const Builder contents =
-        parent.Canvas("Canvas").Sorted(SortingLayer::Background).Child("Contents", Fill());
+    const Builder canvas = parent.Canvas("Canvas").Sorted(SortingLayer::Background);
+    // Seen while the command area is on its way back after a joint attack.
+    canvas.Image("Floor", Bottom(kCommandAreaHeight), Theme::Indigo);
+    const Builder contents = canvas.Child("Contents", Fill());
 
     // The second is mirrored, so that the three join without a seam as they scroll by.
     const Builder strip = contents.Child("Backgrounds", Fill());

@@ -30,26 +30,26 @@ namespace {
 
 ComboDisplay& BuildCombo(Builder field)
 {
-    // Behind the figures and their balloons, and behind the joint attack's backdrop.
+    // One row above the tallest boss and between the menu's two places. It lies behind the
+    // figures' balloons and the joint attack's backdrop.
     constexpr int kOverScenery = 40;
-    const Builder root = field.Child("ComboEffect", Top(380, 100).Moved(56, -18))
+    const Builder root = field.Child("ComboEffect", Top(472, 48).Inset(2))
                              .Sorted(SortingLayer::Background, kOverScenery)
                              .Hidden();
     auto& display = root.With<Animator>("Campaign/Clips/Hud").Add<ComboDisplay>();
     const Builder figures = root.Child("ComboRoot", Fill());
-    const Builder combo =
-        figures.Image("combo", Top(220, 58).Pivoted(Align::Center), Theme::Stroke);
-    display.ComboNum = combo.Label("txt_combo_cnt", Left(80, 58).Inset(18), "",
-                                   Theme::Figure.Sized(46).Aligned(Align::Right));
-    combo.Label("Caption", Left(76, 44).Inset(104), "連撃", Theme::Heading.Sized(36));
+    const Builder combo = figures.Image("combo", Centered(172, 48).Moved(-6, 0), Theme::Stroke);
+    display.ComboNum = combo.Label("txt_combo_cnt", Left(70, 48).Inset(10), "",
+                                   Theme::Figure.Sized(38).Aligned(Align::Right));
+    combo.Label("Caption", Left(64, 40).Inset(84), "連撃", Theme::Heading.Sized(30));
 
-    const Builder attack = figures.Image("attack", Bottom(170, 36).Moved(88, 0), Theme::Shade);
-    attack.Label("Caption", Left(92, 32).Inset(8), "攻撃力×", Theme::Small);
-    display.AttackBuffText = attack.Label("txt_attack_cnt", Right(64, 34).Inset(8), "",
+    const Builder attack = figures.Image("attack", Right(156, 36), Theme::Shade);
+    attack.Label("Caption", Left(88, 32).Inset(6), "攻撃力×", Theme::Small);
+    display.AttackBuffText = attack.Label("txt_attack_cnt", Right(58, 34).Inset(4), "",
                                           Theme::Figure.Sized(26).Aligned(Align::Left));
     display.AttackBuffWrapper = attack.Hidden();
     display.ComboChanceBadge =
-        Pulsing(root.Badge("ComboChanceBadge", Bottom(170, 36).Moved(-88, 0), "連撃チャンス"))
+        Pulsing(root.Badge("ComboChanceBadge", Centered(146, 36).Moved(-164, 0), "連撃チャンス"))
             .Hidden();
     return display;
 }

@@ -2,18 +2,14 @@
 
 #include "campaign/model/UsoloDataStore.h"
 #include "campaign/room/BehaviourController.h"
+#include "campaign/room/PopupManagers.h"
 #include "campaign/screen/StampManager.h"
 #include "engine/data/Text.h"
 #include "engine/ui/Builder.h"
-#include "foundation/presentation/AutoDisable.h"
 #include "foundation/util/EmojiUtil.h"
 #include "foundation/util/StringUtil.h"
 
 namespace SingleCampaign {
-
-namespace {
-constexpr Seconds kBalloonTime = 3s;
-}
 
 void ChatViewManager::ChatManualInputField_OnEndEdit(const std::string& text)
 {
@@ -72,7 +68,7 @@ void ChatViewManager::ApplyPostedMessage(const Structure::MemberInfo& member,
         balloon["StampCanvas"].Hidden();
         balloon["MessageCanvas/MessageLabel"].Get<Label>().SetText(BalloonText(text));
     }
-    balloon.With<AutoDisable>(kBalloonTime)->SetActive(true);
+    balloon.With<PopupCleanupManager>()->SetActive(true);
 }
 
 } // namespace SingleCampaign
