@@ -166,6 +166,19 @@ TEST_F(Panels, ASlidingListAddsOnlyWhatIsNewAndKeepsItsRowsApart)
     EXPECT_FALSE(Find("LogPanel"));
 }
 
+TEST_F(Panels, ASlidingListTellsEntriesOfOneSecondApart)
+{
+    SlidingList& log = BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link));
+    log.SetActive(true);
+    const auto entry = [](const char* text) {
+        return JsonObject{{"act_time", "2019/05/01 09:05"}, {"readable_text", text}};
+    };
+    link.answer(JsonObject{{"data", JsonArray{entry("b"), entry("a")}}});
+    link.answer(JsonObject{{"data", JsonArray{entry("c"), entry("b")}}});
+    ASSERT_EQ(log.contents->ChildCount(), 2);
+    EXPECT_EQ(log.contents->ChildAt(1)->Get<MessageRow>()->uiText->Text(), "c");
+}
+
 TEST_F(Panels, ASlidingChatCutsALongPostAndEmptiesTheLineWhenAnswered)
 {
     ChatManager& chat = BuildSlidingChat(canvas, [] { return 7; });

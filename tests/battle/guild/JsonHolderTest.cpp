@@ -161,6 +161,39 @@ TEST_F(JsonHolderTest, AutoPlayUsesCardsUntilItLapses)
     EXPECT_FALSE(Find("AutoPlayStopBtn"));
 }
 
+TEST_F(JsonHolderTest, AutoPlayRefillsAnEmptyHandThenDrawsPointsThenPlaysTheCard)
+{
+    Put("deck/can_change", true);
+    Put("deck/card_list", JsonArray::Parse("[]"));
+    Put("status/player/gvg_sp", 10);
+    http.On("gvg/gvg_fortune_info").Reply(R"({"gvg_fortune_num": "1"})");
+    http.On("gvg/gvg_fortune_fact").Reply(R"({"gvg_sp": "90", "message": "大吉"})");
+    const auto sends = [&](const char* path) {
+        return RunUntil([&] { return http.Count(path) > 0; }, 12s);
+    };
+    Enter();
+    Tap("AutoPlayBtn");
+    ASSERT_TRUE(sends("gvg/charge_fact"));
+    Put("deck/card_list", JsonArray{Card(3, 30)});
+    ASSERT_TRUE(sends("gvg/gvg_fortune_fact"));
+    EXPECT_EQ(http.Count("gvg/skill_fact"), 0);
+    Put("status/player/gvg_sp", 90);
+    ASSERT_TRUE(sends("gvg/skill_fact"));
+    EXPECT_EQ(http.Last("gvg/skill_fact").Query("id"), "3");
+}
+
+TEST_F(JsonHolderTest, ASilentPollLeavesButAFailedOneIsRepeated)
+{
+    Enter();
+    http.Once(kRefresh).Fail("offline");
+    const int polls = http.Count(kRefresh);
+    RunFor(kPollInterval + 0.2s);
+    EXPECT_EQ(http.Count(kRefresh), polls + 2);
+    http.Hold(kRefresh);
+    RunFor(33s);
+    EXPECT_EQ(NextPage(), "http://game.test/mypage/");
+}
+
 TEST_F(JsonHolderTest, APollIsReadFromThePlayersOwnPart)
 {
     Enter();

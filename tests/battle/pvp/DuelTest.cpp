@@ -196,6 +196,20 @@ TEST_F(DuelTest, ARefusedSkillEndsTheCoolDown)
     EXPECT_FALSE(Find("CardCover"));
 }
 
+TEST_F(DuelTest, ARefusedFortuneLeavesTheCardsUsable)
+{
+    Enter();
+    Poll();
+    Tap("FrontSkillBtn");
+    http.Hold("pvp/refresh_fact");
+    http.Once("pvp/gvg_fortune_fact").Reply(R"({"error": "x"})");
+    link->Start(link->Omikujireceiver());
+    Step(6);
+    EXPECT_EQ(Ui::TextOf("ErrorText"), "x");
+    TapScreen();
+    EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
+}
+
 TEST_F(DuelTest, ARefillFillsSlotsThatNeverHeldACard)
 {
     const JsonObject deck = context.GetObject("deck");

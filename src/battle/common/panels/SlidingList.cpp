@@ -110,7 +110,7 @@ void SlidingList::Receive(const JsonObject& reply)
     }
     const std::vector<JsonObject> entries = reply.GetArray("data").Objects();
     while (!rows.empty() &&
-           (entries.empty() || rows.front().date != entries.back().GetString(rules.keys.time))) {
+           (entries.empty() || rows.front().identity != IdentityOf(entries.back()))) {
         rows.front().view->GetObject().DestroyNow();
         rows.erase(rows.begin());
     }
@@ -119,6 +119,12 @@ void SlidingList::Receive(const JsonObject& reply)
     }
     contents->SetHeight(
         rows.empty() ? 0 : rows.front().depth + rows.front().view->GetObject().Size().y);
+}
+
+std::string SlidingList::IdentityOf(const JsonObject& entry) const
+{
+    return entry.GetString(rules.keys.time) + '\n' + entry.Get("uid").AsText() + '\n' +
+           entry.GetString(rules.keys.text);
 }
 
 void SlidingList::AddRow(const JsonObject& entry)
@@ -137,7 +143,7 @@ void SlidingList::AddRow(const JsonObject& entry)
         row.depth += height;
     }
     Start(InsertTalk(height, rows, view));
-    rows.push_back({view, entry.GetString(rules.keys.time), icon});
+    rows.push_back({view, IdentityOf(entry), icon});
 }
 
 Routine SlidingList::InsertTalk(float space, std::vector<Row> older, Ref<MessageRow> added)

@@ -48,7 +48,7 @@ public:
 private:
     struct Row {
         Ref<MessageRow> view;
-        std::string date;
+        std::string identity;
         std::string textureKey;
         /// Where it is heading, measured down from the top.
         float depth = 0;
@@ -63,6 +63,8 @@ private:
     Routine FadeIn();
     Routine FadeOut();
     Routine Fade(double from, double to);
+    /// What tells an entry from the others; several may share a time.
+    std::string IdentityOf(const JsonObject& entry) const;
     void AddRow(const JsonObject& entry);
     Routine InsertTalk(float space, std::vector<Row> older, Ref<MessageRow> added);
     void ShowIcons();

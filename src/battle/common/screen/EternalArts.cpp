@@ -1,19 +1,8 @@
 #include "battle/common/screen/EternalArts.h"
 
+#include "battle/common/panels/PanelParts.h"
 #include "engine/data/Text.h"
-#include "foundation/defines/GlobalDefine.h"
 #include "foundation/net/WWWClient.h"
-
-namespace {
-
-/// Always on the game server, whatever the path begins with.
-std::string PictureUrl(const std::string& escapedPath)
-{
-    const std::string path = ReplaceAll(escapedPath, "\\", "");
-    return Lumbra::GlobalDefine::CreateConnectionUrl(path.starts_with('/') ? path.substr(1) : path);
-}
-
-} // namespace
 
 void EternalArts::Show(const JsonObject& side)
 {
@@ -23,7 +12,8 @@ void EternalArts::Show(const JsonObject& side)
         Spot& place = places[index];
         const std::string path = paths.GetString(ids[static_cast<int>(index)].AsText());
         place.image->SetEnabled(!path.empty());
-        if (const std::string url = PictureUrl(path); !path.empty() && url != place.url) {
+        if (const std::string url = PanelParts::ServerUrl(path);
+            !path.empty() && url != place.url) {
             place.url = url;
             Start(Load(index, url));
         }

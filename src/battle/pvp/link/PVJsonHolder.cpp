@@ -224,7 +224,10 @@ Routine PVJsonHolder::Omikujireceiver()
         co_return;
     }
     fortunePanel->OmikujiImgSet(draw);
-    MainClass->SPIncrease(ParseInt(draw.GetString("gvg_sp")).value_or(0));
+    // A refusal carries no points.
+    if (draw.GetString("error").empty() && draw.GetString("err").empty()) {
+        MainClass->SPIncrease(ParseInt(draw.GetString("gvg_sp")).value_or(0));
+    }
     co_await syncStatus(false);
 }
 
