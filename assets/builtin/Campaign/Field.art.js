@@ -59,6 +59,6 @@ module.exports = function* () {
       yield square(name, 64, roleIcon(word, color, level));
     }
   }
-  yield square('cursor_enemy', 128, cursor(vermilion));
+  yield square('cursor_enemy', 128, cursor(spark));
   yield square('cursor_friend', 128, cursor(leaf));
 };

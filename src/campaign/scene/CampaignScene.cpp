@@ -19,7 +19,7 @@ namespace {
 
 // The orders within the Interface layer.
 constexpr int kBlindnessOrder = 2;
-constexpr int kScreenOrder = 10;
+constexpr int kScreenOrder = 60;
 constexpr int kOverlayOrder = 100;
 
 constexpr double kRaysSpeed = 14;

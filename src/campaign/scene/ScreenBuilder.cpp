@@ -197,13 +197,17 @@ ScreenParts BuildScreen(Builder canvas, Builder gameManager)
     hud.images = host.Add<GetImageFromWeb>();
     ScreenParts parts{.hud = hud, .jointAttack = jointAttack};
 
-    BuildFieldNotices(canvas.Child("FieldNotices", kFieldArea), hud);
-    const JointLayers layers = BuildJointLayers(canvas);
-    hud.header = BuildHeader(canvas);
+    // Drops fly over this part of the screen, and under the panels and dialogs that follow it.
+    constexpr int kUnderDrops = 10;
+    const Builder board =
+        canvas.Child("Board", Fill()).Sorted(SortingLayer::Interface, kUnderDrops);
+    BuildFieldNotices(board.Child("FieldNotices", kFieldArea), hud);
+    const JointLayers layers = BuildJointLayers(board);
+    hud.header = BuildHeader(board);
     hud.money = hud.header.money->GetObject().Add<CountUpLabel>();
     hud.exp = hud.header.exp->GetObject().Add<CountUpLabel>();
 
-    const Builder commandArea = BuildCommandArea(canvas);
+    const Builder commandArea = BuildCommandArea(board);
     hud.spGauge = BuildSpGauge(commandArea);
     BuildSkills(screen, commandArea);
     const JointGaugeView gauge = BuildJointGauge(commandArea);
