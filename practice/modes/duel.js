@@ -69,7 +69,7 @@ class Duel {
   /** `play` answers `{done}`, the action, or `{error}`. */
   command(play) {
     if (this.isWon !== undefined) return { error: '勝負はつきました。' };
-    if (this.me.hp === 0) return { error: '兵力が尽きています。仲間に託しましょう。' };
+    if (this.me.hp === 0) return { error: '兵力が尽きています。\n仲間に託しましょう。' };
     const { done, error = '' } = play();
     if (done) this.#untold.push(done);
     return { error };

@@ -132,7 +132,7 @@ class GuildBattle {
   }
 
   #whyNotFight() {
-    if (this.me.hp === 0) return { error: '兵力が尽きています。回復してください。' };
+    if (this.me.hp === 0) return { error: '兵力が尽きています。\n回復してください。' };
     if (this.#siege.mode !== MODE.normal || this.rival.standing.length === 0) {
       return { error: '今は敵がいません。' };
     }

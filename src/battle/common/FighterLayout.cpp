@@ -14,7 +14,7 @@ struct Layer {
     const char* path;
     int above;
 };
-constexpr std::array<Layer, 11> kLayers{{{"Job/JobPosition/Job", 0},
+constexpr std::array<Layer, 13> kLayers{{{"Job/JobPosition/Job", 0},
                                          {"attack_effect", 0},
                                          {"card_effect", 0},
                                          {"arts_effect", 0},
@@ -23,6 +23,8 @@ constexpr std::array<Layer, 11> kLayers{{{"Job/JobPosition/Job", 0},
                                          {"heal_pole", 0},
                                          {"heal_ball", 0},
                                          {"skill_effect", 1},
+                                         {"dust", 1},
+                                         {"spirit", 1},
                                          {"HP/HPbarPosition/bar_bg", 1},
                                          {"HP/HPbarPosition/hp_bar", 2}}};
 

@@ -1,11 +1,28 @@
 'use strict';
 // What is drawn on and over the fighters of every battle.
 
-const { svg, centred, place, shape, flat, graded, box, rays, crest, effects, palette } = require('../../../lib');
+const {
+  svg, centred, place, shape, flat, line, graded, box, circle, around, rays, crest, effects, palette,
+} = require('../../../lib');
 
 const { ink, gold, paper, vermilion, leaf, tint } = palette;
 
 const CANVAS_SCALE = 507;
+
+/** The ring of power that closes on a caster and bursts from him. */
+const aura = () => [
+  flat(circle(0, 0, 104), tint(gold, 0.6), 0.3),
+  line(circle(0, 0, 104), vermilion, 18, 0.8),
+  line(circle(0, 0, 104), paper, 8),
+  around(8, place({ y: -104, scale: 1.6 }, effects.sparkle(paper))),
+];
+
+/** The little ghost that hovers over a fallen fighter. */
+const spirit = () => [
+  shape('M-62,-30A62,66 0 0 1 62,-30C62,40 20,84 -44,112C-14,70 -62,40 -62,-30Z', paper, 10),
+  line('M-38,-30q12,14 24,0M14,-30q12,14 24,0', ink, 9),
+  flat(circle(0, 8, 10), ink),
+];
 
 /** Each is 256 pixels square, and so many world units wide. */
 const EFFECTS = {
@@ -13,7 +30,9 @@ const EFFECTS = {
   blow: [effects.blow(), 0.56],
   arrow: [effects.arrow(), 0.56],
   attack_effect: [effects.blow(), 0.2],
-  skill_effect: [effects.shockRing(), 0.26],
+  skill_effect: [aura(), 0.24],
+  dust: [effects.smoke(), 0.3],
+  spirit: [spirit(), 0.13],
   arts_effect: [rays(16, 126, tint(gold, 0.4), 0.6), 0.34],
   card_effect: [[shape(box(-76, -104, 152, 208, 12), paper, 10), place({ scale: 1.1 }, crest('whirl', vermilion))], 0.14],
   status_up: [effects.buff(), 0.28],

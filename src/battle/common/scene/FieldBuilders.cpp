@@ -14,6 +14,8 @@ constexpr int kCutinOrder = 20;
 /// The slots' own numbers are cramped; their side's frame stretches them over the ground.
 constexpr Vec2 kSpread{1.15, 1.6};
 constexpr Vec2 kOwnSideOrigin{0.2, -0.55};
+/// Low and towards the middle, clear of the buttons at the field's edges.
+constexpr Vec2 kDamageOffset{0.08, 0.06};
 /// The middle of the field, on the canvas.
 constexpr float kFieldY = 110;
 
@@ -26,7 +28,7 @@ void BuildSkillCutin(Builder canvas, SkillPanel& skills)
     cutin.CutinCore = stage.Icon("CutinCore", Centered(270, 1136));
     wrapper.Add<Animator>(kFlourishes).On("CutinEnd", cutin, &CutinReceiver::CutinEnd);
 
-    Builder name = canvas.Child("cutin_name", {0, -230});
+    Builder name = canvas.Child("cutin_name", {0, -145});
     Builder sweep = name.Image("Sweep", Centered(620, 150), Theme::Stroke).Hidden();
     cutin.nameText = sweep.Label("cutin_name_text", Fill(60, 16), "", Theme::Banner.Sized(88));
     cutin.CutinName = name.Add<Animator>(kFlourishes);
@@ -87,8 +89,9 @@ Animator& Field::BuildFighter(Builder fighter)
     bar.Sprite("bar_bg", "Field/bar_bg");
     bar.Sprite("hp_bar", "Field/hp_bar");
 
-    for (const std::string effect : {"attack_effect", "card_effect", "arts_effect", "status_up",
-                                     "status_down", "heal_pole", "heal_ball", "skill_effect"}) {
+    for (const std::string effect :
+         {"attack_effect", "card_effect", "arts_effect", "status_up", "status_down", "heal_pole",
+          "heal_ball", "skill_effect", "dust", "spirit"}) {
         fighter.Sprite(effect, "Field/" + effect, {0, 0.14}).Hidden();
     }
     fighter.Sprite("Fade", {}, {}, 60);
@@ -118,7 +121,8 @@ Builder Field::BuildSlot(Builder side, bool isOwn, int number, Vec2 position)
 {
     Builder slot = side.Child(fmt::format("{}_{}", isOwn ? "lhs" : "rhs", number), position)
                        .Scaled({1 / kSpread.x, 1 / kSpread.y});
-    BuildDamage(slot, fmt::format("{}_side_damage_{}", isOwn ? 'l' : 'r', number), {0, 0.16});
+    BuildDamage(slot, fmt::format("{}_side_damage_{}", isOwn ? 'l' : 'r', number),
+                kDamageOffset * Vec2{isOwn ? 1.0 : -1.0, 1});
     return slot;
 }
 
@@ -127,8 +131,9 @@ Builder Field::BuildDamage(Builder parent, std::string name, Vec2 position)
     Builder damage =
         parent.WorldCanvas(std::move(name), {150, 70}, position).Sorted(SortingLayer::Effects, 60);
     damage
-        .Label("damage_score", Fill(), "",
-               Theme::Figure.Sized(50).Graded(Color::White(), Theme::Flame).Outlined(Theme::Ink, 4))
+        .Label(
+            "damage_score", Fill(), "",
+            Theme::Text.Sized(50).Graded(Color::White(), Theme::PaleGold).Outlined(Theme::Ink, 4))
         .Hidden();
     return damage.With<Animator>(kFlourishes);
 }
