@@ -2,6 +2,7 @@
 
 #include "battle/guild/scene/GuildScene.h"
 #include "battle/pvp/scene/DuelScene.h"
+#include "battle/solo/scene/SoloScene.h"
 #include "campaign/RegisterCampaign.h"
 #include "fortune/run/OmikujiScene.h"
 #include "foundation/RegisterFoundation.h"
@@ -21,6 +22,7 @@ void Lumbra::InstallGame()
     RegisterGuildBattle();
     RegisterSlot();
     RegisterTutorial();
+    RegisterSolo();
 
     Desktop::DesktopEdition::Install();
     LoadScene(ESceneNames::Title);

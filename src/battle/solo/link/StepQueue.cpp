@@ -1,0 +1,29 @@
+#include "battle/solo/link/StepQueue.h"
+
+void StepQueue::Replace(const JsonArray& steps)
+{
+    waiting.clear();
+    for (const JsonValue& step : steps) {
+        if (step.IsObject()) {
+            waiting.push_back(step.AsObject());
+        }
+    }
+}
+
+JsonObject StepQueue::Offered() const
+{
+    return IsBusy() || waiting.empty() ? JsonObject() : waiting.front();
+}
+
+void StepQueue::Take()
+{
+    PassOver();
+    isPlaying = true;
+}
+
+void StepQueue::PassOver()
+{
+    if (Offered()) {
+        waiting.pop_front();
+    }
+}

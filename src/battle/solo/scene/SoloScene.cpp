@@ -1,0 +1,116 @@
+#include "battle/solo/scene/SoloScene.h"
+
+#include "battle/common/field/Cutins.h"
+#include "battle/common/panels/MessagePanels.h"
+#include "battle/common/scene/FieldBuilders.h"
+#include "battle/solo/link/SoloJsonHolder.h"
+#include "battle/solo/scene/SoloBuilders.h"
+#include "battle/solo/screen/SoloBtnReceiver.h"
+#include "battle/solo/screen/SoloMain.h"
+#include "battle/solo/screen/SoloOmikujiManager.h"
+#include "battle/solo/screen/SoloSkillPanel.h"
+#include "battle/solo/screen/Watchers.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+void BuildHeader(Builder canvas, SoloBtnReceiver& screen)
+{
+    const Builder header = Hud::BuildHeader(canvas, screen);
+    header.Icon("Mark", TopRight(44, 44).Inset(14), Theme::Icon::Flag.Tinted(Theme::Gold));
+    screen.stageName = header.Label("StageName", Top(300, 52).Inset(80), "", Theme::Heading.Sized(38));
+    const Builder exp = header.Badge("exp_wrapper", TopLeft(150, 36).Inset(12, 88)).Hidden();
+    screen.expWrapper = exp;
+    screen.expNum = exp["Text"];
+    screen.gvgOpen = header.Badge("gvg_open", TopRight(150, 36).Inset(12, 88), "合戦開催中").Hidden();
+
+    auto& timer = header.Add<TimerManager>();
+    timer.jsonHolder = screen.SoloConnector;
+    timer.battleTimer = screen.battleTimeCount;
+}
+
+void BuildCommands(const Hud::Canvases& canvases, SoloBtnReceiver& screen)
+{
+    const Builder area = Hud::BuildCommandArea(canvases.screen, screen);
+    screen.SetChatLabel("敵に付いた数字は、動き出すまでの手数です。");
+    screen.hpMeter.groupsDigits = false;
+    screen.attackPower.groupsDigits = screen.defensePower.groupsDigits = false;
+
+    const Builder row = Hud::BuildUtilityRow(area, "BottomArea");
+    screen.battleButtons = {
+        Hud::UtilityButton(row, "BattleLogBtn", Theme::Icon::Log, "履歴")
+            .OnClick(screen, &SoloBtnReceiver::BattleLogOpen),
+        Hud::UtilityButton(row, "SpRecoverOpenBtn", Theme::Icon::Fortune, "SP回復")
+            .OnClick(screen.fortunes, &SoloOmikujiManager::SpRecoverOpen),
+        Hud::UtilityButton(row, "RetreatBtn", Theme::Icon::Flag, "撤退")
+            .OnClick(screen, &SoloBtnReceiver::Retreat),
+        area["HpRefill"]["HpRefillBtn"]};
+
+    // The place of the other battles' art button.
+    for (const Ref<Object>& commands : {screen.FrontBtns, screen.RearBtns}) {
+        Builder(*commands).Icon("Mask", Right(176, 156).Inset(10), "Solo/crest");
+    }
+    screen.ReloadBtn = Hud::UtilityButton(row, "ReloadBtn", Theme::Icon::Reload, "更新")
+                           .OnClick(screen, &SoloBtnReceiver::setReload);
+    Hud::BuildSkillPanel(area, Hud::BuildPopupRoot(canvases.overlay, screen), screen);
+}
+
+void BuildPopups(Builder overlay, SoloBtnReceiver& screen, SoloJsonHolder& link)
+{
+    SlidingList::Rules rules = SlidingList::kLog;
+    rules.speed = 600;
+    rules.pollInterval = 3s;
+    screen.BattleLogArea =
+        BuildSlidingLog(overlay, std::bind_front(&SoloJsonHolder::GetSituation, &link), rules)
+            .GetObject();
+    SoloScene::BuildRetreatPopup(overlay, screen);
+    SoloScene::BuildFortunes(overlay, screen);
+}
+
+void BuildSolo(Builder root)
+{
+    const Hud::Canvases canvases = Hud::BuildCanvases(root);
+    const Builder gameManager = root.Child("GameManager");
+    const Builder uiManager = root.Child("UIManager");
+    auto& main = gameManager.Add<SoloMain>();
+    auto& link = root.Child("JsonDataHolder").Add<SoloJsonHolder>();
+    auto& screen = uiManager.Add<SoloBtnReceiver>();
+    auto& skills = uiManager.Add<SoloSkillPanel>(link);
+    auto& ending = gameManager.Add<AfterSoloFinished>();
+    main.AllData = screen.SoloConnector = ending.jsonHolder = link;
+    main.uiManager = link.uiManager = screen;
+    link.MainClass = main;
+    screen.skillPanel = skills;
+    screen.fortunes = uiManager.Add<SoloOmikujiManager>();
+    screen.fortunes->Connector = link;
+    main.loading = Hud::BuildLoadingCover(root);
+
+    Hud::BuildStatusSwitch(canvases.field).OnClick(screen, &SoloBtnReceiver::switchStatusScreen);
+    const Builder status = canvases.field.Child("status_screen", Fill()).Hidden();
+    screen.StatusScreen = status;
+    Hud::BuildCombo(canvases.field, screen, Hud::Side::Own);
+    BuildHeader(canvases.screen, screen);
+    BuildCommands(canvases, screen);
+
+    ending.turnCount = SoloScene::BuildField(root, status, main.formation);
+    ending.angryMode = SoloScene::BuildRage(root, link);
+    Field::BuildCutins(root, skills);
+    skills.cutin = root["CutinCanvas"]["cutin_wrapper"];
+    skills.cutin->skillStarter = [&skills] { skills.CutinEnd(); };
+
+    BuildPopups(canvases.overlay, screen, link);
+    SoloScene::BuildEndings(canvases.overlay, main, ending);
+    screen.SkipBtn =
+        canvases.overlay.Button("SkipBtn", Bottom(300, 84).Inset(250), "結果へ", Theme::GoldButton)
+            .OnClick(link, [] { SoloJsonHolder::MoveToResult(); })
+            .Hidden();
+    Hud::BuildNotices(canvases.overlay, screen);
+}
+
+} // namespace
+
+void RegisterSolo()
+{
+    SoloScene::RegisterUnits();
+    Scenes::RegisterBundled("Solo", BuildSolo);
+}

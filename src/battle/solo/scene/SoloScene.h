@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds the scene "Solo" and its templates.
+void RegisterSolo();

@@ -1,0 +1,126 @@
+#include "battle/solo/screen/SoloBtnReceiver.h"
+
+#include "battle/common/screen/ScreenSounds.h"
+#include "battle/common/screen/SkillPanel.h"
+#include "battle/solo/link/SoloJsonHolder.h"
+#include "battle/solo/screen/SoloMain.h"
+#include "engine/data/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<SolParam> MembersOn(const JsonObject& context, std::string_view side)
+{
+    return SolParam::ReadSide(context.GetObject(side), SoloActionSpliter::kMemberKeys);
+}
+
+std::string LeaderOf(const JsonObject& context, std::string_view side)
+{
+    const std::vector<SolParam> members = MembersOn(context, side);
+    return members.empty() ? "" : members.front().name;
+}
+
+} // namespace
+
+void SoloBtnReceiver::AttackPush(bool /*isVanguard*/)
+{
+    PlayTapSound();
+    SoloConnector->Start(SoloConnector->AttackFact());
+    BtnDisable();
+}
+
+void SoloBtnReceiver::ownRecover()
+{
+    SoloConnector->Start(SoloConnector->recoverFact());
+}
+
+void SoloBtnReceiver::Retreat() const
+{
+    const std::vector<SolParam> party = MembersOn(SoloConnector->context, "lhs");
+    retreatedCount->SetText(fmt::format("{}人", std::ranges::count(party, 0, &SolParam::hp)));
+    assistCount->SetText(fmt::format("共闘{}人", std::max<std::size_t>(party.size(), 1) - 1));
+    RetreatPopUp->SetActive(true);
+    PlayTapSound();
+}
+
+void SoloBtnReceiver::RetreatClose() const
+{
+    RetreatPopUp->SetActive(false);
+    PlayCloseSound();
+}
+
+void SoloBtnReceiver::RetreatConfirm() const
+{
+    SoloConnector->Start(SoloConnector->SurrenderFact());
+    RetreatPopUp->SetActive(false);
+    PlayTapSound();
+}
+
+void SoloBtnReceiver::BattleLogOpen() const
+{
+    PlayTapSound();
+    BattleLogArea->SetActive(true);
+}
+
+void SoloBtnReceiver::setReload()
+{
+    PlayTapSound();
+    ReloadBtn->SetInteractable(false);
+    After(SoloConnector->updateDelay, [this] { ReloadBtn->SetInteractable(true); });
+    SoloConnector->Start(SoloConnector->ForceReload());
+}
+
+void SoloBtnReceiver::ShowSkipButtonDelayed()
+{
+    After(SoloConnector->resultBtnDelayTime, [this] { SkipBtn->SetActive(true); });
+}
+
+void SoloBtnReceiver::CloseCommands()
+{
+    SetCommandsUsable(false);
+    for (const CommandBtnObj& group : skillGroups) {
+        group.SetMiniUsable(false);
+    }
+    for (const Ref<Button>& button : battleButtons) {
+        button->SetInteractable(false);
+    }
+    skillPanel->SkillPopUpClose();
+    skillPanel->SkillListCloseExe();
+    ShowSkipButtonDelayed();
+}
+
+void SoloBtnReceiver::SetCommandsUsable(bool isUsable)
+{
+    BattleScreen::SetCommandsUsable(isUsable && !SoloConnector->IsOver());
+}
+
+void SoloBtnReceiver::ShowStage(const JsonObject& context) const
+{
+    stageName->SetText(ReplaceAll(context.GetObject("general").GetString("stage_name"), "\\", ""));
+    GuildNameSet(LeaderOf(context, "lhs"), LeaderOf(context, "rhs"));
+}
+
+void SoloBtnReceiver::ShowBadges(const JsonObject& context) const
+{
+    const JsonObject combo = context.GetObject("lhs").GetObject("combo").GetObject("attack");
+    SetCombo(std::to_string(combo.GetInt("count")), "lhs");
+    ComboChanceSet(combo.GetBoolean("active"));
+
+    const std::string rate = context.GetObject("general").Get("add_exp_rate").AsText();
+    expWrapper->SetActive(!rate.empty() && rate != "1");
+    expNum->SetText(fmt::format("経験値{}倍", rate));
+    gvgOpen->SetActive(context.GetBoolean("gvg"));
+}
+
+double SoloBtnReceiver::TimeLimit()
+{
+    return SoloConnector->context.GetObject("general").GetNumber("time_limit");
+}
+
+void SoloBtnReceiver::OnMessageClosed()
+{
+    SoloConnector->spliceDelta();
+}

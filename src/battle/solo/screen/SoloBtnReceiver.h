@@ -1,0 +1,51 @@
+#pragma once
+
+#include "battle/common/screen/BattleScreen.h"
+
+class SoloJsonHolder;
+class SoloOmikujiManager;
+
+/// The solo battle's screen. Its commands start a request on the link and change only buttons and
+/// pop-ups; its message ends the step that it tells of.
+class SoloBtnReceiver : public BattleScreen {
+public:
+    void AttackPush(bool isVanguard) override;
+    void ownRecover() override;
+    void Retreat() const;
+    void RetreatClose() const;
+    void RetreatConfirm() const;
+    void BattleLogOpen() const;
+    void switchStatusScreen() const { StatusScreen->SetActive(!StatusScreen->IsActive()); }
+    void setReload();
+
+    void ShowSkipButtonDelayed();
+    /// Takes the commands away for good. Home and reload stay.
+    void CloseCommands();
+
+    /// The names that do not change.
+    void ShowStage(const JsonObject& context) const;
+    /// The combo, the experience rate and the notice of a guild battle.
+    void ShowBadges(const JsonObject& context) const;
+
+    Ref<SoloJsonHolder> SoloConnector;
+    Ref<SoloOmikujiManager> fortunes;
+
+    Ref<Label> stageName;
+    Ref<Object> expWrapper;
+    Ref<Label> expNum;
+    Ref<Object> gvgOpen;
+    Ref<Object> StatusScreen;
+    Ref<Object> BattleLogArea;
+    Ref<Object> RetreatPopUp;
+    Ref<Label> retreatedCount;
+    Ref<Label> assistCount;
+    Ref<Button> ReloadBtn;
+    Ref<Object> SkipBtn;
+    /// The buttons besides the command groups that the battle's end disables.
+    std::vector<Ref<Button>> battleButtons;
+
+private:
+    void SetCommandsUsable(bool isUsable) override;
+    double TimeLimit() override;
+    void OnMessageClosed() override;
+};

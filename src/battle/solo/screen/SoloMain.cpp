@@ -1,0 +1,135 @@
+#include "battle/solo/screen/SoloMain.h"
+
+#include "battle/common/screen/SkillPanel.h"
+#include "battle/solo/link/SoloJsonHolder.h"
+#include "battle/solo/screen/SoloBtnReceiver.h"
+#include "engine/core/Time.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/defines/TipsDataStore.h"
+#include "foundation/platform/ReceivedParameter.h"
+#include "foundation/sound/Cue.h"
+#include "foundation/sound/SoundManager.h"
+#include "shell/Navigation.h"
+
+#include <algorithm>
+
+using namespace Lumbra;
+
+namespace {
+
+constexpr Seconds kCoverTime = 0.5s;
+
+} // namespace
+
+void SoloMain::OnStart()
+{
+    Time::SetTargetFrameRate(GlobalDefine::BATTLE_SCENE_TARGET_FRAME_RATE);
+    SoundManager::Instance().SetupAudioListener();
+    doorType = ReceivedParameter::Take().GetInt("door_status");
+    Navigation::PushCurrentScene();
+    loading.LoadingTipsText->SetText(TipsDataStore::GetTips(TipsDataStore::ETipsTypes::Solo));
+    regularBox->SetActive(doorType == 0);
+    goldenBox->SetActive(doorType != 0);
+}
+
+void SoloMain::OnUpdate()
+{
+    Navigation::GoBackOnBackKey();
+    if (needsRedraw && !AllData->steps.IsBusy()) {
+        needsRedraw = false;
+        playerStatus();
+    }
+}
+
+void SoloMain::Initialize()
+{
+    const JsonObject status = AllData->context.GetObject("status");
+    playerID = status.GetObject("player").GetInt("uid");
+    basePower = status.GetObject("vanguard").GetObject("default_status");
+    formation.vangurardSet(*this);
+    uiManager->ShowStage(AllData->context);
+    uiManager->UIPositionSet(status.GetObject("player").GetInt("position"));
+    playerStatus();
+    AutoRefresh();
+    After(kCoverTime, [this] { loading.SetShown(false); });
+}
+
+void SoloMain::ExeActionSpliter()
+{
+    StepQueue& steps = AllData->steps;
+    const std::vector<Ref<SoloActionSpliter>> units = formation.Units();
+    if (const JsonObject step = steps.Offered()) {
+        const auto actor =
+            std::ranges::find_if(units, [&](const auto& unit) { return unit->TakesStep(step); });
+        if (actor != units.end()) {
+            steps.Take();
+            (*actor)->deltaAnalyze(step);
+        }
+    }
+    if (steps.IsBusy()) {
+        return;
+    }
+    for (const Ref<SoloActionSpliter>& unit : units) {
+        unit->MyState();
+    }
+    for (const Ref<SoloMonster>& monster : formation.RhsUserList) {
+        monster->rhsDeadOrAlive();
+    }
+}
+
+void SoloMain::AutoRefresh()
+{
+    needsRedraw = true;
+    cardReset();
+    uiManager->ShowBadges(AllData->context);
+}
+
+void SoloMain::SPIncrease(int in_sp)
+{
+    sp = in_sp;
+    needsRedraw = true;
+    cardReset();
+}
+
+void SoloMain::cardReset() const
+{
+    SkillPanel& hand = *uiManager->skillPanel;
+    if (const JsonObject deck = AllData->context.GetObject("deck")) {
+        const JsonArray cards = deck.GetArray("card_list");
+        hand.Fill(cards, {.holdsBackUsedCard = !hand.UsedCardDataId.empty()});
+        hand.OfferRefill(cards.IsEmpty(), false);
+    }
+    hand.ShowUsable(sp);
+}
+
+void SoloMain::playerStatus()
+{
+    const JsonObject status = AllData->context.GetObject("status");
+    const JsonObject player = status.GetObject("player");
+    const int hp = player.GetInt("hp");
+    sp = player.GetInt("solo_sp");
+
+    SoloBtnReceiver& screen = *uiManager;
+    screen.hpMeter.ShowMax(player.GetInt("hp_max"));
+    screen.spMeter.ShowMax(player.GetInt("sp_max"));
+    screen.SetHP(Ratio(hp, player.GetInt("hp_max")), hp);
+    screen.SetSP(Ratio(sp, player.GetInt("sp_max")), sp);
+    screen.skillPanel->ShowUsable(sp);
+    screen.SetBattlePower({{"default_status", basePower},
+                           {"reinforced", status.GetObject("vanguard").Get("reinforced")}});
+
+    const bool isVanguard = player.GetInt("position") == BattleScreen::kVanguard;
+    if (hp == 0 && !screen.HpRefill->IsActive()) {
+        screen.DispHpRecover(isVanguard);
+    } else if (hp > 0 && screen.HpRefill->IsActive()) {
+        screen.HideHpRecover(isVanguard);
+    }
+}
+
+void SoloMain::UpdateBGM()
+{
+    const bool hasHadMusic = !SoundManager::Instance().LastPlayedBackNameOfBGM().empty();
+    if (hasHadMusic) {
+        Cue::PlayBGM("solo_bgm");
+    }
+}

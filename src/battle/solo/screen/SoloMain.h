@@ -1,0 +1,46 @@
+#pragma once
+
+#include "battle/common/screen/LoadingCover.h"
+#include "battle/solo/field/SoloFormation.h"
+
+class SoloBtnReceiver;
+class SoloJsonHolder;
+
+/// Runs the solo battle's scene: builds the field from the first state, hands the steps to the
+/// units, and keeps the player's figures and cards in step with the server.
+class SoloMain : public Component {
+public:
+    void Initialize();
+    /// Starts the offered step on the unit that it names. An idle field shows the latest state.
+    void ExeActionSpliter();
+    void AutoRefresh();
+    /// Shows the player's figures as the context has them.
+    void playerStatus();
+
+    /// These two last until the field is next idle; the server's figure then wins.
+    void SPCutBack(int cut_sp) { SPIncrease(sp - cut_sp); }
+    void SPIncrease(int in_sp);
+
+    static void UpdateBGM();
+
+    Ref<SoloJsonHolder> AllData;
+    Ref<SoloBtnReceiver> uiManager;
+    SoloFormation formation;
+    LoadingCover loading;
+    Ref<Object> regularBox;
+    Ref<Object> goldenBox;
+
+    int playerID = 0;
+    int sp = 0;
+    /// The page's "door_status": 0 for the regular reward.
+    int doorType = 0;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void cardReset() const;
+
+    /// The vanguard's attack and defence as the battle began.
+    JsonObject basePower;
+    bool needsRedraw = false;
+};

@@ -1,0 +1,51 @@
+#include "battle/solo/screen/SoloOmikujiManager.h"
+
+#include "battle/common/screen/ScreenSounds.h"
+#include "battle/solo/link/SoloJsonHolder.h"
+#include "fortune/FortuneGrade.h"
+
+void SoloOmikujiManager::SpRecoverOpen() const
+{
+    PlayTapSound();
+    Connector->Start(Connector->getOmikujiInfo());
+    SpRecoverPopup->SetActive(true);
+}
+
+void SoloOmikujiManager::SpRecoverExecute() const
+{
+    PlayTapSound();
+    Connector->Start(Connector->SpRecoverFact());
+    SpRecoverClose();
+}
+
+void SoloOmikujiManager::SpRecoverClose() const
+{
+    PlayCloseSound();
+    SpRecoverPopup->SetActive(false);
+}
+
+void SoloOmikujiManager::OmikujiCount(const JsonObject& info) const
+{
+    if (!info.ContainsKey("solo_sp")) {
+        return;
+    }
+    const int count = info.GetInt("solo_fortune_num");
+    const int sp = info.GetInt("solo_sp");
+    const int spMax = info.GetInt("solo_sp_max");
+    tickets->SetText(std::to_string(count) + "個");
+    spMeter.Show(Ratio(sp, spMax), sp);
+    spMeter.ShowMax(spMax);
+    SpRecoverNothing->SetActive(count == 0);
+    SpRecoverBtn->SetActive(count != 0);
+    SpRecoverBtn->SetInteractable(sp != spMax);
+}
+
+void SoloOmikujiManager::OmikujiImgSet(const JsonObject& data) const
+{
+    const FortuneGrade grade = FortuneGrade::Named(data.GetString("message"));
+    if (!grade.pictureId.empty()) {
+        Lumbra::Cue::PlaySE(grade.cue);
+        BattleLink::ShowFortuneCard(std::string(grade.pictureId), *omikujiImg);
+    }
+    omikujiCard->Play("omikuji_bounce", 0);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "battle/common/screen/Readouts.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Controls.h"
+
+class SoloJsonHolder;
+
+/// The pop-up in which a fortune is drawn for skill points, and the slip that shows the result.
+class SoloOmikujiManager : public Component {
+public:
+    void SpRecoverOpen() const;
+    void SpRecoverExecute() const;
+    void SpRecoverClose() const;
+
+    /// Takes the answer to "solo_fortune_info". One without the points changes nothing.
+    void OmikujiCount(const JsonObject& info) const;
+    /// Takes the answer to a draw.
+    void OmikujiImgSet(const JsonObject& data) const;
+
+    Ref<SoloJsonHolder> Connector;
+    Ref<Object> SpRecoverPopup;
+    Ref<Button> SpRecoverBtn;
+    Ref<Object> SpRecoverNothing;
+    Ref<Label> tickets;
+    PointMeter spMeter;
+    Ref<Animator> omikujiCard;
+    Ref<Object> omikujiImg;
+};

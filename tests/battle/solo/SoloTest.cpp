@@ -1,0 +1,261 @@
+#include "battle/solo/link/SoloJsonHolder.h"
+#include "battle/solo/scene/SoloScene.h"
+#include "engine/animation/Animator.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/RegisterFoundation.h"
+#include "foundation/platform/ReceivedParameter.h"
+#include "support/SampleContent.h"
+#include "support/SceneTest.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+constexpr int kPlayer = 101;
+constexpr char kContext[] = R"({
+  "general": {"revision": 7, "time": 1000, "time_limit": 120500},
+  "deck": {"card_list": [{"card_mst_id": 1, "card_data_id": 9, "attribute": 2, "skill": {"sp": 30}}]}
+})";
+
+using Messages = std::vector<std::string>;
+
+/// A side whose members rank as their uids do.
+JsonObject Side(const std::vector<int>& uids, int hp = 500)
+{
+    JsonObject members;
+    for (const int uid : uids) {
+        const JsonObject state{
+            {"hp", hp}, {"hp_max", 1000}, {"member_rank", uid}, {"party_sequence", 1}};
+        members.Set(std::to_string(uid),
+                    JsonObject{{"solo_user_data", state},
+                               {"user_data", JsonObject{{"uid", uid}, {"job_mst_id", 1}}}});
+    }
+    return {{"guild", JsonObject{{"member", members}}}};
+}
+
+JsonObject StepOf(int actor, const char* message, const char* type = "1", JsonArray hits = {})
+{
+    return {{"uid", std::to_string(actor)},
+            {"guild_data_id", actor >= kPlayer ? "1" : "2"},
+            {"action_type", type},
+            {"message", message},
+            {"attacked_user_list", std::move(hits)}};
+}
+
+/// The real scene against a server that sends `next` with its next refresh.
+class SoloTest : public SceneTest {
+protected:
+    SoloTest()
+    {
+        Lumbra::RegisterFoundation();
+        Scenes::Register("Webview", [](Object&) {});
+        RegisterSolo();
+        SetPlayerHp(500);
+        context.Set("rhs", Side({1, 2}));
+        http.On("img/*").Reply(SampleContent::Png());
+        http.On("js/util/enemy_rect.json").Reply("[{}]");
+        http.On("js/util/sol_rect.json").Reply(*Resources::FindText("Text/sol_rect"));
+        http.On("solo/*").Reply("{}");
+        http.On("solo/get_main_view_json_params").Reply(R"({"result":
+            {"battle_num": "3", "solo_data_id": "4&", "polling_interval_time": 1}})");
+        http.On("solo/refresh_fact").Handle([this](const auto&) {
+            JsonObject answer{{"afterContext", context}};
+            if (next) {
+                answer.Set("delta", std::exchange(next, {}));
+            }
+            return answer;
+        });
+    }
+
+    void SetPlayerHp(int hp)
+    {
+        const JsonObject player{{"uid", kPlayer}, {"position", 1},  {"hp", hp},
+                                {"hp_max", 1000}, {"solo_sp", 100}, {"sp_max", 200}};
+        context.Set("status", JsonObject{{"player", player}});
+        context.Set("lhs", Side({kPlayer}, hp));
+    }
+
+    void Enter()
+    {
+        OpenBundleScene("Solo");
+        ASSERT_TRUE(RunUntil([] { return !Find("OverallCover"); }, 5s));
+    }
+
+    void Deliver(JsonArray steps)
+    {
+        next = std::move(steps);
+        ASSERT_TRUE(RunUntil([this] { return !next; }, 5s));
+        Step(5);
+    }
+
+    /// The step messages that open within `time`.
+    Messages Told(Seconds time)
+    {
+        Messages told;
+        bool wasOpen = false;
+        const auto note = [&] {
+            const bool isOpen = bool(Find("MessagePopup"));
+            if (!std::exchange(wasOpen, isOpen) && isOpen) {
+                told.push_back(Ui::TextOf("MessageText"));
+            }
+            return false;
+        };
+        EXPECT_FALSE(RunUntil(note, time));
+        return told;
+    }
+
+    void UseCard()
+    {
+        for (const char* button : {"FrontSkillBtn", "Card1/CardListener", "SkillStart"}) {
+            Tap(button);
+            RunFor(0.4s);
+        }
+    }
+
+    static std::string Pose(const char* unit) { return Find<Animator>(unit)->StateName(); }
+
+    JsonObject context = JsonObject::Parse(kContext);
+    JsonArray next;
+};
+
+TEST_F(SoloTest, PlaysATurnInOrderAndEachStepOnceWhileEmptyPollsGoOn)
+{
+    Enter();
+    Deliver({StepOf(kPlayer, "a"), StepOf(kPlayer, "", "3"), StepOf(kPlayer, "", "99"),
+             StepOf(2, "b"), StepOf(404, "nobody's"), StepOf(1, "c")});
+    EXPECT_EQ(Told(25s), (Messages{"a", "b", "c"}));
+    EXPECT_EQ(http.Last("solo/refresh_fact").QueryText(),
+              "revision=7&battle_num=3&solo_data_id=4%26");
+}
+
+TEST_F(SoloTest, ACrossingReplyReplacesOnlyTheStepsThatWait)
+{
+    Enter();
+    Deliver({StepOf(kPlayer, "playing"), StepOf(1, "replaced")});
+    Deliver({StepOf(2, "first"), StepOf(1, "second")});
+    EXPECT_EQ(Told(20s), (Messages{"playing", "first", "second"}));
+}
+
+TEST_F(SoloTest, AnEarlyAnswerToASkillWaitsForTheCutin)
+{
+    Enter();
+    http.On("solo/skill_fact").Handle([this](const auto&) {
+        next = {StepOf(kPlayer, "skill", "5", {JsonObject{{"uid", 1}, {"damage", 77}}})};
+        return JsonObject::Empty();
+    });
+    UseCard();
+    RunFor(2s);
+    EXPECT_FALSE(Find("damage_score"));
+    RunFor(0.7s);
+    EXPECT_EQ(Ui::TextOf("r_side_damage_1/damage_score"), "77");
+    EXPECT_EQ(Told(12s), Messages{"skill"});
+}
+
+TEST_F(SoloTest, AnAnswerThatComesAfterTheCutinPlaysAtOnce)
+{
+    Enter();
+    http.Hold("solo/skill_fact");
+    UseCard();
+    RunFor(6s);
+    next = {StepOf(kPlayer, "skill", "5"), StepOf(1, "boss")};
+    http.Release("solo/skill_fact");
+    EXPECT_EQ(Told(9s), (Messages{"skill", "boss"}));
+}
+
+TEST_F(SoloTest, ARefillDropsItsFirstStep)
+{
+    context.Set("deck", JsonObject::Parse(R"({"card_list": []})"));
+    Enter();
+    Tap("FrontSkillBtn");
+    Deliver(JsonArray::Empty());
+    next = {StepOf(kPlayer, "refill"), StepOf(1, "boss")};
+    Tap("CardRefill");
+    EXPECT_EQ(Told(12s), Messages{"boss"});
+}
+
+TEST_F(SoloTest, AssistsJoinUpToFiveAndAreStruckLikeAnybody)
+{
+    Enter();
+    context.Set("lhs", Side({101, 102, 103, 104, 105, 106}));
+    Deliver({StepOf(1, "", "1", {JsonObject{{"uid", "105"}, {"damage", 12}}})});
+    EXPECT_TRUE(Find("lhs_5/105"));
+    EXPECT_FALSE(Find("106"));
+    RunFor(1s);
+    EXPECT_EQ(Pose("105"), "knock_back");
+    EXPECT_EQ(Ui::TextOf("l_side_damage_5/damage_score"), "12");
+}
+
+TEST_F(SoloTest, ThePlayersHpDropsWhenTheBlowLandsAndNoSooner)
+{
+    Enter();
+    SetPlayerHp(200);
+    Deliver({StepOf(kPlayer, ""), StepOf(1, "", "1", {JsonObject{{"uid", kPlayer}}})});
+    RunFor(5s);
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "500");
+    RunFor(1.5s);
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "200");
+}
+
+TEST_F(SoloTest, AFallenPlayerIsOfferedRecovery)
+{
+    Enter();
+    SetPlayerHp(0);
+    RunFor(2s);
+    EXPECT_EQ(Pose("101"), "knock_out");
+    SetPlayerHp(300);
+    Tap("HpRefillBtn");
+    RunFor(0.5s);
+    EXPECT_EQ(http.Count("solo/recovery_fact"), 1);
+    EXPECT_EQ(Pose("101"), "idle");
+    EXPECT_TRUE(Find("FrontAttackBtn"));
+}
+
+TEST_F(SoloTest, TheRageMessageLeavesAPlayingTurnAlone)
+{
+    Enter();
+    context.Set("is_incensed", true);
+    Deliver({StepOf(kPlayer, "a"), StepOf(1, "b")});
+    RunFor(1.5s);
+    EXPECT_TRUE(Find("RageMessage"));
+    EXPECT_EQ(Told(12s), (Messages{"a", "b"}));
+}
+
+TEST_F(SoloTest, AWinOpensTheDoorThatThePageNamedAndLeaves)
+{
+    Lumbra::ReceivedParameter::Store({{"door_status", "1"}});
+    Enter();
+    Deliver({StepOf(kPlayer, "", "1", {JsonObject{{"uid", 1}, {"is_kill", true}}})});
+    RunFor(2s);
+    EXPECT_EQ(Pose("BossWrapper"), "boss_death");
+    EXPECT_TRUE(Find("SkipBtn"));
+
+    context.Set("is_win", true);
+    RunFor(3s);
+    EXPECT_EQ(Pose("tobira_gold"), "open");
+    EXPECT_TRUE(Find("goldenBox"));
+    RunFor(2s);
+    EXPECT_EQ(Scenes::Current(), "Webview");
+}
+
+TEST_F(SoloTest, ARefusedFortuneShowsOnlyItsError)
+{
+    Enter();
+    http.On("solo/solo_fortune_fact").Reply(R"({"error": "なし", "message": "大吉"})");
+    Tap("SpRecoverOpenBtn");
+    Tap("SpRecoverBtn");
+    RunFor(0.5s);
+    EXPECT_EQ(Ui::TextOf("ErrorText"), "なし");
+    EXPECT_FALSE(Find("omikuji_img"));
+}
+
+TEST_F(SoloTest, AnUnreadableBootAnswerLeavesTheScene)
+{
+    for (const char* path : {"solo/get_main_view_json_params", "js/util/sol_rect.json",
+                             "js/util/enemy_rect.json", "solo/refresh_fact"}) {
+        http.Once(path).Reply("<html>");
+        OpenBundleScene("Solo");
+        EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "Webview"; }, 2s)) << path;
+    }
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+
+const { playtest } = require('./support');
+
+async function resultText(game) {
+  await game.waitForPage(/\/solo\/\?is_battle_retry=1$/);
+  return game.js('document.body.innerText');
+}
+
+test('a short hunt is won with a card and attacks', () =>
+  playtest(async (rig) => {
+    const game = await rig.launchToHome();
+    await rig.speed(4);
+    await game.openEntry('solo-short');
+
+    await game.tapWhenReady('FrontSkillBtn');
+    await game.tapWhenReady('Card1/CardListener');
+    await game.tapWhenReady('SkillStart');
+    await game.tapWhenReady('SkillListCloseBtn');
+    const attackUntilOver = async () => {
+      await game.tryTap('FrontAttackBtn');
+      return (await game.scene()) === 'Webview';
+    };
+    await game.waitFor('the hunt to end', attackUntilOver, { timeout: 90_000 });
+    assert.match(await resultText(game), /slain/);
+  }));
+
+test('a hunt is lost by retreating, after a fortune and a look at the log', () =>
+  playtest(async (rig) => {
+    const game = await rig.launchToHome();
+    await rig.speed(4);
+    await game.openEntry('solo');
+
+    const taps = ['SpRecoverOpenBtn', 'SpRecoverBtn', 'BattleLogBtn', 'LogCloseBtn', 'RetreatBtn', 'RetreatConfirmBtn'];
+    for (const button of taps) await game.tapWhenReady(button);
+    assert.match(await resultText(game), /got away/);
+  }));

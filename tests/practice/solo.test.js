@@ -1,0 +1,40 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+
+const { startPractice } = require('./support');
+
+async function startHunt(t, entry) {
+  const server = await startPractice(t);
+  const player = await server.logIn();
+  await player.open(entry);
+  return { clock: server.clock, player, refresh: () => player.json('solo/refresh_fact?revision=1') };
+}
+
+test('orders given while a turn plays become one turn, sent once when it has ended', async (t) => {
+  const { clock, player, refresh } = await startHunt(t, 'solo');
+  await player.json('solo/attack_fact');
+  assert.equal((await refresh()).delta.length, 1);
+
+  await player.json('solo/attack_fact');
+  await player.json('solo/attack_fact');
+  assert.equal((await refresh()).delta, undefined);
+  clock.advance(5000);
+  assert.deepEqual((await refresh()).delta.map((step) => step.action_type), ['1', '7', '1']);
+  clock.advance(20000);
+  assert.equal((await refresh()).delta, undefined);
+});
+
+test('the win is told only after the killing blow has had its time', async (t) => {
+  const { clock, player, refresh } = await startHunt(t, 'solo-short');
+  let context;
+  do {
+    clock.advance(20000);
+    assert.equal((await player.json('solo/attack_fact')).error, '');
+    context = (await refresh()).afterContext;
+  } while (context.rhs.guild.member[1].solo_user_data.hp > 0);
+  assert.equal(context.is_win, false);
+  clock.advance(15000);
+  assert.equal((await refresh()).afterContext.is_win, true);
+});
