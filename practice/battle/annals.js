@@ -45,9 +45,9 @@ class Annals {
     return { data: this.#log };
   }
 
-  #add(list, { uid, name, side, cardId }, timeKeys, text) {
+  #add(list, { uid, name, side, cardId, img = `/img/card/icon/${cardId}.jpg` }, timeKeys, text) {
     const times = Object.fromEntries(timeKeys.map((key) => [key, stamp(this.#clock.now())]));
-    list.unshift({ uid: String(uid), name, side, img: `/img/card/icon/${cardId}.jpg`, ...times, ...text });
+    list.unshift({ uid: String(uid), name, side, img, ...times, ...text });
     list.length = Math.min(list.length, KEPT);
   }
 }

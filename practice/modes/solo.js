@@ -20,6 +20,7 @@ const SHORT_HP_SHARE = 0.06;
 /** The turns after which an assist arrives. */
 const ASSIST_TURNS = [2, 5];
 const ARRIVAL = '7';
+const PICTURES = 'client_files/solo/hunt';
 /** How long the game takes to play a step, the player's cut-in, and a combo's. */
 const STEP_MS = 5000;
 const CUTIN_MS = 3000;
@@ -41,8 +42,8 @@ const monsterJson = (monster) => ({
   user_data: {
     uid: monster.uid,
     name: monster.name,
-    client_enemy_img: `client_files/solo/hunt/${monster.picture}.png`,
-    client_enemy_red_img: `client_files/solo/hunt/${monster.picture}_red.png`,
+    client_enemy_img: `${PICTURES}/${monster.picture}.png`,
+    client_enemy_red_img: `${PICTURES}/${monster.picture}_red.png`,
   },
   solo_user_data: {
     hp: monster.hp,
@@ -78,7 +79,7 @@ class Hunt {
     this.monsters = MONSTERS.map((kind, index) => {
       const hp = Math.round(kind.hp * (options.short ? SHORT_HP_SHARE : 1));
       const uid = index + 1;
-      return { ...kind, uid, side: 'rhs', job: 1, cardId: 200 + uid, hp, hpMax: hp, morale: 0, count: kind.every };
+      return { ...kind, uid, side: 'rhs', job: 1, img: `/${PICTURES}/${kind.picture}.png`, hp, hpMax: hp, morale: 0, count: kind.every };
     });
     [this.boss] = this.monsters;
     this.annals = new Annals(clock);

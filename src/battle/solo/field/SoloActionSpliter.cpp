@@ -67,8 +67,10 @@ void SoloActionSpliter::WriteStatus(std::string_view label, std::string text) co
 void SoloActionSpliter::ShowDamage() const
 {
     damageScore->Play("damage_jump", 0);
-    damageScore->GetObject().FindChild("damage_score")->Get<Label>()->SetText(
-        std::to_string(attackDamage));
+    damageScore->GetObject()
+        .FindChild("damage_score")
+        ->Get<Label>()
+        ->SetText(std::to_string(attackDamage));
     Lumbra::Cue::PlaySE("SE_GVG_SKILL_02");
 }
 

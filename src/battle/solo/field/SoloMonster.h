@@ -20,9 +20,14 @@ struct MonsterKind {
 
 inline constexpr MonsterKind kBoss{"Sprites/boss/Boss", "boss",       "bossAttack", "boss_damaged",
                                    "boss_death",        "boss_death", 3.3,          0.05};
-inline constexpr MonsterKind kEnemy{
-    "Sprites/enemy/Enemy", "enemy", "enemy_attack", "enemy_damaged", "enemy_death",
-    "enemy_disappear",     1,       0.03};
+inline constexpr MonsterKind kEnemy{"Sprites/enemy/Enemy",
+                                    "enemy",
+                                    "enemy_attack",
+                                    "enemy_damaged",
+                                    "enemy_death",
+                                    "enemy_disappear",
+                                    1,
+                                    0.03};
 
 /// The boss or one of the enemies beside it. None of them comes back from death.
 class SoloMonster : public SoloActionSpliter {

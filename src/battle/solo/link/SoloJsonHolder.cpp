@@ -106,8 +106,8 @@ Routine SoloJsonHolder::autoSync()
 
 Routine SoloJsonHolder::syncStatus(bool isAction)
 {
-    const JsonObject answer = co_await WWWClient::GetJson(FactUrl(
-        "refresh_fact", fmt::format("{}after_action={:d}&", RevisionQuery(), isAction)));
+    const JsonObject answer = co_await WWWClient::GetJson(
+        FactUrl("refresh_fact", fmt::format("{}after_action={:d}&", RevisionQuery(), isAction)));
     if (!answer) {
         moveToDispatchPage();
         co_return;

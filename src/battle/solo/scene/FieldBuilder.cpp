@@ -64,7 +64,8 @@ void BuildMonster(Builder unit, const MonsterKind& kind, const Look& look)
     bar.Sprite("hp_bar", "Solo/hp_bar", {}, kBarOrder + 1);
 
     auto& monster = unit.Add<SoloMonster>(kind);
-    unit.Add<Follower>().Follow(unit.Add<Animator>(look.clips).On("EndFirstAction", monster, &SoloMonster::EndFirstAction));
+    unit.Add<Follower>().Follow(
+        unit.Add<Animator>(look.clips).On("EndFirstAction", monster, &SoloMonster::EndFirstAction));
 }
 
 Builder BuildTurnCounter(Builder parent, int number, double x)
@@ -81,10 +82,12 @@ Builder BuildTurnCounter(Builder parent, int number, double x)
 void SoloScene::RegisterUnits()
 {
     Resources::RegisterTemplate("Sprites/job/JobSolo", BuildSoldier);
-    Resources::RegisterTemplate(kBoss.templatePath,
-                                [](Builder unit) { BuildMonster<PlayNextAnimation>(unit, kBoss, kBossLook); });
-    Resources::RegisterTemplate(kEnemy.templatePath,
-                                [](Builder unit) { BuildMonster<PlayNextEnemyAnimation>(unit, kEnemy, kEnemyLook); });
+    Resources::RegisterTemplate(kBoss.templatePath, [](Builder unit) {
+        BuildMonster<PlayNextAnimation>(unit, kBoss, kBossLook);
+    });
+    Resources::RegisterTemplate(kEnemy.templatePath, [](Builder unit) {
+        BuildMonster<PlayNextEnemyAnimation>(unit, kEnemy, kEnemyLook);
+    });
 }
 
 Builder SoloScene::BuildField(Builder root, Builder statusScreen, SoloFormation& formation)

@@ -55,7 +55,8 @@ void SoloScene::BuildRetreatPopup(Builder overlay, SoloBtnReceiver& screen)
     screen.RetreatPopUp = sheet;
     screen.assistCount = Fact(sheet, 204, "text_assist2", "援軍");
     screen.retreatedCount = Fact(sheet, 266, "num_retreated", "退却中");
-    sheet.Button("RetreatCloseBtn", kCancel, "戻る").OnClick(screen, &SoloBtnReceiver::RetreatClose);
+    sheet.Button("RetreatCloseBtn", kCancel, "戻る")
+        .OnClick(screen, &SoloBtnReceiver::RetreatClose);
     screen.battleButtons.push_back(
         sheet.Button("RetreatConfirmBtn", kConfirm, "撤退する", Theme::RedButton)
             .OnClick(screen, &SoloBtnReceiver::RetreatConfirm));
@@ -64,16 +65,16 @@ void SoloScene::BuildRetreatPopup(Builder overlay, SoloBtnReceiver& screen)
 void SoloScene::BuildFortunes(Builder overlay, SoloBtnReceiver& screen)
 {
     SoloOmikujiManager& fortunes = *screen.fortunes;
-    const Builder sheet =
-        Sheet(overlay, "SpRecoverPopup", "SP回復", "おみくじを引くと、\n運勢に応じてSPが回復します。");
+    const Builder sheet = Sheet(overlay, "SpRecoverPopup", "SP回復",
+                                "おみくじを引くと、\n運勢に応じてSPが回復します。");
     fortunes.SpRecoverPopup = sheet;
     fortunes.tickets = Fact(sheet, 204, "num_of_solo_tickets", "おみくじ");
 
     const Builder track = sheet.Image("Track", Top(440, 40).Inset(274), Theme::GaugeTrack);
     fortunes.spMeter.gauge = track.Image("omikuji_sp_gauge", Centered(432, 32).Pivoted(Align::Left),
                                          Theme::GaugeFill.Tinted(Theme::Sky));
-    fortunes.spMeter.numerator = track.Label("now_sp", Left(206, 40), "",
-                                             Theme::Text.Aligned(Align::Right));
+    fortunes.spMeter.numerator =
+        track.Label("now_sp", Left(206, 40), "", Theme::Text.Aligned(Align::Right));
     track.Label("Slash", Centered(20, 40), "/");
     fortunes.spMeter.denominator =
         track.Label("max_sp", Right(206, 40), "", Theme::Text.Aligned(Align::Left));

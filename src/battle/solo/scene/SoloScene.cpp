@@ -18,11 +18,13 @@ void BuildHeader(Builder canvas, SoloBtnReceiver& screen)
 {
     const Builder header = Hud::BuildHeader(canvas, screen);
     header.Icon("Mark", TopRight(44, 44).Inset(14), Theme::Icon::Flag.Tinted(Theme::Gold));
-    screen.stageName = header.Label("StageName", Top(300, 52).Inset(80), "", Theme::Heading.Sized(38));
+    screen.stageName =
+        header.Label("StageName", Top(300, 52).Inset(80), "", Theme::Heading.Sized(38));
     const Builder exp = header.Badge("exp_wrapper", TopLeft(150, 36).Inset(12, 88)).Hidden();
     screen.expWrapper = exp;
     screen.expNum = exp["Text"];
-    screen.gvgOpen = header.Badge("gvg_open", TopRight(150, 36).Inset(12, 88), "合戦開催中").Hidden();
+    screen.gvgOpen =
+        header.Badge("gvg_open", TopRight(150, 36).Inset(12, 88), "合戦開催中").Hidden();
 
     auto& timer = header.Add<TimerManager>();
     timer.jsonHolder = screen.SoloConnector;
