@@ -32,8 +32,8 @@ class Annals {
     return { result: true, error: '' };
   }
 
-  note(fighter, text) {
-    this.#add(this.#log, fighter, ['act_time'], { readable_text: text });
+  note(fighter, text, details = {}) {
+    this.#add(this.#log, fighter, ['act_time'], { readable_text: text, ...details });
   }
 
   /** Both lists have their newest entry first. */

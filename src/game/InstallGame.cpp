@@ -3,6 +3,7 @@
 #include "battle/guild/scene/GuildScene.h"
 #include "battle/pvp/scene/DuelScene.h"
 #include "battle/solo/scene/SoloScene.h"
+#include "battle/raid/scene/RaidScene.h"
 #include "campaign/RegisterCampaign.h"
 #include "fortune/run/OmikujiScene.h"
 #include "foundation/RegisterFoundation.h"
@@ -20,6 +21,7 @@ void Lumbra::InstallGame()
     RegisterDuel();
     RegisterFortuneRun();
     RegisterGuildBattle();
+    RegisterRaid();
     RegisterSlot();
     RegisterTutorial();
     RegisterSolo();

@@ -1,6 +1,7 @@
 #include "battle/common/SolParam.h"
 
 #include <algorithm>
+#include <utility>
 
 SolParam SolParam::Read(const JsonObject& member, Keys keys)
 {
@@ -29,4 +30,17 @@ std::vector<SolParam> SolParam::ReadSide(const JsonObject& side, Keys keys)
         return std::pair{member.memberRank, member.uid};
     });
     return members;
+}
+
+void SolParam::FollowRow(std::vector<SolParam>& row, const std::vector<SolParam>& members,
+                         bool isVanguard,
+                         const std::function<void(std::size_t, const SolParam&)>& onPlace)
+{
+    std::size_t place = 0;
+    for (const SolParam& member : members) {
+        if (member.IsVanguard() == isVanguard && place < row.size()) {
+            onPlace(place, std::exchange(row[place], member));
+            ++place;
+        }
+    }
 }

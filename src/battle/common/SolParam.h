@@ -2,6 +2,7 @@
 
 #include "engine/data/Json.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ struct SolParam {
     static SolParam Read(const JsonObject& member, Keys keys);
     /// The members of the context's "lhs" or "rhs", by rank.
     static std::vector<SolParam> ReadSide(const JsonObject& side, Keys keys);
+
+    /// Gives each place of a row to the member who now ranks there, and tells `onPlace` who had it.
+    /// The row keeps its length.
+    static void FollowRow(std::vector<SolParam>& row, const std::vector<SolParam>& members,
+                          bool isVanguard,
+                          const std::function<void(std::size_t, const SolParam&)>& onPlace);
 
     bool IsVanguard() const { return partySequence == 1; }
     bool IsRearGuard() const { return partySequence == 2; }

@@ -162,12 +162,13 @@ void ActionPlayer::MyState()
 {
     static const SolParam kNobody;
     const SolParam& member = Member() ? *Member() : kNobody;
+    const int hp = ShownHp(member);
     GetObject()
         .FindChild("HP/HPbarPosition/hp_bar")
-        ->SetScale({Clamp01(Ratio(member.hp, member.hpMax)), 1});
+        ->SetScale({Clamp01(Ratio(hp, member.hpMax)), 1});
     if (Status) {
         Write(*Status, "PName", member.name);
-        Write(*Status, "StatusHp", groupsDigits ? Grouped(member.hp) : std::to_string(member.hp));
+        Write(*Status, "StatusHp", groupsDigits ? Grouped(hp) : std::to_string(hp));
         Write(*Status, "StatusSp", std::to_string(member.gvgSP));
     }
 }

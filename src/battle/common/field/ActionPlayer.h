@@ -73,6 +73,7 @@ protected:
     virtual void analyzeSkillDelta();
     virtual void analyzeArtEffectDelta();
     virtual void MyState();
+    virtual int ShownHp(const SolParam& member) const { return member.hp; }
 
     void OnStart() override { ForceDataRefresh(); }
 

@@ -10,6 +10,9 @@
 #include "foundation/sound/SoundMapper.h"
 #include "shell/Navigation.h"
 
+#include <algorithm>
+#include <array>
+
 using Lumbra::GlobalDefine;
 
 namespace {
@@ -99,6 +102,12 @@ void BattleLink::LoadCachedThenFresh(const std::string& url,
         onLoaded(cached->second);
     }
     Start(Refetch(url, std::move(onLoaded)));
+}
+
+bool BattleLink::IsComplete(const JsonObject& context)
+{
+    return std::ranges::all_of(std::array{"deck", "status", "lhs", "rhs"},
+                               [&](const char* key) { return bool(context.GetObject(key)); });
 }
 
 void BattleLink::moveToMypage()

@@ -34,6 +34,9 @@ public:
     /// Calls back with the cached picture, if there is one, and again with a fresh download.
     void LoadCachedThenFresh(const std::string& url, std::function<void(TexturePtr)> onLoaded);
 
+    /// Whether a context has all that a battle is built from.
+    static bool IsComplete(const JsonObject& context);
+
     /// Leaves for the home page; the history stays as it is.
     static void moveToMypage();
 

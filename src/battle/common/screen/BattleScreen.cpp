@@ -76,6 +76,19 @@ void BattleScreen::LiftGreyOut() const
                              (artPanel && artPanel->popup.ArtPopUp->IsActive()));
 }
 
+void BattleScreen::Rest(const Ref<Button>& button, Seconds duration)
+{
+    button->SetInteractable(false);
+    After(duration, [button] { button->SetInteractable(true); });
+}
+
+void BattleScreen::OfferDeckChange(bool isVanguard) const
+{
+    const bool isOffered = deckChangeTimer() == 0 && IsBeforeBattle();
+    FrontDeckChangeBtn->SetActive(isOffered && isVanguard);
+    RearDeckChangeBtn->SetActive(isOffered && !isVanguard);
+}
+
 void BattleScreen::DispHpRecover(bool isVanguard) const
 {
     HpRefill->SetActive(true);

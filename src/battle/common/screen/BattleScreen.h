@@ -35,6 +35,8 @@ public:
     void ShowMiddleButtons(bool isShown) const;
     /// Hides `GreyOutObject`, unless a pop-up still stands on it.
     void LiftGreyOut() const;
+    /// Shows the row's deck button while the guild gathers and a change is allowed.
+    void OfferDeckChange(bool isVanguard) const;
     void DispHpRecover(bool isVanguard) const;
     void HideHpRecover(bool isVanguard) const;
 
@@ -133,6 +135,8 @@ protected:
     virtual void allTimerManager();
     /// Sets what the command lock holds.
     virtual void SetCommandsUsable(bool isUsable);
+    /// Keeps a button from being pressed for a while.
+    void Rest(const Ref<Button>& button, Seconds duration);
     /// Closes the lists and their pop-ups, and hides the buttons of the player's row.
     void WithdrawCommands(bool isVanguard) const;
 

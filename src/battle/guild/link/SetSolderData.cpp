@@ -34,20 +34,15 @@ bool SetSolderData::VanguardUpdate(const JsonObject& context)
 bool SetSolderData::UpdateRow(Row& row, const Row& members, bool isOwn, bool isVanguard)
 {
     bool hasChanged = false;
-    std::size_t place = 0;
-    for (const SolParam& member : members) {
-        if (member.IsVanguard() != isVanguard || place == row.size()) {
-            continue;
-        }
-        const SolParam before = std::exchange(row[place], member);
-        ExchangeSeals(row[place]);
+    SolParam::FollowRow(row, members, isVanguard, [&](std::size_t place, const SolParam& before) {
+        SolParam& member = row[place];
+        ExchangeSeals(member);
         if (before.uid != member.uid) {
             mainClass->formation->Replace(isOwn, isVanguard, place, member);
             mainClass->ChangePosition(std::to_string(member.uid));
         }
         hasChanged |= before.uid != member.uid || before.deckId != member.deckId;
-        ++place;
-    }
+    });
     return hasChanged;
 }
 

@@ -30,12 +30,6 @@ constexpr int kRearGuardPosition = 6;
 constexpr Seconds kModeCheckInterval = 4s;
 constexpr char kSiegeInfo[] = "&info[]=siege";
 
-bool IsComplete(const JsonObject& context)
-{
-    return std::ranges::all_of(std::array{"deck", "status", "lhs", "rhs"},
-                               [&](const char* key) { return bool(context.GetObject(key)); });
-}
-
 } // namespace
 
 void Main::OnCreate()
@@ -66,7 +60,7 @@ JsonObject Main::Player() const
 bool Main::Initialize()
 {
     JsonHolder& link = *uiObjects->connector;
-    if (!IsComplete(link.context)) {
+    if (!JsonHolder::IsComplete(link.context)) {
         link.Start(link.MoveToTopPage());
         return false;
     }

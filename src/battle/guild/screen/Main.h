@@ -124,7 +124,6 @@ private:
     void Redraw();
     void RedrawHp();
     void RedrawSp();
-    void RedrawDeckChange() const;
 
     bool needsRedraw = false;
     bool canDeckChange = false;

@@ -20,7 +20,7 @@ void Main::Redraw()
     RedrawSp();
     screen.score.Show(Context);
     screen.SetBattlePower(Context.GetObject("status").GetObject("vanguard"));
-    RedrawDeckChange();
+    screen.OfferDeckChange(PlayerIsVangurad);
     UpdateBGM();
 }
 
@@ -49,17 +49,6 @@ void Main::RedrawSp()
     spMax = Player().GetInt("sp_max");
     uiObjects->spMeter.ShowMax(spMax);
     uiObjects->SetSP(Ratio(sp, spMax), sp);
-}
-
-void Main::RedrawDeckChange() const
-{
-    const UIBtnObjects& screen = *uiObjects;
-    if (screen.deckChangeTimer() == 0 && screen.IsBeforeBattle()) {
-        (PlayerIsVangurad ? screen.FrontDeckChangeBtn : screen.RearDeckChangeBtn)->SetActive(true);
-    } else {
-        screen.FrontDeckChangeBtn->SetActive(false);
-        screen.RearDeckChangeBtn->SetActive(false);
-    }
 }
 
 void Main::UpdateBGM() const

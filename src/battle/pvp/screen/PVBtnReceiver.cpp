@@ -54,9 +54,8 @@ void PVBtnReceiver::notifyToMember() const
 
 void PVBtnReceiver::setReload()
 {
-    ReloadBtn->SetInteractable(false);
+    Rest(ReloadBtn, Connector->updateDelay);
     Connector->ForceReload();
-    After(Connector->updateDelay, [this] { ReloadBtn->SetInteractable(true); });
 }
 
 void PVBtnReceiver::switchStatusScreen() const

@@ -1,0 +1,56 @@
+#include "battle/raid/enemy/GvcBossHpGage.h"
+
+#include "engine/data/Text.h"
+#include "engine/scene/Object.h"
+#include "foundation/content/FileManager.h"
+#include "foundation/util/ImageUtil.h"
+
+#include <fmt/format.h>
+
+using Orvell::FileManager::FileManager;
+
+SpritePtr GvcBossHpGage::AttributeSprite(std::string_view prefix, int attribute)
+{
+    return ImageUtil::GetSprite("Image/uiAtlas/gvc", fmt::format("{}0{}", prefix, attribute));
+}
+
+void GvcBossHpGage::SetBossIcon(std::string_view filePath) const
+{
+    const Result<TexturePtr> icon =
+        ImageUtil::ReadTexture(FileManager::GetPersistentDataPath(ReplaceAll(filePath, "\\", "")));
+    ImageBossIcon->SetActive(bool(icon));
+    if (icon) {
+        ImageBossIcon->SetSprite(Sprite::Whole(*icon));
+    }
+}
+
+void GvcBossHpGage::SetBossAttribute(int attribute) const
+{
+    const SpritePtr mark = AttributeSprite("GvcBossAttribute", attribute);
+    ImageBossAttribute->SetSprite(mark);
+    ImageBossAttribute->SetActive(bool(mark));
+}
+
+void GvcBossHpGage::UpdateHpBar(std::int64_t current, std::int64_t max) const
+{
+    ImageBossHpBar->SetFillAmount(
+        max > 0 ? Ratio(static_cast<double>(current), static_cast<double>(max)) : 0);
+}
+
+void GvcBossHpGage::HideInfo() const
+{
+    ResetArt();
+    info->SetActive(false);
+}
+
+void GvcBossHpGage::ResetArt() const
+{
+    ArtReadyButton->SetActive(false);
+    ArtStartButton->SetActive(false);
+}
+
+void GvcBossHpGage::SetArtButtonsUsable(bool isUsable) const
+{
+    ArtReadyButton->SetInteractable(isUsable);
+    ArtStartButton->SetInteractable(isUsable);
+}

@@ -1,0 +1,155 @@
+#include "battle/raid/field/GvcActionSpliter.h"
+
+#include "battle/common/Command.h"
+#include "battle/raid/enemy/GvcEnemyManager.h"
+#include "battle/raid/field/GvcFormation.h"
+#include "battle/raid/link/GvcJsonHolder.h"
+#include "battle/raid/screen/GvcMain.h"
+#include "battle/raid/screen/GvcUIBtnObjects.h"
+#include "engine/animation/Animator.h"
+#include "engine/data/Text.h"
+#include "foundation/presentation/EffectAnimationController.h"
+
+namespace {
+
+using Effect = EffectAnimationController;
+
+constexpr Seconds kAttackMessage = 3s;
+constexpr Color kOwnName = Color::Bytes(251, 224, 0);
+
+constexpr PlaybackStyle kRaidLine = [] {
+    PlaybackStyle style = kFrontLine;
+    style.skillMessage = 2.5s;
+    return style;
+}();
+
+} // namespace
+
+BattleLink& GvcActionSpliter::Link() const
+{
+    return *MainClass->AllData;
+}
+
+BattleScreen& GvcActionSpliter::Screen() const
+{
+    return *MainClass->uiObjects;
+}
+
+bool& GvcActionSpliter::IsAnimation() const
+{
+    return MainClass->IsAnimation;
+}
+
+int GvcActionSpliter::PlayerId() const
+{
+    return MainClass->playerID;
+}
+
+std::vector<Ref<Object>> GvcActionSpliter::Fighters() const
+{
+    return MainClass->formation->LhsUserList;
+}
+
+const SolParam* GvcActionSpliter::Member() const
+{
+    const std::optional<int> uid = IsPlayer() ? PlayerId() : ParseInt(myUID());
+    return uid ? MainClass->formation->FindMember(*uid) : nullptr;
+}
+
+const PlaybackStyle& GvcActionSpliter::Style() const
+{
+    return kRaidLine;
+}
+
+bool GvcActionSpliter::IsPlayer() const
+{
+    return myUID() == kOwnFigure || myUID() == std::to_string(PlayerId());
+}
+
+void GvcActionSpliter::OnCreate()
+{
+    MainClass = Find<GvcMain>("GameManager");
+    attackSide = "lhs";
+    readsMisses = false;
+}
+
+void GvcActionSpliter::OnStart()
+{
+    ForceDataRefresh();
+    if (myUID() == kSharedFigure) {
+        GetObject().FindChild("HP")->SetActive(false);
+        PlayOnFigure("offstage");
+    }
+}
+
+bool GvcActionSpliter::TakesAction(const JsonObject& action) const
+{
+    if (MainClass->IsTransitionMode ||
+        action.GetString("action_type") == Command::ACTION_TYPE_CANNON) {
+        return false;
+    }
+    return action.GetString("uid") == (IsPlayer() ? std::to_string(PlayerId()) : myUID());
+}
+
+void GvcActionSpliter::Dispatch(const std::string& type, int jobId, int effectCode)
+{
+    if (type == Command::ACTION_TYPE_RECOVERY_SIEGE) {
+        afterCare();
+    } else {
+        ActionPlayer::Dispatch(type, jobId, effectCode);
+    }
+}
+
+Routine GvcActionSpliter::analyzeAttackDelta(int jobId, int effectCode)
+{
+    co_await Wait(Style().attackStart);
+    Strike("front_attack", jobId, effectCode, Command::GAMEMODE_GVC);
+}
+
+void GvcActionSpliter::Strike(const std::string& clip, int jobId, int effectCode,
+                              const char* gameMode)
+{
+    const bool isMeteor = Effect::IsEqualType(Effect::TYPE_METEOR, effectCode);
+    const bool isBeam = Effect::IsEqualType(Effect::TYPE_BEAM, effectCode);
+    popupMessage(kAttackMessage);
+    PlayOnFigure(isMeteor ? clip + "_outrange" : clip);
+    if (!Effect::IsEqualType(Effect::TYPE_NONE, effectCode)) {
+        const Ref<Object> root = isMeteor ? Find("TargetCursorForEnemy")
+                                 : isBeam ? Figure().FindChild("Job")
+                                          : nullptr;
+        Start(PlaySpecialEffect(root, jobId, effectCode, gameMode));
+    }
+}
+
+void GvcActionSpliter::EndFirstAction()
+{
+    ActionPlayer::EndFirstAction();
+    MainClass->EnemyManager->AffectToEnemy(currentDelta, !currentDelta.GetBoolean("is_kill"));
+}
+
+void GvcActionSpliter::deadOrAlive()
+{
+    if (myUID() != kSharedFigure) {
+        ActionPlayer::deadOrAlive();
+    }
+}
+
+void GvcActionSpliter::MyState()
+{
+    ActionPlayer::MyState();
+    if (Status) {
+        Status->FindChild("PName")->Get<Label>()->color = IsPlayer() ? kOwnName : Color::White();
+    }
+}
+
+int GvcActionSpliter::ShownHp(const SolParam& member) const
+{
+    for (const auto& [key, value] : currentDelta.GetObject("attacked_user_list")) {
+        const JsonObject hit = value.AsObject();
+        const std::int64_t beforeHp = ParseInt(hit.GetString("before_hp")).value_or(0);
+        if (EfList.isAttacked && UidOf(hit) == myUID() && beforeHp > 0) {
+            return static_cast<int>(std::clamp<std::int64_t>(beforeHp - attackDamage, 0, beforeHp));
+        }
+    }
+    return member.hp;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "battle/common/field/ActionPlayer.h"
+
+class GvcMain;
+
+/// The action player of a raid's fighter. When its blow has landed it hands the action on to the
+/// enemies, who react and may strike back.
+class GvcActionSpliter : public ActionPlayer {
+public:
+    /// The names of the player's figure in the rear, and of the one that the others there share.
+    static constexpr char kOwnFigure[] = "back_myself";
+    static constexpr char kSharedFigure[] = "back_other";
+
+    void EndFirstAction() override;
+    void deadOrAlive() override;
+
+protected:
+    BattleLink& Link() const override;
+    BattleScreen& Screen() const override;
+    bool& IsAnimation() const override;
+    int PlayerId() const override;
+    std::vector<Ref<Object>> Fighters() const override;
+    const SolParam* Member() const override;
+    const PlaybackStyle& Style() const override;
+
+    void OnCreate() override;
+    void OnStart() override;
+    bool TakesAction(const JsonObject& action) const override;
+    void Dispatch(const std::string& type, int jobId, int effectCode) override;
+    Routine analyzeAttackDelta(int jobId, int effectCode) override;
+    void MyState() override;
+    int ShownHp(const SolParam& member) const override;
+
+    /// The clip, the message and the job's special effect. A meteor has a clip of its own.
+    void Strike(const std::string& clip, int jobId, int effectCode, const char* gameMode);
+    bool IsPlayer() const;
+
+    Ref<GvcMain> MainClass;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds the scene "GVC" and its templates.
+void RegisterRaid();

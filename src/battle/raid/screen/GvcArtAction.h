@@ -1,0 +1,21 @@
+#pragma once
+
+#include "battle/common/screen/ArtPanel.h"
+#include "battle/raid/link/GvcJsonHolder.h"
+
+/// The raid's arts.
+class GvcArtAction : public ArtPanel {
+public:
+    explicit GvcArtAction(GvcJsonHolder& link) : connector(link) {}
+
+private:
+    JsonObject Context() const override { return connector->context; }
+    void RequestArt(const std::string& artId) override { connector->ArtActionReceiver(artId); }
+
+    void RequestIcon(Object& target, const std::string& artImg) override
+    {
+        connector->GetArtIcon(target, artImg);
+    }
+
+    Ref<GvcJsonHolder> connector;
+};

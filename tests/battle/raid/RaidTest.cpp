@@ -1,0 +1,195 @@
+#include "battle/raid/enemy/GvcEnemyBoss.h"
+#include "battle/raid/link/GvcDeltas.h"
+#include "battle/raid/scene/RaidScene.h"
+#include "battle/raid/screen/GvcMain.h"
+#include "engine/resources/Resources.h"
+#include "foundation/RegisterFoundation.h"
+#include "support/SampleContent.h"
+#include "support/SceneTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr char kContext[] = R"({
+  "general": {"revision": 7}, "gvc_data_id": "42", "stage_cnt": "1",
+  "status": {"player": {"uid": 101, "position": 1, "hp": 900, "hp_max": 900, "gvc_sp": 50, "sp_max": 200}},
+  "deck": {"card_list": []},
+  "lhs": {"guild": {"member": {"101": {"user_data": {"uid": 101, "job_mst_id": 1},
+    "gvc_user_data": {"hp": 900, "hp_max": 900, "member_rank": 1, "party_sequence": 1}}}}}
+})";
+
+JsonObject Enemies(std::initializer_list<int> points, bool isAngry = false)
+{
+    JsonObject members;
+    for (const int hp : points) {
+        const int rank = members.Count() + 1;
+        const char* model = rank == 1 ? "GvcBoss_oni" : "GvcPart_imp";
+        members.Set(
+            std::to_string(rank),
+            JsonObject{
+                {"enemy_data", JsonObject{{"prefab_name", model}, {"enemy_name", "鬼"}}},
+                {"gvc_enemy_data", JsonObject{{"member_rank", rank}, {"hp", hp}, {"hp_max", 5000}}},
+                {"is_angry", isAngry && rank == 1}});
+    }
+    return {{"guild", JsonObject{{"member", members},
+                                 {"member_num", JsonObject{{"total", members.Count()}}}}}};
+}
+
+JsonObject Action(const char* type, bool isEnemy = false)
+{
+    return {{"action_type", type},
+            {"uid", isEnemy ? "1" : "101"},
+            {"is_enemy", isEnemy},
+            {"guild_data_id", isEnemy ? "0" : "1"}};
+}
+
+/// The real raid against a server that answers with `context` as it is at that moment.
+class RaidTest : public SceneTest {
+protected:
+    RaidTest()
+    {
+        Lumbra::RegisterFoundation();
+        RegisterRaid();
+        Scenes::Register("Webview", [](Object&) {});
+        context.Set("rhs", Enemies({5000, 500, 500}));
+        http.On("js/util/sol_rect.json").Reply(*Resources::FindText("Text/sol_rect"));
+        http.On("img/*").Reply(SampleContent::Png());
+        http.On("gvc/*").Handle([this](const auto&) {
+            return JsonObject{{"commonData", stage}, {"afterContext", context}};
+        });
+        http.On("gvc/refresh_fact").Handle([this](const auto&) {
+            return JsonObject{{"afterContext", context}, {"delta", std::exchange(actions, {})}};
+        });
+    }
+
+    void Enter()
+    {
+        OpenBundleScene("GVC");
+        ASSERT_TRUE(RunUntil([] { return !Find("OverallCover"); }, 5s));
+    }
+
+    void Poll(JsonArray next = {})
+    {
+        actions = std::move(next);
+        const int before = http.Count("gvc/refresh_fact");
+        ASSERT_TRUE(RunUntil([&] { return http.Count("gvc/refresh_fact") > before; }));
+        Step(3);
+    }
+
+    bool BossPlays(const char* state)
+    {
+        return RunUntil([=] { return Find<Animator>("Boss/Model")->StateName() == state; }, 4s);
+    }
+
+    bool Leaves()
+    {
+        return RunUntil([] { return Scenes::Current() == "Webview"; }, 6s);
+    }
+
+    JsonObject context = JsonObject::Parse(kContext);
+    JsonObject stage{{"enemy_rect", "escort"}, {"enemy_dead_effect_type", "1"}};
+    JsonArray actions;
+};
+
+TEST(GvcDeltas, KeepsOneActionOfEachSide)
+{
+    const struct {
+        JsonArray actions;
+        const char* guild;
+        const char* enemy;
+    } cases[] = {
+        {{Action("1"), Action("5")}, "1", ""},
+        {{Action("1"), Action("4"), Action("5")}, "4", ""},
+        {{Action("4", true), Action("1", true), Action("23")}, "", "4"},
+        {{Action("1"), Action("4"), Action("91")}, "1", ""},
+    };
+    for (const auto& each : cases) {
+        const GvcDeltas sorted = GvcDeltas::Sort(each.actions, {});
+        EXPECT_EQ(sorted.guild.GetString("action_type"), each.guild) << each.actions.ToString();
+        EXPECT_EQ(sorted.enemy.GetString("action_type"), each.enemy) << each.actions.ToString();
+    }
+}
+
+TEST_F(RaidTest, AnAttackGoesToTheMarkedEnemyAndIsAnswered)
+{
+    Enter();
+    Tap("Target3");
+    actions = {Action("1"), Action("1", true)};
+    Tap("FrontAttackBtn");
+    EXPECT_TRUE(BossPlays("GvcBossAttack_001"));
+    EXPECT_EQ(http.Last("gvc/attack_fact").QueryText(), "enemy_id=3");
+    EXPECT_THAT(
+        http.Requests("gvc/refresh_fact"),
+        testing::Contains(testing::Property(&FakeHttp::Request::QueryText,
+                                            "revision=7&gvc_data_id=42&after_action=attack")));
+}
+
+TEST_F(RaidTest, TheNextStageForgetsTheLastOnesEnemies)
+{
+    Enter();
+    Poll({JsonObject{{"action_type", "91"}, {"next_stage_cnt", 10}}});
+    EXPECT_FALSE(Ui::IsTappable("FrontAttackBtn"));
+    EXPECT_TRUE(BossPlays("GvcBossEscape"));
+    context.Set("stage_cnt", "2");
+    context.Set("rhs", Enemies({3000}));
+    ASSERT_TRUE(RunUntil([this] { return http.Count("gvc/initialize_fact") == 2; }));
+    EXPECT_NEAR(Find("NumbersObject02")->Position().y, -374.6, 0.01);
+
+    ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("FrontAttackBtn"); }));
+    EXPECT_FALSE(Find("Part1"));
+    Tap("FrontAttackBtn");
+    EXPECT_EQ(http.Last("gvc/attack_fact").QueryText(), "enemy_id=1");
+}
+
+TEST_F(RaidTest, TheRageFollowsTheBossButNotPastItsDeath)
+{
+    Enter();
+    context.Set("rhs", Enemies({100}, true));
+    Poll();
+    EXPECT_EQ(Ui::TextOf("MessagePopup/MessageText"), "鬼が本気になった！");
+    EXPECT_TRUE(RunUntil([] { return bool(Find("bg_geikou")); }, 3s));
+    context.Set("rhs", Enemies({0}, true));
+    Poll();
+    Poll();
+    EXPECT_FALSE(Find("bg_geikou"));
+    EXPECT_FALSE(Find<GvcEnemyBoss>("Boss")->IsAnger);
+}
+
+TEST_F(RaidTest, APenaltyThatIsAlreadyOverDoesNotSetOffEndlessRefreshes)
+{
+    Enter();
+    context.Set("act_penalty", JsonObject{{"is_act_penalty", true}, {"enable_time", 5}});
+    Poll();
+    http.ForgetRequests();
+    RunFor(2s);
+    EXPECT_LE(http.Count("gvc/refresh_fact"), 1);
+    EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn"));
+}
+
+TEST_F(RaidTest, AnUnknownLayoutDoesNotHoldUpTheLoadingScreen)
+{
+    stage.Set("enemy_rect", "nowhere");
+    Enter();
+    EXPECT_TRUE(TakeError("nowhere"));
+    Poll({Action("4", true), Action("91")});
+    RunFor(7s);
+}
+
+TEST_F(RaidTest, ARaidThatWasWonBeforeItsBootReachesTheEnding)
+{
+    context = {{"is_battle_finished", true}, {"battle_result", GvcMain::BATTLE_RESULT_VICTORY}};
+    OpenBundleScene("GVC");
+    EXPECT_TRUE(Leaves());
+    EXPECT_EQ(http.Count("gvc/refresh_fact"), 0);
+}
+
+TEST_F(RaidTest, AnIncompleteContextLeavesWithoutPolling)
+{
+    context.Remove("status");
+    OpenBundleScene("GVC");
+    EXPECT_TRUE(Leaves());
+    EXPECT_EQ(http.Count("gvc/refresh_fact"), 0);
+}
+
+} // namespace
