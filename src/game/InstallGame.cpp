@@ -2,8 +2,8 @@
 
 #include "battle/guild/scene/GuildScene.h"
 #include "battle/pvp/scene/DuelScene.h"
-#include "battle/solo/scene/SoloScene.h"
 #include "battle/raid/scene/RaidScene.h"
+#include "battle/solo/scene/SoloScene.h"
 #include "campaign/RegisterCampaign.h"
 #include "fortune/run/OmikujiScene.h"
 #include "foundation/RegisterFoundation.h"
