@@ -1,6 +1,7 @@
 #include "engine/net/Transfer.h"
 
 #include "engine/data/Files.h"
+#include "engine/scene/Scenes.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -20,6 +21,37 @@ TEST_F(TransferTest, ReadsFilesAndNeverFinishesInItsFirstFrame)
     EXPECT_EQ(file.Text(), "text");
     EXPECT_NE(folder.Error(), "");
     EXPECT_EQ(page.Text(), "page");
+}
+
+class Reader : public Component {
+public:
+    std::string* read = nullptr;
+
+private:
+    void OnStart() override { Start(Read()); }
+
+    Routine Read()
+    {
+        const Transfer page = co_await Fetch({"http://game.test/page"});
+        *read += page.Text();
+    }
+};
+
+TEST_F(TransferTest, AnAnswerForASceneThatHasEndedReachesNobody)
+{
+    std::string read;
+    http.On("page").Reply("page");
+    http.Hold("page");
+    Scenes::Register("Reading", [&](Object& root) { root.Add<Reader>().read = &read; });
+    for (int visit = 0; visit < 2; ++visit) {
+        Scenes::Load("Reading");
+        Step(2);
+    }
+    ASSERT_EQ(http.Count("page"), 2);
+
+    http.Release("page");
+    Step(2);
+    EXPECT_EQ(read, "page");
 }
 
 } // namespace
