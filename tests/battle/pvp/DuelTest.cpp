@@ -1,3 +1,4 @@
+#include "battle/common/link/ISoloLink.h"
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/pvp/scene/DuelScene.h"
 #include "engine/animation/Animator.h"
@@ -252,6 +253,23 @@ TEST_F(DuelTest, APollMayLackItsContextButMustBeJson)
     EXPECT_EQ(http.Last("pvp/refresh_fact").QueryText(), "revision=120");
     http.Once("pvp/refresh_fact").Reply("");
     EXPECT_TRUE(Leaves());
+}
+
+TEST_F(DuelTest, AMarkedSceneSendsItsAttacksThroughTheSoloLink)
+{
+    struct SoloLink : Component, ISoloLink {
+        void AttackActionReceiver() override { ++attacks; }
+        void SkillActionReceiver(const std::string&) override {}
+        void CardRefillCall() override {}
+        int attacks = 0;
+    };
+    Enter();
+    const SoloLink& solo = link->GetObject().Add<SoloLink>();
+    Instantiate("SoloIdentifier");
+    Tap("FrontAttackBtn");
+    Tap("FrontAttackBtn");
+    EXPECT_EQ(solo.attacks, 2);
+    EXPECT_EQ(http.Count("pvp/attack_fact"), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "battle/guild/screen/BtnReceiver.h"
 
+#include "battle/common/link/ISoloLink.h"
+#include "battle/common/screen/ScreenSounds.h"
 #include "battle/guild/screen/Main.h"
 #include "engine/render/Groups.h"
 
@@ -10,6 +12,16 @@ constexpr float kUnseen = 0.001F;
 constexpr std::array kBoxHeights{0.12, 0.1, 0.14, 0.12, 0.12};
 
 } // namespace
+
+void BtnReceiver::AttackPush(bool isVanguard)
+{
+    if (const auto solo = ISoloLink::IfMarked(); solo && isVanguard) {
+        PlayTapSound();
+        solo->AttackActionReceiver();
+    } else {
+        UIBtnObjects::AttackPush(isVanguard);
+    }
+}
 
 void BtnReceiver::ToggleStatusScreen() const
 {

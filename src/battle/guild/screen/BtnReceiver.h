@@ -7,6 +7,7 @@
 /// screen as a duel does, and its status boxes follow the fighters. No scene carries it at present.
 class BtnReceiver : public UIBtnObjects {
 public:
+    void AttackPush(bool isVanguard) override;
     /// Fades the boxes out or in; they stay active.
     void ToggleStatusScreen() const;
     /// Also lifts each box to the height of its fighter.

@@ -1,5 +1,6 @@
 #include "battle/guild/screen/SkillAction.h"
 
+#include "battle/common/link/ISoloLink.h"
 #include "battle/guild/link/JsonHolder.h"
 #include "battle/guild/screen/Main.h"
 #include "battle/guild/screen/UIBtnObjects.h"
@@ -52,7 +53,7 @@ void SkillAction::SpendSp(int cost)
 
 Seconds SkillAction::CoolDownTime() const
 {
-    return connector->skillPopupWaitTime;
+    return ISoloLink::IfMarked() ? 0s : connector->skillPopupWaitTime;
 }
 
 void SkillAction::RequestIcon(Object& target, int skillImg)
@@ -62,11 +63,15 @@ void SkillAction::RequestIcon(Object& target, int skillImg)
 
 void SkillAction::RequestSkill(const SkillParamHolder& skill, std::function<void()> onFinished)
 {
-    connector->SkillActionReceiver(skill.skillDataId, std::move(onFinished));
+    if (const auto solo = ISoloLink::IfMarked()) {
+        solo->SkillActionReceiver(skill.skillDataId);
+    } else {
+        connector->SkillActionReceiver(skill.skillDataId, std::move(onFinished));
+    }
     connector->GetSkillCutin(CutinCore, skill.skillMstId);
 }
 
 void SkillAction::RequestRefill()
 {
-    connector->CardRefillCall();
+    connector ? connector->CardRefillCall() : ISoloLink::InScene()->CardRefillCall();
 }

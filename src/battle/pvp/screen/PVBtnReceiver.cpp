@@ -1,5 +1,6 @@
 #include "battle/pvp/screen/PVBtnReceiver.h"
 
+#include "battle/common/link/ISoloLink.h"
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/pvp/screen/PVMain.h"
@@ -12,9 +13,13 @@ constexpr int kSiegeMode = 2;
 
 } // namespace
 
-void PVBtnReceiver::AttackPush(bool /*isVanguard*/)
+void PVBtnReceiver::AttackPush(bool isVanguard)
 {
     PlayTapSound();
+    if (const auto solo = ISoloLink::IfMarked(); solo && isVanguard) {
+        solo->AttackActionReceiver();
+        return;
+    }
     const int mode = Connector->context.GetObject("siege").GetInt("siege_mode");
     if (mode == kNormalMode || mode == kSiegeMode) {
         Connector->AttackActionReceiver(mode == kSiegeMode ? "siege_attack" : "attack");

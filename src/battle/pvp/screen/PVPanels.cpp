@@ -1,5 +1,6 @@
 #include "battle/pvp/screen/PVPanels.h"
 
+#include "battle/common/link/ISoloLink.h"
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/pvp/screen/PVMain.h"
 
@@ -20,7 +21,7 @@ void PVSkillPanel::SpendSp(int cost)
 
 Seconds PVSkillPanel::CoolDownTime() const
 {
-    return Connector->skillPopupWaitTime;
+    return ISoloLink::IfMarked() ? 0s : Connector->skillPopupWaitTime;
 }
 
 void PVSkillPanel::RequestIcon(Object& target, int skillImg)
@@ -30,13 +31,17 @@ void PVSkillPanel::RequestIcon(Object& target, int skillImg)
 
 void PVSkillPanel::RequestSkill(const SkillParamHolder& skill, std::function<void()> /*onFinished*/)
 {
-    Connector->SkillActionReceiver(skill.skillDataId);
+    if (const auto solo = ISoloLink::IfMarked()) {
+        solo->SkillActionReceiver(skill.skillDataId);
+    } else {
+        Connector->SkillActionReceiver(skill.skillDataId);
+    }
     Connector->GetSkillCutin(CutinCore, skill.skillMstId);
 }
 
 void PVSkillPanel::RequestRefill()
 {
-    Connector->CardRefillCall();
+    Connector ? Connector->CardRefillCall() : ISoloLink::InScene()->CardRefillCall();
 }
 
 PVArtPanel::PVArtPanel(PVJsonHolder& link) : Connector(link)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/common/link/BattleLink.h"
+#include "battle/common/link/ISoloLink.h"
 #include "battle/common/panels/PanelLink.h"
 #include "battle/solo/link/StepQueue.h"
 
@@ -11,8 +12,15 @@ enum class SoloStatus { Enraged = -2, Running = -1, Unknown = 0, Lost = 1, Won =
 
 /// The solo battle's link to the server: it boots the scene, polls, queues the action steps and
 /// sends the player's commands. A command only changes the state; a refresh then brings its steps.
-class SoloJsonHolder : public BattleLink {
+class SoloJsonHolder : public BattleLink, public ISoloLink {
 public:
+    void AttackActionReceiver() override { Start(AttackFact()); }
+    void SkillActionReceiver(const std::string& cardDataId) override
+    {
+        Start(SkillFact(cardDataId));
+    }
+    void CardRefillCall() override { Start(cardRefillFact()); }
+
     Routine AttackFact();
     Routine SkillFact(std::string cardDataId);
     Routine cardRefillFact();
