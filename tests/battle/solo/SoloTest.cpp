@@ -171,6 +171,11 @@ TEST_F(SoloTest, ARefillDropsItsFirstStep)
     next = {StepOf(kPlayer, "refill"), StepOf(1, "boss")};
     Tap("CardRefill");
     EXPECT_EQ(Told(12s), Messages{"boss"});
+
+    Deliver({StepOf(kPlayer, "playing")});
+    next = {StepOf(kPlayer, "refill"), StepOf(1, "boss")};
+    Tap("CardRefill");
+    EXPECT_EQ(Told(17s), (Messages{"playing", "boss"}));
 }
 
 TEST_F(SoloTest, AssistsJoinUpToFiveAndAreStruckLikeAnybody)
@@ -235,6 +240,14 @@ TEST_F(SoloTest, AWinOpensTheDoorThatThePageNamedAndLeaves)
     EXPECT_TRUE(Find("goldenBox"));
     RunFor(2s);
     EXPECT_EQ(Scenes::Current(), "Webview");
+}
+
+TEST_F(SoloTest, AWinFellsABossThatNoBlowHasKilled)
+{
+    Enter();
+    context.Set("is_win", true);
+    RunFor(2s);
+    EXPECT_EQ(Pose("BossWrapper"), "boss_death");
 }
 
 TEST_F(SoloTest, ARefusedFortuneShowsOnlyItsError)

@@ -44,6 +44,12 @@ void SoloActionSpliter::EndFirstAction()
     }
 }
 
+void SoloActionSpliter::LandOnAll()
+{
+    EndFirstAction();
+    PlaySelect();
+}
+
 JsonObject SoloActionSpliter::MemberOn(std::string_view side) const
 {
     return SoloFormation::MembersOf(MainClass->AllData->context, side).GetObject(myUID);

@@ -18,6 +18,8 @@ public:
     virtual void MyState() = 0;
     /// Has the other units react. The clips call it when the blow lands.
     void EndFirstAction();
+    /// The same, and the actor reacts too.
+    void LandOnAll();
 
     Ref<SoloMain> MainClass;
     /// The member's key in the context, and the name by which the steps know it.

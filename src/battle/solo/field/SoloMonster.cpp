@@ -28,7 +28,14 @@ void SoloMonster::MyState()
 
 void SoloMonster::rhsDeadOrAlive()
 {
-    if (isOutOfHp && !isDead) {
+    if (isOutOfHp) {
+        Vanish();
+    }
+}
+
+void SoloMonster::Vanish()
+{
+    if (!isDead) {
         Die(kind.vanished);
     }
 }

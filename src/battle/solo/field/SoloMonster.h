@@ -38,6 +38,8 @@ public:
     void MyState() override;
     /// Dies if its HP was 0 when it was last shown.
     void rhsDeadOrAlive();
+    /// Dies without a blow, unless it is dead already.
+    void Vanish();
 
     /// Holds the label with the turns until it acts.
     Ref<Object> turnCountObject;

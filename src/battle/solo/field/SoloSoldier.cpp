@@ -12,6 +12,7 @@ namespace {
 /// The step with which an assisting player arrives.
 constexpr char kActionHealing[] = "7";
 constexpr Seconds kAssistSkillMessageDelay = 4.5s;
+constexpr Seconds kFallDelay = 3s;
 
 } // namespace
 
@@ -43,8 +44,10 @@ void SoloSoldier::deadOrAlive()
 
 void SoloSoldier::loseAction()
 {
-    lose_flag = true;
-    deadOrAlive();
+    After(kFallDelay, [this] {
+        lose_flag = true;
+        deadOrAlive();
+    });
 }
 
 Routine SoloSoldier::actionExe(JsonObject step)
@@ -63,13 +66,13 @@ Routine SoloSoldier::actionExe(JsonObject step)
     } else if (isSkill && IsPlayer()) {
         // The player's own pose and cut-in have been seen before the step starts.
         popupMessage(step, kMessageDelay);
-        LandAtOnce();
+        LandOnAll();
     } else if (isSkill) {
         popupMessage(step, kAssistSkillMessageDelay);
         Clips().Play("front_skill_no_cutin", 0);
     } else {
         if (type == Command::ACTION_TYPE_RECOVERY) {
-            LandAtOnce();
+            LandOnAll();
         } else if (type == kActionHealing) {
             Clips().Play("healing");
         }
@@ -80,12 +83,6 @@ Routine SoloSoldier::actionExe(JsonObject step)
 bool SoloSoldier::IsPlayer() const
 {
     return myUID == std::to_string(MainClass->playerID);
-}
-
-void SoloSoldier::LandAtOnce()
-{
-    EndFirstAction();
-    PlaySelect();
 }
 
 void SoloSoldier::PlaySelect()

@@ -9,15 +9,13 @@ public:
     void MyState() override;
     /// Takes the standing or the fallen pose. The reactions' clips call it at their end.
     void deadOrAlive();
-    /// The battle is lost: falls, whatever HP is left.
+    /// The battle is lost: soon falls, whatever HP is left.
     void loseAction();
 
 private:
     Routine actionExe(JsonObject step) override;
     void PlaySelect() override;
     bool IsPlayer() const;
-    /// Everybody reacts at once, the actor too.
-    void LandAtOnce();
 
     bool lose_flag = false;
 };

@@ -186,8 +186,13 @@ Routine SoloJsonHolder::cardRefillFact()
     }
     ShowRefusal(charge);
     TakeWholeState(answer);
-    // The first step is the refill itself, which is not played.
-    SkipStep();
+    if (answer.GetArray("delta").IsEmpty()) {
+        steps.PassOver();
+    } else {
+        // The first step is the refill itself, which is not played.
+        steps.DropFirst();
+    }
+    MainClass->ExeActionSpliter();
     MainClass->AutoRefresh();
 }
 

@@ -23,7 +23,14 @@ void StepQueue::Take()
 
 void StepQueue::PassOver()
 {
-    if (Offered()) {
+    if (!IsBusy()) {
+        DropFirst();
+    }
+}
+
+void StepQueue::DropFirst()
+{
+    if (!waiting.empty()) {
         waiting.pop_front();
     }
 }

@@ -16,6 +16,8 @@ public:
     void Take();
     /// Drops the offered step, if there is one.
     void PassOver();
+    /// Drops the first step that waits, even while the field is busy.
+    void DropFirst();
     void EndStep() { isPlaying = false; }
 
     bool IsBusy() const { return isPlaying || isCutinPending; }

@@ -65,7 +65,7 @@ void BuildMonster(Builder unit, const MonsterKind& kind, const Look& look)
 
     auto& monster = unit.Add<SoloMonster>(kind);
     unit.Add<Follower>().Follow(
-        unit.Add<Animator>(look.clips).On("EndFirstAction", monster, &SoloMonster::EndFirstAction));
+        unit.Add<Animator>(look.clips).On("EndFirstAction", monster, &SoloMonster::LandOnAll));
 }
 
 Builder BuildTurnCounter(Builder parent, int number, double x)

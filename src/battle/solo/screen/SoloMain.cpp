@@ -75,6 +75,9 @@ void SoloMain::ExeActionSpliter()
     for (const Ref<SoloMonster>& monster : formation.RhsUserList) {
         monster->rhsDeadOrAlive();
     }
+    if (AllData->context.GetBoolean("is_win") && !formation.RhsUserList.empty()) {
+        formation.RhsUserList.front()->Vanish();
+    }
 }
 
 void SoloMain::AutoRefresh()

@@ -68,7 +68,9 @@ void TimerManager::OnStart()
 void TimerManager::redrawTimers()
 {
     const JsonObject general = jsonHolder->context.GetObject("general");
-    const std::int64_t left = general.Get("time_limit").AsLong() - general.Get("time").AsLong();
+    const std::int64_t limit = general.Get("time_limit").AsLong();
+    const std::int64_t left =
+        general.ContainsKey("time") ? limit - general.Get("time").AsLong() : 0;
     const std::int64_t remaining = std::max<std::int64_t>(left / kMillisecondsPerSecond, 0);
     if (std::exchange(before_time, remaining) != remaining) {
         countdown = remaining;
