@@ -257,7 +257,7 @@ bool SoloJsonHolder::ShowRefusal(const JsonObject& answer) const
     if (answer.GetString("error").empty()) {
         return false;
     }
-    uiManager->ErrorPopUpOpen(answer.GetString("error"));
+    uiManager->ShowError(answer.GetString("error"));
     return true;
 }
 

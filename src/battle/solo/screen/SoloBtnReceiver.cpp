@@ -1,5 +1,6 @@
 #include "battle/solo/screen/SoloBtnReceiver.h"
 
+#include "battle/common/screen/DialogMediator.h"
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/common/screen/SkillPanel.h"
 #include "battle/solo/link/SoloJsonHolder.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr Seconds kErrorTime = 3s;
 
 std::vector<SolParam> MembersOn(const JsonObject& context, std::string_view side)
 {
@@ -71,6 +74,17 @@ void SoloBtnReceiver::setReload()
     ReloadBtn->SetInteractable(false);
     After(SoloConnector->updateDelay, [this] { ReloadBtn->SetInteractable(true); });
     SoloConnector->Start(SoloConnector->ForceReload());
+}
+
+void SoloBtnReceiver::ShowError(const std::string& error)
+{
+    const auto open = [&] {
+        PlayCloseSound();
+        errorText->SetText(error);
+        ErrorPopup->SetActive(true);
+    };
+    dialogMediator->ShowDialog("error", open, Owned(this, [this] { errorClose(); }), true,
+                               kErrorTime);
 }
 
 void SoloBtnReceiver::ShowSkipButtonDelayed()

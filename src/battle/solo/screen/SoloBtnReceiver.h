@@ -18,6 +18,8 @@ public:
     void switchStatusScreen() const { StatusScreen->SetActive(!StatusScreen->IsActive()); }
     void setReload();
 
+    /// The error pop-up, which in this battle opens with the sound that it closes with.
+    void ShowError(const std::string& error);
     void ShowSkipButtonDelayed();
     /// Takes the commands away for good. Home and reload stay.
     void CloseCommands();

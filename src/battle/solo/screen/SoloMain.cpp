@@ -45,7 +45,6 @@ void SoloMain::Initialize()
 {
     const JsonObject status = AllData->context.GetObject("status");
     playerID = status.GetObject("player").GetInt("uid");
-    basePower = status.GetObject("vanguard").GetObject("default_status");
     formation.vangurardSet(*this);
     uiManager->ShowStage(AllData->context);
     uiManager->UIPositionSet(status.GetObject("player").GetInt("position"));
@@ -118,8 +117,14 @@ void SoloMain::playerStatus()
     screen.SetHP(Ratio(hp, player.GetInt("hp_max")), hp);
     screen.SetSP(Ratio(sp, player.GetInt("sp_max")), sp);
     screen.skillPanel->ShowUsable(sp);
-    screen.SetBattlePower({{"default_status", basePower},
-                           {"reinforced", status.GetObject("vanguard").Get("reinforced")}});
+    const JsonObject vanguard = status.GetObject("vanguard");
+    for (const char* power : {"attack", "defence"}) {
+        if (basePower.GetInt(power) == 0) {
+            basePower.Set(power, vanguard.GetObject("default_status").Get(power));
+        }
+    }
+    screen.SetBattlePower(
+        {{"default_status", basePower}, {"reinforced", vanguard.Get("reinforced")}});
 
     const bool isVanguard = player.GetInt("position") == BattleScreen::kVanguard;
     if (hp == 0 && !screen.HpRefill->IsActive()) {

@@ -40,7 +40,7 @@ private:
     void OnUpdate() override;
     void cardReset() const;
 
-    /// The vanguard's attack and defence as the battle began.
+    /// The vanguard's attack and defence as the server first gave them.
     JsonObject basePower;
     bool needsRedraw = false;
 };

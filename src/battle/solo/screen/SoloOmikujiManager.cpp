@@ -2,6 +2,7 @@
 
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/solo/link/SoloJsonHolder.h"
+#include "engine/data/Text.h"
 #include "fortune/FortuneGrade.h"
 
 void SoloOmikujiManager::SpRecoverOpen() const
@@ -26,7 +27,7 @@ void SoloOmikujiManager::SpRecoverClose() const
 
 void SoloOmikujiManager::OmikujiCount(const JsonObject& info) const
 {
-    if (!info.ContainsKey("solo_sp")) {
+    if (!ParseDouble(info.Get("solo_sp").AsText())) {
         return;
     }
     const int count = info.GetInt("solo_fortune_num");
