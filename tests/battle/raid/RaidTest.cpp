@@ -4,6 +4,7 @@
 #include "battle/raid/screen/GvcMain.h"
 #include "engine/resources/Resources.h"
 #include "foundation/RegisterFoundation.h"
+#include "foundation/util/Timecop.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
 
@@ -123,6 +124,52 @@ TEST_F(RaidTest, AnAttackGoesToTheMarkedEnemyAndIsAnswered)
         http.Requests("gvc/refresh_fact"),
         testing::Contains(testing::Property(&FakeHttp::Request::QueryText,
                                             "revision=7&gvc_data_id=42&after_action=attack")));
+}
+
+TEST_F(RaidTest, AnEnemysBlowDuringTheCutinDoesNotReplaceTheGuildsAction)
+{
+    Enter();
+    Poll({Action("1", true)});
+    RunFor(1s);
+    JsonObject attack = Action("1");
+    attack.Set("cutin_chain", JsonArray{JsonObject{{"name", "甲"}}, JsonObject{{"name", "乙"}}});
+    attack.Set("attacked_user_list",
+               JsonObject::Parse(R"({"1": {"uid": 1, "is_enemy": true, "damage": 5000000000}})"));
+    actions = {attack};
+    Tap("ReloadBtn");
+    ASSERT_TRUE(BossPlays("GvcBossDamage"));
+    EXPECT_EQ(Find("Boss/Damage")->GetBelow<Label>()->Text(), "5000000000");
+}
+
+TEST_F(RaidTest, AStageThatChangedUnannouncedIsLoadedOnceAndPollingGoesOn)
+{
+    Enter();
+    context.Set("stage_cnt", "2");
+    context.Set("rhs", Enemies({3000}));
+    Poll();
+    Poll();
+    http.ForgetRequests();
+    RunFor(12s);
+    EXPECT_EQ(http.Count("gvc/initialize_fact"), 0);
+    EXPECT_EQ(http.Count("gvc/refresh_fact"), 2);
+    EXPECT_FALSE(Find("Part1"));
+    EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn"));
+}
+
+TEST_F(RaidTest, APenaltyOutlastsTheCommandLock)
+{
+    Enter();
+    const int end = static_cast<int>(Timecop::UtcNow().UnixSeconds()) + 8;
+    context.Set("act_penalty", JsonObject{{"is_act_penalty", true}, {"enable_time", end}});
+    Tap("FrontAttackBtn");
+    for (int check = 0; check < 20; ++check) {
+        RunFor(0.3s);
+        ASSERT_FALSE(Ui::IsTappable("FrontAttackBtn")) << check;
+    }
+    EXPECT_TRUE(Find("PenaltyPopup"));
+    RunFor(4s);
+    EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn"));
+    EXPECT_FALSE(Find("PenaltyPopup"));
 }
 
 TEST_F(RaidTest, TheNextStageForgetsTheLastOnesEnemies)

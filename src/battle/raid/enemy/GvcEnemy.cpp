@@ -121,7 +121,7 @@ void GvcEnemy::Reaction(const JsonObject& action)
     // A member's uid can be an enemy's rank, so the lists that both sides share mark the enemies.
     const JsonObject hit = entryIn("attacked_user_list");
     const bool isHit = hit.GetBoolean("is_enemy");
-    const int damage = isHit ? hit.GetInt("damage") : 0;
+    const std::int64_t damage = isHit ? ToInt64(hit.GetNumber("damage")) : 0;
     if (isHit && hit.GetBoolean("is_kill")) {
         HideTarget();
         AngerCools();
@@ -186,7 +186,7 @@ void GvcEnemy::playSe(std::string_view key)
     }
 }
 
-void GvcEnemy::ShowDamage(int damage) const
+void GvcEnemy::ShowDamage(std::int64_t damage) const
 {
     DamageAnimator->GetObject().GetBelow<Label>()->SetText(std::to_string(damage));
     DamageAnimator->Play("damage_jump", 0);

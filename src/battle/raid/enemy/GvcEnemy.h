@@ -67,7 +67,7 @@ protected:
 private:
     void OnStandby();
     void playSe(std::string_view key);
-    void ShowDamage(int damage) const;
+    void ShowDamage(std::int64_t damage) const;
 
     const char* statePrefix;
     Ref<Animator> EnemyAnimator;

@@ -1,9 +1,9 @@
 #include "battle/raid/enemy/GvcEnemyManager.h"
 
 #include "battle/common/Command.h"
-#include "battle/common/field/ActionPlayer.h"
 #include "battle/raid/enemy/GvcBossHpGage.h"
 #include "battle/raid/enemy/GvcEnemyBoss.h"
+#include "battle/raid/field/GvcActionSpliter.h"
 #include "battle/raid/field/GvcFormation.h"
 #include "battle/raid/link/GvcJsonHolder.h"
 #include "battle/raid/link/RaidTables.h"
@@ -177,8 +177,7 @@ Routine GvcEnemyManager::Land(JsonObject action, Seconds delay)
 {
     co_await Wait(delay);
     for (const Ref<Object>& fighter : MainClass->formation->LhsUserList) {
-        fighter->Get<ActionPlayer>()->MyPlayList(action);
-        fighter->Get<ActionPlayer>()->PlaySelect();
+        fighter->Get<GvcActionSpliter>()->ReactToEnemy(action);
     }
     AffectToEnemy(action, false);
     co_await Wait(kMessageDelay);

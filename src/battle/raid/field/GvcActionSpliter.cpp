@@ -127,6 +127,14 @@ void GvcActionSpliter::EndFirstAction()
     MainClass->EnemyManager->AffectToEnemy(currentDelta, !currentDelta.GetBoolean("is_kill"));
 }
 
+void GvcActionSpliter::ReactToEnemy(const JsonObject& action)
+{
+    JsonObject guildAction = currentDelta;
+    MyPlayList(action);
+    PlaySelect();
+    currentDelta = std::move(guildAction);
+}
+
 void GvcActionSpliter::deadOrAlive()
 {
     if (myUID() != kSharedFigure) {

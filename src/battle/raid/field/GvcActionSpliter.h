@@ -14,6 +14,8 @@ public:
 
     void EndFirstAction() override;
     void deadOrAlive() override;
+    /// Plays what an enemy's action does to it. An action of its own that is under way goes on.
+    void ReactToEnemy(const JsonObject& action);
 
 protected:
     BattleLink& Link() const override;
