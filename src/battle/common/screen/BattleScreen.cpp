@@ -199,9 +199,14 @@ bool BattleScreen::IsBeforeBattle() const
 
 void BattleScreen::ErrorPopUpOpen(const std::string& text)
 {
+    PlayTapSound();
+    OpenError(StringUtil::HtmlToNative(StringUtil::StripJsonMetaChars(text)));
+}
+
+void BattleScreen::OpenError(const std::string& plainText)
+{
     const auto open = [&] {
-        PlayTapSound();
-        errorText->SetText(StringUtil::HtmlToNative(StringUtil::StripJsonMetaChars(text)));
+        errorText->SetText(plainText);
         ErrorPopup->SetActive(true);
     };
     dialogMediator->ShowDialog("error", open, Owned(this, [this] { errorClose(); }), true,

@@ -135,6 +135,8 @@ protected:
     virtual void allTimerManager();
     /// Sets what the command lock holds.
     virtual void SetCommandsUsable(bool isUsable);
+    /// The error pop-up, without its sound.
+    void OpenError(const std::string& plainText);
     /// Keeps a button from being pressed for a while.
     void Rest(const Ref<Button>& button, Seconds duration);
     /// Closes the lists and their pop-ups, and hides the buttons of the player's row.

@@ -1,6 +1,5 @@
 #include "battle/solo/screen/SoloBtnReceiver.h"
 
-#include "battle/common/screen/DialogMediator.h"
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/common/screen/SkillPanel.h"
 #include "battle/solo/link/SoloJsonHolder.h"
@@ -12,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr Seconds kErrorTime = 3s;
 
 std::vector<SolParam> MembersOn(const JsonObject& context, std::string_view side)
 {
@@ -78,13 +75,8 @@ void SoloBtnReceiver::setReload()
 
 void SoloBtnReceiver::ShowError(const std::string& error)
 {
-    const auto open = [&] {
-        PlayCloseSound();
-        errorText->SetText(error);
-        ErrorPopup->SetActive(true);
-    };
-    dialogMediator->ShowDialog("error", open, Owned(this, [this] { errorClose(); }), true,
-                               kErrorTime);
+    PlayCloseSound();
+    OpenError(error);
 }
 
 void SoloBtnReceiver::ShowSkipButtonDelayed()
