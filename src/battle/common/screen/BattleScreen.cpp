@@ -101,6 +101,19 @@ void BattleScreen::HideHpRecover(bool isVanguard) const
     (isVanguard ? FrontBtns : RearBtns)->SetActive(true);
 }
 
+void BattleScreen::DispDeadHpRecover(bool isVanguard) const
+{
+    HpRefill->SetActive(false);
+    HpRefillDead->SetActive(true);
+    WithdrawCommands(isVanguard);
+}
+
+void BattleScreen::HideDeadHpRecover(bool isVanguard) const
+{
+    HpRefillDead->SetActive(false);
+    HideHpRecover(isVanguard);
+}
+
 void BattleScreen::WithdrawCommands(bool isVanguard) const
 {
     skillPanel->SkillListCloseExe();

@@ -39,6 +39,11 @@ public:
     void OfferDeckChange(bool isVanguard) const;
     void DispHpRecover(bool isVanguard) const;
     void HideHpRecover(bool isVanguard) const;
+    /// These four are for a scene that has castles.
+    void DispDeadHpRecover(bool isVanguard) const;
+    void HideDeadHpRecover(bool isVanguard) const;
+    void CastleHealthSet(bool isActive) const { CastleHealthWrapper->SetActive(isActive); }
+    void DeadStatusSet(bool isActive) const { DeadUIWrapper->SetActive(isActive); }
 
     // Read-outs.
 
@@ -92,6 +97,11 @@ public:
     Ref<Object> VanIcon;
     Ref<Object> BackIcon;
     Ref<Object> HpRefill;
+    /// Absent without castles.
+    Ref<Object> HpRefillDead;
+    Ref<Object> CastleHealthWrapper;
+    Ref<Object> DeadUIWrapper;
+
     /// One of each for every row's set of buttons.
     std::vector<CommandBtnObj> attackGroups;
     std::vector<CommandBtnObj> skillGroups;

@@ -275,16 +275,3 @@ void UIBtnObjects::ShowRearSiegeButtons(bool isSiege) const
     RearSiegeBtns->SetActive(isSiege);
     RearBtns->SetActive(!isSiege);
 }
-
-void UIBtnObjects::DispDeadHpRecover(bool isVanguard) const
-{
-    HpRefill->SetActive(false);
-    HpRefillDead->SetActive(true);
-    WithdrawCommands(isVanguard);
-}
-
-void UIBtnObjects::HideDeadHpRecover(bool isVanguard) const
-{
-    HpRefillDead->SetActive(false);
-    HideHpRecover(isVanguard);
-}

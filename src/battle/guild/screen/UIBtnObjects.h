@@ -62,10 +62,6 @@ public:
 
     /// Swaps a rear guard's buttons for those of a siege, or back.
     void ShowRearSiegeButtons(bool isSiege) const;
-    void DispDeadHpRecover(bool isVanguard) const;
-    void HideDeadHpRecover(bool isVanguard) const;
-    void CastleHealthSet(bool isActive) const { CastleHealthWrapper->SetActive(isActive); }
-    void DeadStatusSet(bool isActive) const { DeadUIWrapper->SetActive(isActive); }
     void RightStatusHide() const { statusScreens.ShowRight(false); }
     void RightStatusShow() const { statusScreens.ShowRight(true); }
     void NormalModeStatusSet() const { statusScreens.LayOutNormal(); }
@@ -79,9 +75,6 @@ public:
 
     ScoreBoard score;
     StatusScreens statusScreens;
-    Ref<Object> HpRefillDead;
-    Ref<Object> CastleHealthWrapper;
-    Ref<Object> DeadUIWrapper;
     Ref<Object> BottomArea;
     Ref<Object> UtilArea;
     Ref<Button> NotifyBtn;

@@ -32,6 +32,16 @@ void PVBtnReceiver::ownRecover()
     Connector->HPrecoverReceiver();
 }
 
+void PVBtnReceiver::deadRecover() const
+{
+    Connector->HPDeadRecoverReceiver();
+}
+
+void PVBtnReceiver::cannonPush() const
+{
+    Connector->CannonReceiver();
+}
+
 void PVBtnReceiver::chatOn() const
 {
     PlayTapSound();

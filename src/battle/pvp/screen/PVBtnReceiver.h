@@ -11,6 +11,8 @@ public:
     /// Both rows attack alike, by the context's siege mode.
     void AttackPush(bool isVanguard) override;
     void ownRecover() override;
+    void deadRecover() const;
+    void cannonPush() const;
     void chatOn() const;
     void logOn() const;
     void omikujiOn() const;

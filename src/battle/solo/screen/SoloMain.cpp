@@ -53,6 +53,13 @@ void SoloMain::Initialize()
     After(kCoverTime, [this] { loading.SetShown(false); });
 }
 
+void SoloMain::forceUnitsToUpdateSelf() const
+{
+    for (const Ref<SoloActionSpliter>& unit : formation.Units()) {
+        unit->MyState();
+    }
+}
+
 void SoloMain::ExeActionSpliter()
 {
     StepQueue& steps = AllData->steps;
@@ -68,9 +75,7 @@ void SoloMain::ExeActionSpliter()
     if (steps.IsBusy()) {
         return;
     }
-    for (const Ref<SoloActionSpliter>& unit : units) {
-        unit->MyState();
-    }
+    forceUnitsToUpdateSelf();
     for (const Ref<SoloMonster>& monster : formation.RhsUserList) {
         monster->rhsDeadOrAlive();
     }

@@ -13,6 +13,8 @@ public:
     void Initialize();
     /// Starts the offered step on the unit that it names. An idle field shows the latest state.
     void ExeActionSpliter();
+    /// Shows every unit as the context has it.
+    void forceUnitsToUpdateSelf() const;
     void AutoRefresh();
     /// Shows the player's figures as the context has them.
     void playerStatus();
