@@ -131,4 +131,38 @@ TEST_F(ActionSpliterTest, ThePlainPlayerFlashesItsBeamStaysInLineAndKnowsNoMiss)
     EXPECT_NEAR(Find("2")->WorldPosition().y, Find("3")->WorldPosition().y, 1e-4);
 }
 
+TEST_F(ActionSpliterTest, TheClipsFlashesComeThreeTimesOnTheirBeat)
+{
+    Resources::RegisterTemplate("Sprites/ex_attack/fire", [](Object&) {});
+    Enter();
+    ActionSpliter& fighter = *Find<ActionSpliter>("2");
+    fighter.GetObject().SetPosition({0.2, 0.1});
+    fighter.AppearSiegeAttackMeteor("fire");
+    fighter.AppearSiegeBeamEffect(1);
+    // Each flash from its start, as seconds after the call.
+    const struct {
+        Seconds at;
+        bool shown;
+    } beats[] = {{0.45s, false}, {0.55s, true}, {0.8s, true},  {0.95s, false},
+                 {1.2s, true},   {1.5s, true},  {1.55s, false}};
+    Seconds now{};
+    for (const auto& beat : beats) {
+        RunFor(beat.at - now);
+        now = beat.at;
+        EXPECT_EQ(bool(Find("LeftMeteorHock/fire")), beat.shown) << now.count();
+        EXPECT_EQ(bool(Find("2/Flash")), beat.shown) << now.count();
+    }
+    EXPECT_EQ(fighter.GetObject().Position(), Vec2{});
+}
+
+TEST_F(ActionSpliterTest, ABeamsFlashesNeedNoLead)
+{
+    Enter();
+    Find<ActionSpliter>("2")->AppearBeamEffect(1);
+    Step();
+    EXPECT_TRUE(Find("2/Flash"));
+    RunFor(1.1s);
+    EXPECT_FALSE(Find("2/Flash"));
+}
+
 } // namespace

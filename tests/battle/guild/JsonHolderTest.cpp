@@ -206,6 +206,45 @@ TEST_F(JsonHolderTest, APollIsReadFromThePlayersOwnPart)
     EXPECT_EQ(http.Last("gvg/refresh_fact_v2").Query("revision"), "12.5");
 }
 
+TEST_F(JsonHolderTest, ClearedCardPicturesAreDownloadedAgainButOtherPicturesAreKept)
+{
+    Enter();
+    const Ref<Object> card = Find("bg_1");
+    const auto showBoth = [&] {
+        link->GetImg(card, "9001", 0s);
+        link->GetComboCutin(card, "9001");
+        RunFor(0.5s);
+    };
+    showBoth();
+    showBoth();
+    EXPECT_EQ(http.Count("img/card/m/9001.jpg"), 1);
+    link->CardImgClear();
+    showBoth();
+    EXPECT_EQ(http.Count("img/card/m/9001.jpg"), 2);
+    EXPECT_EQ(http.Count("img/gvg/cutin/9001_cutin.png"), 1);
+}
+
+TEST_F(JsonHolderTest, TheMembersAnswerGoesToOneOfItsTwoHandlers)
+{
+    Enter();
+    const struct {
+        const char* answer;
+        bool succeeds;
+    } cases[] = {
+        {R"({"gvg_fortune_num": "2"})", true}, {R"({"error": "x"})", false}, {"<html>", false}};
+    for (const auto& [answer, succeeds] : cases) {
+        http.On("gvg/gvg_fortune_info").Reply(answer);
+        std::string received;
+        bool failed = false;
+        link->Start(link->getGuildMembers(
+            [&](const JsonObject& info) { received = info.GetString("gvg_fortune_num"); },
+            [&] { failed = true; }));
+        RunFor(0.5s);
+        EXPECT_EQ(received, succeeds ? "2" : "") << answer;
+        EXPECT_EQ(failed, !succeeds) << answer;
+    }
+}
+
 TEST_F(JsonHolderTest, ABootWithoutAContextLeaves)
 {
     http.On("gvg/initialize_fact_v2").Reply(R"({"error":"x"})");

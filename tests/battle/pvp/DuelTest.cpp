@@ -1,6 +1,9 @@
 #include "battle/common/link/ISoloLink.h"
+#include "battle/pvp/field/PVActionSpliter.h"
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/pvp/scene/DuelScene.h"
+#include "battle/pvp/screen/PVBtnReceiver.h"
+#include "battle/pvp/screen/PVMain.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -253,6 +256,57 @@ TEST_F(DuelTest, APollMayLackItsContextButMustBeJson)
     EXPECT_EQ(http.Last("pvp/refresh_fact").QueryText(), "revision=120");
     http.Once("pvp/refresh_fact").Reply("");
     EXPECT_TRUE(Leaves());
+}
+
+TEST_F(DuelTest, WhatNoControlCallsStillPutsTheFieldRight)
+{
+    Enter();
+    context.Set("rhs", Side({11, 12}, 0));
+    Poll();
+    EXPECT_EQ(Find<Animator>("11")->StateName(), "idle");
+    const PVMain& main = *Find<PVMain>("GameManager");
+    main.ExeActionSpliter();
+    EXPECT_EQ(Find<Animator>("11")->StateName(), "knock_out");
+
+    main.toNormalMode();
+    EXPECT_EQ(Find("lhs_1")->Position(), Vec2(-0.34, 0.455));
+
+    const PVBtnReceiver& screen = *Find<PVBtnReceiver>("UIManager");
+    screen.FrontBtns->SetActive(false);
+    screen.HpRefill->SetActive(true);
+    main.DeadModeToNormalMode();
+    EXPECT_TRUE(screen.FrontBtns->IsActive());
+    EXPECT_FALSE(screen.HpRefill->IsActive());
+}
+
+TEST_F(DuelTest, ABeamBlinksAndAMeteorFallsOnTheLastTarget)
+{
+    Resources::RegisterTemplate("Sprites/ex_attack/fire", [](Object&) {});
+    Enter();
+    Poll({Strike("1", 2, 11)});
+    PVActionSpliter& fighter = *Find<PVActionSpliter>("2");
+    Object& beam = Instantiate("Beam");
+    beam.SetActive(false);
+    fighter.GetObject().SetPosition({0.1, 0.1});
+    fighter.AppearBeam(beam);
+    fighter.AppearMeteor("fire");
+    const struct {
+        Seconds at;
+        bool shown;
+    } beats[] = {{0.45s, false}, {0.6s, true}, {0.95s, false}, {1.2s, true}, {1.55s, false}};
+    Seconds now{};
+    for (const auto& beat : beats) {
+        RunFor(beat.at - now);
+        now = beat.at;
+        EXPECT_EQ(beam.IsActive(), beat.shown) << now.count();
+        const Ref<Object> meteor = Find("fire");
+        EXPECT_EQ(bool(meteor), beat.shown) << now.count();
+        if (meteor) {
+            EXPECT_EQ(meteor->Parent().Get(), Find("11")->Parent().Get());
+        }
+    }
+    RunFor(0.5s);
+    EXPECT_NEAR(fighter.GetObject().Position().x, 0, 1e-4);
 }
 
 TEST_F(DuelTest, AMarkedSceneSendsItsAttacksThroughTheSoloLink)

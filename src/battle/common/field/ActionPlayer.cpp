@@ -6,6 +6,8 @@
 #include "battle/common/link/BattleLink.h"
 #include "battle/common/screen/BattleScreen.h"
 #include "engine/data/Text.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Builder.h"
 #include "foundation/presentation/EffectAnimationController.h"
 #include "foundation/sound/Cue.h"
 
@@ -15,6 +17,13 @@ namespace {
 
 constexpr Seconds kArtReadyMessage = 0.1s;
 constexpr Seconds kArtTitleTime = 1.09s;
+constexpr int kFlashOrder = 50;
+
+/// When each flash goes up after the one before has gone, and how long it stays.
+constexpr struct {
+    Seconds pause;
+    Seconds shown;
+} kFlashTimes[] = {{0s, 0.167s}, {0s, 0.24s}, {0.22s, 0.4s}};
 
 /// The reactions that are not hits, by precedence.
 constexpr struct {
@@ -231,6 +240,59 @@ Routine ActionPlayer::PlaySpecialEffect(Ref<Object> root, int jobId, int effectC
 std::string ActionPlayer::UidOf(const JsonObject& entry)
 {
     return entry.Get("uid").AsText();
+}
+
+Routine ActionPlayer::ShowFlashes(Flash flash, Seconds lead)
+{
+    if (!flash.parent) {
+        co_return;
+    }
+    const Template authored = Resources::FindTemplate(flash.templatePath);
+    if (lead > 0s) {
+        co_await Wait(lead);
+    }
+    for (const auto& time : kFlashTimes) {
+        if (time.pause > 0s) {
+            co_await Wait(time.pause);
+        }
+        if (!flash.parent) {
+            co_return;
+        }
+        Ref<Object> piece;
+        if (authored) {
+            Object& made = Resources::Instantiate(flash.templatePath, flash.parent);
+            made.SetPosition(flash.position);
+            made.SetScale({flash.scale, flash.scale});
+            piece = made;
+        } else {
+            piece = Builder(*flash.parent)
+                        .Sprite("Flash", flash.picture, flash.position)
+                        .Scaled(flash.scale)
+                        .Sorted(SortingLayer::Effects, kFlashOrder);
+        }
+        piece->DestroyAfter(time.shown);
+        co_await Wait(time.shown);
+    }
+}
+
+Routine ActionPlayer::Blink(Ref<Object> flash, Seconds lead)
+{
+    if (lead > 0s) {
+        co_await Wait(lead);
+    }
+    for (const auto& time : kFlashTimes) {
+        if (time.pause > 0s) {
+            co_await Wait(time.pause);
+        }
+        if (!flash) {
+            co_return;
+        }
+        flash->SetActive(true);
+        co_await Wait(time.shown);
+        if (flash) {
+            flash->SetActive(false);
+        }
+    }
 }
 
 void ActionPlayer::TakeAction()

@@ -92,6 +92,20 @@ protected:
     /// The uid of an entry of one of an action's lists, which may be text or a number.
     static std::string UidOf(const JsonObject& entry);
 
+    /// A special attack's flash: the template if one is registered, else the picture.
+    struct Flash {
+        std::string templatePath;
+        std::string picture;
+        Ref<Object> parent;
+        Vec2 position;
+        float scale;
+    };
+    /// Puts up three flashes one after another, the first `lead` from now. Nothing without a
+    /// parent.
+    static Routine ShowFlashes(Flash flash, Seconds lead);
+    /// Shows and hides an object as `ShowFlashes` puts up its flashes.
+    static Routine Blink(Ref<Object> flash, Seconds lead);
+
     JsonObject currentDelta;
     EffectList EfList;
     int attackDamage = 0;

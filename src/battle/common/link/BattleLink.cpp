@@ -21,6 +21,7 @@ constexpr Vec2 kLowerLeft{0, 0};
 constexpr float kIconScale = 600;
 constexpr float kCutinScale = 260;
 constexpr float kBackgroundScale = 500;
+constexpr char kCardFolder[] = "card/m/";
 
 SpritePtr SpriteOf(const Result<TexturePtr>& texture, Vec2 pivot, float pixelsPerUnit)
 {
@@ -47,7 +48,14 @@ std::string BattleLink::Url(std::string_view path) const
 
 void BattleLink::GetImg(const Ref<Object>& cardCore, const std::string& cardId, Seconds delay)
 {
-    Start(ShowPicture(cardCore, {PicturePath("card/m/", cardId, ".jpg"), kIconScale, true, delay}));
+    Start(
+        ShowPicture(cardCore, {PicturePath(kCardFolder, cardId, ".jpg"), kIconScale, true, delay}));
+}
+
+void BattleLink::CardImgClear()
+{
+    const std::string cards = PicturePath(kCardFolder, "", "");
+    std::erase_if(spriteCache, [&](const auto& entry) { return entry.first.starts_with(cards); });
 }
 
 void BattleLink::GetArtIcon(const Ref<Object>& icon, const std::string& iconId)

@@ -20,6 +20,8 @@ public:
 
     /// A card's picture: from the cache at once, or `delay` after its download.
     void GetImg(const Ref<Object>& cardCore, const std::string& cardId, Seconds delay);
+    /// Forgets the cards' pictures, so that each is downloaded again when next asked for.
+    void CardImgClear();
     void GetArtIcon(const Ref<Object>& icon, const std::string& iconId);
     void GetSkillIcon(const Ref<Object>& icon, const std::string& iconId);
     /// The two cut-ins have their pivot at the lower left.

@@ -110,7 +110,10 @@ void BattleScreen::DispDeadHpRecover(bool isVanguard) const
 
 void BattleScreen::HideDeadHpRecover(bool isVanguard) const
 {
-    HpRefillDead->SetActive(false);
+    // A duel has no dead mode, and so no such panel.
+    if (HpRefillDead) {
+        HpRefillDead->SetActive(false);
+    }
     HideHpRecover(isVanguard);
 }
 

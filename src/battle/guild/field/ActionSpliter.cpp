@@ -100,6 +100,22 @@ void ActionSpliter::endSiegeAttack()
     MainClass->CsSpliter->CastleDamage();
 }
 
+void ActionSpliter::AppearBeamEffect(int)
+{
+    Start(ShowFlashes(BeamFlash(), 0s));
+}
+
+void ActionSpliter::AppearSiegeBeamEffect(int)
+{
+    After(kSiegeFlashLead, [this] { GetObject().SetPosition({}); });
+    Start(ShowFlashes(BeamFlash(), kSiegeFlashLead));
+}
+
+void ActionSpliter::AppearSiegeAttackMeteor(const std::string& effectname)
+{
+    Start(ShowFlashes(MeteorFlash(Find("LeftMeteorHock"), {}, effectname), kSiegeFlashLead));
+}
+
 void ActionSpliter::Dispatch(const std::string& type, int jobId, int effectCode)
 {
     isAttackTwice = false;
@@ -189,6 +205,17 @@ Ref<Object> ActionSpliter::EffectRoot(int effectCode, Ref<Object> meteorTarget) 
         return meteorTarget;
     }
     return Effect::IsEqualType(Effect::TYPE_BEAM, effectCode) ? Figure().FindChild("Job") : nullptr;
+}
+
+ActionPlayer::Flash ActionSpliter::BeamFlash() const
+{
+    return {"Sprites/ex_attack/effect", "Field/beam_flash", GetObject(), {0.5, 0.13}, 0.003};
+}
+
+ActionPlayer::Flash ActionSpliter::MeteorFlash(Ref<Object> target, Vec2 position,
+                                               std::string effectname)
+{
+    return {"Sprites/ex_attack/" + effectname, "Field/meteor_flash", target, position, 0.35};
 }
 
 Routine ActionSpliter::Strike(int jobId, int effectCode)

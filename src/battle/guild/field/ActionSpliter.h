@@ -13,6 +13,12 @@ public:
     void EndFirstAction() override;
     void deadOrAlive() override;
     void endSiegeAttack();
+    /// The beam's flashes at the figure. The clips pass the job, which changes nothing.
+    void AppearBeamEffect(int souldierID);
+    /// The same half a second later, from the figure's place in its slot.
+    void AppearSiegeBeamEffect(int souldierID);
+    /// A meteor's flashes on the castle: "Sprites/ex_attack/" + `effectname`, or the plain one.
+    void AppearSiegeAttackMeteor(const std::string& effectname);
     /// The double attack on its own, without an action behind it.
     Routine ShowDoubleAttack();
 
@@ -21,6 +27,7 @@ public:
 
 protected:
     static constexpr Seconds kAttackMessage = 3s;
+    static constexpr Seconds kSiegeFlashLead = 0.5s;
 
     BattleLink& Link() const override;
     BattleScreen& Screen() const override;
@@ -46,6 +53,8 @@ protected:
     void PlaySiegeClip(int effectCode) const;
     /// A beam comes from the figure and a meteor falls on `meteorTarget`; others have no root.
     Ref<Object> EffectRoot(int effectCode, Ref<Object> meteorTarget) const;
+    Flash BeamFlash() const;
+    static Flash MeteorFlash(Ref<Object> target, Vec2 position, std::string effectname = {});
 
     Ref<Main> MainClass;
 

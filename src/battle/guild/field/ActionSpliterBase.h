@@ -9,16 +9,10 @@ protected:
     ActionSpliterBase() { readsMisses = false; }
 
 private:
-    struct Flash;
-
     void MyState() override;
     Routine analyzeAttackDelta(int jobId, int effectCode) override;
     void analyzeSkillDelta() override { ActionPlayer::analyzeSkillDelta(); }
     void PlaySiegeAttack(int jobId, int effectCode) override;
-
-    Flash Beam() const;
-    static Flash Meteor(Ref<Object> target, Vec2 position);
-    static Routine ShowFlashes(Flash flash);
 };
 
 /// The plain player as a scene puts it on a fighter.

@@ -70,6 +70,8 @@ public:
     /// while another such check runs.
     Routine autoOmikujiFact(bool toRun);
     int fortune_num() const { return m_iFortuneNum; }
+    /// Asks for the fortune info. A refusal, or an answer that is no object, calls `onFailed`.
+    Routine getGuildMembers(AnswerHandler onSuccess, std::function<void()> onFailed);
 
     // Pictures.
 

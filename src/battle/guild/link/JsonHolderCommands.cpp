@@ -222,6 +222,18 @@ Task<JsonObject> JsonHolder::AskFortuneInfo()
     co_return info;
 }
 
+Routine JsonHolder::getGuildMembers(AnswerHandler onSuccess, std::function<void()> onFailed)
+{
+    const JsonObject info = co_await WWWClient::GetJson(Url("gvg_fortune_info"));
+    if (!info || !info.GetString("error").empty()) {
+        if (onFailed) {
+            onFailed();
+        }
+    } else if (onSuccess) {
+        onSuccess(info);
+    }
+}
+
 Routine JsonHolder::Omikujireceiver()
 {
     m_fPoolingInterval = POOLING_INTERVAL_LONG;

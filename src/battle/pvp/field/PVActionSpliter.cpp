@@ -16,6 +16,10 @@ constexpr Seconds kAttackMessage = 3s;
 constexpr Seconds kEffectDelay = 0.5s;
 constexpr Seconds kBeamMove = 0.7s;
 constexpr Seconds kBeamHold = 2s;
+constexpr Seconds kFlashLead = 0.5s;
+constexpr Seconds kBeamReturn = 0.4s;
+constexpr Vec2 kMeteorOffset{0.15, -0.182};
+constexpr float kMeteorScale = 0.35;
 
 } // namespace
 
@@ -62,6 +66,25 @@ void PVActionSpliter::EndFirstAction()
             fighter->Get<ActionPlayer>()->PlaySelect();
         }
     }
+}
+
+void PVActionSpliter::AppearBeam(Ref<Object> beam)
+{
+    Start(BlinkBeam(std::move(beam)));
+}
+
+void PVActionSpliter::AppearMeteor(const std::string& effectname)
+{
+    const Ref<Object> target = Target();
+    Start(ShowFlashes({"Sprites/ex_attack/" + effectname, "Field/meteor_flash",
+                       target ? target->Parent() : nullptr, kMeteorOffset, kMeteorScale},
+                      kFlashLead));
+}
+
+Routine PVActionSpliter::BlinkBeam(Ref<Object> beam)
+{
+    co_await Blink(std::move(beam), kFlashLead);
+    Tween::MoveTo(GetObject(), {}, kBeamReturn);
 }
 
 Routine PVActionSpliter::analyzeAttackDelta(int jobId, int effectCode)

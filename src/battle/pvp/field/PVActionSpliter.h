@@ -15,6 +15,10 @@ public:
 
     /// An enemy who has acted reacts too, along with the others.
     void EndFirstAction() override;
+    /// The clips call these. The beam is one of the figure's objects, which blinks before the
+    /// fighter steps back into its slot; a meteor's flashes fall where the last target stands.
+    void AppearBeam(Ref<Object> beam);
+    void AppearMeteor(const std::string& effectname);
 
     Ref<PVMain> MainClass;
 
@@ -28,4 +32,5 @@ private:
 
     bool TakesAction(const JsonObject& action) const override;
     Routine analyzeAttackDelta(int jobId, int effectCode) override;
+    Routine BlinkBeam(Ref<Object> beam);
 };

@@ -97,6 +97,13 @@ void PVFormation::RaiseHpBars(const std::vector<int>& tallJobs) const
     }
 }
 
+void PVFormation::RefreshFighters() const
+{
+    for (const Unit& unit : units) {
+        unit.fighter->Get<PVActionSpliter>()->ForceDataRefresh();
+    }
+}
+
 std::vector<Ref<Object>> PVFormation::Fighters() const
 {
     std::vector<Ref<Object>> fighters;

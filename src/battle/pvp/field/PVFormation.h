@@ -18,6 +18,8 @@ public:
     /// Takes in the members' points. One whom the context leaves out stays as he was.
     void Update(const JsonObject& context);
     void RaiseHpBars(const std::vector<int>& tallJobs) const;
+    /// Each fighter redraws its status and takes its standing or fallen pose.
+    void RefreshFighters() const;
 
     /// The own side's first.
     std::vector<Ref<Object>> Fighters() const;

@@ -1,5 +1,6 @@
 #include "battle/pvp/screen/PVMain.h"
 
+#include "battle/common/FighterLayout.h"
 #include "battle/common/screen/EternalArts.h"
 #include "battle/pvp/field/PVFormation.h"
 #include "battle/pvp/link/PVJsonHolder.h"
@@ -125,6 +126,22 @@ void PVMain::Redraw()
 void PVMain::setHPBar() const
 {
     formation->RaiseHpBars(AllData->adjustHpBar);
+}
+
+void PVMain::ExeActionSpliter() const
+{
+    formation->RefreshFighters();
+}
+
+void PVMain::toNormalMode() const
+{
+    FighterLayout::Place(formation->lhsList, FighterLayout::kSlotPositions);
+}
+
+void PVMain::DeadModeToNormalMode() const
+{
+    const int position = Context.GetObject("status").GetObject("player").GetInt("position");
+    uiManager->HideDeadHpRecover(position == 1);
 }
 
 void PVMain::UpdateBGM()

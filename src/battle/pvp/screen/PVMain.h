@@ -24,6 +24,12 @@ public:
     void SPIncrease(int in_sp);
 
     void setHPBar() const;
+    /// Has every fighter redraw its status and stand or fall by it.
+    void ExeActionSpliter() const;
+    /// Puts the own slots back where the five of a full row stand.
+    void toNormalMode() const;
+    /// Hides the recovery of a fallen guild and brings back the player's row's commands.
+    void DeadModeToNormalMode() const;
     /// Starts the battle's music, unless the game has been silent so far.
     static void UpdateBGM();
 
