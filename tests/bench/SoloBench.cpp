@@ -1,0 +1,98 @@
+#include "battle/solo/scene/SoloScene.h"
+#include "bench/Stretch.h"
+#include "engine/resources/Resources.h"
+#include "foundation/RegisterFoundation.h"
+#include "support/SampleContent.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+constexpr int kPlayer = 101;
+constexpr char kContext[] = R"({
+  "general": {"revision": 7, "time": 1000, "time_limit": 120500},
+  "deck": {"card_list": [{"card_mst_id": 1, "card_data_id": 9, "attribute": 2, "skill": {"sp": 30}}]}
+})";
+
+JsonObject Side(const std::vector<int>& uids)
+{
+    JsonObject members;
+    for (const int uid : uids) {
+        const JsonObject state{
+            {"hp", 900'000}, {"hp_max", 1'000'000}, {"member_rank", uid}, {"party_sequence", 1}};
+        members.Set(std::to_string(uid),
+                    JsonObject{{"solo_user_data", state},
+                               {"user_data", JsonObject{{"uid", uid}, {"job_mst_id", 1}}}});
+    }
+    return {{"guild", JsonObject{{"member", members}}}};
+}
+
+/// The player against a boss and two more monsters; each refresh brings the player's skill on all
+/// three and each monster's blow.
+class BusySolo : public SceneTest {
+public:
+    BusySolo()
+    {
+        Lumbra::RegisterFoundation();
+        Scenes::Register("Webview", [](Object&) {});
+        RegisterSolo();
+        const JsonObject player{{"uid", kPlayer},      {"position", 1},  {"hp", 900'000},
+                                {"hp_max", 1'000'000}, {"solo_sp", 100}, {"sp_max", 200}};
+        context.Set("status", JsonObject{{"player", player}});
+        context.Set("lhs", Side({kPlayer}));
+        context.Set("rhs", Side({1, 2, 3}));
+        http.On("img/*").Reply(SampleContent::Png());
+        http.On("js/util/enemy_rect.json").Reply("[{}]");
+        http.On("js/util/sol_rect.json").Reply(*Resources::FindText("Text/sol_rect"));
+        http.On("solo/*").Reply("{}");
+        http.On("solo/get_main_view_json_params").Reply(R"({"result":
+            {"battle_num": "3", "solo_data_id": "4", "polling_interval_time": 1}})");
+        http.On("solo/refresh_fact").Handle([this](const auto&) {
+            JsonObject answer{{"afterContext", context}};
+            if (next) {
+                answer.Set("delta", std::exchange(next, {}));
+            }
+            return answer;
+        });
+    }
+
+    void Begin()
+    {
+        OpenBundleScene("Solo");
+        Require(RunUntil([] { return !Find("OverallCover"); }, 5s), "the solo battle did not open");
+    }
+
+    void Round()
+    {
+        JsonArray onMonsters;
+        for (int uid = 1; uid <= 3; ++uid) {
+            onMonsters.Add(JsonObject{{"uid", uid}, {"damage", 4321}});
+        }
+        next = {StepOf(kPlayer, "大薙ぎ", "5", onMonsters)};
+        for (int uid = 1; uid <= 3; ++uid) {
+            next.Add(StepOf(uid, "", "1", {JsonObject{{"uid", kPlayer}, {"damage", 12}}}));
+        }
+        Require(RunUntil([this] { return !next; }, 5s), "the solo battle stopped refreshing");
+        RunFor(2s);
+    }
+
+    using WorldTest::errors;
+
+private:
+    static JsonObject StepOf(int actor, const char* message, const char* type, JsonArray hits)
+    {
+        return {{"uid", std::to_string(actor)},
+                {"guild_data_id", actor >= kPlayer ? "1" : "2"},
+                {"action_type", type},
+                {"message", message},
+                {"attacked_user_list", std::move(hits)}};
+    }
+
+    void TestBody() override {}
+
+    JsonObject context = JsonObject::Parse(kContext);
+    JsonArray next;
+};
+
+const int registered = RegisterStretch<BusySolo>("solo", 12);
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "bench/Stretch.h"
+
+#include "desktop/GlRenderer.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+
+#include <algorithm>
+
+namespace {
+
+/// The frame of a 60 Hz screen.
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kLeastSpeedUp = 100;
+constexpr double kMostFrameShare = 0.1;
+constexpr std::size_t kMostDrawCalls = 150;
+constexpr double kMostDrawingShare = 2;
+/// How often each way of drawing the busiest frame is timed; the fastest counts.
+constexpr int kDrawingRuns = 15;
+
+double SecondsSince(FrameMeter::Clock::time_point start)
+{
+    return std::chrono::duration<double>(FrameMeter::Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(rank));
+    return values[rank];
+}
+
+/// The fastest of some runs of `draw`.
+double Fastest(const std::function<void()>& draw)
+{
+    double fastest = 1e9;
+    for (int run = 0; run < kDrawingRuns; ++run) {
+        const auto start = FrameMeter::Clock::now();
+        draw();
+        fastest = std::min(fastest, SecondsSince(start));
+    }
+    return fastest;
+}
+
+/// The same quads as `list`, each with its state, added one by one as a renderer without a scene
+/// would.
+void AddBareQuads(const DrawList& list, DrawList& bare)
+{
+    constexpr std::size_t kIndicesPerQuad = 6;
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    for (const DrawCall& call : list.Calls()) {
+        for (std::uint32_t i = call.firstIndex; i < call.firstIndex + call.indexCount;
+             i += kIndicesPerQuad) {
+            const std::uint32_t first = indices[i];
+            bare.BeginShape();
+            bare.AddQuad(call.state, {vertices[first], vertices[first + 1], vertices[first + 2],
+                                      vertices[first + 3]});
+        }
+    }
+}
+
+} // namespace
+
+struct GlBench::Parts {
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    std::unique_ptr<QOpenGLFramebufferObject> picture;
+    std::unique_ptr<GlRenderer> renderer;
+};
+
+GlBench::GlBench()
+{
+    static int argc = 1;
+    static char name[] = "lumbra-bench";
+    static char* argv[] = {name, nullptr};
+    // Left to the end of the process, after every window and context.
+    static const auto* application = new QGuiApplication(argc, argv);
+    static_cast<void>(application);
+    parts_ = std::make_unique<Parts>();
+    parts_->surface.create();
+    if (!parts_->context.create() || !parts_->context.makeCurrent(&parts_->surface)) {
+        return;
+    }
+    const QSize size(static_cast<int>(Screen::kReferenceSize.x),
+                     static_cast<int>(Screen::kReferenceSize.y));
+    parts_->picture = std::make_unique<QOpenGLFramebufferObject>(size);
+    parts_->picture->bind();
+    parts_->renderer = std::make_unique<GlRenderer>();
+}
+
+GlBench::~GlBench()
+{
+    if (parts_->renderer) {
+        parts_->context.makeCurrent(&parts_->surface);
+        parts_->renderer.reset();
+        parts_->picture.reset();
+        parts_->context.doneCurrent();
+    }
+}
+
+bool GlBench::IsReady() const
+{
+    return parts_->renderer != nullptr;
+}
+
+void GlBench::Render(const DrawList& list)
+{
+    parts_->renderer->Render(list, parts_->picture->size());
+    parts_->context.functions()->glFinish();
+}
+
+void FrameMeter::OnLateUpdate()
+{
+    if (gl) {
+        const DrawList& list = Service<Renderer>().Draw();
+        if (list.Indices().size() / 6 > mostQuads) {
+            mostQuads = list.Indices().size() / 6;
+            MeasureDrawing(list);
+        }
+        return;
+    }
+    mostDrawCalls = std::max(mostDrawCalls, Service<Renderer>().Draw().Calls().size());
+    if (started_) {
+        const double frame = SecondsSince(last_);
+        frameSeconds.push_back(frame);
+        realSeconds += frame;
+        gameSeconds += Time::RealDelta().count();
+    }
+    started_ = true;
+    last_ = Clock::now();
+}
+
+void FrameMeter::MeasureDrawing(const DrawList& list)
+{
+    DrawList bare;
+    sceneDrawSeconds = Fastest([this] { gl->Render(Service<Renderer>().Draw()); });
+    bareDrawSeconds = Fastest([&] {
+        bare.Clear();
+        AddBareQuads(list, bare);
+        bare.Finish();
+        gl->Render(bare);
+    });
+    Service<Renderer>().Draw();
+}
+
+void Require(bool holds, const char* what)
+{
+    if (!holds) {
+        throw std::runtime_error(what);
+    }
+}
+
+FrameMeter& AddFrameMeter()
+{
+    return Instantiate("FrameMeter").Add<FrameMeter>();
+}
+
+void ReportFrames(benchmark::State& state, const FrameMeter& meter)
+{
+    const double speedUp = meter.gameSeconds / std::max(meter.realSeconds, 1e-9);
+    const double slowFrame = Percentile(meter.frameSeconds, 0.99);
+    state.counters["x_real_time"] = speedUp;
+    state.counters["x_needed"] = kLeastSpeedUp;
+    state.counters["p99_ms"] = slowFrame * 1000;
+    state.counters["p99_most_ms"] = kFrameSeconds * kMostFrameShare * 1000;
+    state.counters["frames"] = static_cast<double>(meter.frameSeconds.size());
+    state.counters["draw_calls"] = static_cast<double>(meter.mostDrawCalls);
+    state.counters["draw_calls_most"] = static_cast<double>(kMostDrawCalls);
+    if (meter.frameSeconds.empty()) {
+        state.SkipWithError("no frame was measured");
+    } else if (speedUp < kLeastSpeedUp) {
+        state.SkipWithError("the stretch runs slower than a hundred times real time");
+    } else if (slowFrame > kFrameSeconds * kMostFrameShare) {
+        state.SkipWithError("the 99th-percentile frame takes more than a tenth of a frame");
+    } else if (meter.mostDrawCalls > kMostDrawCalls) {
+        state.SkipWithError("a frame took too many draw calls");
+    }
+}
+
+void ReportDrawing(benchmark::State& state, const FrameMeter& meter)
+{
+    state.counters["quads"] = static_cast<double>(meter.mostQuads);
+    state.counters["scene_ms"] = meter.sceneDrawSeconds * 1000;
+    state.counters["bare_ms"] = meter.bareDrawSeconds * 1000;
+    const double share = meter.sceneDrawSeconds / std::max(meter.bareDrawSeconds, 1e-9);
+    state.counters["x_bare"] = share;
+    state.counters["x_bare_most"] = kMostDrawingShare;
+    if (meter.mostQuads == 0) {
+        state.SkipWithError("nothing was drawn");
+    } else if (share > kMostDrawingShare) {
+        state.SkipWithError("the scene draws its busiest frame more than twice as slowly as bare "
+                            "quads");
+    }
+}
