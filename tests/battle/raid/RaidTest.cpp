@@ -1,12 +1,19 @@
 #include "battle/raid/enemy/GvcEnemyBoss.h"
+#include "battle/raid/field/GvcActionSpliter.h"
 #include "battle/raid/link/GvcDeltas.h"
+#include "battle/raid/link/GvcJsonHolder.h"
 #include "battle/raid/scene/RaidScene.h"
 #include "battle/raid/screen/GvcMain.h"
+#include "battle/raid/screen/GvcUIBtnObjects.h"
+#include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Builder.h"
 #include "foundation/RegisterFoundation.h"
+#include "foundation/platform/WebviewSchedule.h"
 #include "foundation/util/Timecop.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
+#include "support/SoundLog.h"
 
 #include <gmock/gmock.h>
 
@@ -229,6 +236,42 @@ TEST_F(RaidTest, ARaidThatWasWonBeforeItsBootReachesTheEnding)
     OpenBundleScene("GVC");
     EXPECT_TRUE(Leaves());
     EXPECT_EQ(http.Count("gvc/refresh_fact"), 0);
+}
+
+TEST_F(RaidTest, ASiegeAttackThatNoRaidSendsStillPlaysAndShowsItsDamage)
+{
+    Enter();
+    Poll();
+    const Label& readout =
+        Builder(Instantiate("r_side_damage_castle")).Label("damage_score", {}).Get<Label>();
+    GvcActionSpliter& fighter = *Find<GvcActionSpliter>("101");
+    fighter.MyPlayList(JsonObject::Parse(
+        R"({"message": "砲撃", "attacked_user_list": {"0": {"uid": 1, "damage": 4321}}})"));
+    fighter.analyzeSiegeAttackDelta();
+    EXPECT_EQ(readout.Text(), "4321");
+    EXPECT_EQ(Find<Animator>("101")->StateName(), "front_siege_attack");
+    EXPECT_TRUE(RunUntil([] { return Ui::TextOf("MessagePopup/MessageText") == "砲撃"; }, 4s));
+}
+
+TEST_F(RaidTest, TheOperationsNoControlCallsGreyCardsTapAndLeaveForTheResult)
+{
+    context.Set("deck", JsonObject::Parse(R"({"card_list": [{"card_mst_id": 7, "card_data_id": 1,
+                    "attribute": 1, "skill": {"sp": 30}}]})"));
+    SoundLog sounds;
+    Enter();
+    Poll();
+    Tap("FrontSkillBtn");
+    ASSERT_TRUE(Ui::IsTappable("Card1/CardListener"));
+    Find<GvcMain>("GameManager")->SPIncrease(10);
+    Step();
+    EXPECT_FALSE(Ui::IsTappable("Card1/CardListener"));
+
+    Find<GvcUIBtnObjects>("UI_root_Canvas")->omikujiOn();
+    EXPECT_TRUE(sounds.Played("SE_TAP_04"));
+
+    Find<GvcJsonHolder>("JsonDataHolder")->MoveToResultPage();
+    EXPECT_TRUE(Leaves());
+    EXPECT_EQ(Service<Lumbra::WebviewSchedule>().visitSceduleUrl, "http://game.test/gvc/result/");
 }
 
 TEST_F(RaidTest, AnIncompleteContextLeavesWithoutPolling)

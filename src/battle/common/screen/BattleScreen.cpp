@@ -7,6 +7,7 @@
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/common/screen/SkillPanel.h"
 #include "engine/render/Groups.h"
+#include "fortune/OmikujiManager.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/util/StringUtil.h"
 #include "shell/Navigation.h"
@@ -106,6 +107,14 @@ void BattleScreen::DispDeadHpRecover(bool isVanguard) const
     HpRefill->SetActive(false);
     HpRefillDead->SetActive(true);
     WithdrawCommands(isVanguard);
+}
+
+void BattleScreen::omikujiOn()
+{
+    PlayTapSound();
+    if (const Ref<OmikujiManager> panel = GetObject().Get<OmikujiManager>()) {
+        panel->OmikujiEnable();
+    }
 }
 
 void BattleScreen::HideDeadHpRecover(bool isVanguard) const

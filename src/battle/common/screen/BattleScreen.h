@@ -27,6 +27,8 @@ public:
     /// Locks the attack buttons and the skill's for `waitingTime`. Each lock ends on its own.
     void BtnDisable();
     void HomeButtonPush();
+    /// Opens the fortune panel on this object, if it has one.
+    void omikujiOn();
     /// Shows the buttons and the mark of a row; any other number changes nothing.
     void UIPositionSet(int position) const;
     /// Hides the buttons and marks of every row.

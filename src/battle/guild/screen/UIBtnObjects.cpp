@@ -104,12 +104,6 @@ void UIBtnObjects::logOn()
     ChatPanel->SetActive(false);
 }
 
-void UIBtnObjects::omikujiOn()
-{
-    PlayTapSound();
-    GetObject().Get<OmikujiManager>()->OmikujiEnable();
-}
-
 void UIBtnObjects::notifyToMember()
 {
     PlayTapSound();

@@ -26,7 +26,6 @@ public:
     /// Opens the chat; a rule battle has none, and opens the log.
     void chatOn();
     void logOn();
-    void omikujiOn();
     void notifyToMember();
     void setReload();
     void changeVnaguardPanelOpen();

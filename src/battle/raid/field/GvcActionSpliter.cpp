@@ -121,6 +121,24 @@ void GvcActionSpliter::Strike(const std::string& clip, int jobId, int effectCode
     }
 }
 
+void GvcActionSpliter::analyzeSiegeAttackDelta()
+{
+    ShowCastleDamage();
+    PlayOnFigure("front_siege_attack");
+    popupMessage(Style().siegeMessage);
+}
+
+void GvcActionSpliter::ShowCastleDamage() const
+{
+    const Ref<Object> castle = Find("r_side_damage_castle");
+    const JsonObject hit = currentDelta.GetObject("attacked_user_list").GetObject("0");
+    if (castle && hit) {
+        castle->FindDescendant("damage_score")
+            ->Get<Label>()
+            ->SetText(NumberText(hit.Get("damage").AsNumber()));
+    }
+}
+
 void GvcActionSpliter::EndFirstAction()
 {
     ActionPlayer::EndFirstAction();

@@ -16,6 +16,9 @@ public:
     void deadOrAlive() override;
     /// Plays what an enemy's action does to it. An action of its own that is under way goes on.
     void ReactToEnemy(const JsonObject& action);
+    /// An attack on a castle, which a raid never sends: the damage goes to the castle's read-out
+    /// where the scene has one.
+    virtual void analyzeSiegeAttackDelta();
 
 protected:
     BattleLink& Link() const override;
@@ -37,6 +40,7 @@ protected:
     /// The clip, the message and the job's special effect. A meteor has a clip of its own.
     void Strike(const std::string& clip, int jobId, int effectCode, const char* gameMode);
     bool IsPlayer() const;
+    void ShowCastleDamage() const;
 
     Ref<GvcMain> MainClass;
 };

@@ -27,11 +27,24 @@ bool GvcBackActionSpliter::TakesAction(const JsonObject& action) const
 
 void GvcBackActionSpliter::Dispatch(const std::string& type, int jobId, int effectCode)
 {
-    Figure().GetBelow<SolderLoad>()->Initialize(Member() ? std::to_string(Member()->jobMstId) : "",
-                                                Link(), false);
+    Dress();
     // The figure's clips end the action through the figure's own player.
     Figure().Get<GvcActionSpliter>()->MyPlayList(currentDelta);
     GvcActionSpliter::Dispatch(type, jobId, effectCode);
+}
+
+void GvcBackActionSpliter::analyzeSiegeAttackDelta()
+{
+    Dress();
+    ShowCastleDamage();
+    PlayOnFigure("back_siege_attack");
+    popupMessage(Style().siegeMessage);
+}
+
+void GvcBackActionSpliter::Dress() const
+{
+    Figure().GetBelow<SolderLoad>()->Initialize(Member() ? std::to_string(Member()->jobMstId) : "",
+                                                Link(), false);
 }
 
 Routine GvcBackActionSpliter::analyzeAttackDelta(int jobId, int effectCode)

@@ -18,6 +18,7 @@ public:
     };
 
     void deadOrAlive() override {}
+    void analyzeSiegeAttackDelta() override;
 
 private:
     void OnStart() override {}
@@ -29,4 +30,6 @@ private:
     Routine analyzeAttackDelta(int jobId, int effectCode) override;
     void analyzeArtEffectDelta() override;
     static Routine ApperEffect(Ref<Object> flash);
+    /// Dresses the shared figure in this member's job.
+    void Dress() const;
 };

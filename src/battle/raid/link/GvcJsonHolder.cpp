@@ -216,3 +216,8 @@ void GvcJsonHolder::MoveToEndingPage() const
 {
     Lumbra::Navigation::LeaveForPage(battle_type + "/ending/");
 }
+
+void GvcJsonHolder::MoveToResultPage() const
+{
+    Lumbra::Navigation::LeaveForPage(battle_type + "/result/");
+}

@@ -17,6 +17,8 @@ public:
     /// entry.
     void Reboot(bool doStageTransition);
     void MoveToEndingPage() const;
+    /// Leaves for the raid's result page; nothing in the raid goes there by itself.
+    void MoveToResultPage() const;
 
     void AttackActionReceiver();
     void SkillActionReceiver(const std::string& cardDataId) { Start(SkillFact(cardDataId)); }

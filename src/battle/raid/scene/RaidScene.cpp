@@ -35,7 +35,10 @@ constexpr ChangeVanguard::Wording kWording{"(消費SPなし<size=20>※開始10�
 void BuildFighter(Builder fighter)
 {
     Animator& clips = Field::BuildFighter(fighter);
-    Field::BindFighter(clips, fighter.Add<GvcActionSpliter>());
+    auto& player = fighter.Add<GvcActionSpliter>();
+    Field::BindFighter(clips, player);
+    // A raid has no castle to take the blow of a siege attack.
+    clips.On("endSiegeAttack", player, [](const JsonValue&) {});
     for (const auto& flash : GvcBackActionSpliter::kFlashes) {
         fighter.Sprite(flash.name, "Field/skill_effect", {0.12, 0.14}, 60).Hidden();
     }

@@ -135,6 +135,12 @@ void GvcMain::SPCutBack(int cut_sp)
     cardReset();
 }
 
+void GvcMain::SPIncrease(int in_sp)
+{
+    sp = in_sp;
+    cardReset();
+}
+
 void GvcMain::cardReset() const
 {
     SkillPanel& hand = *uiObjects->skillPanel;

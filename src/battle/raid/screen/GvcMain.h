@@ -27,6 +27,8 @@ public:
     void LoadOff() const { loading.LoadingIcon->SetActive(false); }
     /// Only decides which cards are greyed; the next frame has the context's points again.
     void SPCutBack(int cut_sp);
+    /// Only greys the cards by the points given; the next context has its own again.
+    void SPIncrease(int in_sp);
     /// Shows the buttons and the formation of the player's row.
     void PlacePlayer();
 
