@@ -11,12 +11,16 @@ const { Combat, action, comboChain } = require('../battle/combat');
 const { Fortunes } = require('../battle/fortunes');
 
 const LENGTH_MS = 300000;
+/** The timed variant's clock runs out long before the boss falls. */
+const TIMED_LENGTH_MS = 45000;
 const POWER = 1000;
 const PLAYER_HP = 5000;
 const SP_PER_ATTACK = 5;
 const RECOVERIES = 1;
 const RAGE_FACTOR = 1.5;
 const SHORT_HP_SHARE = 0.06;
+/** In the deadly variant the boss strikes every turn, and each blow all but fells the player. */
+const DEADLY_FORCE = 4.5;
 /** The turns after which an assist arrives. */
 const ASSIST_TURNS = [2, 5];
 const ARRIVAL = '7';
@@ -34,6 +38,13 @@ const MONSTERS = [
   { name: '小鬼', picture: 'imp', hp: 2400, every: 2, force: 0.7 },
   { name: '化け提灯', picture: 'lantern', hp: 2400, every: 4, force: 0.9 },
 ];
+
+/** What the result page says of each way of losing. */
+const LOSSES = {
+  retreat: ['鬼を取り逃がした。', 'The demon got away.'],
+  fall: ['力尽きて倒れた。', 'You fell before the demon.'],
+  time: ['時間切れで鬼を取り逃がした。', 'Time ran out, and the demon got away.'],
+};
 
 const cutOf = (size) => ({ rect: { x: 0, y: 0 }, pivot: { x: 0.5, y: 0.06 }, width: size, height: size });
 const CUTS = [{ boss: cutOf(512), boss_red: cutOf(512), enemy: cutOf(256), enemy_red: cutOf(256) }];
@@ -67,19 +78,22 @@ class Hunt {
   #revision = 1;
   #recoveries = RECOVERIES;
   #hasRetreated = false;
+  #hasFallen = false;
 
   constructor({ player, options }, { clock, random }) {
     this.#clock = clock;
     this.#random = random;
     this.#combat = new Combat(random, POWER);
-    this.#endsAt = clock.now() + LENGTH_MS;
+    this.#endsAt = clock.now() + (options.timed ? TIMED_LENGTH_MS : LENGTH_MS);
     this.party = new Army(HOME_GUILD_ID, { hp: PLAYER_HP, player, size: 1 + ASSIST_TURNS.length });
     this.#reserves = this.party.fighters.splice(1);
     [this.me] = this.party.fighters;
     this.monsters = MONSTERS.map((kind, index) => {
       const hp = Math.round(kind.hp * (options.short ? SHORT_HP_SHARE : 1));
       const uid = index + 1;
-      return { ...kind, uid, side: 'rhs', job: 1, img: `/${PICTURES}/${kind.picture}.png`, hp, hpMax: hp, morale: 0, count: kind.every };
+      const deadly = options.deadly && index === 0 ? { every: 1, force: DEADLY_FORCE } : {};
+      const monster = { ...kind, ...deadly, uid, side: 'rhs', job: 1, img: `/${PICTURES}/${kind.picture}.png`, hp, hpMax: hp, morale: 0 };
+      return { ...monster, count: monster.every };
     });
     [this.boss] = this.monsters;
     this.annals = new Annals(clock);
@@ -89,8 +103,15 @@ class Hunt {
   /** Undefined while the fight goes on. */
   get isWon() {
     if (this.boss.hp === 0) return true;
-    const isBeaten = this.me.hp === 0 && this.#recoveries === 0;
-    return isBeaten || this.#hasRetreated || this.#clock.now() >= this.#endsAt ? false : undefined;
+    return this.lossCause === undefined ? undefined : false;
+  }
+
+  /** 'retreat', 'fall' or 'time' once the hunt is lost. */
+  get lossCause() {
+    if (this.#hasRetreated) return 'retreat';
+    if (this.#hasFallen) return 'fall';
+    if (this.#clock.now() >= this.#endsAt) return 'time';
+    return undefined;
   }
 
   get #isEnraged() {
@@ -203,6 +224,7 @@ class Hunt {
       steps.push(this.#step(monster, this.#combat.attack(monster, target, monster.force * (isRaging ? RAGE_FACTOR : 1))));
     }
     if (this.me.hp === 0) this.#orders = [];
+    this.#hasFallen = this.me.hp === 0 && this.#recoveries === 0;
     return steps;
   }
 
@@ -279,7 +301,7 @@ module.exports = ({ clock, random, content }) => {
     return {
       ...page,
       outcome: hunt.isWon ? 'win' : 'lose',
-      message: hunt.isWon ? ['鬼を討ち取った！', 'The demon is slain!'] : ['鬼を取り逃がした。', 'The demon got away.'],
+      message: hunt.isWon ? ['鬼を討ち取った！', 'The demon is slain!'] : LOSSES[hunt.lossCause],
       rows: [['手数', 'Turns', hunt.turn], ['鬼に与えた傷', 'Damage to the boss', hunt.boss.hpMax - hunt.boss.hp]],
     };
   }
@@ -288,7 +310,11 @@ module.exports = ({ clock, random, content }) => {
     menu: [{
       id: 'solo', order: 50, title: '討伐', english: 'Hunt a demon, turn by turn',
       mark: '鬼', colour: 'vermilion', scene: 'Solo',
-      variants: [{ id: 'solo-short', title: '短期', english: 'Short', options: { short: '1' } }],
+      variants: [
+        { id: 'solo-short', title: '短期', english: 'Short', options: { short: '1' } },
+        { id: 'solo-deadly', title: '死闘', english: 'Deadly', options: { deadly: '1' } },
+        { id: 'solo-timed', title: '時限', english: 'Timed', options: { timed: '1' } },
+      ],
       onOpen({ player, options }) {
         hunts.delete(player.uid);
         return { door_status: options.short ? 0 : 1 };

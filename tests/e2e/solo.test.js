@@ -38,3 +38,34 @@ test('a hunt is lost by retreating, after a fortune and a look at the log', () =
     for (const button of taps) await game.tapWhenReady(button);
     assert.match(await resultText(game), /got away/);
   }));
+
+test('a deadly hunt is lost by falling again after the recovery', () =>
+  playtest(async (rig) => {
+    const game = await rig.launchToHome();
+    await rig.speed(4);
+    await game.openEntry('solo-deadly');
+
+    const attackUntil = (name) => async () => {
+      if (await game.find(name)) return true;
+      await game.tryTap('FrontAttackBtn');
+      return false;
+    };
+    await game.waitFor('the player to fall', attackUntil('HpRefillBtn'), { timeout: 90_000 });
+    await game.tapWhenReady('HpRefillBtn');
+    await game.waitForObject('FrontAttackBtn');
+
+    await game.waitFor('the hunt to be lost', attackUntil('solo_lose_anim'), { timeout: 90_000 });
+    assert.match(await resultText(game), /You fell before the demon/);
+  }));
+
+test('a timed hunt is lost when its clock runs out', () =>
+  playtest(async (rig) => {
+    const game = await rig.launchToHome();
+    await rig.speed(4);
+    await game.openEntry('solo-timed');
+
+    await game.waitForText(/^0:[0-3]\d$/);
+    await game.waitForObject('solo_lose_anim', { timeout: 60_000 });
+    assert.equal(await game.text('BattleTimer'), '0:00');
+    assert.match(await resultText(game), /Time ran out/);
+  }));

@@ -38,3 +38,39 @@ test('the win is told only after the killing blow has had its time', async (t) =
   clock.advance(15000);
   assert.equal((await refresh()).afterContext.is_win, true);
 });
+
+test('a deadly hunt is lost by falling once more after the one recovery', async (t) => {
+  const { clock, player, refresh } = await startHunt(t, 'solo-deadly');
+  const me = async () => (await refresh()).afterContext.status.player;
+  const fightUntilFallen = async () => {
+    for (let turn = 0; turn < 10 && (await me()).hp > 0; turn += 1) {
+      assert.equal((await player.json('solo/attack_fact')).error, '');
+      await refresh();
+      clock.advance(20000);
+    }
+    assert.equal((await me()).hp, 0);
+  };
+
+  await fightUntilFallen();
+  assert.equal((await refresh()).afterContext.is_lose, false);
+  assert.equal((await player.json('solo/recovery_fact')).error, '');
+  await refresh();
+  assert.ok((await me()).hp > 0);
+  clock.advance(20000);
+
+  await fightUntilFallen();
+  assert.equal((await refresh()).afterContext.is_lose, true);
+  assert.notEqual((await player.json('solo/recovery_fact')).error, '');
+  assert.match(await player.text('solo/?is_battle_retry=1'), /You fell before the demon/);
+});
+
+test('a timed hunt is lost when its clock runs out, and says so', async (t) => {
+  const { clock, player, refresh } = await startHunt(t, 'solo-timed');
+  const { general } = (await refresh()).afterContext;
+  assert.equal(general.time_limit - general.time, 45000);
+  clock.advance(44000);
+  assert.equal((await refresh()).afterContext.is_lose, false);
+  clock.advance(1000);
+  assert.equal((await refresh()).afterContext.is_lose, true);
+  assert.match(await player.text('solo/?is_battle_retry=1'), /Time ran out/);
+});
