@@ -2,6 +2,7 @@
 
 #include "battle/common/scene/HudBuilders.h"
 #include "battle/common/screen/ArtPanel.h"
+#include "battle/common/screen/DialogMediator.h"
 #include "battle/common/screen/AspectFit.h"
 #include "battle/common/screen/EternalArts.h"
 #include "battle/common/screen/SkillPanel.h"
@@ -173,6 +174,41 @@ TEST_F(BattleScreenTest, AnErrorReplacesTheLastAndClosesByTimeOrTap)
     screen->ErrorPopUpOpen("again");
     TapScreen();
     EXPECT_FALSE(Find("ErrorPopup"));
+}
+
+TEST_F(BattleScreenTest, DialogsCloseByNameThenKeyThenTime)
+{
+    using Log = std::vector<std::string>;
+    Log log;
+    const auto show = [&](const std::string& name, bool anyKeyClose, Seconds timeout) {
+        screen->dialogMediator->ShowDialog(
+            name, [&log, name] { log.push_back("open " + name); },
+            [&log, name] { log.push_back("close " + name); }, anyKeyClose, timeout);
+    };
+
+    show("error", true, 3s);
+    show("kept", false, 0s);
+    RunFor(2s);
+    show("error", true, 3s);
+    EXPECT_EQ(log, (Log{"open error", "open kept", "close error", "open error"}));
+    log.clear();
+    RunFor(2.9s);
+    EXPECT_EQ(log, Log{});
+    RunFor(0.2s);
+    EXPECT_EQ(log, Log{"close error"});
+
+    log.clear();
+    show("due", false, 0.001s);
+    show("first", true, 0s);
+    show("second", true, 0s);
+    TapScreen();
+    EXPECT_EQ(log, (Log{"open due", "open first", "open second", "close first", "close second",
+                        "close due"}));
+
+    log.clear();
+    RunFor(10s);
+    show("kept", false, 0s);
+    EXPECT_EQ(log, (Log{"close kept", "open kept"}));
 }
 
 TEST_F(BattleScreenTest, AUsedCardCoversTheOthersForTheCoolDown)

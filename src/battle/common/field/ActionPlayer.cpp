@@ -1,5 +1,6 @@
 #include "battle/common/field/ActionPlayer.h"
 
+#include "battle/common/AffectList.h"
 #include "battle/common/Command.h"
 #include "battle/common/field/AttackEffectPlayer.h"
 #include "battle/common/field/Cutins.h"
@@ -85,10 +86,9 @@ void ActionPlayer::MyPlayList(const JsonObject& action)
         }
     }
     for (const auto& reaction : kReactions) {
-        EfList.*reaction.flag =
-            std::ranges::any_of(action.GetObject(reaction.list), [this](const JsonMember& entry) {
-                return UidOf(entry.value.AsObject()) == myUID();
-            });
+        EfList.*reaction.flag = std::ranges::any_of(
+            AffectListGenerate(action.GetObject(reaction.list)),
+            [this](const JsonObject& entry) { return UidOf(entry) == myUID(); });
     }
 }
 

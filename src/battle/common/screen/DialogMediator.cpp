@@ -22,14 +22,17 @@ void DialogMediator::ShowDialog(std::string name, const Action& open, Action clo
 
 void DialogMediator::OnUpdate()
 {
-    const bool isKeyDown = Service<Input>().AnyKeyDown();
-    CloseIf([=](const DialogSpec& dialog) {
-        return (isKeyDown && dialog.anyKeyClose) || dialog.HasTimedOut();
-    });
+    // A key closes its dialogs before the time-outs of the same frame are looked at.
+    if (Service<Input>().AnyKeyDown()) {
+        CloseIf([](const DialogSpec& dialog) { return dialog.anyKeyClose; });
+    }
+    CloseIf([](const DialogSpec& dialog) { return dialog.HasTimedOut(); });
 }
 
 void DialogMediator::CloseIf(const std::function<bool(const DialogSpec&)>& isDue)
 {
+    // Those that are due leave before any close action runs, so one that opens a dialog again
+    // keeps it.
     std::vector<DialogSpec> due;
     std::ranges::copy_if(showingDialogs, std::back_inserter(due), isDue);
     std::erase_if(showingDialogs, isDue);
