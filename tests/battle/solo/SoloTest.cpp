@@ -1,5 +1,7 @@
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "battle/solo/scene/SoloScene.h"
+#include "battle/solo/screen/SoloBtnReceiver.h"
+#include "battle/solo/screen/SoloMain.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -199,6 +201,62 @@ TEST_F(SoloTest, ThePlayersHpDropsWhenTheBlowLandsAndNoSooner)
     EXPECT_EQ(Ui::TextOf("HpNumerator"), "500");
     RunFor(1.5s);
     EXPECT_EQ(Ui::TextOf("HpNumerator"), "200");
+}
+
+TEST_F(SoloTest, AStepEndedFromOutsideEndsOnlyIfItStillPlays)
+{
+    Enter();
+    Deliver({StepOf(kPlayer, "a"), StepOf(1, "b"), StepOf(1, "c")});
+    SoloActionSpliter& soldier = *Find<SoloActionSpliter>("101");
+    // Due while "b" plays, which it must leave alone.
+    soldier.callSpliceDelta(6s);
+    EXPECT_EQ(Told(20s), (Messages{"a", "b", "c"}));
+
+    SetPlayerHp(200);
+    Deliver({StepOf(1, "d")});
+    soldier.callSpliceDelta(1s);
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "500");
+    RunFor(1.2s);
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "200");
+}
+
+TEST_F(SoloTest, AfterCareShowsThePlayersFiguresWhileTheStepPlaysOn)
+{
+    Enter();
+    SetPlayerHp(200);
+    Deliver({StepOf(1, "d"), StepOf(1, "e")});
+    RunFor(0.5s);
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "500");
+    Find<SoloActionSpliter>("BossWrapper")->afterCare();
+    Step();
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "200");
+    EXPECT_EQ(Told(12s), (Messages{"d", "e"}));
+}
+
+TEST_F(SoloTest, TheTapGuardTheDeadStateAndTheScreensTimerKeepToTheirParts)
+{
+    Enter();
+    SoloMain& main = *Find<SoloMain>("GameManager");
+    EXPECT_FALSE(Find("tapGuard"));
+    main.EnableTapGuard();
+    EXPECT_FALSE(Ui::Hold("FrontAttackBtn", 0s, [this] { Step(); }));
+    main.DisableTapGuard();
+    Tap("FrontAttackBtn");
+    RunFor(0.2s);
+    EXPECT_EQ(http.Count("solo/attack_fact"), 1);
+
+    main.initDeadMode();
+    EXPECT_TRUE(Find("DeadPac"));
+    EXPECT_TRUE(Find("DeadUIWrapper"));
+    EXPECT_TRUE(main.IsDeadMode && !main.IsNormalMode);
+    main.toNormalMode();
+    EXPECT_FALSE(Find("DeadPac"));
+    EXPECT_TRUE(main.IsNormalMode && !main.IsDeadMode);
+
+    // The clock counts in the server's time; the screen's own timer must not write over it.
+    Find<SoloBtnReceiver>("UIManager")->StartTimer();
+    EXPECT_FALSE(RunUntil([] { return Ui::TextOf("BattleTimer") == "0:00"; }, 2.5s));
+    EXPECT_EQ(Ui::TextOf("BattleTimer"), "1:57");
 }
 
 TEST_F(SoloTest, AFallenPlayerIsOfferedRecovery)

@@ -68,7 +68,7 @@ public:
     /// Writes the clock, and runs `allTimerManager` once a second from now on.
     void StartTimer();
     /// Until the battle ends. It also writes the clock and `IsBattleTime`.
-    std::int64_t battleTimer();
+    virtual std::int64_t battleTimer();
     /// Until the battle starts.
     std::int64_t preTimer() const;
     /// Until the deck may be changed.

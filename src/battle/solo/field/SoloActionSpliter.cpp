@@ -1,5 +1,6 @@
 #include "battle/solo/field/SoloActionSpliter.h"
 
+#include "battle/common/AffectList.h"
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "battle/solo/screen/SoloBtnReceiver.h"
 #include "battle/solo/screen/SoloMain.h"
@@ -17,22 +18,22 @@ void SoloActionSpliter::deltaAnalyze(const JsonObject& step)
 
 void SoloActionSpliter::MyPlayList(const JsonObject& step)
 {
-    const auto isMe = [this](const JsonValue& entry) {
-        return entry.AsObject().Get("uid").AsText() == myUID;
+    const auto isMe = [this](const JsonObject& entry) {
+        return entry.Get("uid").AsText() == myUID;
     };
     EfList.AllReset();
-    for (const JsonValue& hit : step.GetArray("attacked_user_list")) {
+    for (const JsonObject& hit : step.GetArray("attacked_user_list").Objects()) {
         if (isMe(hit)) {
-            attackDamage = hit.AsObject().GetInt("damage");
+            attackDamage = hit.GetInt("damage");
             EfList.isAttacked = true;
-            EfList.isKill = hit.AsObject().GetBoolean("is_kill");
+            EfList.isKill = hit.GetBoolean("is_kill");
         }
     }
     EfList.isDebuffed =
-        std::ranges::any_of(step.GetObject("debuff_user_list"), isMe, &JsonMember::value);
+        std::ranges::any_of(AffectListGenerate(step.GetObject("debuff_user_list")), isMe);
     EfList.isBuffed =
-        std::ranges::any_of(step.GetObject("buff_user_list"), isMe, &JsonMember::value);
-    EfList.isRecovered = std::ranges::any_of(step.GetArray("recovered_user_list"), isMe);
+        std::ranges::any_of(AffectListGenerate(step.GetObject("buff_user_list")), isMe);
+    EfList.isRecovered = std::ranges::any_of(step.GetArray("recovered_user_list").Objects(), isMe);
 }
 
 void SoloActionSpliter::EndFirstAction()
@@ -48,6 +49,22 @@ void SoloActionSpliter::LandOnAll()
 {
     EndFirstAction();
     PlaySelect();
+}
+
+void SoloActionSpliter::callSpliceDelta(Seconds wait)
+{
+    // Only the step that plays now; one that starts meanwhile has its own end.
+    const std::size_t step = MainClass->AllData->steps.Playing();
+    After(wait, [this, step] {
+        if (step != 0 && MainClass->AllData->steps.Playing() == step) {
+            MainClass->AllData->spliceDelta();
+        }
+    });
+}
+
+void SoloActionSpliter::afterCare()
+{
+    MainClass->afterCare();
 }
 
 JsonObject SoloActionSpliter::MemberOn(std::string_view side) const

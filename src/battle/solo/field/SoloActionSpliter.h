@@ -20,6 +20,10 @@ public:
     void EndFirstAction();
     /// The same, and the actor reacts too.
     void LandOnAll();
+    /// Ends the step that is playing after `wait`.
+    void callSpliceDelta(Seconds wait);
+    /// Lets the player's figures show the latest state while the step plays on.
+    void afterCare();
 
     Ref<SoloMain> MainClass;
     /// The member's key in the context, and the name by which the steps know it.

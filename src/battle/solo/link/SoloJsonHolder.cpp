@@ -4,10 +4,13 @@
 #include "battle/solo/screen/SoloBtnReceiver.h"
 #include "battle/solo/screen/SoloMain.h"
 #include "battle/solo/screen/SoloOmikujiManager.h"
+#include "engine/data/Files.h"
 #include "engine/data/Text.h"
+#include "foundation/content/FileManager.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/net/WWWClient.h"
 #include "foundation/sound/SoundMapper.h"
+#include "foundation/util/StringUtil.h"
 #include "shell/Navigation.h"
 
 #include <fmt/format.h>
@@ -234,6 +237,13 @@ Routine SoloJsonHolder::ForceReload()
     MainClass->loading.LoadingIcon->SetActive(true);
     co_await syncStatus(false);
     MainClass->loading.SetShown(false);
+}
+
+bool SoloJsonHolder::GetSolImg(const std::string& job_no)
+{
+    const auto bytes = Files::Read(Orvell::FileManager::FileManager::GetPersistentDataPath(
+        StringUtil::CombinePath({"client_files", "job", job_no + ".png"})));
+    return bytes && Texture::Decode(*bytes);
 }
 
 void SoloJsonHolder::GetSituation(AnswerHandler onComplete)

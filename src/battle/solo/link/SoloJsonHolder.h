@@ -20,6 +20,12 @@ public:
         Start(SkillFact(cardDataId));
     }
     void CardRefillCall() override { Start(cardRefillFact()); }
+    void HPrecoverReceiver() { Start(recoverFact()); }
+    void SpRecoverReceiver() { Start(SpRecoverFact()); }
+    void SurrenderActionReceiver() { Start(SurrenderFact()); }
+    void getOmikujiInfoReceiver() { Start(getOmikujiInfo()); }
+    /// Reads a soldier's downloaded sheet and lets it go, which only checks that it can be read.
+    static bool GetSolImg(const std::string& job_no);
 
     Routine AttackFact();
     Routine SkillFact(std::string cardDataId);

@@ -19,6 +19,7 @@ void StepQueue::Take()
 {
     PassOver();
     isPlaying = true;
+    ++taken;
 }
 
 void StepQueue::PassOver()

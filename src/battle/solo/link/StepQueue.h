@@ -21,6 +21,8 @@ public:
     void EndStep() { isPlaying = false; }
 
     bool IsBusy() const { return isPlaying || isCutinPending; }
+    /// The number of the step that is playing, counted from 1; 0 while none is.
+    std::size_t Playing() const { return isPlaying ? taken : 0; }
 
     /// The player's skill cut-in holds every step back until it ends.
     bool isCutinPending = false;
@@ -28,4 +30,5 @@ public:
 private:
     std::deque<JsonObject> waiting;
     bool isPlaying = false;
+    std::size_t taken = 0;
 };

@@ -36,7 +36,8 @@ void BuildSoldier(Builder unit)
     Animator& clips = Field::BuildFighter(unit);
     auto& soldier = unit.Add<SoloSoldier>();
     clips.On("EndFirstAction", soldier, &SoloSoldier::EndFirstAction)
-        .On("deadOrAlive", soldier, &SoloSoldier::deadOrAlive);
+        .On("deadOrAlive", soldier, &SoloSoldier::deadOrAlive)
+        .On("afterCare", soldier, &SoloSoldier::afterCare);
 }
 
 struct Look {
@@ -64,8 +65,10 @@ void BuildMonster(Builder unit, const MonsterKind& kind, const Look& look)
     bar.Sprite("hp_bar", "Solo/hp_bar", {}, kBarOrder + 1);
 
     auto& monster = unit.Add<SoloMonster>(kind);
-    unit.Add<Follower>().Follow(
-        unit.Add<Animator>(look.clips).On("EndFirstAction", monster, &SoloMonster::LandOnAll));
+    unit.Add<Follower>().Follow(unit.Add<Animator>(look.clips)
+                                    .On("EndFirstAction", monster, &SoloMonster::LandOnAll)
+                                    .On("RhsDeadOrAlive", monster, &SoloMonster::rhsDeadOrAlive)
+                                    .On("afterCare", monster, &SoloMonster::afterCare));
 }
 
 Builder BuildTurnCounter(Builder parent, int number, double x)

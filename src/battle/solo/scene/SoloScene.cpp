@@ -54,6 +54,12 @@ void BuildCommands(const Hud::Canvases& canvases, SoloBtnReceiver& screen)
     }
     screen.ReloadBtn = Hud::UtilityButton(row, "ReloadBtn", Theme::Icon::Reload, "更新")
                            .OnClick(screen, &SoloBtnReceiver::setReload);
+
+    const Builder fallen =
+        Hud::BuildRecovery(area, "HpRefillDead", "味方が総崩れです。HPを回復して立て直しましょう");
+    screen.HpRefillDead = fallen;
+    screen.battleButtons.push_back(
+        fallen["HpRefillDeadBtn"].OnClick(screen, &SoloBtnReceiver::ownRecover));
     Hud::BuildSkillPanel(area, Hud::BuildPopupRoot(canvases.overlay, screen), screen);
 }
 
@@ -87,6 +93,11 @@ void BuildSolo(Builder root)
     screen.fortunes->Connector = link;
     main.loading = Hud::BuildLoadingCover(root);
 
+    main.DeadPac = canvases.field.Image("DeadPac", Fill(), Theme::Veil).Hidden();
+    const Builder fallen =
+        canvases.field.Image("DeadUIWrapper", Top(300, 56).Inset(12), Theme::Plate).Hidden();
+    fallen.Label("Text", Fill(12, 6), "味方総崩れ", Theme::Caption.Sized(30));
+    screen.DeadUIWrapper = fallen;
     Hud::BuildStatusSwitch(canvases.field).OnClick(screen, &SoloBtnReceiver::switchStatusScreen);
     const Builder status = canvases.field.Child("status_screen", Fill()).Hidden();
     screen.StatusScreen = status;
@@ -107,6 +118,7 @@ void BuildSolo(Builder root)
             .OnClick(link, [] { SoloJsonHolder::MoveToResult(); })
             .Hidden();
     Hud::BuildNotices(canvases.overlay, screen);
+    screen.tapGuard = canvases.overlay.Blocker("tapGuard");
 }
 
 } // namespace

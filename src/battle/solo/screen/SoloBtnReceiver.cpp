@@ -34,7 +34,7 @@ void SoloBtnReceiver::AttackPush(bool /*isVanguard*/)
 
 void SoloBtnReceiver::ownRecover()
 {
-    SoloConnector->Start(SoloConnector->recoverFact());
+    SoloConnector->HPrecoverReceiver();
 }
 
 void SoloBtnReceiver::Retreat() const
@@ -54,7 +54,7 @@ void SoloBtnReceiver::RetreatClose() const
 
 void SoloBtnReceiver::RetreatConfirm() const
 {
-    SoloConnector->Start(SoloConnector->SurrenderFact());
+    SoloConnector->SurrenderActionReceiver();
     RetreatPopUp->SetActive(false);
     PlayTapSound();
 }

@@ -43,10 +43,17 @@ public:
     Ref<Label> assistCount;
     Ref<Button> ReloadBtn;
     Ref<Object> SkipBtn;
+    /// Swallows every tap until the field has been built.
+    Ref<Object> tapGuard;
     /// The buttons besides the command groups that the battle's end disables.
     std::vector<Ref<Button>> battleButtons;
 
+    /// The clock of this battle is the `TimerManager`'s, which counts in the server's time, so
+    /// the screen's own timer has nothing to do.
+    std::int64_t battleTimer() override { return 0; }
+
 private:
+    void allTimerManager() override {}
     void SetCommandsUsable(bool isUsable) override;
     double TimeLimit() override;
     void OnMessageClosed() override;

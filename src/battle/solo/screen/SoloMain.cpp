@@ -35,7 +35,7 @@ void SoloMain::OnStart()
 void SoloMain::OnUpdate()
 {
     Navigation::GoBackOnBackKey();
-    if (needsRedraw && !AllData->steps.IsBusy()) {
+    if (needsRedraw && (mayRedrawNow || !AllData->steps.IsBusy())) {
         needsRedraw = false;
         playerStatus();
     }
@@ -50,7 +50,10 @@ void SoloMain::Initialize()
     uiManager->UIPositionSet(status.GetObject("player").GetInt("position"));
     playerStatus();
     AutoRefresh();
-    After(kCoverTime, [this] { loading.SetShown(false); });
+    After(kCoverTime, [this] {
+        DisableTapGuard();
+        loading.SetShown(false);
+    });
 }
 
 void SoloMain::forceUnitsToUpdateSelf() const
@@ -69,6 +72,7 @@ void SoloMain::ExeActionSpliter()
             std::ranges::find_if(units, [&](const auto& unit) { return unit->TakesStep(step); });
         if (actor != units.end()) {
             steps.Take();
+            mayRedrawNow = false;
             (*actor)->deltaAnalyze(step);
         }
     }
@@ -96,6 +100,42 @@ void SoloMain::SPIncrease(int in_sp)
     sp = in_sp;
     needsRedraw = true;
     cardReset();
+}
+
+void SoloMain::afterCare()
+{
+    mayRedrawNow = true;
+    needsRedraw = true;
+}
+
+void SoloMain::EnableTapGuard() const
+{
+    if (uiManager->tapGuard) {
+        uiManager->tapGuard->SetActive(true);
+    }
+}
+
+void SoloMain::DisableTapGuard() const
+{
+    if (uiManager->tapGuard) {
+        uiManager->tapGuard->SetActive(false);
+    }
+}
+
+void SoloMain::initDeadMode()
+{
+    IsNormalMode = false;
+    IsDeadMode = true;
+    DeadPac->SetActive(true);
+    uiManager->DeadStatusSet(true);
+}
+
+void SoloMain::toNormalMode()
+{
+    IsNormalMode = true;
+    IsSiegeMode = false;
+    IsDeadMode = false;
+    DeadPac->SetActive(false);
 }
 
 void SoloMain::cardReset() const

@@ -22,6 +22,16 @@ public:
     /// These two last until the field is next idle; the server's figure then wins.
     void SPCutBack(int cut_sp) { SPIncrease(sp - cut_sp); }
     void SPIncrease(int in_sp);
+    /// The player's figures may show the latest state before the step that plays has ended.
+    void afterCare();
+
+    /// The tap guard keeps taps from the field until it has been built. Either does nothing in a
+    /// scene without one.
+    void EnableTapGuard() const;
+    void DisableTapGuard() const;
+    /// The player's side has fallen, and its own panels show.
+    void initDeadMode();
+    void toNormalMode();
 
     static void UpdateBGM();
 
@@ -31,11 +41,15 @@ public:
     LoadingCover loading;
     Ref<Object> regularBox;
     Ref<Object> goldenBox;
+    Ref<Object> DeadPac;
 
     int playerID = 0;
     int sp = 0;
     /// The page's "door_status": 0 for the regular reward.
     int doorType = 0;
+    bool IsNormalMode = true;
+    bool IsSiegeMode = false;
+    bool IsDeadMode = false;
 
 private:
     void OnStart() override;
@@ -45,4 +59,6 @@ private:
     /// The vanguard's attack and defence as the server first gave them.
     JsonObject basePower;
     bool needsRedraw = false;
+    /// Set by `afterCare` until the next step starts.
+    bool mayRedrawNow = false;
 };

@@ -8,14 +8,14 @@
 void SoloOmikujiManager::SpRecoverOpen() const
 {
     PlayTapSound();
-    Connector->Start(Connector->getOmikujiInfo());
+    Connector->getOmikujiInfoReceiver();
     SpRecoverPopup->SetActive(true);
 }
 
 void SoloOmikujiManager::SpRecoverExecute() const
 {
     PlayTapSound();
-    Connector->Start(Connector->SpRecoverFact());
+    Connector->SpRecoverReceiver();
     SpRecoverClose();
 }
 

@@ -47,6 +47,11 @@ private:
 /// Shows the time that the server says is left, and counts down between its answers.
 class TimerManager : public Component {
 public:
+    void soloBattleTimer(const std::string& time_string) const
+    {
+        battleTimer->SetText(time_string);
+    }
+
     Ref<SoloJsonHolder> jsonHolder;
     Ref<Label> battleTimer;
 
