@@ -143,6 +143,26 @@ TEST_F(TutorialSceneTest, TapsCountOnlyOnAReadyLineAndOnlyWhereItPoints)
     EXPECT_FALSE(Find<SortingGroup>("SA_gauge_root"));
 }
 
+TEST_F(TutorialSceneTest, TheJointAttacksControlsReachTheirOwnSteps)
+{
+    SoundLog sounds;
+    Open();
+    RunFor(2s);
+    const std::pair<void (NewDirivuvTutorialTalkCtr::*)() const, const char*> controls[] = {
+        {&NewDirivuvTutorialTalkCtr::varothAtkFull, "SE_GVG_SKILL_01"},
+        {&NewDirivuvTutorialTalkCtr::varothAtkNext, "SE_CS_PowerGueageWrapper"},
+        {&NewDirivuvTutorialTalkCtr::varothAtkIconSelect,
+         "SE_CS_VarothAttackReadyShowGeneralsAnim"},
+    };
+    for (const auto& [control, cue] : controls) {
+        sounds.names.clear();
+        ((*runner).*control)();
+        EXPECT_EQ(sounds.names.size(), 1U) << cue;
+        EXPECT_TRUE(sounds.Played(cue)) << cue;
+    }
+    RunFor(0.5s);
+}
+
 TEST_F(TutorialSceneTest, EndsAtTheDefaultPageWithoutParametersOrAFrameTable)
 {
     Open();

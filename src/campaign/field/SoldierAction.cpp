@@ -339,4 +339,11 @@ void SoldierAction::RemoveFromOwnScreen(int statusEffect) const
     }
 }
 
+void SoldierAction::gotoEnemy() const
+{
+    if (const Ref<Object> sight = Enemy ? Enemy->FindChild("TargetSight") : nullptr) {
+        figure->runner->SetWorldPosition(sight->WorldPosition());
+    }
+}
+
 } // namespace SingleCampaign

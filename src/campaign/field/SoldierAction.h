@@ -45,11 +45,15 @@ public:
     void SetAura(int attribute) const { figure->SetAura(attribute); }
     void DeleteAura() const { figure->DeleteAura(); }
     void MoveToDefaultPosition() const { GetObject().SetPosition(WrapperDefaultPosition); }
+    /// Puts the soldier on the aim point of `Enemy`, when a template has named one.
+    void gotoEnemy() const;
     void EnterHighlighting() const { figure->Tint(Color::White()); }
     void LeaveHighlighting() const { figure->Tint(Color::Grey(0.3)); }
 
     Ref<MemberFigure> figure;
     Ref<Animator> ActionAnimator;
+    /// An enemy figure, whose child "TargetSight" `gotoEnemy` goes to. Nothing sets it.
+    Ref<Object> Enemy;
     double maxHP = 0;
     double hp = 0;
     /// The member is in the middle of an action of its own.

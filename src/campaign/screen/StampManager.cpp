@@ -122,8 +122,13 @@ void StampManager::DispStamp()
 void StampManager::stamp_OnClick(const std::string& name)
 {
     Sound::PlaySE("SE_CS_tap_001");
-    Controller->EmitChatMessagePost(name);
+    postStamp(name);
     setStampHistoryToSettings(name);
+}
+
+void StampManager::postStamp(const std::string& name) const
+{
+    Controller->EmitChatMessagePost(name);
 }
 
 void StampManager::updateStampHistoryArea()

@@ -31,6 +31,8 @@ public:
     void DispStamp();
     void HideStamp() { Wrapper->SetActive(false); }
     void stamp_OnClick(const std::string& name);
+    /// Posts a stamp quietly, leaving the recent row as it is.
+    void postStamp(const std::string& name) const;
 
     Ref<BehaviourController> Controller;
     Ref<Object> Wrapper;

@@ -67,6 +67,21 @@ void NewDirivuvTutorialTalkCtr::skillBtTapSePlay() const
     }
 }
 
+void NewDirivuvTutorialTalkCtr::varothAtkFull() const
+{
+    manager->VarothAttackFull();
+}
+
+void NewDirivuvTutorialTalkCtr::varothAtkNext() const
+{
+    manager->VarothAttackReady();
+}
+
+void NewDirivuvTutorialTalkCtr::varothAtkIconSelect() const
+{
+    manager->VarothAttackBusyouSelect();
+}
+
 void NewDirivuvTutorialTalkCtr::tutorialCntUpAndNext()
 {
     if (nowTutorialCnt + 1 < NewDirivuvTutorialTalkData::Script().size()) {

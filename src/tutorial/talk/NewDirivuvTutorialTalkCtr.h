@@ -24,6 +24,10 @@ public:
     void tutorialCntUpAndNext();
     /// Sounds a tap, but only while a line points at a skill.
     void skillBtTapSePlay() const;
+    /// For the scene's controls: the joint attack's gauge fills, opens, and offers its generals.
+    void varothAtkFull() const;
+    void varothAtkNext() const;
+    void varothAtkIconSelect() const;
 
     Ref<NewDirivuvTutorialManager> manager;
     Ref<Tutorial::TalkBox> talkBox;

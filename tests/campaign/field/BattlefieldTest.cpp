@@ -226,6 +226,21 @@ TEST_F(BattlefieldTest, OnlyTheLatestReservedFactIsPlayedAndTheSoldierComesHome)
     EXPECT_LT((place - MemberFigure::kHome).Length(), 0.001);
 }
 
+TEST_F(BattlefieldTest, ASoldierGoesToTheAimPointOfTheEnemyHeIsGiven)
+{
+    EnterAndSettle({EnemyRecord(11)});
+    const SoldierAction& member = *ViewManager::FindMember("member2");
+    const Vec2 home = member.figure->runner->WorldPosition();
+    member.gotoEnemy();
+    EXPECT_EQ(member.figure->runner->WorldPosition(), home);
+
+    const auto enemy = ViewManager::FindEnemy(11);
+    ViewManager::FindMember("member2")->Enemy = enemy->GetObject();
+    member.gotoEnemy();
+    const Vec2 sight = enemy->GetObject().FindChild("TargetSight")->WorldPosition();
+    EXPECT_LT((member.figure->runner->WorldPosition() - sight).Length(), 1e-4);
+}
+
 TEST_F(BattlefieldTest, DamageIsColouredByTheAttributes)
 {
     EnterAndSettle({EnemyRecord(11)});

@@ -2,6 +2,7 @@
 #include "campaign/screen/StampManager.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/data/Text.h"
+#include "support/SoundLog.h"
 
 namespace SingleCampaign {
 namespace {
@@ -91,6 +92,16 @@ TEST_F(ChatTest, AStampIsPostedRememberedAndShownAsAPicture)
     EXPECT_FALSE(Find("StampWrapper"));
     EXPECT_TRUE(Find("StampImage"));
     EXPECT_FALSE(Find("MessageLabel"));
+}
+
+TEST_F(ChatTest, AQuietStampLeavesTheHistoryAlone)
+{
+    SoundLog sounds;
+    Enter();
+    StampManager::Instance()->postStamp("nice");
+    EXPECT_EQ(LastPosted(), "nice");
+    EXPECT_FALSE(Service<StoredSettings>().Has("STAMP_HISTORY"));
+    EXPECT_FALSE(sounds.Played("SE_CS_tap_001"));
 }
 
 TEST_F(ChatTest, AStampsNameCannotLeaveTheStampFolder)
