@@ -2,8 +2,8 @@
 
 #include "battle/common/scene/HudBuilders.h"
 #include "battle/common/screen/ArtPanel.h"
-#include "battle/common/screen/DialogMediator.h"
 #include "battle/common/screen/AspectFit.h"
+#include "battle/common/screen/DialogMediator.h"
 #include "battle/common/screen/EternalArts.h"
 #include "battle/common/screen/SkillPanel.h"
 #include "engine/scene/Scenes.h"
