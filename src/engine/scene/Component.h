@@ -69,6 +69,7 @@ protected:
     virtual void OnMessage(const std::string& name, const std::string& text);
 
 private:
+    friend class KindIndex;
     friend class Object;
     friend class ObjectCopier;
     friend class Stage;

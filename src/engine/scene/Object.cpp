@@ -59,6 +59,19 @@ void Object::SetName(std::string name)
     }
 }
 
+void Object::SetTag(std::string tag)
+{
+    if (tag == tag_) {
+        return;
+    }
+    KindIndex& index = Service<Stage>().Kinds();
+    index.RemoveTagged(*this);
+    tag_ = std::move(tag);
+    if (shown_ && parent_) {
+        index.AddTagged(*this);
+    }
+}
+
 std::string Object::Path() const
 {
     const Ref<Object> parent = Parent();
@@ -229,6 +242,9 @@ void Object::Adopt(std::unique_ptr<Component> component, Component::Cloner clone
     added.object_ = this;
     added.clone_ = clone;
     added.serial_ = Service<Stage>().NewComponentSerial();
+    if (shown_ && parent_) {
+        Service<Stage>().Kinds().AddComponent(added);
+    }
     added.CreateIfShown();
     added.SyncLive();
 }
@@ -242,6 +258,7 @@ Object& Object::Adopt(std::unique_ptr<Object> child, Pose pose)
 
 void Object::Discard(Component& component)
 {
+    Service<Stage>().Kinds().RemoveComponent(component);
     Service<Stage>().Bury(TakeOut(components_, component));
 }
 
@@ -286,8 +303,13 @@ void Object::UpdateShown(std::vector<Component*>& changed)
         return;
     }
     if (parent_) {
-        NameIndex& index = Service<Stage>().Names();
-        shown ? index.Add(*this) : index.Remove(*this);
+        Stage& stage = Service<Stage>();
+        shown ? stage.Names().Add(*this) : stage.Names().Remove(*this);
+        shown ? stage.Kinds().AddTagged(*this) : stage.Kinds().RemoveTagged(*this);
+        for (const auto& component : components_) {
+            shown ? stage.Kinds().AddComponent(*component)
+                  : stage.Kinds().RemoveComponent(*component);
+        }
     }
     for (const auto& component : components_) {
         changed.push_back(component.get());
@@ -345,9 +367,16 @@ std::vector<Ref<Object>> ShownObjects()
 
 std::vector<Ref<Object>> FindAllTagged(std::string_view tag)
 {
-    std::vector<Ref<Object>> found = ShownObjects();
-    std::erase_if(found, [&](const Ref<Object>& object) { return object->Tag() != tag; });
+    std::vector<Ref<Object>> found;
+    for (Object* object : Service<Stage>().Tagged(tag)) {
+        found.emplace_back(object);
+    }
     return found;
+}
+
+std::vector<Component*> Detail::ShownComponents(bool (*isA)(const Component&))
+{
+    return Service<Stage>().ShownComponents(isA);
 }
 
 void SendNamedMessage(std::string objectName, std::string name, std::string text)

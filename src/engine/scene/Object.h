@@ -26,7 +26,7 @@ public:
     /// The names from the top down, joined with slashes.
     std::string Path() const;
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
 
     /// The object's own flag.
     bool IsActive() const { return active_; }
@@ -182,20 +182,26 @@ Ref<T> Find(std::string_view path)
     return object ? object->Get<T>() : Ref<T>();
 }
 
-/// Every shown object in tree order, those that outlive scenes first.
+/// Every shown object in tree order, those that outlive scenes first. This walks the tree.
 std::vector<Ref<Object>> ShownObjects();
 
+/// Every shown object with that tag, in tree order. It costs no walk of the tree.
 std::vector<Ref<Object>> FindAllTagged(std::string_view tag);
 
-/// Every `T` on a shown object. This walks the tree: keep what it finds.
+namespace Detail {
+std::vector<Component*> ShownComponents(bool (*isA)(const Component&));
+} // namespace Detail
+
+/// The first `T` of every shown object that has one, in tree order. It costs no walk of the tree.
 template <class T>
 std::vector<Ref<T>> FindAllOfType()
 {
     std::vector<Ref<T>> found;
-    for (const Ref<Object>& object : ShownObjects()) {
-        if (Ref<T> component = object->Get<T>()) {
-            found.push_back(std::move(component));
-        }
+    const auto isA = [](const Component& component) {
+        return dynamic_cast<const T*>(&component) != nullptr;
+    };
+    for (Component* component : Detail::ShownComponents(isA)) {
+        found.push_back(Ref<Component>(*component).As<T>());
     }
     return found;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 inline namespace Engine {
 
@@ -43,6 +44,36 @@ void Stage::DestroyEverything()
         DestroyRoot(persistentRoot_);
         FreeDestroyed();
     }
+}
+
+std::vector<Object*> Stage::Tagged(std::string_view tag)
+{
+    std::vector<Object*> tagged = kinds_.Tagged(tag);
+    SortInTreeOrder(tagged);
+    return tagged;
+}
+
+std::vector<Component*> Stage::ShownComponents(bool (*isA)(const Component&))
+{
+    std::unordered_map<Object*, Component*> firsts;
+    for (Component* component : kinds_.Components(isA)) {
+        Component*& first = firsts[component->object_];
+        if (!first || component->serial_ < first->serial_) {
+            first = component;
+        }
+    }
+    std::vector<Object*> objects;
+    objects.reserve(firsts.size());
+    for (const auto& [object, component] : firsts) {
+        objects.push_back(object);
+    }
+    SortInTreeOrder(objects);
+    std::vector<Component*> components;
+    components.reserve(objects.size());
+    for (Object* object : objects) {
+        components.push_back(firsts.at(object));
+    }
+    return components;
 }
 
 void Stage::RunStartHooks()
@@ -179,6 +210,34 @@ void Stage::DestroyRoot(std::unique_ptr<Object>& root)
     if (root) {
         root->DestroyNow();
         Bury(std::move(root));
+    }
+}
+
+std::vector<int> Stage::TreePosition(const Object& object) const
+{
+    std::vector<int> position;
+    const Object* above = &object;
+    for (; above->parent_; above = above->parent_) {
+        position.push_back(above->SiblingIndex());
+    }
+    position.push_back(above == persistentRoot_.get() ? 0 : 1);
+    std::ranges::reverse(position);
+    return position;
+}
+
+void Stage::SortInTreeOrder(std::vector<Object*>& objects) const
+{
+    if (objects.size() < 2) {
+        return;
+    }
+    std::vector<std::pair<std::vector<int>, Object*>> placed;
+    placed.reserve(objects.size());
+    for (Object* object : objects) {
+        placed.emplace_back(TreePosition(*object), object);
+    }
+    std::ranges::sort(placed);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        objects[i] = placed[i].second;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/KindIndex.h"
 #include "engine/scene/NameIndex.h"
 #include "engine/scene/Object.h"
 
@@ -33,8 +34,14 @@ public:
     /// Frees what was destroyed. Call it only when no game code is running.
     void FreeDestroyed();
 
+    /// The shown objects of that tag, in tree order.
+    std::vector<Object*> Tagged(std::string_view tag);
+    /// The first component of each shown object for which `isA` holds, in tree order.
+    std::vector<Component*> ShownComponents(bool (*isA)(const Component&));
+
     // For objects and components.
     NameIndex& Names() { return names_; }
+    KindIndex& Kinds() { return kinds_; }
     int NewObjectId() { return ++lastObjectId_; }
     std::int64_t NewComponentSerial() { return ++lastComponentSerial_; }
     void QueueStart(Component& component) { pendingStarts_.emplace_back(component); }
@@ -51,8 +58,12 @@ private:
                              bool Component::* wanted);
     void Broadcast(Component::Hook hook);
     void DestroyRoot(std::unique_ptr<Object>& root);
+    /// Sibling indices from the top down, after 0 for the objects that outlive scenes or 1.
+    std::vector<int> TreePosition(const Object& object) const;
+    void SortInTreeOrder(std::vector<Object*>& objects) const;
 
     NameIndex names_;
+    KindIndex kinds_;
     std::unique_ptr<Object> persistentRoot_;
     std::unique_ptr<Object> sceneRoot_;
     Components pendingStarts_;

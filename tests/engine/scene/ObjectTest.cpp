@@ -1,4 +1,5 @@
 #include "engine/core/Event.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "support/WorldTest.h"
 
@@ -117,6 +118,86 @@ TEST_F(ObjectTest, FindSeesShownObjectsOnlyAndPrefersTheOldest)
     second.SetName("Bar");
     EXPECT_FALSE(Find("Gauge"));
     EXPECT_EQ(Find("Bar"), Ref(second));
+}
+
+/// Marks objects for the searches by class: an interface, and two classes that have it.
+struct Marker {
+    virtual ~Marker() = default;
+};
+struct Flag : Component, Marker {
+    static constexpr bool kCopyable = true;
+};
+struct Banner : Flag {};
+
+TEST_F(ObjectTest, FindByTagAndClassSeesShownObjectsInTreeOrder)
+{
+    const auto names = [](const auto& found) {
+        std::vector<std::string> names;
+        for (const auto& each : found) {
+            if constexpr (std::is_same_v<decltype(*each), Object&>) {
+                names.push_back(each->Name());
+            } else {
+                names.push_back(dynamic_cast<const Component&>(*each).GetObject().Name());
+            }
+        }
+        return names;
+    };
+    Object& late = Instantiate("late");
+    Object& early = Instantiate("early");
+    early.MoveToBack();
+    Object& kept = Instantiate("kept");
+    kept.KeepAcrossScenes();
+    Object& child = early.AddChild("child");
+    for (Object* object : {&late, &early, &kept, &child}) {
+        object->SetTag("Enemy");
+    }
+    late.Add<Banner>();
+    child.Add<Flag>();
+    child.Add<Banner>();
+    kept.Add<Flag>();
+
+    EXPECT_THAT(names(FindAllTagged("Enemy")), ElementsAre("kept", "early", "child", "late"));
+    EXPECT_THAT(names(FindAllOfType<Marker>()), ElementsAre("kept", "child", "late"));
+    EXPECT_EQ(FindAllOfType<Banner>().at(0)->GetObject().Name(), "child");
+
+    early.SetActive(false);
+    late.SetTag("Ally");
+    kept.Get<Flag>()->Remove();
+    EXPECT_THAT(names(FindAllTagged("Enemy")), ElementsAre("kept"));
+    EXPECT_THAT(names(FindAllTagged("Ally")), ElementsAre("late"));
+    EXPECT_THAT(names(FindAllOfType<Flag>()), ElementsAre("late"));
+
+    early.SetActive(true);
+    late.Destroy();
+    EXPECT_EQ(FindOfType<Banner>(), child.Get<Banner>());
+    early.Copy({});
+    EXPECT_EQ(FindAllOfType<Flag>().size(), 3U);
+    Step();
+    EXPECT_THAT(names(FindAllOfType<Banner>()), ElementsAre("child", "child"));
+}
+
+TEST_F(ObjectTest, SiblingOrderAndTimedDestruction)
+{
+    Object& parent = Instantiate("parent");
+    for (const char* name : {"a", "b", "c"}) {
+        parent.AddChild(name);
+    }
+    parent.FindChild("c")->MoveToBack();
+    parent.FindChild("b")->SetSiblingIndex(99);
+    EXPECT_EQ(parent.ChildAt(0)->Name() + parent.ChildAt(1)->Name() + parent.ChildAt(2)->Name(),
+              "cab");
+    EXPECT_EQ(parent.FindChild("a")->SiblingIndex(), 1);
+    EXPECT_LT(parent.ChildAt(0)->InstanceId(), Instantiate("newer").InstanceId());
+
+    Time::SetTargetFrameRate(10);
+    const Ref<Object> doomed = parent.FindChild("a");
+    doomed->DestroyAfter(0.5s);
+    doomed->SetActive(false);
+    Step(4);
+    EXPECT_TRUE(doomed);
+    Step();
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(parent.ChildCount(), 2);
 }
 
 TEST_F(ObjectTest, ACopyLeadsItsHandlesAndWiredListenersIntoItself)
