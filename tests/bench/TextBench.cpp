@@ -30,6 +30,9 @@ void StillFrameOfLabels(benchmark::State& state)
     }
     state.counters["layouts"] = Service<Glyphs>().layoutCount - layouts;
     state.counters["texture_writes"] = atlas->Revision() - revision;
+    if (Service<Glyphs>().layoutCount != layouts || atlas->Revision() != revision) {
+        state.SkipWithError("a frame in which nothing changed laid out text or wrote a texture");
+    }
 }
 BENCHMARK(StillFrameOfLabels)->Arg(100)->Unit(benchmark::kMicrosecond);
 

@@ -62,7 +62,9 @@ struct Stretch {
     {
         const Vec2 at(Ratio(point.x - slice.x, slice.width),
                       Ratio(point.y - slice.y, slice.height));
-        return {point, sliceUv.At(at), gradient.At(Ratio(point.y - area.y, area.height))};
+        const Vec2 inArea(Ratio(point.x - area.x, area.width),
+                          Ratio(point.y - area.y, area.height));
+        return {point, sliceUv.At(at), gradient.At(gradient.across ? inArea.x : inArea.y)};
     }
 
     Painter painter;

@@ -40,9 +40,18 @@ struct TextFormat {
 struct Gradient {
     Color top;
     Color bottom;
+    /// Blends an image from its left (`bottom`) to its right (`top`) in place. Labels always
+    /// blend down each line.
+    bool across = false;
 
-    /// The colour at a fraction of the height, counted from the bottom.
-    constexpr Color At(double height) const { return Lerp(bottom, top, Clamp01(height)); }
+    /// From the left colour on the left edge to the right one on the right edge, for an image.
+    static constexpr Gradient Across(Color left, Color right)
+    {
+        return {.top = right, .bottom = left, .across = true};
+    }
+
+    /// The colour at a fraction of the height, counted from the bottom, or of the width across.
+    constexpr Color At(double fraction) const { return Lerp(bottom, top, Clamp01(fraction)); }
 };
 
 struct TextOutline {

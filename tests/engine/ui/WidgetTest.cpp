@@ -125,6 +125,40 @@ TEST_F(WidgetTest, FillsShowTheirPart)
     }
 }
 
+TEST_F(WidgetTest, ImagesBlendGradientsEitherWayAndRepeatTheirPicture)
+{
+    Image& image = canvas.Child("Image", BottomLeft(100, 50)).Add<Image>();
+    image.SetTexture(std::make_shared<Texture>(4, 4));
+    const auto colorAt = [](Vec2 screenPoint) {
+        for (const Vertex& vertex : Draw().Vertices()) {
+            if ((vertex.position - screenPoint).Length() < 0.5) {
+                return vertex.color;
+            }
+        }
+        return std::array<std::uint8_t, 4>{};
+    };
+    using Rgba = std::array<std::uint8_t, 4>;
+    const Rect area = image.GetObject().LocalRect();
+    const Vec2 lowerRight = LocalToScreen(image.GetObject()) * Vec2(area.Max().x, area.y);
+    const Vec2 upperLeft = LocalToScreen(image.GetObject()) * Vec2(area.x, area.Max().y);
+
+    image.gradient = {.top = Color::White(), .bottom = Color::Black()};
+    EXPECT_EQ(colorAt(lowerRight), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(colorAt(upperLeft), (Rgba{255, 255, 255, 255}));
+
+    image.gradient = Gradient::Across(Color::Black(), Color::White());
+    EXPECT_EQ(colorAt(lowerRight), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(colorAt(upperLeft), (Rgba{0, 0, 0, 255}));
+
+    image.uv = Rect(0.5, 0, 3, 1);
+    EXPECT_TRUE(Draw().Calls().at(0).state.repeat);
+    float widest = 0;
+    for (const Vertex& vertex : Draw().Vertices()) {
+        widest = std::max(widest, vertex.uv.x);
+    }
+    EXPECT_FLOAT_EQ(widest, 3.5);
+}
+
 TEST_F(WidgetTest, SlicesDoNotOverlapInARectangleSmallerThanTheirBorders)
 {
     canvas.Image("Image", BottomLeft(30, 200), Theme::Lacquer);
