@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace {
 
 using namespace std::string_literals;
@@ -17,6 +19,28 @@ TEST(Crypto, MatchesPublishedVectors)
     EXPECT_EQ(ToBase64("fooba"), "Zm9vYmE=");
     EXPECT_EQ(*FromBase64("Zm9vYmE="), "fooba");
     EXPECT_EQ(Crc32("123456789"), 0xCBF43926U);
+
+    const std::string key = "\x2b\x7e\x15\x16\x28\xae\xd2\xa6\xab\xf7\x15\x88\x09\xcf\x4f\x3c";
+    const std::string iv = "\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f"s;
+    const std::string block = "\x6b\xc1\xbe\xe2\x2e\x40\x9f\x96\xe9\x3d\x7e\x11\x73\x93\x17\x2a";
+    const std::string chained = *Aes::Cbc(key, iv).Encrypt(block);
+    EXPECT_EQ(ToHex(chained.substr(0, 16)), "7649abac8119b246cee98e9b12e9197d");
+    EXPECT_EQ(ToHex(Aes::Ecb(key).Encrypt(block)->substr(0, 16)),
+              "3ad77bb40d7a3660a89ecaf32466ef97");
+    EXPECT_EQ(chained.size(), 32U);
+    EXPECT_EQ(*Aes::Cbc(key, iv).Decrypt(chained), block);
+}
+
+TEST(Crypto, GuidsAreFreshAndWellFormed)
+{
+    const std::string guid = NewGuid();
+    ASSERT_EQ(guid.size(), 36U);
+    for (std::size_t i = 0; i < guid.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        EXPECT_EQ(guid[i] == '-', dash) << guid;
+        EXPECT_TRUE(dash || std::isxdigit(guid[i]) && !std::isupper(guid[i])) << guid;
+    }
+    EXPECT_NE(NewGuid(), guid);
 }
 
 TEST(Crypto, RefusesBadKeysAndDamagedData)

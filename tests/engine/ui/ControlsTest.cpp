@@ -92,6 +92,31 @@ TEST_F(ControlsTest, OnlyVisibleBlockersInFrontCoverAButton)
     EXPECT_FALSE(Ui::IsTappable("Go"));
 }
 
+TEST_F(ControlsTest, APointerAreaBesideAButtonHearsDownDragAndUp)
+{
+    const Builder button = CountingButton(canvas);
+    PointerArea& area = button.Add<PointerArea>();
+    std::string trace;
+    area.pressed.Add(canvas, [&] { trace += "down "; });
+    area.released.Add(canvas, [&] { trace += "up"; });
+    Tap("Go");
+    EXPECT_EQ(trace, "down up");
+    EXPECT_EQ(clicks, 1);
+
+    Vec2 moved;
+    area.dragged.Add(canvas, [&](const PointerEvent& event) {
+        moved += event.position - event.previous;
+        trace += '.';
+    });
+    trace.clear();
+    Drag("Go", {60, -30});
+    EXPECT_EQ(trace.front(), 'd');
+    EXPECT_EQ(trace.substr(trace.size() - 2), "up");
+    EXPECT_NE(trace.find('.'), std::string::npos);
+    EXPECT_GT(moved.x, 0);
+    EXPECT_NEAR(moved.y / moved.x, -0.5, 0.01);
+}
+
 TEST_F(ControlsTest, AListenerMayDestroyItsButton)
 {
     const Builder button = CountingButton(canvas);
