@@ -1,3 +1,4 @@
+#include "fortune/run/OmikujiCollect.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
@@ -72,6 +73,33 @@ TEST_F(OmikujiCollectTest, AutoPlayFillsTheCountThroughSlowAnswersAndReturnsToTh
     http.On(kPoint).Reply("{}").After(3s);
     ASSERT_TRUE(RunTo("GVG"));
     EXPECT_EQ(http.Count(kPoint), 6);
+}
+
+TEST_F(OmikujiCollectTest, OfflineTheScenesCourseIsRunWithoutAQuestion)
+{
+    Service<StoredSettings>().SetInt("is_auto_play", 1);
+    course.Set("gvg_fortune_num", 4);
+    Scenes::Register("OfflineRun", [this](Object& root) {
+        BuildFortuneRun(root);
+        OmikujiCollect& run = *root.GetBelow<OmikujiCollect>();
+        run.isDebug = true;
+        run.offlineCourse = course;
+    });
+    http.On("*").Reply("{}");
+    Scenes::Load("OfflineRun");
+    RunFor(0.4s);
+    EXPECT_TRUE(Find("Loading"));
+    RunFor(0.2s);
+    EXPECT_FALSE(Find("Loading"));
+    EXPECT_EQ(Ui::TextOf("nextGetDistanceMax"), "/300");
+    const OmikujiCollect& run = *Find<OmikujiCollect>("OmikujiCollect");
+    ASSERT_TRUE(RunUntil([&] { return run.IsWaiting(); }, 60s));
+    RunFor(1.4s);
+    EXPECT_TRUE(run.IsWaiting());
+    RunFor(0.2s);
+    EXPECT_FALSE(run.IsWaiting());
+    ASSERT_TRUE(RunTo("GVG"));
+    EXPECT_EQ(http.Count("gvg/collect*"), 0);
 }
 
 TEST_F(OmikujiCollectTest, ATappedCoinIsReportedAtTheNextChestAndPaidOut)

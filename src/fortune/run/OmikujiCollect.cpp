@@ -44,6 +44,9 @@ constexpr float kSpeedPerMark = 2.5;
 constexpr float kMeterPerPoint = 0.2;
 constexpr Seconds kSlowdownInterval = 0.25s;
 constexpr Seconds kAutoTapInterval = 0.8s;
+/// What stands in offline for the set-up's answer and for a chest's.
+constexpr Seconds kOfflineSetUp = 0.5s;
+constexpr Seconds kOfflinePause = 1.5s;
 constexpr float kSquattestWidthMatchedScreen = 1.6;
 constexpr char kRuleBattle[] = "pvn_api";
 constexpr char kUnreadableAnswer[] = "通信エラーが発生しました。\n合戦に戻ります。";
@@ -196,13 +199,20 @@ Task<JsonObject> OmikujiCollect::Ask(std::string path)
 
 Routine OmikujiCollect::init()
 {
-    const JsonObject answer = co_await Ask("/collect_gvg_fortune_info");
-    if (!answer) {
-        co_return;
+    JsonObject answer;
+    if (isDebug) {
+        co_await Wait(kOfflineSetUp);
+        answer = offlineCourse;
+        initFact(answer);
+    } else {
+        answer = co_await Ask("/collect_gvg_fortune_info");
+        if (!answer) {
+            co_return;
+        }
+        initFact(answer);
+        ShowCountdown();
+        Every(1s, 1s, [this] { ShowCountdown(); });
     }
-    initFact(answer);
-    ShowCountdown();
-    Every(1s, 1s, [this] { ShowCountdown(); });
     LayOutPoints();
     takeOmikujiNumDisp(false);
     if (omikujiNum >= PointCount()) {
@@ -253,10 +263,15 @@ void OmikujiCollect::ReachPoint()
 
 Routine OmikujiCollect::resumeOmikujiRun()
 {
-    const JsonObject answer =
-        co_await Ask(fmt::format("/collect_gvg_fortune_fact?coin_type={}", ocg->TappedType()));
-    if (!answer) {
-        co_return;
+    JsonObject answer;
+    if (isDebug) {
+        co_await Wait(kOfflinePause);
+    } else {
+        answer =
+            co_await Ask(fmt::format("/collect_gvg_fortune_fact?coin_type={}", ocg->TappedType()));
+        if (!answer) {
+            co_return;
+        }
     }
     ocg->PayOut(curPosition);
     if (omikujiNum >= PointCount()) {

@@ -72,6 +72,10 @@ public:
     Template GetBallPref;
     Ref<ParticleEmitter> effWhiteFlash;
     Omikuji_PVN_AssetHolder pvnAssetHolder;
+    /// Offline, the run asks nothing: it lays out the course that the scene gives, in the form of
+    /// the server's set-up answer, without a time limit, and a chest only pauses it.
+    bool isDebug = false;
+    JsonObject offlineCourse;
 
 private:
     void OnCreate() override;

@@ -234,3 +234,8 @@ void RegisterFortuneRun()
 {
     Scenes::Register(Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Omikuji), BuildScene);
 }
+
+void BuildFortuneRun(Object& root)
+{
+    BuildScene(root);
+}

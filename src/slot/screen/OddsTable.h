@@ -19,6 +19,18 @@ struct OddsSubBanner : Component {
     int m_iItemNum = 0;
 };
 
+/// A line that names a prize and its amount. The odds table does without it.
+struct OddsInfoBanner : Component {
+    void Initialize(std::string prizeName, std::string prizeNum) const
+    {
+        m_textPrizeName->SetText(std::move(prizeName));
+        m_textPrizeNum->SetText(std::move(prizeNum));
+    }
+
+    Ref<Label> m_textPrizeName;
+    Ref<Label> m_textPrizeNum;
+};
+
 /// The list of what each combination wins at the current bet rate.
 class OddsTable : public Component {
 public:
