@@ -1,3 +1,4 @@
+#include "battle/solo/field/PlayNextAnimation.h"
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "battle/solo/scene/SoloScene.h"
 #include "battle/solo/screen/SoloBtnReceiver.h"
@@ -306,6 +307,64 @@ TEST_F(SoloTest, AWinFellsABossThatNoBlowHasKilled)
     context.Set("is_win", true);
     RunFor(2s);
     EXPECT_EQ(Pose("BossWrapper"), "boss_death");
+}
+
+TEST_F(SoloTest, TheBossFollowsItsClipsToDamageDeathAndALungeStepByStep)
+{
+    Enter();
+    PlayNextAnimation& boss = *Find<PlayNextAnimation>("BossWrapper");
+    Animator& clips = *Find<Animator>("BossWrapper");
+    const double rest = boss.GetObject().Position().x;
+    const auto lunge = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            boss.Start(boss.bossAttackMove());
+            RunFor(0.12s);
+        }
+        return boss.GetObject().Position().x - rest;
+    };
+
+    EXPECT_DOUBLE_EQ(lunge(1), 0);
+    boss.start_value = PlayNextAnimation::kAttack;
+    RunFor(0.5s);
+    EXPECT_EQ(clips.Parameter("is_attack"), 1);
+    EXPECT_DOUBLE_EQ(boss.GetObject().Position().x, rest);
+    EXPECT_NEAR(lunge(15), 0.3, 1e-6);
+    EXPECT_NEAR(lunge(15), 0, 1e-6);
+    EXPECT_EQ(boss.start_value, PlayNextAnimation::kAttack);
+    EXPECT_NEAR(lunge(1), 0, 1e-6);
+    EXPECT_EQ(boss.start_value, PlayNextAnimation::kIdle);
+    EXPECT_EQ(clips.Parameter("is_attack"), 0);
+
+    boss.Start(boss.goToIdle(PlayNextAnimation::kDamaged));
+    EXPECT_EQ(Pose("BossWrapper"), "EmptyDummy");
+    RunFor(1.1s);
+    EXPECT_EQ(Pose("BossWrapper"), "boss_idle");
+
+    boss.start_value = PlayNextAnimation::kDamaged;
+    Step();
+    EXPECT_EQ(Pose("BossWrapper"), "boss_damaged");
+    boss.boss_dead = true;
+    boss.start_value = PlayNextAnimation::kDamaged;
+    Step();
+    EXPECT_EQ(Pose("BossWrapper"), "boss_death");
+    EXPECT_EQ(boss.start_value, PlayNextAnimation::kIdle);
+    EXPECT_FALSE(Find("Boss_effect"));
+}
+
+TEST_F(SoloTest, AnEnemyFollowsOnlyItsDamage)
+{
+    Enter();
+    PlayNextEnemyAnimation& enemy = *Find<PlayNextEnemyAnimation>("EnemyWrapper2");
+    for (const int value : {PlayNextEnemyAnimation::kAttack, PlayNextEnemyAnimation::kDeath}) {
+        enemy.start_value = value;
+        Step();
+        EXPECT_EQ(Pose("EnemyWrapper2"), "idle") << value;
+        EXPECT_EQ(enemy.start_value, value);
+    }
+    enemy.start_value = PlayNextEnemyAnimation::kDamaged;
+    Step();
+    EXPECT_EQ(Pose("EnemyWrapper2"), "enemy_damaged");
+    EXPECT_EQ(enemy.start_value, PlayNextEnemyAnimation::kIdle);
 }
 
 TEST_F(SoloTest, ARefusedFortuneShowsOnlyItsError)

@@ -67,6 +67,7 @@ Routine PlayNextAnimation::bossAttackMove()
         lungeSteps = 0;
         start_value = kIdle;
         attack_move = false;
+        clips->SetLayerWeight(1, 1);
         clips->SetParameter("is_attack", 0);
     } else if (attack_move) {
         GetObject().MoveBy({lungeSteps++ < kStepsOut ? kStepLength : -kStepLength, 0});
@@ -79,6 +80,6 @@ Routine PlayNextAnimation::goToIdle(int previousState)
     co_await Wait(kIdleDelay);
     if (previousState == kAttack || previousState == kDamaged) {
         start_value = kIdle;
-        clips->Play("idle");
+        clips->Play("boss_idle");
     }
 }
