@@ -133,6 +133,28 @@ TEST_F(TweenTest, SequenceStartsEachStepWhenAllBeforeItHaveEnded)
     EXPECT_EQ(trace, "abc.");
 }
 
+TEST_F(TweenTest, NestedStepsStartOutsideInAndEachOnlyOnce)
+{
+    const Tween inner = Tween::Sequence(box)
+                            .OnStart(box, Note('n'))
+                            .Append(Slide(10, 0.1s).OnStart(box, Note('a')))
+                            .Append(Tween::Timer(box, 0.1s).OnStart(box, Note('t')));
+    Tween::Sequence(box)
+        .OnStart(box, Note('S'))
+        .Append(inner)
+        .Append(Slide(20, 0.1s).OnStart(box, Note('b')).OnComplete(box, Note('.')))
+        .After(0.1s);
+    Step();
+    EXPECT_EQ(trace, "Sna");
+    Step();
+    EXPECT_EQ(trace, "Snat");
+    Step();
+    EXPECT_EQ(trace, "Snatb");
+    Step();
+    EXPECT_EQ(trace, "Snatb.");
+    EXPECT_EQ(box->Position().x, 20);
+}
+
 TEST_F(TweenTest, SequenceRepeatsItsSteps)
 {
     Tween::Sequence(box)

@@ -187,6 +187,31 @@ TEST_F(WidgetTest, LabelsShareADrawCallAndCostNothingWhileUnchanged)
     EXPECT_EQ(Service<Glyphs>().layoutCount, layouts + 1);
 }
 
+TEST_F(WidgetTest, ALabelDrawsShadowThenOutlineThenItsLettersInTheirGradient)
+{
+    const Ref<Label> label = canvas.Label("A", Centered(100, 40), "兵");
+    label->color = Color::White();
+    label->gradient = {.top = Color::White(), .bottom = Color::Black()};
+    label->outline = {.color = Color(1, 0, 0), .width = 2};
+    label->shadow = {.color = Color(0, 0, 1), .offset = {3, -3}};
+    const std::vector<Vertex>& corners = Draw().Vertices();
+    ASSERT_EQ(corners.size(), 12U);
+
+    using Rgba = std::array<std::uint8_t, 4>;
+    EXPECT_EQ(corners[0].color, (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(corners[4].color, (Rgba{255, 0, 0, 255}));
+    const Vec2 shift = corners[0].position - corners[4].position;
+    EXPECT_NEAR(shift.x, 3, 0.01);
+    EXPECT_NEAR(std::abs(shift.y), 3, 0.01);
+
+    const Affine toCanvas = LocalToScreen(*Find("A")).Inverse();
+    for (auto corner = corners.begin() + 8; corner != corners.end(); ++corner) {
+        const bool top = (toCanvas * corner->position).y > 0;
+        const std::uint8_t level = top ? 255 : 0;
+        EXPECT_EQ(corner->color, (Rgba{level, level, level, 255}));
+    }
+}
+
 TEST_F(WidgetTest, ALabelIsRedrawnForItsNewSizeOnceItStopsScaling)
 {
     const Builder label = canvas.Label("A", Centered(100, 40), "兵", Theme::InkText);
