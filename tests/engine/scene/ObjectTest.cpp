@@ -33,6 +33,9 @@ private:
     void OnUpdate() override { Note("update", onUpdate); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy", onDestroy); }
+    void OnPause() override { Note("pause"); }
+    void OnResume() override { Note("resume"); }
+    void OnQuit() override { Note("quit"); }
     void OnMessage(const std::string& name, const std::string& text) override { Note(name + text); }
 
     Trace& trace_;
@@ -75,6 +78,23 @@ TEST_F(ObjectTest, HooksWaitForTheWholeTreeAndForTheFirstShowing)
     Step();
     EXPECT_THAT(TakeTrace(), ElementsAre("hidden create", "hidden enable", "a disable",
                                          "hidden start", "hidden update", "b update"));
+}
+
+TEST_F(ObjectTest, PausesReachShownObjectsOnceAndTheEndOfALaunchQuitsFirst)
+{
+    Instantiate("a").Add<Recorder>(trace);
+    Instantiate("b").Add<Recorder>(trace).SetActive(false);
+    Step();
+    TakeTrace();
+    for (int twice = 0; twice < 2; ++twice) {
+        world->Pause();
+    }
+    for (int twice = 0; twice < 2; ++twice) {
+        world->Resume();
+    }
+    EXPECT_THAT(TakeTrace(), ElementsAre("a pause", "a resume"));
+    world.reset();
+    EXPECT_THAT(trace, ElementsAre("a quit", "a disable", "a destroy", "b destroy"));
 }
 
 TEST_F(ObjectTest, AFailingHookIsLoggedAndTheFrameGoesOn)
