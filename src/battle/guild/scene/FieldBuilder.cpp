@@ -19,7 +19,14 @@ void BuildFighter(Builder fighter)
     Animator& clips = Field::BuildFighter(fighter);
     auto& player = fighter.Add<ActionSpliter>();
     Field::BindFighter(clips, player);
-    clips.On("endSiegeAttack", player, &ActionSpliter::endSiegeAttack);
+    clips.On("endSiegeAttack", player, &ActionSpliter::endSiegeAttack)
+        .On("AppearBeamEffect", player,
+            [&player](const JsonValue& job) { player.AppearBeamEffect(job.AsInt()); })
+        .On("AppearSiegeBeamEffect", player,
+            [&player](const JsonValue& job) { player.AppearSiegeBeamEffect(job.AsInt()); })
+        .On("AppearSiegeAttackMeteor", player, [&player](const JsonValue& effect) {
+            player.AppearSiegeAttackMeteor(effect.AsString());
+        });
 }
 
 } // namespace

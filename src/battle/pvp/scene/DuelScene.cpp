@@ -32,7 +32,16 @@ constexpr Place kBox = Centered(104, 74);
 void BuildFighter(Builder fighter)
 {
     Animator& clips = Field::BuildFighter(fighter);
-    Field::BindFighter(clips, fighter.Add<PVActionSpliter>());
+    auto& player = fighter.Add<PVActionSpliter>();
+    Field::BindFighter(clips, player);
+    // A beam is one of the fighter's objects, named by the clip.
+    clips
+        .On("AppearBeam", player,
+            [&player](const JsonValue& beam) {
+                player.AppearBeam(player.GetObject().FindDescendant(beam.AsString()));
+            })
+        .On("AppearMeteor", player,
+            [&player](const JsonValue& effect) { player.AppearMeteor(effect.AsString()); });
 }
 
 void BuildField(Builder root, PVFormation& formation, SkillPanel& skills)
