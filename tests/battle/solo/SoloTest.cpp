@@ -1,12 +1,15 @@
 #include "battle/solo/field/PlayNextAnimation.h"
+#include "battle/solo/field/ReSkinAnimation.h"
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "battle/solo/scene/SoloScene.h"
 #include "battle/solo/screen/SoloBtnReceiver.h"
 #include "battle/solo/screen/SoloMain.h"
 #include "engine/animation/Animator.h"
+#include "engine/data/Compression.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/RegisterFoundation.h"
+#include "foundation/content/FileManager.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
@@ -22,16 +25,19 @@ constexpr char kContext[] = R"({
 
 using Messages = std::vector<std::string>;
 
-/// A side whose members rank as their uids do.
-JsonObject Side(const std::vector<int>& uids, int hp = 500)
+/// A side whose members rank as their uids do; each has `pictures` in its "user_data".
+JsonObject Side(const std::vector<int>& uids, int hp = 500, const JsonObject& pictures = {})
 {
     JsonObject members;
     for (const int uid : uids) {
         const JsonObject state{
             {"hp", hp}, {"hp_max", 1000}, {"member_rank", uid}, {"party_sequence", 1}};
+        JsonObject user{{"uid", uid}, {"job_mst_id", 1}};
+        for (const auto& [key, value] : pictures) {
+            user.Set(key, value);
+        }
         members.Set(std::to_string(uid),
-                    JsonObject{{"solo_user_data", state},
-                               {"user_data", JsonObject{{"uid", uid}, {"job_mst_id", 1}}}});
+                    JsonObject{{"solo_user_data", state}, {"user_data", user}});
     }
     return {{"guild", JsonObject{{"member", members}}}};
 }
@@ -43,6 +49,36 @@ JsonObject StepOf(int actor, const char* message, const char* type = "1", JsonAr
             {"action_type", type},
             {"message", message},
             {"attacked_user_list", std::move(hits)}};
+}
+
+/// A plain grey picture of this size.
+std::string PlainPng(std::uint32_t width, std::uint32_t height)
+{
+    const auto word = [](std::uint32_t value) {
+        std::string bytes;
+        for (const int shift : {24, 16, 8, 0}) {
+            bytes += static_cast<char>((value >> shift) & 0xff);
+        }
+        return bytes;
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        return word(static_cast<std::uint32_t>(data.size())) + type + data +
+               word(Crc32(type + data));
+    };
+    std::string rows;
+    for (std::uint32_t row = 0; row < height; ++row) {
+        rows += '\0' + std::string(4 * std::size_t{width}, '\x7f');
+    }
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const unsigned char byte : rows) {
+        low = (low + byte) % 65521;
+        high = (high + low) % 65521;
+    }
+    const std::string zlib = "\x78\x01" + Deflate(rows) + word((high << 16) | low);
+    return std::string("\x89PNG\r\n\x1a\n") +
+           chunk("IHDR", word(width) + word(height) + std::string{8, 6, 0, 0, 0}) +
+           chunk("IDAT", zlib) + chunk("IEND", "");
 }
 
 /// The real scene against a server that sends `next` with its next refresh.
@@ -365,6 +401,49 @@ TEST_F(SoloTest, AnEnemyFollowsOnlyItsDamage)
     Step();
     EXPECT_EQ(Pose("EnemyWrapper2"), "enemy_damaged");
     EXPECT_EQ(enemy.start_value, PlayNextEnemyAnimation::kIdle);
+}
+
+TEST_F(SoloTest, MonstersAreCutFromTheirFilesAndOnlyTheBossIsKept)
+{
+    using Orvell::FileManager::FileManager;
+    const std::vector<std::string> files{"client_files/hunt/boss.png", "client_files/hunt/red.png"};
+    for (const std::string& file : files) {
+        ASSERT_TRUE(
+            FileManager::WriteBinary(FileManager::GetPersistentDataPath(file), PlainPng(512, 512)));
+    }
+    http.On("js/util/enemy_rect.json").Reply(R"([{
+        "boss": {"rect": {"x": 10, "y": 20}, "pivot": {"x": 0.5, "y": 0}, "width": 300, "height": 400},
+        "boss_red": {"rect": {"x": 0, "y": 0}, "pivot": {"x": 0.5, "y": 0.5}, "width": 512, "height": 512},
+        "enemy": {"rect": {"x": 0, "y": 0}, "pivot": {"x": 0.5, "y": 0.5}, "width": 128, "height": 64},
+        "enemy_red": {"rect": {"x": 0, "y": 0}, "pivot": {"x": 0.5, "y": 0.5}, "width": 64, "height": 64}
+    }])");
+    context.Set("rhs", Side({1, 2}, 500,
+                            {{"client_enemy_img", files[0]}, {"client_enemy_red_img", files[1]}}));
+    const auto sprites = [](const char* unit) {
+        const ReSkinAnimation& skin = *Find<ReSkinAnimation>(unit);
+        return std::pair{skin.body->GetSprite(), skin.flash->GetSprite()};
+    };
+
+    Enter();
+    const auto [boss, bossRed] = sprites("BossWrapper");
+    ASSERT_TRUE(boss && bossRed);
+    EXPECT_EQ(boss->rect, Rect(10, 20, 300, 400));
+    EXPECT_NEAR(boss->Bounds().width, 0.586, 1e-3);
+    EXPECT_NEAR(boss->Bounds().height, 0.781, 1e-3);
+    EXPECT_EQ(boss->pivot, (Vec2{0.5, 0}));
+    const auto [enemy, enemyRed] = sprites("EnemyWrapper2");
+    ASSERT_TRUE(enemy && enemyRed);
+    EXPECT_NE(enemy, boss);
+    EXPECT_EQ(enemy->rect, Rect(0, 0, 128, 64));
+
+    // The next battle against that boss, with its files gone.
+    for (const std::string& file : files) {
+        ASSERT_TRUE(FileManager::DeleteFile(FileManager::GetPersistentDataPath(file)));
+    }
+    Enter();
+    EXPECT_EQ(sprites("BossWrapper"), (std::pair{boss, bossRed}));
+    EXPECT_EQ(Pose("BossWrapper"), "appear");
+    EXPECT_EQ(sprites("EnemyWrapper2"), (std::pair<SpritePtr, SpritePtr>{}));
 }
 
 TEST_F(SoloTest, ARefusedFortuneShowsOnlyItsError)
