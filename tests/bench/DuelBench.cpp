@@ -65,6 +65,7 @@ public:
 
     void Round()
     {
+        http.ForgetRequests();
         Strike(true);
         Strike(false);
     }

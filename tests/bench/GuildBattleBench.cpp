@@ -17,6 +17,9 @@ public:
 
     void Round()
     {
+        // The fake server keeps every request, and looking through them would soon cost more
+        // than the frames.
+        http.ForgetRequests();
         PlayRound(true);
         PlayRound(false);
     }

@@ -66,6 +66,7 @@ public:
 
     void Round()
     {
+        http.ForgetRequests();
         JsonObject onEnemies;
         for (int rank = 1; rank <= 3; ++rank) {
             onEnemies.Set(std::to_string(rank),

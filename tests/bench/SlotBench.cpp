@@ -37,6 +37,7 @@ public:
 
     void Round()
     {
+        http.ForgetRequests();
         Tap("PlayButton");
         Require(RunUntil([&] { return controller->m_btnStop[0]->IsInteractable(); }),
                 "the reels did not start");

@@ -63,6 +63,7 @@ public:
 
     void Round()
     {
+        http.ForgetRequests();
         JsonArray onMonsters;
         for (int uid = 1; uid <= 3; ++uid) {
             onMonsters.Add(JsonObject{{"uid", uid}, {"damage", 4321}});

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace {
 
 /// The frame of a 60 Hz screen.
@@ -23,7 +25,8 @@ constexpr double kMostFrameShare = 0.1;
 constexpr std::size_t kMostDrawCalls = 150;
 constexpr double kMostDrawingShare = 2;
 /// How often each way of drawing the busiest frame is timed; the fastest counts.
-constexpr int kDrawingRuns = 15;
+constexpr int kDrawingRuns = 30;
+constexpr int kListRuns = 300;
 
 double SecondsSince(FrameMeter::Clock::time_point start)
 {
@@ -40,11 +43,16 @@ double Percentile(std::vector<double> values, double share)
     return values[rank];
 }
 
+void Fail(benchmark::State& state, const std::string& why)
+{
+    state.SkipWithError(why.c_str());
+}
+
 /// The fastest of some runs of `draw`.
-double Fastest(const std::function<void()>& draw)
+double Fastest(const std::function<void()>& draw, int runs = kDrawingRuns)
 {
     double fastest = 1e9;
-    for (int run = 0; run < kDrawingRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         const auto start = FrameMeter::Clock::now();
         draw();
         fastest = std::min(fastest, SecondsSince(start));
@@ -144,6 +152,7 @@ void FrameMeter::OnLateUpdate()
 void FrameMeter::MeasureDrawing(const DrawList& list)
 {
     DrawList bare;
+    listSeconds = Fastest([] { Service<Renderer>().Draw(); }, kListRuns);
     sceneDrawSeconds = Fastest([this] { gl->Render(Service<Renderer>().Draw()); });
     bareDrawSeconds = Fastest([&] {
         bare.Clear();
@@ -180,17 +189,21 @@ void ReportFrames(benchmark::State& state, const FrameMeter& meter)
     if (meter.frameSeconds.empty()) {
         state.SkipWithError("no frame was measured");
     } else if (speedUp < kLeastSpeedUp) {
-        state.SkipWithError("the stretch runs slower than a hundred times real time");
+        Fail(state, fmt::format("it runs at {:.0f} times real time, below {:.0f}", speedUp,
+                                kLeastSpeedUp));
     } else if (slowFrame > kFrameSeconds * kMostFrameShare) {
-        state.SkipWithError("the 99th-percentile frame takes more than a tenth of a frame");
+        Fail(state, fmt::format("its 99th-percentile frame takes {:.3f} ms, above {:.3f}",
+                                slowFrame * 1000, kFrameSeconds * kMostFrameShare * 1000));
     } else if (meter.mostDrawCalls > kMostDrawCalls) {
-        state.SkipWithError("a frame took too many draw calls");
+        Fail(state, fmt::format("a frame took {} draw calls, above {}", meter.mostDrawCalls,
+                                kMostDrawCalls));
     }
 }
 
 void ReportDrawing(benchmark::State& state, const FrameMeter& meter)
 {
     state.counters["quads"] = static_cast<double>(meter.mostQuads);
+    state.counters["list_ms"] = meter.listSeconds * 1000;
     state.counters["scene_ms"] = meter.sceneDrawSeconds * 1000;
     state.counters["bare_ms"] = meter.bareDrawSeconds * 1000;
     const double share = meter.sceneDrawSeconds / std::max(meter.bareDrawSeconds, 1e-9);
@@ -199,7 +212,8 @@ void ReportDrawing(benchmark::State& state, const FrameMeter& meter)
     if (meter.mostQuads == 0) {
         state.SkipWithError("nothing was drawn");
     } else if (share > kMostDrawingShare) {
-        state.SkipWithError("the scene draws its busiest frame more than twice as slowly as bare "
-                            "quads");
+        Fail(state, fmt::format("its busiest frame takes {:.2f} times as long as bare quads, above "
+                                "{:.0f}",
+                                share, kMostDrawingShare));
     }
 }

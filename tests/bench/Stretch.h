@@ -46,7 +46,9 @@ struct FrameMeter : Component {
     /// Set it to measure drawing in place of the frames.
     GlBench* gl = nullptr;
     std::size_t mostQuads = 0;
-    /// The busiest frame, drawn from its scene and drawn as bare quads.
+    /// The busiest frame: making its draw list, drawing it from its scene, drawing it as bare
+    /// quads.
+    double listSeconds = 0;
     double sceneDrawSeconds = 0;
     double bareDrawSeconds = 0;
 

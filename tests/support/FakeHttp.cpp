@@ -163,7 +163,8 @@ std::vector<FakeHttp::Request> FakeHttp::Requests(std::string_view path) const
 
 int FakeHttp::Count(std::string_view path) const
 {
-    return static_cast<int>(Requests(path).size());
+    return static_cast<int>(std::ranges::count_if(
+        requests_, [&](const Request& request) { return Fits(path, request); }));
 }
 
 FakeHttp::Request FakeHttp::Last(std::string_view path) const
