@@ -24,8 +24,12 @@ void Painter::Quad(const TexturePtr& texture, const std::array<Corner, 4>& corne
     std::array<Vertex, 4> vertices;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const auto& [position, uv, color] = corners[i];
-        vertices[i] = {
-            toScreen * position, {uv.x, 1 - uv.y}, Premultiplied(color * tint, blend), look};
+        // Most quads have one colour, and its bytes are worth working out only once.
+        const bool isAsBefore = i > 0 && color == corners[i - 1].color;
+        vertices[i] = {toScreen * position,
+                       {uv.x, 1 - uv.y},
+                       isAsBefore ? vertices[i - 1].color : Premultiplied(color * tint, blend),
+                       look};
     }
     list.AddQuad({texture ? texture : Texture::White(), clip, repeat}, vertices);
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 inline namespace Engine {
 namespace {
@@ -20,10 +22,35 @@ SortKey KeyOf(const Drawable& drawable, const DrawContext& context)
     return {drawable.layer.value_or(SortingLayer::Default), drawable.order, context.treeIndex};
 }
 
-template <class T>
-T* LiveAs(const std::unique_ptr<Component>& component)
+/// What a type of component is to the renderer.
+struct Roles {
+    bool isModifier = false;
+    bool isDrawable = false;
+};
+
+/// Every frame asks this of every component that is shown, and a dynamic cast compares type names
+/// along the way, so the answer is kept for each type.
+class RoleCache {
+public:
+    Roles Of(const Component& component)
+    {
+        const std::type_info* type = &typeid(component);
+        const auto [known, isNew] = roles_.try_emplace(type);
+        if (isNew) {
+            known->second = {.isModifier = dynamic_cast<const DrawModifier*>(&component) != nullptr,
+                             .isDrawable = dynamic_cast<const Drawable*>(&component) != nullptr};
+        }
+        return known->second;
+    }
+
+private:
+    std::unordered_map<const std::type_info*, Roles> roles_;
+};
+
+RoleCache& Cache()
 {
-    return component->IsLive() ? dynamic_cast<T*>(component.get()) : nullptr;
+    static RoleCache cache;
+    return cache;
 }
 
 /// Walks the shown objects in tree order.
@@ -32,13 +59,20 @@ struct Collector {
     {
         context.toWorld = context.toWorld * object.LocalToParent();
         context.treeIndex = ++visited;
-        for (const auto& component : object.ComponentSpan()) {
-            if (const auto* modifier = LiveAs<DrawModifier>(component)) {
-                modifier->Apply(context);
+        const auto components = object.ComponentSpan();
+        roles.clear();
+        bool drawsAny = false;
+        for (const auto& component : components) {
+            const Roles found = component->IsLive() ? Cache().Of(*component) : Roles{};
+            if (found.isModifier) {
+                static_cast<const DrawModifier&>(*component).Apply(context);
             }
+            drawsAny = drawsAny || found.isDrawable;
+            roles.push_back(found);
         }
-        for (const auto& component : object.ComponentSpan()) {
-            if (auto* drawable = LiveAs<Drawable>(component)) {
+        for (std::size_t i = 0; drawsAny && i < components.size(); ++i) {
+            if (roles[i].isDrawable) {
+                auto* drawable = static_cast<Drawable*>(components[i].get());
                 SortKey key = KeyOf(*drawable, context);
                 key.sequence = static_cast<int>(items.size());
                 items.push_back({drawable, context.ToScreen(), context.alpha, context.clip, key});
@@ -52,6 +86,7 @@ struct Collector {
     }
 
     std::vector<DrawItem> items;
+    std::vector<Roles> roles;
     int visited = 0;
 };
 
