@@ -1,3 +1,4 @@
+#include "battle/common/field/Cutins.h"
 #include "battle/solo/field/PlayNextAnimation.h"
 #include "battle/solo/field/ReSkinAnimation.h"
 #include "battle/solo/link/SoloJsonHolder.h"
@@ -13,6 +14,7 @@
 #include "foundation/platform/ReceivedParameter.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
+#include "support/SoundLog.h"
 #include "support/UiDriver.h"
 
 namespace {
@@ -188,6 +190,28 @@ TEST_F(SoloTest, AnEarlyAnswerToASkillWaitsForTheCutin)
     RunFor(0.7s);
     EXPECT_EQ(Ui::TextOf("r_side_damage_1/damage_score"), "77");
     EXPECT_EQ(Told(12s), Messages{"skill"});
+}
+
+TEST_F(SoloTest, TheCutinTakesTheSkillsAttributeAndAnUnknownHitKeepsTheLastEffect)
+{
+    Enter();
+    SoundLog sounds;
+    Find<CutinReceiver>("cutin_wrapper")->PlaySkillCutin();
+    EXPECT_EQ(Pose("cutin_wrapper"), "cutin_slide_1");
+    EXPECT_EQ(sounds.Count("SE_GVG_SKILL_00"), 1);
+    RunFor(4s);
+    UseCard();
+    EXPECT_EQ(Pose("cutin_wrapper"), "cutin_slide_2");
+    RunFor(4s);
+
+    for (const char* effect : {"2", "9"}) {
+        JsonObject attack = StepOf(kPlayer, effect);
+        attack.Set("attack_effect", effect);
+        Deliver({attack});
+        EXPECT_EQ(Told(6s), Messages{effect});
+    }
+    EXPECT_EQ(sounds.Count("SE_GVG_ATTACK_S_02"), 2);
+    EXPECT_EQ(sounds.Count("SE_GVG_ATTACK_S_01") + sounds.Count("SE_GVG_ATTACK_S_03"), 0);
 }
 
 TEST_F(SoloTest, AnAnswerThatComesAfterTheCutinPlaysAtOnce)
