@@ -361,6 +361,23 @@ TEST_F(SoloTest, AWinOpensTheDoorThatThePageNamedAndLeaves)
     EXPECT_EQ(Scenes::Current(), "Webview");
 }
 
+TEST_F(SoloTest, TheEndClosesAnErrorAndNoLaterRefusalShowsOverIt)
+{
+    Enter();
+    http.On("solo/attack_fact").Reply(R"({"error": "勝負はつきました。"})");
+    Tap("FrontAttackBtn");
+    RunFor(0.5s);
+    EXPECT_TRUE(Find("ErrorPopup"));
+    context.Set("is_win", true);
+    RunFor(1.5s);
+    EXPECT_FALSE(Find("ErrorPopup"));
+    EXPECT_TRUE(Find("winHako"));
+
+    Find<SoloJsonHolder>("JsonDataHolder")->AttackActionReceiver();
+    RunFor(0.5s);
+    EXPECT_FALSE(Find("ErrorPopup"));
+}
+
 TEST_F(SoloTest, AWinFellsABossThatNoBlowHasKilled)
 {
     Enter();

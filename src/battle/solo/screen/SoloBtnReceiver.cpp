@@ -75,6 +75,10 @@ void SoloBtnReceiver::setReload()
 
 void SoloBtnReceiver::ShowError(const std::string& error)
 {
+    // A refusal of a command that was sent before the end tells nothing that the end does not.
+    if (SoloConnector->IsOver()) {
+        return;
+    }
     PlayCloseSound();
     OpenError(error);
 }
@@ -95,6 +99,7 @@ void SoloBtnReceiver::CloseCommands()
     }
     skillPanel->SkillPopUpClose();
     skillPanel->SkillListCloseExe();
+    errorClose();
     ShowSkipButtonDelayed();
 }
 

@@ -18,10 +18,11 @@ public:
     void switchStatusScreen() const { StatusScreen->SetActive(!StatusScreen->IsActive()); }
     void setReload();
 
-    /// The error pop-up, which in this battle opens with the sound that it closes with.
+    /// The error pop-up, which in this battle opens with the sound that it closes with. None opens
+    /// once the battle is over.
     void ShowError(const std::string& error);
     void ShowSkipButtonDelayed();
-    /// Takes the commands away for good. Home and reload stay.
+    /// Takes the commands away for good, and an error with them. Home and reload stay.
     void CloseCommands();
 
     /// The names that do not change.
