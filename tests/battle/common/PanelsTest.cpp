@@ -179,6 +179,24 @@ TEST_F(Panels, ASlidingListTellsEntriesOfOneSecondApart)
     EXPECT_EQ(log.contents->ChildAt(1)->Get<MessageRow>()->uiText->Text(), "c");
 }
 
+TEST_F(Panels, AnAnswerThatComesAfterTheCloseLeavesNoRowUnseen)
+{
+    SlidingList& log = BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link));
+    log.SetActive(true);
+    const AnswerHandler late = link.answer;
+    RunFor(0.6s);
+    Tap("LogCloseBtn");
+    RunFor(0.6s);
+    late(History({2, 1}));
+
+    log.SetActive(true);
+    link.answer(History({2, 1}));
+    RunFor(1s);
+    ASSERT_EQ(log.contents->ChildCount(), 2);
+    EXPECT_TRUE(log.contents->ChildAt(0)->IsShown());
+    EXPECT_TRUE(log.contents->ChildAt(1)->IsShown());
+}
+
 TEST_F(Panels, ASlidingChatCutsALongPostAndEmptiesTheLineWhenAnswered)
 {
     ChatManager& chat = BuildSlidingChat(canvas, [] { return 7; });
