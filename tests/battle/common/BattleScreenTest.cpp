@@ -3,6 +3,7 @@
 #include "battle/common/scene/HudBuilders.h"
 #include "battle/common/screen/ArtPanel.h"
 #include "battle/common/screen/AspectFit.h"
+#include "battle/common/screen/Countdown.h"
 #include "battle/common/screen/DialogMediator.h"
 #include "battle/common/screen/EternalArts.h"
 #include "battle/common/screen/SkillPanel.h"
@@ -337,6 +338,15 @@ TEST_F(BattleScreenTest, AnEternalArtStaysOnTheGameServerAndComesBack)
     eternals->Show(side);
     EXPECT_TRUE(image.IsEnabled());
     EXPECT_EQ(http.Count(), 2);
+}
+
+TEST(CountdownTest, FormatsWholeMinutesAndTwoDigitSeconds)
+{
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0:00"}, {5, "0:05"}, {59, "0:59"}, {75, "1:15"}, {125, "2:05"}, {3600, "60:00"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(Countdown::FormatTime(seconds), text) << seconds;
+    }
 }
 
 TEST(AspectFitTest, RatiosBetweenTheKnownShapesKeepTheHeight)
