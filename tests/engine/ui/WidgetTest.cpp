@@ -4,6 +4,7 @@
 #include "support/SceneTest.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -157,6 +158,18 @@ TEST_F(WidgetTest, ImagesBlendGradientsEitherWayAndRepeatTheirPicture)
         widest = std::max(widest, vertex.uv.x);
     }
     EXPECT_FLOAT_EQ(widest, 3.5);
+
+    const auto looks = [] {
+        std::set<Look> looks;
+        for (const Vertex& vertex : Draw().Vertices()) {
+            looks.insert(vertex.look);
+        }
+        return looks;
+    };
+    image.look = Look::Silver;
+    EXPECT_EQ(looks(), std::set{Look::Silver});
+    image.feedback = Feedback::Disabled;
+    EXPECT_EQ(looks(), std::set{Look::Grey});
 }
 
 TEST_F(WidgetTest, SlicesDoNotOverlapInARectangleSmallerThanTheirBorders)
