@@ -68,7 +68,11 @@ const EDIT = `
   [half][rival]overlay=x=W-${ADVANCE}:y=${ARMY.top},trim=end=${CLASH_AT},
     fade=in:d=0.5,fade=out:st=${CLASH_AT - 0.2}:d=0.2:c=white[charge];
   [3]fps=30,fade=in:d=0.7:c=white[title];
-  [charge][title]concat,fade=out:st=${SECONDS - 0.4}:d=0.4,format=yuv420p`;
+  [charge][title]concat,fade=out:st=${SECONDS - 0.4}:d=0.4,
+    scale=out_color_matrix=bt709:out_range=tv,format=yuv420p`;
+
+// A player guesses the colours of an untagged tall movie as BT.709, so it is made and marked so.
+const COLOURS = '-colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv';
 
 /** The content build's entry for the movie under the given name. */
 function openingMovie({ run, rasterize }, name, { isSilent = false } = {}) {
@@ -90,9 +94,10 @@ function openingMovie({ run, rasterize }, name, { isSilent = false } = {}) {
       '-i',
       beside(still),
     ]);
-    const output = `-t ${SECONDS} -c:v libx264 -preset veryfast -crf 25 -movflags faststart`.split(
-      ' ',
-    );
+    const output =
+      `-t ${SECONDS} -c:v libx264 -preset veryfast -crf 25 ${COLOURS} -movflags faststart`.split(
+        ' ',
+      );
     const sound = isSilent ? [] : PCM_INPUT;
     await run(
       'ffmpeg',

@@ -16,29 +16,38 @@ using SingleCampaign::Pulsing;
 constexpr int kGuidanceOrder = Spotlight::kFrontOrder + 10;
 constexpr char kClips[] = "Tutorial/Clips/Guidance";
 
+/// The talk keeps to the top right, clear of the allies, who stand down the left of the field.
+constexpr Vec2 kTalkSize{328, 300};
+constexpr Vec2 kNavigatorSize{128, 152};
+
 TalkBox& BuildTalkBox(Builder parent)
 {
     const Builder root =
-        parent.Child("Talk", Top(640, 200).Inset(SingleCampaign::kHeaderHeight + 4)).Hidden();
+        parent
+            .Child("Talk",
+                   TopRight(kTalkSize.x, kTalkSize.y).Inset(4, SingleCampaign::kHeaderHeight + 4))
+            .Hidden();
     auto& box = root.Add<TalkBox>();
 
-    const Builder frame = root.Image("waku", Right(492, 166).Inset(6), Theme::Card);
+    const Builder frame =
+        root.Image("waku", Bottom(kTalkSize.x, kTalkSize.y - kNavigatorSize.y), Theme::Card);
     box.animator_textWindow = frame.Add<Animator>(kClips);
-    box.txtSerifu = frame.Label("Serifu", Fill({.left = 30, .right = 18, .top = 16, .bottom = 20}),
-                                "", Theme::InkText.Sized(27).Rich().Aligned(Align::Left));
-    Pulsing(frame.Icon("Next", BottomRight(26, 26).Inset(14, 10),
+    box.txtSerifu = frame.Label("Serifu", Fill({.left = 16, .right = 14, .top = 14, .bottom = 22}),
+                                "", Theme::InkText.Sized(24).Rich().Aligned(Align::Left));
+    Pulsing(frame.Icon("Next", BottomRight(24, 24).Inset(12, 8),
                        Theme::Icon::Down.Tinted(Theme::Vermilion)));
 
-    const Builder navigator = root.Icon("Navigator", Left(164, 196).Inset(0));
+    const Builder navigator =
+        root.Icon("Navigator", TopRight(kNavigatorSize.x, kNavigatorSize.y).Inset(8, 0));
     box.imgSorne = navigator;
     box.animator_sorne = navigator.Add<Animator>(kClips);
     navigator.Badge("Name", Bottom(92, 34).Inset(2), "小鈴");
-    const Place besideHead = TopRight(56, 56).Inset(8, 14);
+    const Place besideHead = TopLeft(48, 48).Inset(0, 12);
     box.sorneParts = {
         {Feeling::Sweat, Pulsing(navigator.Icon("Sweat", besideHead, "Tutorial/sweat"))},
         {Feeling::Sparkle, Pulsing(navigator.Icon("Sparkle", besideHead, "Campaign/Sparkle"))}};
 
-    box.imgFukidasi = Popping(root.Icon("Picture", Centered(320, 132).Moved(-150, -168)));
+    box.imgFukidasi = Popping(root.Icon("Picture", Bottom(320, 132).Moved(0, -140)));
     return box;
 }
 

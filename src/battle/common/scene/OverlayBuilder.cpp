@@ -12,6 +12,10 @@ constexpr int kOverlayOrder = 30;
 constexpr int kLoadingOrder = 50;
 
 constexpr Vec2 kBarSize{454, 2000};
+/// Between the field's corner buttons.
+constexpr Vec2 kMessageSize{500, 72};
+/// How far the message reaches down, over the command area's chat line.
+constexpr float kMessageOverlap = 48;
 
 Builder ResultBanner(Builder overlay, std::string name, bool isWon)
 {
@@ -65,10 +69,13 @@ LoadingCover Hud::BuildLoadingCover(Builder root)
 Builder Hud::BuildPopupRoot(Builder overlay, BattleScreen& screen)
 {
     Builder popups = overlay.Child("PopupRoot", Fill());
+    // Over the chat line and the bare ground below the fighters, so that it hides none of them.
     Builder message =
-        popups.Image("MessagePopup", Bottom(520, 84).Inset(kCommandHeight + 8), Theme::Plate);
+        popups.Image("MessagePopup",
+                     Bottom(kMessageSize.x, kMessageSize.y).Inset(kCommandHeight - kMessageOverlap),
+                     Theme::Lacquer);
     screen.messageText =
-        message.Label("MessageText", Fill(18, 8), "", Theme::Text.Sized(24).Wrapped());
+        message.Label("MessageText", Fill(18, 6), "", Theme::Text.Sized(24).Wrapped());
     screen.MessagePopup = message.Hidden();
     screen.GreyOutObject = popups.Blocker("GreyOutObject", Theme::Veil).Hidden();
     return popups;
