@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_set>
 
 namespace {
 
@@ -130,7 +131,9 @@ void GlRenderer::Render(const DrawList& list, QSize size)
 bool GlRenderer::Shows(const DrawList& list) const
 {
     const auto isUploaded = [this](const DrawCall& call) {
-        return uploads_.at(call.state.texture.get()).revision == call.state.texture->Revision();
+        const auto upload = uploads_.find(call.state.texture.get());
+        return upload != uploads_.end() &&
+               upload->second.revision == call.state.texture->Revision();
     };
     return list.background == shown_.background && list.Calls() == shown_.Calls() &&
            list.Vertices() == shown_.Vertices() && list.Indices() == shown_.Indices() &&
@@ -160,6 +163,7 @@ void GlRenderer::BindTexture(const DrawState& state)
     if (isNew || upload.revision != texture.Revision()) {
         SendPixels(texture);
         upload.revision = texture.Revision();
+        texture.ReleasePixels();
     }
     const GLint wrap = state.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -178,6 +182,21 @@ void GlRenderer::SendPixels(const Texture& texture)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+}
+
+void GlRenderer::FreeTexturesNotIn(const DrawList& list)
+{
+    std::unordered_set<const Texture*> shown;
+    for (const DrawCall& call : list.Calls()) {
+        shown.insert(call.state.texture.get());
+    }
+    std::erase_if(uploads_, [&](const auto& entry) {
+        if (shown.contains(entry.first)) {
+            return false;
+        }
+        glDeleteTextures(1, &entry.second.name);
+        return true;
+    });
 }
 
 void GlRenderer::FreeOrphanedTextures()

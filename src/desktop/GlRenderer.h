@@ -22,6 +22,10 @@ public:
     /// Whether the list would give the picture that was rendered last. Needs no current context.
     bool Shows(const DrawList& list) const;
 
+    /// Frees the graphics card's copies of the textures that `list` does not draw; a texture that
+    /// is drawn again later is uploaded again.
+    void FreeTexturesNotIn(const DrawList& list);
+
     int TextureCount() const { return int(uploads_.size()); }
 
 private:

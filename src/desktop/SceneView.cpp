@@ -12,6 +12,8 @@
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 
+#include <malloc.h>
+
 SceneView::SceneView()
 {
     setMouseTracking(true);
@@ -35,6 +37,9 @@ void SceneView::Present(bool covered)
             }
         });
     }
+    if (covered && !wasCovered_) {
+        FreeHiddenTextures();
+    }
     wasCovered_ = covered;
     FollowCaret();
 }
@@ -55,6 +60,20 @@ void SceneView::DropRenderer()
     makeCurrent();
     renderer_.reset();
     doneCurrent();
+}
+
+void SceneView::FreeHiddenTextures()
+{
+    // Whatever a cache keeps would otherwise stay on the graphics card, which on a software
+    // renderer is this process's own memory, while a page is all that shows.
+    if (renderer_) {
+        makeCurrent();
+        Guarded([this] { renderer_->FreeTexturesNotIn(Service<Renderer>().LastFrame()); });
+        doneCurrent();
+    }
+    // The battle that just ended freed large blocks amid small ones that live on; hand the free
+    // pages back, so that the home page is as small as it was before the battle.
+    malloc_trim(0);
 }
 
 void SceneView::resizeGL(int, int)

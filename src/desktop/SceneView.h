@@ -16,7 +16,7 @@ public:
     ~SceneView() override;
 
     /// Call after each frame; it repaints if the picture has changed. A scene that becomes
-    /// `covered` is drawn one last time, which frees the textures of the scene before it.
+    /// `covered` is drawn one last time, and keeps on the graphics card only what that draws.
     void Present(bool covered);
 
     /// The place on this widget of a screen point.
@@ -42,6 +42,7 @@ private:
     Vec2 ToScreen(QPointF place) const;
     void FollowCaret();
     void DropRenderer();
+    void FreeHiddenTextures();
 
     std::unique_ptr<GlRenderer> renderer_;
     std::optional<Rect> caret_;

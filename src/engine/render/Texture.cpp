@@ -53,7 +53,8 @@ Texture::Texture(int width, int height) : Texture(width, height, nullptr) {}
 Texture::Texture(int width, int height, std::function<Result<std::string>()> readEncoded)
     : width_(std::clamp(width, 1, kMaxSide)),
       height_(std::clamp(height, 1, kMaxSide)),
-      readEncoded_(std::move(readEncoded))
+      readEncoded_(std::move(readEncoded)),
+      canDecodeAgain_(readEncoded_ != nullptr)
 {
 }
 
@@ -63,7 +64,14 @@ Result<TexturePtr> Texture::Decode(std::string_view encoded)
     if (!image) {
         return Failure{image.Error()};
     }
-    return Filled(image->width(), image->height(), PixelsOf(*image));
+    const auto texture = std::make_shared<Texture>(image->width(), image->height());
+    texture->Write(0, 0, texture->width_, texture->height_, PixelsOf(*image));
+    // The file is a small part of its pixels' size: keeping it lets the pixels go once uploaded.
+    texture->readEncoded_ = [file = std::make_shared<const std::string>(encoded)] {
+        return Result<std::string>(std::string(*file));
+    };
+    texture->canDecodeAgain_ = true;
+    return TexturePtr(texture);
 }
 
 const TexturePtr& Texture::White()
@@ -84,6 +92,13 @@ std::span<const std::uint8_t> Texture::Pixels() const
     return pixels_;
 }
 
+void Texture::ReleasePixels() const
+{
+    if (canDecodeAgain_) {
+        std::vector<std::uint8_t>().swap(pixels_);
+    }
+}
+
 void Texture::DecodeDeferred() const
 {
     const Result<std::string> encoded = readEncoded_();
@@ -94,7 +109,9 @@ void Texture::DecodeDeferred() const
         Log::Error("cannot load a texture: it is not {} x {}", width_, height_);
     } else {
         std::ranges::copy(PixelsOf(*image), pixels_.begin());
+        return;
     }
+    canDecodeAgain_ = false;
 }
 
 void Texture::Write(int left, int top, int width, int height, std::span<const std::uint8_t> pixels)
@@ -105,6 +122,7 @@ void Texture::Write(int left, int top, int width, int height, std::span<const st
         throw std::out_of_range("the block does not fit the texture");
     }
     Pixels();
+    canDecodeAgain_ = false;
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels.data() + rowBytes * row, rowBytes,
                     pixels_.data() + kPixelBytes * ((top + row) * width_ + left));

@@ -38,6 +38,9 @@ public:
     int Height() const { return height_; }
     Vec2 Size() const { return Vec2(width_, height_); }
     std::span<const std::uint8_t> Pixels() const;
+    /// Frees the pixels of a picture that can decode them again, once the host holds its own copy;
+    /// the next call of Pixels decodes them anew. A texture that was written to keeps its pixels.
+    void ReleasePixels() const;
 
     /// Replaces a block of pixels. Throws unless it lies inside and `pixels` fills it exactly.
     void Write(int left, int top, int width, int height, std::span<const std::uint8_t> pixels);
@@ -52,6 +55,8 @@ private:
     int revision_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
     std::function<Result<std::string>()> readEncoded_;
+    /// False once written to, or once the bytes turned out not to hold this picture.
+    mutable bool canDecodeAgain_ = false;
 };
 
 } // namespace Engine

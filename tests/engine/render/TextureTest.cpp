@@ -52,6 +52,32 @@ TEST_F(TextureTest, ADeferredOneReadsOnceAndStaysTransparentIfItsSizeIsWrong)
     EXPECT_TRUE(TakeError("not 1 x 1"));
 }
 
+TEST_F(TextureTest, ReleasedPixelsAreDecodedAgainButWrittenOnesAreKept)
+{
+    int reads = 0;
+    const Texture deferred(1, 2, [&] { return ++reads, SampleContent::Png(); });
+    const TexturePtr decoded = *Texture::Decode(SampleContent::Png());
+    for (const Texture* texture : {&deferred, decoded.get()}) {
+        EXPECT_EQ(texture->Pixels().size(), 8U);
+        texture->ReleasePixels();
+        EXPECT_THAT(texture->Pixels(), ElementsAre(255, 0, 0, 255, 0, 0, 128, 128));
+    }
+    EXPECT_EQ(reads, 2);
+
+    const std::uint8_t pixel[] = {1, 2, 3, 4};
+    Texture written(1, 2, [] { return SampleContent::Png(); });
+    written.Write(0, 0, 1, 1, pixel);
+    written.ReleasePixels();
+    EXPECT_THAT(written.Pixels(), ElementsAre(1, 2, 3, 4, 0, 0, 128, 128));
+
+    const Texture damaged(1, 1, [] { return SampleContent::Png(); });
+    damaged.Pixels();
+    damaged.ReleasePixels();
+    EXPECT_EQ(damaged.Pixels().size(), 4U);
+    EXPECT_EQ(errors.size(), 1U) << "read once more";
+    EXPECT_TRUE(TakeError("not 1 x 1"));
+}
+
 TEST_F(TextureTest, WritingABlockChangesThosePixelsAndTheRevision)
 {
     Texture texture(2, 2);
