@@ -1,0 +1,274 @@
+#include "faults/Hostility.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/data/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <iostream>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array kFaults{
+    Fault::DroppedKey,  Fault::ChangedType, Fault::HugeNumber, Fault::NegativeNumber,
+    Fault::EmptiedList, Fault::DoubledList, Fault::CutShort,   Fault::Late,
+    Fault::Never,       Fault::ServerError,
+};
+
+/// Stands in the tree for a number that JSON can write but no double holds; the text is put in
+/// after the tree is written out.
+constexpr char kOverflow[] = "\x01overflow";
+constexpr char kOverflowText[] = "1e400";
+
+/// One place in a tree: a member of an object, an item of a list, or the whole.
+struct Place {
+    Json* value;
+    Json* parent;
+    std::string key;
+    std::string path;
+};
+
+void Collect(Json& value, Json* parent, std::string key, const std::string& path,
+             std::vector<Place>& places)
+{
+    places.push_back({&value, parent, key, path});
+    if (value.is_object()) {
+        for (auto& [name, member] : value.items()) {
+            Collect(member, &value, name, path + "/" + name, places);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            Collect(value[index], &value, std::to_string(index), path + "/" + std::to_string(index),
+                    places);
+        }
+    }
+}
+
+bool Fits(Fault fault, const Place& place)
+{
+    const Json& value = *place.value;
+    switch (fault) {
+    case Fault::DroppedKey:
+        return place.parent && place.parent->is_object();
+    case Fault::ChangedType:
+        return place.parent != nullptr;
+    case Fault::HugeNumber:
+    case Fault::NegativeNumber:
+        return value.is_number() ||
+               (value.is_string() && !value.get_ref<const std::string&>().empty() &&
+                std::ranges::all_of(value.get_ref<const std::string&>(),
+                                    [](char c) { return c >= '0' && c <= '9'; }));
+    case Fault::EmptiedList:
+        return (value.is_array() || value.is_object()) && !value.empty();
+    case Fault::DoubledList:
+        return value.is_array() && !value.empty();
+    default:
+        return false;
+    }
+}
+
+/// A value of another kind than the one it replaces.
+Json OtherThan(const Json& value, int pick)
+{
+    const std::array others{Json("x"),      Json(7),       Json(true), Json(nullptr),
+                            Json::object(), Json::array(), Json(""),   Json(-0.5)};
+    Json other = others[static_cast<std::size_t>(pick) % others.size()];
+    return other.type() == value.type() ? Json(nullptr) : other;
+}
+
+} // namespace
+
+const char* NameOf(Fault fault)
+{
+    switch (fault) {
+    case Fault::None:
+        return "none";
+    case Fault::DroppedKey:
+        return "a key dropped";
+    case Fault::ChangedType:
+        return "a type changed";
+    case Fault::HugeNumber:
+        return "a huge number";
+    case Fault::NegativeNumber:
+        return "a negative number";
+    case Fault::EmptiedList:
+        return "a list emptied";
+    case Fault::DoubledList:
+        return "a list doubled";
+    case Fault::CutShort:
+        return "the body cut short";
+    case Fault::Late:
+        return "a late reply";
+    case Fault::Never:
+        return "no reply";
+    case Fault::ServerError:
+        return "status 500";
+    }
+    return "?";
+}
+
+Fault Hostility::Draw()
+{
+    if (std::uniform_real_distribution<double>(0, 1)(random_) >= chance_) {
+        return Fault::None;
+    }
+    return kFaults[static_cast<std::size_t>(Pick(0, kFaults.size()))];
+}
+
+int Hostility::Pick(int min, int limit)
+{
+    return limit <= min ? min : std::uniform_int_distribution<int>(min, limit - 1)(random_);
+}
+
+Seconds Hostility::Delay()
+{
+    return Seconds(std::uniform_real_distribution<double>(0.5, 20)(random_));
+}
+
+bool Hostility::SpoilBody(Fault fault, std::string& body, std::string& where)
+{
+    if (fault == Fault::CutShort) {
+        body.resize(static_cast<std::size_t>(Pick(0, static_cast<int>(body.size()))));
+        where = std::to_string(body.size()) + " bytes kept";
+        return true;
+    }
+    Json tree = Json::parse(body, nullptr, false);
+    if (tree.is_discarded()) {
+        return false;
+    }
+    std::vector<Place> places;
+    Collect(tree, nullptr, "", "", places);
+    std::erase_if(places, [&](const Place& place) { return !Fits(fault, place); });
+    if (places.empty()) {
+        return false;
+    }
+    const Place& place = places[static_cast<std::size_t>(Pick(0, std::ssize(places)))];
+    Json& value = *place.value;
+    where = place.path.empty() ? "/" : place.path;
+    switch (fault) {
+    case Fault::DroppedKey:
+        place.parent->erase(place.key);
+        break;
+    case Fault::ChangedType:
+        value = OtherThan(value, Pick(0, 8));
+        break;
+    case Fault::HugeNumber: {
+        const std::array<Json, 4> huge{Json(kOverflow), Json(9'223'372'036'854'775'807LL),
+                                       Json(2'147'483'648LL), Json(1e300)};
+        const Json& chosen = huge[static_cast<std::size_t>(Pick(0, huge.size()))];
+        value = value.is_string() && !chosen.is_string() ? Json(chosen.dump()) : chosen;
+        break;
+    }
+    case Fault::NegativeNumber: {
+        const std::array<Json, 3> negative{Json(-1), Json(-2'147'483'648LL), Json(-1e300)};
+        const Json& chosen = negative[static_cast<std::size_t>(Pick(0, negative.size()))];
+        value = value.is_string() ? Json(chosen.dump()) : chosen;
+        break;
+    }
+    case Fault::EmptiedList:
+        value = value.is_array() ? Json::array() : Json::object();
+        break;
+    case Fault::DoubledList: {
+        const Json items = value;
+        for (const Json& item : items) {
+            value.push_back(item);
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    body = tree.dump();
+    for (std::size_t at;
+         (at = body.find(std::string("\"") + kOverflow + "\"")) != std::string::npos;) {
+        body.replace(at, std::string(kOverflow).size() + 2, kOverflowText);
+    }
+    return true;
+}
+
+std::string Hostility::Story() const
+{
+    std::string story;
+    for (const Spoilt& spoilt : spoilt_) {
+        story += spoilt.path + ": " + NameOf(spoilt.fault) +
+                 (spoilt.where.empty() ? "" : " at " + spoilt.where) + "\n";
+    }
+    return story;
+}
+
+namespace {
+
+/// One answer that may come late, never, or spoilt.
+class HostileExchange final : public HttpExchange {
+public:
+    HostileExchange(std::unique_ptr<HttpExchange> inner, Hostility& hostility, std::string path)
+        : inner_(std::move(inner)), hostility_(hostility), path_(std::move(path))
+    {
+    }
+
+    float Progress() const override { return inner_->Progress(); }
+
+    std::optional<HttpResponse> TakeResponse() override
+    {
+        if (!isTaken_) {
+            std::optional<HttpResponse> response = inner_->TakeResponse();
+            if (!response) {
+                return std::nullopt;
+            }
+            isTaken_ = true;
+            held_ = Spoil(std::move(*response));
+        }
+        if (fault_ == Fault::Never || Time::RealNow() < due_) {
+            return std::nullopt;
+        }
+        return std::exchange(held_, std::nullopt);
+    }
+
+private:
+    HttpResponse Spoil(HttpResponse response)
+    {
+        fault_ = hostility_.Draw();
+        std::string where;
+        if (fault_ == Fault::None) {
+            return response;
+        }
+        if (fault_ == Fault::Late) {
+            due_ = Time::RealNow() + hostility_.Delay();
+            where = std::to_string(ToInt64((due_ - Time::RealNow()) / 1s)) + " s";
+        } else if (fault_ == Fault::ServerError) {
+            response.error = "500 Internal Server Error";
+            response.headers["STATUS"] = "HTTP/1.1 500 Internal Server Error";
+        } else if (fault_ != Fault::Never && !hostility_.SpoilBody(fault_, response.body, where)) {
+            // Nothing of that kind in this body; spoil what is there instead.
+            fault_ = Fault::CutShort;
+            hostility_.SpoilBody(fault_, response.body, where);
+        }
+        hostility_.Note({path_, fault_, where});
+        return response;
+    }
+
+    std::unique_ptr<HttpExchange> inner_;
+    Hostility& hostility_;
+    std::string path_;
+    bool isTaken_ = false;
+    Fault fault_ = Fault::None;
+    Seconds due_{};
+    std::optional<HttpResponse> held_;
+};
+
+} // namespace
+
+std::unique_ptr<HttpExchange> HostileHttp::Send(const HttpRequest& request)
+{
+    const std::string address = SplitOnce(SplitOnce(request.url, "?").first, "://").second;
+    if (isTracing_) {
+        std::cout << "  http " << request.url << (request.body ? " <- " + *request.body : "")
+                  << "\n";
+    }
+    return std::make_unique<HostileExchange>(inner_.Send(request), hostility_,
+                                             "/" + SplitOnce(address, "/").second);
+}
