@@ -84,6 +84,7 @@ void SceneView::resizeGL(int, int)
 
 void SceneView::paintGL()
 {
+    ++drawnFrames_;
     Guarded([this] { renderer_->Render(Service<Renderer>().LastFrame(), RealSize()); });
 }
 

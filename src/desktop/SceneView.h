@@ -22,6 +22,8 @@ public:
     /// The place on this widget of a screen point.
     QPointF FromScreen(Vec2 point) const;
     int TextureCount() const;
+    /// How many pictures have been drawn since the start.
+    int DrawnFrames() const { return drawnFrames_; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -47,4 +49,5 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     std::optional<Rect> caret_;
     bool wasCovered_ = false;
+    int drawnFrames_ = 0;
 };

@@ -124,7 +124,7 @@ class Client {
     await this.#command('shot', path.resolve(file));
   }
 
-  /** `{ objects, routines, textures, draw_calls, frame, errors }` */
+  /** `{ objects, routines, textures, draw_calls, drawn_frames, frame, errors }` */
   stats() {
     return this.#command('stats');
   }

@@ -226,6 +226,7 @@ JsonObject Driver::Stats(const std::string&)
         {"routines", Service<Scheduler>().Count()},
         {"textures", host_.Scene().TextureCount()},
         {"draw_calls", Service<Renderer>().LastFrame().Calls().size()},
+        {"drawn_frames", host_.Scene().DrawnFrames()},
         {"frame", Time::Frame()},
         {"errors", Log::ErrorCount()},
     };

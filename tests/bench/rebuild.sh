@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Times a rebuild of the game after one battle source file changes, without the compiler cache,
+# and compares it with a clean build of the game without the cache: it should take at most a
+# twentieth. Both run in a scratch copy of the tree, with the built content copied in.
+#
+#   tests/bench/rebuild.sh           the rebuild, against the clean build measured last
+#   tests/bench/rebuild.sh --clean   also the clean build, which takes many minutes
+#
+# LUMBRA_BENCH_JOBS sets the parallel jobs of both (the machine's processors by default).
+set -euo pipefail
+
+usage="usage: tests/bench/rebuild.sh [--clean]"
+case $#:${1:-} in
+0: | 1:--clean) ;;
+*) echo "$usage" >&2; exit 2 ;;
+esac
+
+cd "$(dirname "$0")/../.."
+source scripts/common.sh
+
+touched=src/battle/guild/screen/Main.cpp
+record=build/release/clean-build-seconds
+jobs=${LUMBRA_BENCH_JOBS:-$(nproc)}
+[ -d build/content ] || fail "Build the content first: ./check --bench does."
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+git ls-files -z --cached --others --exclude-standard |
+    tar --null -T - -cf - | tar -xf - -C "$scratch"
+mkdir -p "$scratch/build"
+cp -a build/content "$scratch/build/"
+[ -d node_modules ] && cp -a node_modules "$scratch/"
+
+# build_seconds [CCACHE]: the seconds that building the game takes in the scratch copy.
+build_seconds() {
+    local start end
+    start=$(date +%s.%N)
+    (cd "$scratch" && env ${1:+CCACHE_DISABLE=1} \
+        cmake --build build/release --parallel "$jobs" --target lumbra >/dev/null)
+    end=$(date +%s.%N)
+    awk -v start="$start" -v end="$end" 'BEGIN { print end - start }'
+}
+
+(cd "$scratch" && cmake --preset release --log-level=WARNING >/dev/null)
+if [ "${1:-}" = --clean ]; then
+    say "A clean build of the game without the compiler cache, $jobs jobs at a time"
+    clean=$(build_seconds without-cache)
+    echo "$clean" >"$record"
+else
+    [ -f "$record" ] || echo "No clean build has been timed yet; --clean times one."
+    # The cache makes the whole build quick; only the rebuild below is timed without it.
+    build_seconds >/dev/null
+    clean=$(cat "$record" 2>/dev/null || true)
+fi
+
+touch "$scratch/$touched"
+rebuild=$(build_seconds without-cache)
+printf 'rebuild after touching %s: %.1f s\n' "$touched" "$rebuild"
+if [ -n "$clean" ]; then
+    printf 'clean build without the compiler cache: %.1f s (measured with --clean)\n' "$clean"
+    share=$(awk -v part="$rebuild" -v whole="$clean" 'BEGIN { print part / whole }')
+    printf 'rebuild over clean build: %.4f (target at most 0.05)\n' "$share"
+    awk -v share="$share" 'BEGIN { exit !(share <= 0.05) }' ||
+        fail "The rebuild takes more than a twentieth of a clean build."
+fi
