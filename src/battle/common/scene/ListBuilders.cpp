@@ -39,7 +39,7 @@ struct Sheet {
                    .Label(kind + "DesText", Fill(14, 10), "", Theme::InkParagraph))
     {
         icon.Image("Frame", Fill(-4), Theme::Frame);
-        root.Image("TitleBar", Top(524, 64).Inset(32), Theme::Plate);
+        root.Image("TitleBar", Top(524, 72).Inset(28), Theme::Stroke);
         root.With<Animator>("Hud/Flourishes", "appear").Hidden();
     }
 
