@@ -37,10 +37,12 @@ struct FrameMeter : Component {
 
     void OnLateUpdate() override;
 
-    /// Game time and real time of the frames measured.
+    /// Game time of the frames measured, and the time that each took: on the wall clock, and on
+    /// the game thread's processor clock, which leaves out the time that other programs on the
+    /// machine took from it.
     double gameSeconds = 0;
-    double realSeconds = 0;
     std::vector<double> frameSeconds;
+    std::vector<double> frameThreadSeconds;
     std::size_t mostDrawCalls = 0;
 
     /// Set it to measure drawing in place of the frames.
@@ -56,6 +58,7 @@ private:
     void MeasureDrawing(const DrawList& list);
 
     Clock::time_point last_;
+    double lastThreadSeconds_ = 0;
     bool started_ = false;
 };
 
