@@ -8,6 +8,8 @@ namespace {
 
 // Orders in the interface layer. The cut-ins lie between the first two.
 constexpr int kScreenOrder = 10;
+/// A message gives way to a cut-in, which tells the same story larger.
+constexpr int kMessageOrder = 15;
 constexpr int kOverlayOrder = 30;
 constexpr int kLoadingOrder = 50;
 
@@ -71,9 +73,11 @@ Builder Hud::BuildPopupRoot(Builder overlay, BattleScreen& screen)
     Builder popups = overlay.Child("PopupRoot", Fill());
     // Over the chat line and the bare ground below the fighters, so that it hides none of them.
     Builder message =
-        popups.Image("MessagePopup",
-                     Bottom(kMessageSize.x, kMessageSize.y).Inset(kCommandHeight - kMessageOverlap),
-                     Theme::Lacquer);
+        popups
+            .Image("MessagePopup",
+                   Bottom(kMessageSize.x, kMessageSize.y).Inset(kCommandHeight - kMessageOverlap),
+                   Theme::Lacquer)
+            .Sorted(kMessageOrder);
     screen.messageText =
         message.Label("MessageText", Fill(18, 6), "", Theme::Text.Sized(24).Wrapped());
     screen.MessagePopup = message.Hidden();
