@@ -509,3 +509,27 @@ TEST_F(SoloTest, AnUnreadableBootAnswerLeavesTheScene)
 }
 
 } // namespace
+
+TEST_F(SoloTest, TheBackgroundHangsFromItsLowerLeftCornerAndCoversTheField)
+{
+    using Orvell::FileManager::FileManager;
+    const std::string file = "client_files/bg/solo_field.png";
+    ASSERT_TRUE(
+        FileManager::WriteBinary(FileManager::GetPersistentDataPath(file), PlainPng(643, 1100)));
+    http.On("solo/get_main_view_json_params")
+        .Reply(JsonObject{
+            {"result",
+             JsonObject{{"battle_num", "3"}, {"solo_data_id", "4"}, {"background_file", file}}}});
+
+    Enter();
+    const Ref<Object> background = Find("bg_1");
+    const SpritePtr picture = background->Get<Drawable>()->GetSprite();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pivot, (Vec2{0, 0}));
+    const Vec2 corner = background->WorldPosition();
+    const Rect cover = picture->Bounds();
+    EXPECT_NEAR(corner.x + cover.x, -0.643, 1e-3);
+    EXPECT_NEAR(corner.x + cover.x + cover.width, 0.643, 1e-3);
+    EXPECT_NEAR(corner.y + cover.y, -1.08, 1e-3);
+    EXPECT_NEAR(corner.y + cover.y + cover.height, 1.12, 1e-3);
+}

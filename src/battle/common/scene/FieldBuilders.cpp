@@ -75,9 +75,13 @@ void BuildArtTitle(Builder canvas)
 
 } // namespace
 
-void Field::BuildBackground(Builder root)
+void Field::BuildBackground(Builder root, Vec2 pivot)
 {
-    root.Sprite("bg_1", {}, {-0.643, 1.12}).Sorted(SortingLayer::Background);
+    // Backgrounds are 643 by 1100 pixels at 500 pixels a unit; their top edge is at 1.12.
+    constexpr Vec2 size{1.286, 2.2};
+    const Vec2 upperLeft{-0.643, 1.12};
+    root.Sprite("bg_1", {}, {upperLeft.x + pivot.x * size.x, upperLeft.y - (1 - pivot.y) * size.y})
+        .Sorted(SortingLayer::Background);
 }
 
 Animator& Field::BuildFighter(Builder fighter)

@@ -13,8 +13,8 @@ class SkillPanel;
 /// The pieces that every battle's field is put together from.
 namespace Field {
 
-/// "bg_1", for a background whose pivot is its upper left corner.
-void BuildBackground(Builder root);
+/// "bg_1", placed so that a background picture with this pivot covers the field.
+void BuildBackground(Builder root, Vec2 pivot = {0, 1});
 /// A soldier who faces right, with a bar, effects and the clips "Field/Fighter". The caller binds
 /// the clips' events: to an action player with BindFighter, or else one by one.
 Animator& BuildFighter(Builder fighter);

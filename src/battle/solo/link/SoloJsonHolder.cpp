@@ -55,7 +55,7 @@ Routine SoloJsonHolder::getSoloData()
     updateDelay = SecondsOr(sceneData, "update_btn_wait_time", updateDelay);
     skillPopupWaitTime = SecondsOr(sceneData, "skill_popup_wait_time", skillPopupWaitTime);
     resultBtnDelayTime = SecondsOr(sceneData, "result_btn_delay_time", resultBtnDelayTime);
-    GetBG(sceneData.GetString("background_file"));
+    GetBG(sceneData.GetString("background_file"), kBackgroundPivot);
     for (const char* cue : {"solo_bgm", "solo_bgm_win", "solo_bgm_lose"}) {
         SoundMapper::AddOrReplace(cue, sceneData.GetObject("sound_files").GetString(cue));
     }

@@ -14,6 +14,9 @@ enum class SoloStatus { Enraged = -2, Running = -1, Unknown = 0, Lost = 1, Won =
 /// sends the player's commands. A command only changes the state; a refresh then brings its steps.
 class SoloJsonHolder : public BattleLink, public ISoloLink {
 public:
+    /// The solo background hangs from its lower left corner.
+    static constexpr Vec2 kBackgroundPivot{0, 0};
+
     void AttackActionReceiver() override { Start(AttackFact()); }
     void SkillActionReceiver(const std::string& cardDataId) override
     {

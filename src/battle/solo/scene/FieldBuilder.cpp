@@ -95,7 +95,7 @@ void SoloScene::RegisterUnits()
 
 Builder SoloScene::BuildField(Builder root, Builder statusScreen, SoloFormation& formation)
 {
-    Field::BuildBackground(root);
+    Field::BuildBackground(root, SoloJsonHolder::kBackgroundPivot);
     Field::BuildHitEffects(root);
     const Builder left = Field::BuildSide(root, true);
     const Builder right = Field::BuildSide(root, false);
