@@ -11,12 +11,15 @@
 
 #include <clocale>
 #include <filesystem>
+#include <malloc.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kUsageError = 2;
+/// Blocks from this size on, such as a picture's pixels, are mapped on their own.
+constexpr int kOwnMappingBytes = 1 << 20;
 
 Result<Configuration> ReadConfiguration(const std::string& file)
 {
@@ -96,6 +99,11 @@ int RunApplication(int argc, char** argv, const std::function<int(const Launch&)
         return Refuse("There is no display to open the window on.");
     }
 
+    // Pictures are decoded and uploaded in blocks of megabytes that a battle frees again. Left
+    // to itself, the allocator soon takes such blocks from its heap, where the small ones that
+    // stay after them keep the freed pages out of the system's reach; mapped of their own, each
+    // goes back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     QtWebView::Prepare(launch->configuration.outsideUrlScheme);
     // Qt and the browser would read the arguments as switches of their own.
     int nameOnly = 1;
