@@ -4,6 +4,8 @@
 #include "support/SampleContent.h"
 #include "support/WorldTest.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <gmock/gmock.h>
 
 namespace {
@@ -29,6 +31,23 @@ TEST_F(TextureTest, DecodesToPremultipliedRowsFromTheTop)
     const TexturePtr texture = *Texture::Decode(SampleContent::Png());
     EXPECT_EQ(texture->Size(), Vec2(1, 2));
     EXPECT_THAT(texture->Pixels(), ElementsAre(255, 0, 0, 255, 0, 0, 128, 128));
+}
+
+TEST_F(TextureTest, DecodesJpegToo)
+{
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 30));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG", 100));
+
+    const TexturePtr texture = *Texture::Decode(jpeg.toStdString());
+    EXPECT_EQ(texture->Size(), Vec2(8, 4));
+    const std::uint8_t* first = texture->Pixels().data();
+    EXPECT_NEAR(first[0], 200, 4);
+    EXPECT_NEAR(first[1], 40, 4);
+    EXPECT_NEAR(first[2], 30, 4);
+    EXPECT_EQ(first[3], 255);
 }
 
 TEST_F(TextureTest, RefusesWhatIsNoPictureOrTooLarge)
