@@ -17,6 +17,10 @@ class Object;
 /// does not depend on the size of the scene. What it finds comes in the order of creation.
 class KindIndex {
 public:
+    /// How many objects are shown.
+    std::size_t ShownCount() const { return shownCount_; }
+    void CountShown(bool shown) { shown ? ++shownCount_ : --shownCount_; }
+
     void AddTagged(Object& object);
     void RemoveTagged(const Object& object);
     std::vector<Object*> Tagged(std::string_view tag) const;
@@ -33,6 +37,7 @@ private:
 
     std::unordered_map<std::string, std::map<int, Object*>, Hash, std::equal_to<>> byTag_;
     std::unordered_map<std::type_index, std::map<std::int64_t, Component*>> byClass_;
+    std::size_t shownCount_ = 0;
 };
 
 } // namespace Engine

@@ -179,6 +179,9 @@ void Object::SetSiblingIndex(int index)
     std::unique_ptr<Object> self = TakeOut(siblings, *this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()),
                     std::move(self));
+    for (std::size_t place = 0; place < siblings.size(); ++place) {
+        siblings[place]->siblingKey_ = static_cast<std::int64_t>(place);
+    }
 }
 
 Object& Object::Copy(const Ref<Object>& parent) const
@@ -253,6 +256,7 @@ Object& Object::Adopt(std::unique_ptr<Object> child, Pose pose)
 {
     child->Attach(this, pose);
     child->parent_ = this;
+    child->siblingKey_ = children_.empty() ? 0 : children_.back()->siblingKey_ + 1;
     return *children_.emplace_back(std::move(child));
 }
 
@@ -306,6 +310,7 @@ void Object::UpdateShown(std::vector<Component*>& changed)
         Stage& stage = Service<Stage>();
         shown ? stage.Names().Add(*this) : stage.Names().Remove(*this);
         shown ? stage.Kinds().AddTagged(*this) : stage.Kinds().RemoveTagged(*this);
+        stage.Kinds().CountShown(shown);
         for (const auto& component : components_) {
             shown ? stage.Kinds().AddComponent(*component)
                   : stage.Kinds().RemoveComponent(*component);

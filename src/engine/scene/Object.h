@@ -160,6 +160,8 @@ private:
     std::string tag_;
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
+    /// Rises with the place among the siblings, so that tree order needs no search for it.
+    std::int64_t siblingKey_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool shown_ = false;

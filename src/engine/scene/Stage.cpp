@@ -7,6 +7,14 @@
 
 inline namespace Engine {
 
+namespace {
+
+/// When more than this share of the shown objects is found, a walk of the tree puts them in order
+/// for less than placing each.
+constexpr std::size_t kWalkingShare = 4;
+
+} // namespace
+
 Object& Stage::PersistentRoot()
 {
     return Root(persistentRoot_);
@@ -49,14 +57,36 @@ void Stage::DestroyEverything()
 std::vector<Object*> Stage::Tagged(std::string_view tag)
 {
     std::vector<Object*> tagged = kinds_.Tagged(tag);
+    if (tagged.size() * kWalkingShare > kinds_.ShownCount()) {
+        tagged.clear();
+        for (Object* object : AllObjects()) {
+            if (object->IsShown() && object->Tag() == tag) {
+                tagged.push_back(object);
+            }
+        }
+        return tagged;
+    }
     SortInTreeOrder(tagged);
     return tagged;
 }
 
 std::vector<Component*> Stage::ShownComponents(bool (*isA)(const Component&))
 {
+    const std::vector<Component*> matches = kinds_.Components(isA);
+    if (matches.size() * kWalkingShare > kinds_.ShownCount()) {
+        std::vector<Component*> components;
+        for (const Object* object : AllObjects()) {
+            const auto& owned = object->components_;
+            const auto first = std::ranges::find_if(
+                owned, [isA](const auto& component) { return isA(*component); });
+            if (first != owned.end() && object->IsShown()) {
+                components.push_back(first->get());
+            }
+        }
+        return components;
+    }
     std::unordered_map<Object*, Component*> firsts;
-    for (Component* component : kinds_.Components(isA)) {
+    for (Component* component : matches) {
         Component*& first = firsts[component->object_];
         if (!first || component->serial_ < first->serial_) {
             first = component;
@@ -213,27 +243,23 @@ void Stage::DestroyRoot(std::unique_ptr<Object>& root)
     }
 }
 
-std::vector<int> Stage::TreePosition(const Object& object) const
-{
-    std::vector<int> position;
-    const Object* above = &object;
-    for (; above->parent_; above = above->parent_) {
-        position.push_back(above->SiblingIndex());
-    }
-    position.push_back(above == persistentRoot_.get() ? 0 : 1);
-    std::ranges::reverse(position);
-    return position;
-}
-
 void Stage::SortInTreeOrder(std::vector<Object*>& objects) const
 {
     if (objects.size() < 2) {
         return;
     }
-    std::vector<std::pair<std::vector<int>, Object*>> placed;
+    std::vector<std::pair<std::vector<std::int64_t>, Object*>> placed;
     placed.reserve(objects.size());
     for (Object* object : objects) {
-        placed.emplace_back(TreePosition(*object), object);
+        // From the top down, after 0 for the objects that outlive scenes or 1 for the scene's.
+        std::vector<std::int64_t> position;
+        const Object* above = object;
+        for (; above->parent_; above = above->parent_) {
+            position.push_back(above->siblingKey_);
+        }
+        position.push_back(above == persistentRoot_.get() ? 0 : 1);
+        std::ranges::reverse(position);
+        placed.emplace_back(std::move(position), object);
     }
     std::ranges::sort(placed);
     for (std::size_t i = 0; i < placed.size(); ++i) {

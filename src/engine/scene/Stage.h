@@ -58,8 +58,6 @@ private:
                              bool Component::* wanted);
     void Broadcast(Component::Hook hook);
     void DestroyRoot(std::unique_ptr<Object>& root);
-    /// Sibling indices from the top down, after 0 for the objects that outlive scenes or 1.
-    std::vector<int> TreePosition(const Object& object) const;
     void SortInTreeOrder(std::vector<Object*>& objects) const;
 
     NameIndex names_;

@@ -149,19 +149,23 @@ struct Flag : Component, Marker {
 };
 struct Banner : Flag {};
 
+/// The names of the objects of what a search found.
+template <class Found>
+std::vector<std::string> NamesOf(const std::vector<Found>& found)
+{
+    std::vector<std::string> names;
+    for (const auto& each : found) {
+        if constexpr (std::is_same_v<Found, Ref<Object>>) {
+            names.push_back(each->Name());
+        } else {
+            names.push_back(dynamic_cast<const Component&>(*each).GetObject().Name());
+        }
+    }
+    return names;
+}
+
 TEST_F(ObjectTest, FindByTagAndClassSeesShownObjectsInTreeOrder)
 {
-    const auto names = [](const auto& found) {
-        std::vector<std::string> names;
-        for (const auto& each : found) {
-            if constexpr (std::is_same_v<decltype(*each), Object&>) {
-                names.push_back(each->Name());
-            } else {
-                names.push_back(dynamic_cast<const Component&>(*each).GetObject().Name());
-            }
-        }
-        return names;
-    };
     Object& late = Instantiate("late");
     Object& early = Instantiate("early");
     early.MoveToBack();
@@ -176,16 +180,16 @@ TEST_F(ObjectTest, FindByTagAndClassSeesShownObjectsInTreeOrder)
     child.Add<Banner>();
     kept.Add<Flag>();
 
-    EXPECT_THAT(names(FindAllTagged("Enemy")), ElementsAre("kept", "early", "child", "late"));
-    EXPECT_THAT(names(FindAllOfType<Marker>()), ElementsAre("kept", "child", "late"));
+    EXPECT_THAT(NamesOf(FindAllTagged("Enemy")), ElementsAre("kept", "early", "child", "late"));
+    EXPECT_THAT(NamesOf(FindAllOfType<Marker>()), ElementsAre("kept", "child", "late"));
     EXPECT_EQ(FindAllOfType<Banner>().at(0)->GetObject().Name(), "child");
 
     early.SetActive(false);
     late.SetTag("Ally");
     kept.Get<Flag>()->Remove();
-    EXPECT_THAT(names(FindAllTagged("Enemy")), ElementsAre("kept"));
-    EXPECT_THAT(names(FindAllTagged("Ally")), ElementsAre("late"));
-    EXPECT_THAT(names(FindAllOfType<Flag>()), ElementsAre("late"));
+    EXPECT_THAT(NamesOf(FindAllTagged("Enemy")), ElementsAre("kept"));
+    EXPECT_THAT(NamesOf(FindAllTagged("Ally")), ElementsAre("late"));
+    EXPECT_THAT(NamesOf(FindAllOfType<Flag>()), ElementsAre("late"));
 
     early.SetActive(true);
     late.Destroy();
@@ -193,7 +197,30 @@ TEST_F(ObjectTest, FindByTagAndClassSeesShownObjectsInTreeOrder)
     early.Copy({});
     EXPECT_EQ(FindAllOfType<Flag>().size(), 3U);
     Step();
-    EXPECT_THAT(names(FindAllOfType<Banner>()), ElementsAre("child", "child"));
+    EXPECT_THAT(NamesOf(FindAllOfType<Banner>()), ElementsAre("child", "child"));
+}
+
+TEST_F(ObjectTest, FewOrManyFoundComeInTreeOrder)
+{
+    // Among few others or many: what is found is sorted or walked to.
+    const std::pair<int, int> cases[] = {{3, 0}, {3, 40}, {40, 0}, {40, 400}};
+    for (const auto& [count, others] : cases) {
+        Object& list = Instantiate("List");
+        for (int i = 0; i < others; ++i) {
+            list.AddChild("Other").Add<Recorder>(trace);
+        }
+        std::vector<std::string> rows;
+        for (int i = 0; i < count; ++i) {
+            Object& row = list.AddChild(std::to_string(i));
+            row.SetTag("Row");
+            row.Add<Flag>();
+            row.MoveToBack();
+            rows.insert(rows.begin(), row.Name());
+        }
+        EXPECT_EQ(NamesOf(FindAllTagged("Row")), rows);
+        EXPECT_EQ(NamesOf(FindAllOfType<Flag>()), rows);
+        list.DestroyNow();
+    }
 }
 
 TEST_F(ObjectTest, SiblingOrderAndTimedDestruction)
