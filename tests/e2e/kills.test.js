@@ -110,22 +110,26 @@ test(`${KILLS} kills during the download leave only whole files; the next start 
 test(`${KILLS} kills while pages save settings lose none that was saved`, () =>
   playtest(async (rig) => {
     const random = randomFrom(SEED + 1);
-    const mostAnswered = 400;
-    let game = await rig.launchToHome();
+    const [mostAnswered, writes] = [400, 600];
+    let game = await rig.launchToHome({ size: 'large' });
     const { dataDir } = game;
-    const saved = { ...readSettings(dataDir) };
+    // The player's own; the game may renew its records, such as the time of the resource list.
+    const saved = { KeyWindowSize: 2 };
+    const name = (index) => `webview.k${index}`;
 
     for (let kill = 1; kill <= KILLS; kill++) {
       const what = `kill ${kill}`;
-      const key = (index) => `k${kill}_${index}`;
-      // The page writes without end. The game answers a read only after the writes before it.
+      const value = (index) => `値${kill}.${index}`;
+      // The page overwrites the last round's values one by one. The game answers a read only once
+      // the writes before it are done.
       await game.js(`window.heard = 0;
         document.addEventListener('readprefs', () => heard++);
         let index = 0;
-        setInterval(() => {
-          const key = 'k${kill}_' + index;
-          lumbraHost.post('lumbra:writeprefs?' + key + '=' + encodeURIComponent('値' + index++));
-          lumbraHost.post('lumbra:readprefs?keys=' + key);
+        const writer = setInterval(() => {
+          const value = encodeURIComponent('値${kill}.' + index);
+          lumbraHost.post('lumbra:writeprefs?k' + index + '=' + value);
+          lumbraHost.post('lumbra:readprefs?keys=k' + index);
+          if (++index === ${writes}) clearInterval(writer);
         }, 1);`);
       const answered = 1 + Math.floor(random() * mostAnswered);
       const confirmed = await game.waitForJs(`heard >= ${answered} && heard`);
@@ -134,22 +138,23 @@ test(`${KILLS} kills while pages save settings lose none that was saved`, () =>
 
       assertOnlyDataFiles(dataDir, what);
       const settings = readSettings(dataDir);
-      for (const [name, value] of Object.entries(saved)) assert.equal(settings[name], value, what);
-      const written = Object.keys(settings).filter((name) => name.startsWith(`webview.${key('')}`));
-      report(`${what}: ${confirmed} writes answered, ${written.length} kept`);
-      assert.ok(written.length >= confirmed, `${what}: ${written.length} of ${confirmed} kept`);
-      for (let index = 0; index < written.length; index++) {
-        assert.equal(settings[`webview.${key(index)}`], `値${index}`, `${what}: in order`);
+      assert.equal(settings.KeyWindowSize, saved.KeyWindowSize, what);
+      let renewed = 0;
+      while (renewed < writes && settings[name(renewed)] === value(renewed)) renewed++;
+      report(`${what}: ${confirmed} writes answered, ${renewed} kept`);
+      assert.ok(renewed >= confirmed, `${what}: ${renewed} of ${confirmed} kept`);
+      for (let index = renewed; index < writes; index++) {
+        assert.equal(settings[name(index)], saved[name(index)], `${what}: ${name(index)}`);
       }
-      Object.assign(saved, settings);
+      for (let index = 0; index < writes; index++) saved[name(index)] = settings[name(index)];
       game = await rig.launchToHome({ dataDir });
     }
 
-    const names = Object.keys(saved).filter((name) => name.startsWith('webview.'));
-    const asked = names.map((name) => name.slice('webview.'.length)).join(',');
+    const kept = Object.keys(saved).filter((key) => key.startsWith('webview.') && saved[key]);
+    const asked = kept.map((key) => key.slice('webview.'.length));
     await game.js(`window.answer = null;
       document.addEventListener('readprefs', ({ detail }) => { answer = detail; });
-      lumbraHost.post('lumbra:readprefs?keys=${asked}');`);
-    const answer = await game.waitForJs('answer');
-    assert.equal(Object.keys(answer).length, names.length, 'the game reads every one back');
+      lumbraHost.post('lumbra:readprefs?keys=${asked.join(',')}');`);
+    const expected = Object.fromEntries(asked.map((key) => [key, saved[`webview.${key}`]]));
+    assert.deepEqual(await game.waitForJs('answer'), expected, 'the game reads them back');
   }));

@@ -118,13 +118,14 @@ test(`${ROUNDS} rounds through every mode leave the home page as the second one 
         await backToHome(game);
       }
       rounds.push(await homeFigures(game));
-      if (process.env.LUMBRA_LONG_PLAY) console.log(`round ${round}`, JSON.stringify(rounds.at(-1)));
+      if (process.env.LUMBRA_LONG_PLAY) console.log(`round ${round}`, rounds.at(-1));
     }
 
+    const counts = ({ objects, routines }) => ({ objects, routines });
     const [second, ...later] = rounds.slice(1);
     for (const [index, figures] of later.entries()) {
       const what = `round ${index + 3} against round 2`;
-      assert.deepEqual([figures.objects, figures.routines], [second.objects, second.routines], what);
+      assert.deepEqual(counts(figures), counts(second), what);
       assert.ok(figures.textures <= second.textures + KEPT_TEXTURES, `${what}: textures`);
     }
     if (ROUNDS >= SETTLED_ROUND) {
