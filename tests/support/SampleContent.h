@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/Compression.h"
 #include "engine/data/Crypto.h"
 #include "engine/data/Json.h"
 
@@ -11,6 +12,36 @@ inline std::string Png()
 {
     return *FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAYAAACZgbYnAAAAEElEQVR4"
                        "nGP4z8DwnwGIGwAReQN+7tuwwQAAAABJRU5ErkJggg==");
+}
+
+/// A plain grey picture of this size.
+inline std::string PlainPng(std::uint32_t width, std::uint32_t height)
+{
+    const auto word = [](std::uint32_t value) {
+        std::string bytes;
+        for (const int shift : {24, 16, 8, 0}) {
+            bytes += static_cast<char>((value >> shift) & 0xff);
+        }
+        return bytes;
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        return word(static_cast<std::uint32_t>(data.size())) + type + data +
+               word(Crc32(type + data));
+    };
+    std::string rows;
+    for (std::uint32_t row = 0; row < height; ++row) {
+        rows += '\0' + std::string(4 * std::size_t{width}, '\x7f');
+    }
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const unsigned char byte : rows) {
+        low = (low + byte) % 65521;
+        high = (high + low) % 65521;
+    }
+    const std::string zlib = "\x78\x01" + Deflate(rows) + word((high << 16) | low);
+    return std::string("\x89PNG\r\n\x1a\n") +
+           chunk("IHDR", word(width) + word(height) + std::string{8, 6, 0, 0, 0}) +
+           chunk("IDAT", zlib) + chunk("IEND", "");
 }
 
 /// A bundle file that holds the picture "Art/dot" and the text "Clips/note".

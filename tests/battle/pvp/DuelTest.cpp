@@ -228,6 +228,21 @@ TEST_F(DuelTest, ARefillFillsSlotsThatNeverHeldACard)
     EXPECT_TRUE(Ui::IsTappable("Card2/CardListener"));
 }
 
+TEST_F(DuelTest, PicturesAreCutToTheirKindsSizeAsFarAsThePictureReaches)
+{
+    http.On("img/card/m/9.jpg").Reply(SampleContent::PlainPng(200, 200));
+    http.On("img/gvg/cutin/9_cutin.png").Reply(SampleContent::PlainPng(100, 100));
+    Enter();
+    const Ref<Object> target = Find("bg_1");
+    const auto shown = [&](auto load) {
+        load();
+        RunFor(0.5s);
+        return target->Get<Drawable>()->GetSprite()->rect;
+    };
+    EXPECT_EQ(shown([&] { link->GetImg(target, "9", 0s); }), Rect(0, 0, 120, 150));
+    EXPECT_EQ(shown([&] { link->GetComboCutin(target, "9"); }), Rect(0, 0, 100, 68));
+}
+
 TEST_F(DuelTest, AnArtIsSentEvenIfUsedAndItsListStaysOpen)
 {
     Enter();

@@ -6,7 +6,6 @@
 #include "battle/solo/screen/SoloBtnReceiver.h"
 #include "battle/solo/screen/SoloMain.h"
 #include "engine/animation/Animator.h"
-#include "engine/data/Compression.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/RegisterFoundation.h"
@@ -51,36 +50,6 @@ JsonObject StepOf(int actor, const char* message, const char* type = "1", JsonAr
             {"action_type", type},
             {"message", message},
             {"attacked_user_list", std::move(hits)}};
-}
-
-/// A plain grey picture of this size.
-std::string PlainPng(std::uint32_t width, std::uint32_t height)
-{
-    const auto word = [](std::uint32_t value) {
-        std::string bytes;
-        for (const int shift : {24, 16, 8, 0}) {
-            bytes += static_cast<char>((value >> shift) & 0xff);
-        }
-        return bytes;
-    };
-    const auto chunk = [&](const std::string& type, const std::string& data) {
-        return word(static_cast<std::uint32_t>(data.size())) + type + data +
-               word(Crc32(type + data));
-    };
-    std::string rows;
-    for (std::uint32_t row = 0; row < height; ++row) {
-        rows += '\0' + std::string(4 * std::size_t{width}, '\x7f');
-    }
-    std::uint32_t low = 1;
-    std::uint32_t high = 0;
-    for (const unsigned char byte : rows) {
-        low = (low + byte) % 65521;
-        high = (high + low) % 65521;
-    }
-    const std::string zlib = "\x78\x01" + Deflate(rows) + word((high << 16) | low);
-    return std::string("\x89PNG\r\n\x1a\n") +
-           chunk("IHDR", word(width) + word(height) + std::string{8, 6, 0, 0, 0}) +
-           chunk("IDAT", zlib) + chunk("IEND", "");
 }
 
 /// The real scene against a server that sends `next` with its next refresh.
@@ -449,8 +418,8 @@ TEST_F(SoloTest, MonstersAreCutFromTheirFilesAndOnlyTheBossIsKept)
     using Orvell::FileManager::FileManager;
     const std::vector<std::string> files{"client_files/hunt/boss.png", "client_files/hunt/red.png"};
     for (const std::string& file : files) {
-        ASSERT_TRUE(
-            FileManager::WriteBinary(FileManager::GetPersistentDataPath(file), PlainPng(512, 512)));
+        ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(file),
+                                             SampleContent::PlainPng(512, 512)));
     }
     http.On("js/util/enemy_rect.json").Reply(R"([{
         "boss": {"rect": {"x": 10, "y": 20}, "pivot": {"x": 0.5, "y": 0}, "width": 300, "height": 400},
@@ -514,8 +483,8 @@ TEST_F(SoloTest, TheBackgroundHangsFromItsLowerLeftCornerAndCoversTheField)
 {
     using Orvell::FileManager::FileManager;
     const std::string file = "client_files/bg/solo_field.png";
-    ASSERT_TRUE(
-        FileManager::WriteBinary(FileManager::GetPersistentDataPath(file), PlainPng(643, 1100)));
+    ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(file),
+                                         SampleContent::PlainPng(643, 1100)));
     http.On("solo/get_main_view_json_params")
         .Reply(JsonObject{
             {"result",

@@ -23,15 +23,24 @@ constexpr float kCutinScale = 260;
 constexpr float kBackgroundScale = 500;
 constexpr char kCardFolder[] = "card/m/";
 
-SpritePtr SpriteOf(const Result<TexturePtr>& texture, Vec2 pivot, float pixelsPerUnit)
+/// The whole picture, or as much of `cut` from its lower left corner as the picture holds.
+SpritePtr SpriteOf(const Result<TexturePtr>& texture, Vec2 pivot, float pixelsPerUnit, Vec2 cut)
 {
-    return texture ? Sprite::Whole(*texture, pivot, pixelsPerUnit) : nullptr;
+    if (!texture) {
+        return nullptr;
+    }
+    const Vec2 size = (*texture)->Size();
+    if (cut.x <= 0 || cut.y <= 0) {
+        return Sprite::Whole(*texture, pivot, pixelsPerUnit);
+    }
+    return Sprite::Cut(*texture, Rect(0, 0, std::min(cut.x, size.x), std::min(cut.y, size.y)),
+                       pivot, pixelsPerUnit);
 }
 
-SpritePtr ReadSprite(std::string_view path, Vec2 pivot, float pixelsPerUnit)
+SpritePtr ReadSprite(std::string_view path, Vec2 pivot, float pixelsPerUnit, Vec2 cut)
 {
     const auto bytes = Files::Read(Orvell::FileManager::FileManager::GetPersistentDataPath(path));
-    return bytes ? SpriteOf(Texture::Decode(*bytes), pivot, pixelsPerUnit) : nullptr;
+    return bytes ? SpriteOf(Texture::Decode(*bytes), pivot, pixelsPerUnit, cut) : nullptr;
 }
 
 std::string PicturePath(std::string_view prefix, std::string_view id, std::string_view suffix)
@@ -48,8 +57,11 @@ std::string BattleLink::Url(std::string_view path) const
 
 void BattleLink::GetImg(const Ref<Object>& cardCore, const std::string& cardId, Seconds delay)
 {
-    Start(
-        ShowPicture(cardCore, {PicturePath(kCardFolder, cardId, ".jpg"), kIconScale, true, delay}));
+    Start(ShowPicture(cardCore, {.path = PicturePath(kCardFolder, cardId, ".jpg"),
+                                 .pixelsPerUnit = kIconScale,
+                                 .isCached = true,
+                                 .delay = delay,
+                                 .cut = FixedCut({120, 150})}));
 }
 
 void BattleLink::CardImgClear()
@@ -60,44 +72,55 @@ void BattleLink::CardImgClear()
 
 void BattleLink::GetArtIcon(const Ref<Object>& icon, const std::string& iconId)
 {
-    Start(ShowPicture(
-        icon, {PicturePath("gvg/gvg_light/art_popup_Popup_image_", iconId, ".jpg"), kIconScale}));
+    Start(ShowPicture(icon,
+                      {.path = PicturePath("gvg/gvg_light/art_popup_Popup_image_", iconId, ".jpg"),
+                       .pixelsPerUnit = kIconScale,
+                       .cut = FixedCut({130, 130})}));
 }
 
 void BattleLink::GetSkillIcon(const Ref<Object>& icon, const std::string& iconId)
 {
-    Start(ShowPicture(
-        icon, {PicturePath("gvg/gvg_light/popup_Popup_image_", iconId, ".jpg"), kIconScale}));
+    Start(
+        ShowPicture(icon, {.path = PicturePath("gvg/gvg_light/popup_Popup_image_", iconId, ".jpg"),
+                           .pixelsPerUnit = kIconScale,
+                           .cut = FixedCut({120, 120})}));
 }
 
 void BattleLink::GetSkillCutin(const Ref<Object>& cutin, const std::string& cardId)
 {
     cutin->Get<Drawable>()->SetSprite(nullptr);
-    Start(ShowPicture(cutin, {PicturePath("gvg/cutin/", cardId, "_kakusei.png"), kCutinScale}));
+    Start(ShowPicture(cutin, {.path = PicturePath("gvg/cutin/", cardId, "_kakusei.png"),
+                              .pixelsPerUnit = kCutinScale,
+                              .cut = FixedCut({140, 590})}));
 }
 
 void BattleLink::GetComboCutin(const Ref<Object>& cutin, const std::string& cardId)
 {
-    Start(ShowPicture(cutin, {PicturePath("gvg/cutin/", cardId, "_cutin.png"), kCutinScale, true}));
+    Start(ShowPicture(cutin, {.path = PicturePath("gvg/cutin/", cardId, "_cutin.png"),
+                              .pixelsPerUnit = kCutinScale,
+                              .isCached = true,
+                              .cut = FixedCut({320, 68})}));
 }
 
 void BattleLink::GetBG(std::string_view path, Vec2 pivot) const
 {
-    if (const SpritePtr picture = ReadSprite(ReplaceAll(path, "\\", ""), pivot, kBackgroundScale)) {
+    if (const SpritePtr picture = ReadSprite(ReplaceAll(path, "\\", ""), pivot, kBackgroundScale,
+                                             FixedCut({643, 1100}))) {
         Find<Drawable>("bg_1")->SetSprite(picture);
     }
 }
 
-void BattleLink::ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit)
+void BattleLink::ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit,
+                                 Vec2 cut)
 {
     const std::string path = "client_files/gvg/omikuji_omikuji_lv" + id + ".png";
-    target.Get<Drawable>()->SetSprite(ReadSprite(path, Sprite::kCenter, pixelsPerUnit));
+    target.Get<Drawable>()->SetSprite(ReadSprite(path, Sprite::kCenter, pixelsPerUnit, cut));
 }
 
-Task<SpritePtr> BattleLink::loadSprite(std::string path, float pixelsPerUnit)
+Task<SpritePtr> BattleLink::loadSprite(std::string path, float pixelsPerUnit, Vec2 cut)
 {
     const Transfer picture = co_await WWWClient::Get(GlobalDefine::CreateConnectionUrl(path));
-    co_return SpriteOf(Texture::Decode(picture.Text()), kLowerLeft, pixelsPerUnit);
+    co_return SpriteOf(Texture::Decode(picture.Text()), kLowerLeft, pixelsPerUnit, cut);
 }
 
 void BattleLink::LoadCachedThenFresh(const std::string& url,
@@ -156,7 +179,7 @@ Routine BattleLink::ShowPicture(Ref<Object> target, PictureRequest request)
     wantedPictures[target->InstanceId()] = request.path;
     SpritePtr sprite = request.isCached ? spriteCache[request.path] : nullptr;
     if (!sprite) {
-        sprite = co_await loadSprite(request.path, request.pixelsPerUnit);
+        sprite = co_await loadSprite(request.path, request.pixelsPerUnit, request.cut);
         if (request.delay > 0s) {
             co_await Wait(request.delay);
         }

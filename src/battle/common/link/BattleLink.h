@@ -30,9 +30,11 @@ public:
     /// Shows a downloaded file on "bg_1". A missing one leaves the picture as it is.
     void GetBG(std::string_view path, Vec2 pivot = {0, 1}) const;
     /// Shows a fortune slip, centred on its object; an unknown one shows nothing.
-    static void ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit = 500);
-    /// Downloads a picture by its path on the game server; none if it is not a picture.
-    static Task<SpritePtr> loadSprite(std::string path, float pixelsPerUnit = 100);
+    static void ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit = 500,
+                                Vec2 cut = {});
+    /// Downloads a picture by its path on the game server; none if it is not a picture. A `cut`
+    /// takes that many pixels from the lower left corner, as far as the picture reaches.
+    static Task<SpritePtr> loadSprite(std::string path, float pixelsPerUnit = 100, Vec2 cut = {});
     /// Calls back with the cached picture, if there is one, and again with a fresh download.
     void LoadCachedThenFresh(const std::string& url, std::function<void(TexturePtr)> onLoaded);
 
@@ -67,13 +69,20 @@ protected:
     /// Whether `answer` has an action; its first one then becomes the pending one.
     bool TakeFirstAction(const JsonObject& answer);
 
+    /// Whether each kind of picture is cut to its one size; otherwise pictures show whole.
+    bool cutsFixedSizes = false;
+
 private:
     struct PictureRequest {
         std::string path;
         float pixelsPerUnit;
         bool isCached = false;
         Seconds delay{};
+        Vec2 cut{};
     };
+
+    /// The pixels that a picture is cut to, if this battle cuts each kind to one size.
+    Vec2 FixedCut(Vec2 size) const { return cutsFixedSizes ? size : Vec2{}; }
 
     Routine ShowPicture(Ref<Object> target, PictureRequest request);
     Routine Refetch(std::string url, std::function<void(TexturePtr)> onLoaded);

@@ -14,12 +14,14 @@ using Lumbra::GlobalDefine;
 namespace {
 
 constexpr float kFortunePixelsPerUnit = 400;
+constexpr Vec2 kFortuneCut{500, 290};
 
 } // namespace
 
 void PVJsonHolder::OnStart()
 {
     battle_type = "pvp";
+    cutsFixedSizes = true;
     Start(BootSync());
 }
 
@@ -233,5 +235,5 @@ Routine PVJsonHolder::Omikujireceiver()
 
 void PVJsonHolder::OmikujiImgReceiver(const std::string& id, Object& target)
 {
-    ShowFortuneCard(id, target, kFortunePixelsPerUnit);
+    ShowFortuneCard(id, target, kFortunePixelsPerUnit, kFortuneCut);
 }
