@@ -24,7 +24,7 @@ void Fill(Image& bar, float ratio)
 
 void GaugeColors::ApplyTo(Image& gauge) const
 {
-    gauge.gradient = {.top = right, .bottom = left};
+    gauge.gradient = Gradient::Across(left, right);
 }
 
 void ValuePopup::Show(std::string_view state)
