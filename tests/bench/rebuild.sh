@@ -6,7 +6,8 @@
 #   tests/bench/rebuild.sh           the rebuild, against the clean build measured last
 #   tests/bench/rebuild.sh --clean   also the clean build, which takes many minutes
 #
-# LUMBRA_BENCH_JOBS sets the parallel jobs of both (the machine's processors by default).
+# LUMBRA_BENCH_JOBS sets the jobs that the clean build runs at a time (by default one a processor);
+# the rebuild runs as many as the clean build that it is compared with.
 set -euo pipefail
 
 usage="usage: tests/bench/rebuild.sh [--clean]"
@@ -45,19 +46,24 @@ build_seconds() {
 if [ "${1:-}" = --clean ]; then
     say "A clean build of the game without the compiler cache, $jobs jobs at a time"
     clean=$(build_seconds without-cache)
-    echo "$clean" >"$record"
+    echo "$clean $jobs" >"$record"
 else
-    [ -f "$record" ] || echo "No clean build has been timed yet; --clean times one."
+    clean=
+    if [ -f "$record" ]; then
+        # The rebuild runs as many jobs at a time as the clean build did.
+        read -r clean jobs <"$record"
+    else
+        echo "No clean build has been timed yet; --clean times one."
+    fi
     # The cache makes the whole build quick; only the rebuild below is timed without it.
     build_seconds >/dev/null
-    clean=$(cat "$record" 2>/dev/null || true)
 fi
 
 touch "$scratch/$touched"
 rebuild=$(build_seconds without-cache)
 printf 'rebuild after touching %s: %.1f s\n' "$touched" "$rebuild"
 if [ -n "$clean" ]; then
-    printf 'clean build without the compiler cache: %.1f s (measured with --clean)\n' "$clean"
+    printf 'clean build without the compiler cache: %.1f s, %s jobs at a time\n' "$clean" "$jobs"
     share=$(awk -v part="$rebuild" -v whole="$clean" 'BEGIN { print part / whole }')
     printf 'rebuild over clean build: %.4f (target at most 0.05)\n' "$share"
     awk -v share="$share" 'BEGIN { exit !(share <= 0.05) }' ||
