@@ -94,6 +94,8 @@ Routine GvcMain::loadingClear()
     const std::int64_t toStart = uiObjects->preTimer();
     IsEnemyAppeared = toStart == 0 || toStart > uiObjects->BattleWaitTime;
     if (!IsEnemyAppeared) {
+        ShowPlayer();
+        cardReset();
         EnemyManager->UntilEnemiesAppear();
     }
     loading.SetShown(false);
