@@ -32,6 +32,23 @@ TEST_F(SoldierSheetTest, IsFoundByItsJobAndCutByTheTable)
     EXPECT_FALSE(SoldierSheet::Load("../../../outside", table));
 }
 
+TEST_F(SoldierSheetTest, FightersOfOneJobShareTheSheetUntilItIsDownloadedAnew)
+{
+    const std::vector<SoldierRect> table(1);
+    const std::string sheets = Service<Folders>().builtin + "/../served/client_files/job/";
+    const std::string saved = Service<Folders>().files + "/client_files/job/job001.png";
+    ASSERT_TRUE(Files::Write(saved, *Files::Read(sheets + "job001.png")));
+    const auto first = *SoldierSheet::Load("job001", table);
+    const auto second = *SoldierSheet::Load("job001", table);
+    EXPECT_EQ(first[0]->texture, second[0]->texture);
+
+    ASSERT_TRUE(Files::Write(saved, *Files::Read(sheets + "job002.png")));
+    const auto renewed = *SoldierSheet::Load("job001", table);
+    EXPECT_NE(renewed[0]->texture, first[0]->texture);
+    ASSERT_TRUE(Files::Write(saved, "torn"));
+    EXPECT_FALSE(SoldierSheet::Load("job001", table));
+}
+
 TEST_F(SoldierSheetTest, TheDisplayShowsWholeFrameNumbersWithinTheSheet)
 {
     Object& figure = Instantiate("Job");
