@@ -27,11 +27,13 @@ Result<QImage> DecodeImage(std::string_view encoded)
     if (std::max(size.width(), size.height()) > Texture::kMaxSide) {
         return Failure{fmt::format("picture too large: {} x {}", size.width(), size.height())};
     }
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         return Failure{"damaged picture"};
     }
-    return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    // In place where Qt can, so that a large atlas is not held twice while it is converted.
+    image.convertTo(QImage::Format_RGBA8888_Premultiplied);
+    return image;
 }
 
 std::span<const std::uint8_t> PixelsOf(const QImage& image)
