@@ -207,6 +207,11 @@ void VarothSlotController::AllStop()
     }
 }
 
+void VarothSlotController::SetRateTable(int betRate) const
+{
+    m_oddsTable->SetRate(betRate);
+}
+
 void VarothSlotController::OnClickHelp(std::function<void()> onClosed)
 {
     if (m_bPlayLock) {

@@ -48,6 +48,8 @@ public:
     void OnClickStop(int reel);
     void AllStop();
     void OnSpinStop() { slot->StopSpin(); }
+    /// Shows the odds table's prizes at that bet rate.
+    void SetRateTable(int betRate) const;
     void OnClickHelp(std::function<void()> onClosed);
     void OnClickFinish();
     /// Locks the scene for a panel, until the next ReadyNextGame.
