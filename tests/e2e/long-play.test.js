@@ -15,12 +15,6 @@ const LONG = { timeout: 200_000 };
 /** The round whose resident memory the last one is held to, once there are enough rounds. */
 const SETTLED_ROUND = 10;
 const MEMORY_SLACK = 0.05;
-/**
- * The textures that the game keeps on purpose and may add to after the second round: the pages of
- * the text atlas, which starts afresh past six. The soldier sheets that battles keep for the next
- * battle are all there by then, since every battle has the same fighters.
- */
-const KEPT_TEXTURES = 5;
 
 const TUTORIAL_FOCUS = ['bt_focus1', 'bt_focus2', 'bt_focus3', 'bt_focus4', 'bt_focus5'];
 
@@ -106,7 +100,7 @@ async function homeFigures(game) {
   return { objects, routines, textures, rssKb: residentKb(game.pid) };
 }
 
-test(`${ROUNDS} rounds through every mode leave the home page as the second one left it`, () =>
+test(`${ROUNDS} rounds through every mode leave the home page as the second one did`, () =>
   playtest(async (rig) => {
     const game = await rig.launchToHome();
     await rig.speed(8);
@@ -121,13 +115,12 @@ test(`${ROUNDS} rounds through every mode leave the home page as the second one 
       if (process.env.LUMBRA_LONG_PLAY) console.log(`round ${round}`, rounds.at(-1));
     }
 
-    const counts = ({ objects, routines }) => ({ objects, routines });
-    const [second, ...later] = rounds.slice(1);
-    for (const [index, figures] of later.entries()) {
-      const what = `round ${index + 3} against round 2`;
-      assert.deepEqual(counts(figures), counts(second), what);
-      assert.ok(figures.textures <= second.textures + KEPT_TEXTURES, `${what}: textures`);
-    }
+    // The first round fills what the game keeps on purpose: the bundles that scenes cache, and
+    // the soldier sheets and bosses that battles keep for the next one.
+    const counts = ({ objects, routines, textures }) => ({ objects, routines, textures });
+    rounds.slice(2).forEach((figures, index) =>
+      assert.deepEqual(counts(figures), counts(rounds[1]), `round ${index + 3} against round 2`),
+    );
     if (ROUNDS >= SETTLED_ROUND) {
       const [settled, last] = [rounds[SETTLED_ROUND - 1].rssKb, rounds.at(-1).rssKb];
       assert.ok(last <= settled * (1 + MEMORY_SLACK), `${last} kB after ${settled} kB`);

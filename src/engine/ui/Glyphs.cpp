@@ -1,6 +1,7 @@
 #include "engine/ui/Glyphs.h"
 
 #include "engine/core/Services.h"
+#include "engine/scene/Stage.h"
 
 #include <algorithm>
 
@@ -34,12 +35,24 @@ float Glyphs::Advance(Font font, char32_t character)
 
 Glyph Glyphs::Find(const GlyphKey& key)
 {
+    StartAfreshInNewScene();
     if (const auto known = glyphs_.find(Packed(key)); known != glyphs_.end()) {
         return known->second;
     }
     const Glyph glyph = Store(Port<FontPort>().Draw(key));
     glyphs_.emplace(Packed(key), glyph);
     return glyph;
+}
+
+void Glyphs::StartAfreshInNewScene()
+{
+    if (sceneRoot_) {
+        return;
+    }
+    sceneRoot_ = Service<Stage>().SceneRoot();
+    glyphs_.clear();
+    page_.reset();
+    pageCount_ = 0;
 }
 
 Glyph Glyphs::Store(const GlyphBitmap& bitmap)

@@ -2,6 +2,7 @@
 
 #include "engine/ports/FontPort.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
 
 #include <unordered_map>
 
@@ -17,7 +18,8 @@ struct Glyph {
 };
 
 /// Remembers what the font port answered, as `Service<Glyphs>()`. The pictures of all fonts and
-/// sizes share a few textures, so that a screen's labels are drawn together.
+/// sizes share a few textures, so that a screen's labels are drawn together. Each scene starts the
+/// pictures afresh: the pages of a scene that is gone last only while a label still shows them.
 class Glyphs {
 public:
     /// As a fraction of the font size.
@@ -28,12 +30,14 @@ public:
     int layoutCount = 0;
 
 private:
+    void StartAfreshInNewScene();
     Glyph Store(const GlyphBitmap& bitmap);
     void MakeRoom(int width, int height);
 
     std::unordered_map<std::uint64_t, float> advances_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::shared_ptr<Texture> page_;
+    Ref<Object> sceneRoot_;
     int pageCount_ = 0;
     int shelfTop_ = 0;
     int shelfWidth_ = 0;

@@ -200,6 +200,18 @@ TEST_F(WidgetTest, LabelsShareADrawCallAndCostNothingWhileUnchanged)
     EXPECT_EQ(Service<Glyphs>().layoutCount, layouts + 1);
 }
 
+TEST_F(WidgetTest, ANewSceneDrawsItsLettersAfreshAndTheOldScenesPageGoes)
+{
+    canvas.Label("A", Top(40), "兵糧");
+    const std::weak_ptr<const Texture> page = Draw().Calls().at(0).state.texture;
+    Scenes::Register(
+        "Next", [](Object& root) { Builder(root).Canvas("Canvas").Label("B", Top(40), "兵糧"); });
+    Scenes::Load("Next");
+    Step();
+    ASSERT_EQ(Draw().Calls().size(), 1U);
+    EXPECT_TRUE(page.expired());
+}
+
 TEST_F(WidgetTest, ALabelDrawsShadowThenOutlineThenItsLettersInTheirGradient)
 {
     const Ref<Label> label = canvas.Label("A", Centered(100, 40), "兵");
