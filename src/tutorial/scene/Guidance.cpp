@@ -47,7 +47,8 @@ TalkBox& BuildTalkBox(Builder parent)
         {Feeling::Sweat, Pulsing(navigator.Icon("Sweat", besideHead, "Tutorial/sweat"))},
         {Feeling::Sparkle, Pulsing(navigator.Icon("Sparkle", besideHead, "Campaign/Sparkle"))}};
 
-    box.imgFukidasi = Popping(root.Icon("Picture", Bottom(320, 132).Moved(0, -140)));
+    // In the sky to the left, which is clear while the navigator shows a picture.
+    box.imgFukidasi = Popping(root.Icon("Picture", TopLeft(292, 120).Moved(-300, -16)));
     return box;
 }
 
