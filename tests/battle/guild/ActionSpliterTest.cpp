@@ -131,6 +131,28 @@ TEST_F(ActionSpliterTest, ThePlainPlayerFlashesItsBeamStaysInLineAndKnowsNoMiss)
     EXPECT_NEAR(Find("2")->WorldPosition().y, Find("3")->WorldPosition().y, 1e-4);
 }
 
+TEST_F(ActionSpliterTest, ThePlainPlayersMeteorFallsBesideItsTargetOnlyForItsOneJob)
+{
+    Resources::RegisterTemplate("Sprites/job/Job", [](Builder fighter) {
+        Animator& clips = Field::BuildFighter(fighter);
+        Field::BindFighter(clips, fighter.Add<ActionSpliterSample>());
+    });
+    Resources::RegisterTemplate("Sprites/ex_attack/Durnalt", [](Object&) {});
+    Enter();
+    const Ref<Object> beside = Find("11")->Parent();
+    const auto meteor = [&](int job) {
+        Poll(Action("2", "1",
+                    fmt::format(R"({{"special_charactor_effect": 2, "job_mst_id": {},
+            "attacked_user_list": {{"0": {{"uid": 11}}}}}})",
+                                job)));
+        return RunUntil([&] { return bool(beside->FindChild("Durnalt")); }, 1.5s);
+    };
+    EXPECT_FALSE(meteor(183));
+    RunFor(5s);
+    EXPECT_TRUE(meteor(184));
+    EXPECT_EQ(StateOf("2"), "front_attack_outrange");
+}
+
 TEST_F(ActionSpliterTest, TheClipsFlashesComeThreeTimesOnTheirBeat)
 {
     Resources::RegisterTemplate("Sprites/ex_attack/fire", [](Object&) {});

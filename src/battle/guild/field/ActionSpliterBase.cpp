@@ -9,8 +9,9 @@ namespace {
 
 using Effect = EffectAnimationController;
 
-/// The only job whose meteor has a built-in picture.
+/// The only job whose meteor has a built-in picture, and that picture.
 constexpr int kMeteorJob = 184;
+constexpr char kMeteorPicture[] = "Durnalt";
 constexpr Vec2 kMeteorOffset{0.15, -0.182};
 constexpr Color kOwnName{0.9843137, 0.8784314, 0, 1};
 
@@ -43,7 +44,8 @@ Routine ActionSpliterBase::analyzeAttackDelta(int jobId, int effectCode)
         }
         co_await ShowFlashes(BeamFlash(), kSiegeFlashLead);
     } else if (isMeteor && jobId == kMeteorJob && target) {
-        co_await ShowFlashes(MeteorFlash(target->Parent(), kMeteorOffset), kSiegeFlashLead);
+        co_await ShowFlashes(MeteorFlash(target->Parent(), kMeteorOffset, kMeteorPicture),
+                             kSiegeFlashLead);
     }
 }
 
@@ -55,6 +57,6 @@ void ActionSpliterBase::PlaySiegeAttack(int jobId, int)
     if (code == Effect::TYPE_BEAM) {
         AppearSiegeBeamEffect(jobId);
     } else if (code == Effect::TYPE_METEOR && jobId == kMeteorJob) {
-        AppearSiegeAttackMeteor("");
+        AppearSiegeAttackMeteor(kMeteorPicture);
     }
 }
