@@ -22,7 +22,7 @@
 // practice server) while spoiling some of them, and then asks whether the player can still go on.
 //
 //     LUMBRA_HOSTILE_SCALE=40 faults_tests     runs each mode forty times as often
-//     LUMBRA_HOSTILE_TRACE=1 faults_tests      spoils nothing and prints every request
+//     LUMBRA_HOSTILE_TRACE=1 faults_tests      prints every request, and what each run spoilt
 //
 // A failing run names its mode and number, which repeat it exactly, and lists what was spoilt.
 
@@ -244,7 +244,7 @@ private:
 class HostileAnswers : public SceneTest, public testing::WithParamInterface<Run> {
 protected:
     HostileAnswers()
-        : hostility(Seed(), IsTracing() ? 0.0 : GetParam().mode->chance),
+        : hostility(Seed(), GetParam().mode->chance),
           hostile(http, hostility, IsTracing()),
           recording(GetParam().mode->name)
     {
@@ -510,8 +510,12 @@ TEST_P(HostileAnswers, LeaveAWayOut)
     tally.errorsLogged += static_cast<int>(errors.size());
     tally.withoutWayOut += way.empty() ? 1 : 0;
     if (IsTracing()) {
-        std::cout << fmt::format("[ {} {} ] {} spoilt, {} errors logged, way out: {}\n", mode.name,
-                                 GetParam().seed, hostility.Record().size(), errors.size(), way);
+        std::cout << fmt::format("[ {} {} ] {} spoilt, {} errors logged, way out: {}\n{}",
+                                 mode.name, GetParam().seed, hostility.Record().size(),
+                                 errors.size(), way, hostility.Story());
+        for (const std::string& error : errors) {
+            std::cout << "  logged: " << error << "\n";
+        }
     }
     errors.clear();
 }

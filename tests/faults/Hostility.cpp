@@ -19,9 +19,9 @@ constexpr std::array kFaults{
     Fault::Never,       Fault::ServerError,
 };
 
-/// Stands in the tree for a number that JSON can write but no double holds; the text is put in
-/// after the tree is written out.
-constexpr char kOverflow[] = "\x01overflow";
+/// Stands in the tree for a number that JSON can write but no double holds; the number is put in
+/// once the tree is written out.
+constexpr char kOverflow[] = "(overflow)";
 constexpr char kOverflowText[] = "1e400";
 
 /// One place in a tree: a member of an object, an item of a list, or the whole.
@@ -146,6 +146,17 @@ bool Hostility::SpoilBody(Fault fault, std::string& body, std::string& where)
     if (places.empty()) {
         return false;
     }
+    // Each depth is as likely as any other, so that the few values near the top, whose loss
+    // matters most, are not drowned by the many leaves.
+    const auto depthOf = [](const Place& place) { return std::ranges::count(place.path, '/'); };
+    std::vector<std::ptrdiff_t> depths;
+    for (const Place& place : places) {
+        if (std::ranges::find(depths, depthOf(place)) == depths.end()) {
+            depths.push_back(depthOf(place));
+        }
+    }
+    const auto depth = depths[static_cast<std::size_t>(Pick(0, std::ssize(depths)))];
+    std::erase_if(places, [&](const Place& place) { return depthOf(place) != depth; });
     const Place& place = places[static_cast<std::size_t>(Pick(0, std::ssize(places)))];
     Json& value = *place.value;
     where = place.path.empty() ? "/" : place.path;
