@@ -10,6 +10,7 @@
 #include "game/InstallGame.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
+#include "tutorial/talk/NewDirivuvTutorialTalkCtr.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -22,6 +23,8 @@
 // practice server) while spoiling some of them, and then asks whether the player can still go on.
 //
 //     LUMBRA_HOSTILE_SCALE=40 faults_tests     runs each mode forty times as often
+//     LUMBRA_HOSTILE_SINGLE=1 faults_tests     spoils one answer a run: the run's number, up to 80,
+//                                              tells which
 //     LUMBRA_HOSTILE_TRACE=1 faults_tests      prints every request, and what each run spoilt
 //
 // A failing run names its mode and number, which repeat it exactly, and lists what was spoilt.
@@ -48,6 +51,20 @@ struct Mode {
     const char* scene;
     std::vector<Move> moves;
 };
+
+/// Taps through the talk, on the highlighted button where there is one, all the way to the end.
+std::vector<Move> TutorialMoves()
+{
+    std::vector<Move> moves;
+    for (int line = 0; line < 45; ++line) {
+        moves.push_back({"bt_screen", 1.5s});
+        for (const char* focus :
+             {"bt_focus1", "bt_focus2", "bt_focus3", "bt_focus4", "bt_focus5"}) {
+            moves.push_back({focus, 0s});
+        }
+    }
+    return moves;
+}
 
 const Mode kModes[] = {
     {"home", 6, 0.03, nullptr, {{"ScreenButton", 4s}, {"YesButton", 10s}, {"ScreenButton", 5s}}},
@@ -100,17 +117,7 @@ const Mode kModes[] = {
      0.2,
      "SingleCampaign",
      {{nullptr, 4s}, {"Skill_1/Btn", 3s}, {"Skill_2/Btn", 3s}, {"Skill_1/Btn", 3s}}},
-    {"tutorial",
-     8,
-     0.75,
-     "SingleCampaign_tutorial",
-     {{"bt_screen", 1s},
-      {"bt_focus1", 1s},
-      {"bt_screen", 1s},
-      {"bt_focus2", 1s},
-      {"bt_screen", 1s},
-      {"bt_focus3", 1s},
-      {"bt_screen", 1s}}},
+    {"tutorial", 8, 0.75, "SingleCampaign_tutorial", TutorialMoves()},
     {"slot",
      5,
      0.6,
@@ -138,6 +145,13 @@ int Scale()
     const char* scale = std::getenv("LUMBRA_HOSTILE_SCALE");
     return scale ? std::max(1, std::atoi(scale)) : 1;
 }
+
+/// Whether each run spoils one answer only: the run's number counts through the first answers.
+bool IsSingle()
+{
+    return std::getenv("LUMBRA_HOSTILE_SINGLE") != nullptr;
+}
+constexpr int kSingleRange = 80;
 
 bool IsTracing()
 {
@@ -244,7 +258,8 @@ private:
 class HostileAnswers : public SceneTest, public testing::WithParamInterface<Run> {
 protected:
     HostileAnswers()
-        : hostility(Seed(), GetParam().mode->chance),
+        : hostility(IsSingle() ? Hostility::Once(Seed(), GetParam().seed % kSingleRange)
+                               : Hostility(Seed(), GetParam().mode->chance)),
           hostile(http, hostility, IsTracing()),
           recording(GetParam().mode->name)
     {
@@ -400,8 +415,8 @@ protected:
             break;
         default:
             hostility.SpoilBody(Fault::CutShort, value, where);
-            where = key;
-            break;
+            hostility.Note({"page", Fault::CutShort, key});
+            return value;
         }
         hostility.Note({"page", fault, where});
         return value;
@@ -502,6 +517,9 @@ TEST_P(HostileAnswers, LeaveAWayOut)
             << hostility.Story();
     }
     if (IsTracing()) {
+        if (const auto talk = FindOfType<NewDirivuvTutorialTalkCtr>()) {
+            std::cout << "  tutorial step " << talk->nowTutorialCnt << "\n";
+        }
         std::cout << "  way out: " << way << ", scene " << Scenes::Current() << "\n";
     }
     Tally& tally = Tallies()[mode.name];

@@ -24,6 +24,11 @@ constexpr std::array kFaults{
 constexpr char kOverflow[] = "(overflow)";
 constexpr char kOverflowText[] = "1e400";
 
+bool IsDigitCharacter(char letter)
+{
+    return letter >= '0' && letter <= '9';
+}
+
 /// One place in a tree: a member of an object, an item of a list, or the whole.
 struct Place {
     Json* value;
@@ -60,12 +65,11 @@ bool Fits(Fault fault, const Place& place)
     case Fault::NegativeNumber:
         return value.is_number() ||
                (value.is_string() && !value.get_ref<const std::string&>().empty() &&
-                std::ranges::all_of(value.get_ref<const std::string&>(),
-                                    [](char c) { return c >= '0' && c <= '9'; }));
+                std::ranges::all_of(value.get_ref<const std::string&>(), IsDigitCharacter));
     case Fault::EmptiedList:
         return (value.is_array() || value.is_object()) && !value.empty();
     case Fault::DoubledList:
-        return value.is_array() && !value.empty();
+        return (value.is_array() || value.is_object()) && !value.empty();
     default:
         return false;
     }
@@ -111,9 +115,18 @@ const char* NameOf(Fault fault)
     return "?";
 }
 
+Hostility Hostility::Once(std::uint64_t seed, int answer)
+{
+    Hostility hostility(seed, 1);
+    hostility.onlyAnswer_ = answer;
+    return hostility;
+}
+
 Fault Hostility::Draw()
 {
-    if (std::uniform_real_distribution<double>(0, 1)(random_) >= chance_) {
+    const int answer = answers_++;
+    if (onlyAnswer_ >= 0 ? answer != onlyAnswer_
+                         : std::uniform_real_distribution<double>(0, 1)(random_) >= chance_) {
         return Fault::None;
     }
     return kFaults[static_cast<std::size_t>(Pick(0, kFaults.size()))];
@@ -185,8 +198,16 @@ bool Hostility::SpoilBody(Fault fault, std::string& body, std::string& where)
         break;
     case Fault::DoubledList: {
         const Json items = value;
-        for (const Json& item : items) {
-            value.push_back(item);
+        if (value.is_array()) {
+            for (const Json& item : items) {
+                value.push_back(item);
+            }
+        } else {
+            // A table keyed by ids gets a second entry for each, under another key: "12" gives
+            // "120", as the server's ids go.
+            for (const auto& [key, item] : items.items()) {
+                value[key + (std::ranges::all_of(key, IsDigitCharacter) ? "0" : "_2")] = item;
+            }
         }
         break;
     }

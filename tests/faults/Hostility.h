@@ -24,8 +24,8 @@ enum class Fault {
 
 const char* NameOf(Fault fault);
 
-/// Spoils answers on purpose, the same way for the same seed. Each answer is spoilt with the
-/// given chance, by one fault drawn at random.
+/// Spoils answers on purpose, the same way for the same seed: each answer with the given chance,
+/// or only the one answer of a given number, by one fault drawn at random.
 class Hostility {
 public:
     /// What happened to one answer.
@@ -37,6 +37,8 @@ public:
     };
 
     Hostility(std::uint64_t seed, double chance) : random_(seed), chance_(chance) {}
+    /// Spoils the answer of that number, counting from 0, and no other.
+    static Hostility Once(std::uint64_t seed, int answer);
 
     /// Draws the fault for the next answer.
     Fault Draw();
@@ -55,6 +57,8 @@ public:
 private:
     std::mt19937_64 random_;
     double chance_;
+    int onlyAnswer_ = -1;
+    int answers_ = 0;
     std::vector<Spoilt> spoilt_;
 };
 
