@@ -42,15 +42,16 @@ void ScrollViewManager::ImageMap::SetPositionNum() const
 
 void ScrollViewManager::DownButton(flick direction)
 {
-    if (state != State::ArrowMove && state != State::Loading) {
+    if (state != State::ArrowMove) {
         touchFlick = direction;
-        state = State::ArrowHeld;
+        isButton = true;
     }
 }
 
 void ScrollViewManager::UpButton()
 {
-    if (state == State::ArrowHeld) {
+    if (isButton && state != State::ArrowMove) {
+        isButton = false;
         ObjectEnabled(false);
         MapPositionCount();
         state = State::ArrowMove;
@@ -71,11 +72,14 @@ void ScrollViewManager::OnStart()
 
 void ScrollViewManager::OnUpdate()
 {
-    if (state == State::Loading && HasPicture(Tile(0, kHomeRow))) {
+    if (!isStart) {
+        if (!HasPicture(Tile(0, kHomeRow))) {
+            return;
+        }
         ShowHints(true);
-        state = State::Idle;
+        isStart = true;
     }
-    if (state == State::Idle || state == State::Pressed || state == State::Flicked) {
+    if (!isButton && (state == State::Idle || state == State::Pressed || state == State::Flicked)) {
         TouchPosition();
     }
     if (state == State::Settling || state == State::ArrowMove) {

@@ -31,7 +31,10 @@ public:
     /// Each has an Image and a BackImageLoader.
     using TileRow = std::array<Ref<Object>, kColumns>;
 
-    /// An arrow button was pressed, or released. Both are ignored while an arrow's move runs.
+    /// An arrow button was pressed, or released. Both are ignored while an arrow's move runs. A
+    /// flick that is settling goes on meanwhile; a release before it has arrived moves on from the
+    /// flick's cell, and one after it moves nothing. An arrow pressed before the first picture
+    /// shows moves once it does.
     void DownButton(flick direction);
     void UpButton();
 
@@ -57,7 +60,7 @@ public:
     std::vector<Ref<Object>> arrorBtnImg;
 
 private:
-    enum class State { Loading, Idle, Pressed, Flicked, Settling, ArrowHeld, ArrowMove };
+    enum class State { Idle, Pressed, Flicked, Settling, ArrowMove };
 
     void OnCreate() override { ObjectEnabled(true); }
     void OnStart() override;
@@ -72,7 +75,11 @@ private:
     void ShowHints(bool shown) const;
     void hideOtherImages() const;
 
-    State state = State::Loading;
+    State state = State::Idle;
+    /// The first picture has shown.
+    bool isStart = false;
+    /// An arrow is held, so the pointer is not read.
+    bool isButton = false;
     flick touchFlick = flick::no;
     Vec2 pressPosition;
 };

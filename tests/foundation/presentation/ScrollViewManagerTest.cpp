@@ -84,4 +84,31 @@ TEST_F(ScrollViewManagerTest, AnArrowWaitsForThePictureAndIgnoresOthersMeanwhile
     EXPECT_TRUE(viewer->touchImage[kDown]->IsEnabled());
 }
 
+TEST_F(ScrollViewManagerTest, AHeldArrowLetsAFlickSettleAndMovesOnOnlyIfReleasedBeforeIt)
+{
+    Drag("Viewer", {-200, 10});
+    viewer->OnClickButtonRightDown();
+    RunFor(1s);
+    EXPECT_EQ(viewer->scrollContents->Position(), Vec2(-640, 0));
+    viewer->UpButton();
+    RunFor(1s);
+    EXPECT_EQ(viewer->scrollContents->Position(), Vec2(-640, 0));
+
+    Drag("Viewer", {-200, 10});
+    viewer->OnClickButtonRightDown();
+    viewer->UpButton();
+    RunFor(1s);
+    EXPECT_EQ(viewer->scrollContents->Position(), Vec2(-1920, 0));
+    EXPECT_EQ(Find("Marker")->Position(), Vec2(-1920, 0));
+}
+
+TEST_F(ScrollViewManagerTest, AnArrowTappedBeforeTheFirstPictureMovesOnceItShows)
+{
+    Instantiate("Second", [this](Builder root) { Build(root); });
+    viewer->OnClickButtonBottomDown();
+    viewer->UpButton();
+    RunFor(1s);
+    EXPECT_EQ(viewer->scrollContents->Position(), Vec2(0, 1000));
+}
+
 } // namespace
