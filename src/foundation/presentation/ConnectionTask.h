@@ -15,7 +15,7 @@ public:
     {
         Init();
         for (const auto& api : apis) {
-            Orvell::Http::APIClient::RegistAPI(*api);
+            Orvell::Http::APIClient::RegistAPI(api);
         }
     }
     virtual bool IsWorking() const { return Orvell::Http::APIClient::IsWorking(); }
