@@ -138,6 +138,27 @@ TEST_F(Panels, TheLogIsRebuiltFromEachAnswerAndSurvivesBadEntries)
     EXPECT_EQ(log.contents->ChildCount(), 0);
 }
 
+TEST_F(Panels, TheLogStacksItsRowsByTheirTextAndScrollsOverAllOfThem)
+{
+    GVGBattleLogManager& log = BuildLogPanel(canvas, link);
+    log.SetActive(true);
+    link.answer(JsonObject::Parse(R"({"data": [{"readable_text": "一"}, {"readable_text": ""},
+        {"readable_text": "一<br>二<br>三"}]})"));
+    Step();
+
+    ASSERT_EQ(log.contents->ChildCount(), 3);
+    float offset = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Ref<Object> row = log.contents->ChildAt(i);
+        EXPECT_FLOAT_EQ(row->AnchoredPosition().y, -offset) << i;
+        EXPECT_FLOAT_EQ(row->Size().y,
+                        row->GetBelow<MessageRow>()->uiText->PreferredHeight() + 100);
+        offset += row->Size().y;
+    }
+    EXPECT_GT(log.contents->ChildAt(2)->Size().y, log.contents->ChildAt(0)->Size().y);
+    EXPECT_FLOAT_EQ(log.contents->Size().y, offset);
+}
+
 TEST_F(Panels, ASlidingListAddsOnlyWhatIsNewAndKeepsItsRowsApart)
 {
     SlidingList& log = BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link));
