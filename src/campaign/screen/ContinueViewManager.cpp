@@ -1,5 +1,6 @@
 #include "campaign/screen/ContinueViewManager.h"
 
+#include "campaign/field/SkillAction.h"
 #include "campaign/field/SoldierAction.h"
 #include "campaign/field/ViewManager.h"
 #include "campaign/model/UsoloDataStore.h"
@@ -50,7 +51,7 @@ void ContinueViewManager::ContinueDialog_ContinueButton_OnClicked()
     Controller->EmitContinueFact();
     const auto me = UsoloDataStore::Me();
     if (const Ref<SoldierAction> actor = me ? ViewManager::FindMember(me->uuid) : nullptr) {
-        actor->MoveToDefaultPosition();
+        actor->GetObject().Get<SkillAction>()->BackToDefaultPosition();
     }
 }
 

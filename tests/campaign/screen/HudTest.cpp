@@ -1,4 +1,6 @@
 #include "campaign/CampaignTest.h"
+#include "campaign/field/SoldierAction.h"
+#include "campaign/field/ViewManager.h"
 #include "campaign/screen/MainUI.h"
 #include "campaign/screen/SkillParam.h"
 
@@ -149,11 +151,16 @@ TEST_F(HudTest, ContinuingAtTheLastSecondStopsTheCountdown)
     EXPECT_EQ(Ui::TextOf("ContinuePopup/Message"), "a\nb");
     RunFor(3.5s);
     EXPECT_EQ(Ui::TextOf("CountDown"), "0");
+    SoldierAction& me = *ViewManager::FindMember(master);
+    const Vec2 place = me.GetObject().Position();
+    me.figure->runner->SetPosition({1, 1});
     Tap("ContinueButton");
     RunFor(2s);
 
     EXPECT_EQ(Sent("continue_fact").size(), 1U);
     EXPECT_TRUE(Sent("resign_fact").empty());
+    EXPECT_EQ(me.GetObject().Position(), place) << "the figure keeps its place in the row";
+    EXPECT_LT((me.figure->runner->Position() - MemberFigure::kHome).Length(), 0.001);
 }
 
 TEST_F(HudTest, TheCountdownGivesUpWhenItRunsOut)
