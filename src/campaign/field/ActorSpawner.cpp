@@ -21,6 +21,7 @@
 #include "foundation/defines/GlobalDefine.h"
 
 #include <algorithm>
+#include <set>
 
 namespace SingleCampaign {
 
@@ -121,10 +122,11 @@ void ActorSpawner::SpawnEnemies()
     const auto bossCount = static_cast<int>(
         std::ranges::count_if(enemies, [](const Enemy& enemy) { return enemy->is_boss; }));
     auto places = EnemyPattern(static_cast<int>(enemies.size()) - bossCount, bossCount);
+    std::set<int> placed;
 
     for (const Enemy& enemy : enemies) {
         const auto free = std::ranges::find(places, enemy->is_boss, &EnemyPosition::isBoss);
-        if (free == places.end()) {
+        if (free == places.end() || !placed.insert(enemy->usolo_battle_enemy_data_id).second) {
             continue;
         }
         if (enemy->is_boss) {
@@ -168,6 +170,9 @@ Routine ActorSpawner::PlaceBoss(Enemy enemy, Vec2 place)
     const bool hasOwnBundle = bundle != nullptr;
     if (!hasOwnBundle) {
         bundle = co_await LoadBossBundle(kFallbackBoss);
+    }
+    if (ViewManager::FindEnemy(enemy->usolo_battle_enemy_data_id)) {
+        co_return;
     }
     const Template build =
         bundle ? bundle->FindTemplate(hasOwnBundle ? name : kFallbackBoss) : Template();

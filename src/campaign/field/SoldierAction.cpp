@@ -46,7 +46,8 @@ std::string PoseOf(std::string_view kind, std::string_view reaction)
 
 } // namespace
 
-SoldierAction::SoldierAction(MemberFigure& shown) : figure(shown), ActionAnimator(shown.animator)
+SoldierAction::SoldierAction(MemberFigure& shown)
+    : figure(shown), ActionAnimator(shown.animator), nameColor(shown.name->color)
 {
     Attach(shown);
     shown.lockButton->clicked.Wire(this, &SoldierAction::LockOn);
@@ -57,7 +58,7 @@ void SoldierAction::Initialize(const MemberInfo& member)
     GetObject().SetName(member.uuid);
     BattleDataId = member.usolo_battle_user_data_id;
     figure->name->SetText(member.name);
-    figure->name->color = IsOwnMember() ? kOwnNameColor : Color::White();
+    figure->name->color = IsOwnMember() ? kOwnNameColor : nameColor;
     figure->sheet->Initialize(std::to_string(member.job_mst_id), Manager->sheets);
     Refresh(member);
     roleIconSet(member);

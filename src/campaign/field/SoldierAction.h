@@ -72,6 +72,8 @@ private:
     void RemoveFromOwnScreen(int statusEffect) const;
 
     double power = 0;
+    /// The name label's own colour, which only the player's name leaves.
+    Color nameColor;
     /// A speed-up of the joint-attack gauge is shown.
     bool isSABuff = false;
     bool IsFirstStatusChanged = false;

@@ -253,7 +253,8 @@ void BehaviourController::EmitChatMessagePost(const std::string& message)
 
 bool BehaviourController::ConfirmJoinIsInTime() const
 {
-    const bool isInTime = Store::GetModel<CurrentWaveInfo>() && !Store::IsWaveFinished();
+    const bool isInTime = Store::GetModel<MainViewInfo>() && Store::GetModel<CurrentWaveInfo>() &&
+                          !Store::IsWaveFinished();
     if (!isInTime) {
         VarothAttackManager->Abort();
     }

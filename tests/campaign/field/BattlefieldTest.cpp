@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 #include "foundation/RegisterFoundation.h"
 #include "foundation/content/FileManager.h"
 #include "support/SceneTest.h"
@@ -285,12 +286,22 @@ TEST_F(BattlefieldTest, OnlyTheEightMixesHaveAFormation)
         {{EnemyRecord(1), EnemyRecord(2), EnemyRecord(3), EnemyRecord(4)}, 4},
         {{EnemyRecord(1), Boss(2), EnemyRecord(3)}, 3},
         {{Boss(1), Boss(2), Boss(3)}, 0},
-        {{Boss(1), Boss(2)}, 2}};
+        {{Boss(1), Boss(2)}, 2},
+        // An enemy listed twice stands once.
+        {{EnemyRecord(1), EnemyRecord(1)}, 1},
+        {{Boss(1), Boss(1)}, 1}};
     for (const auto& [enemies, placed] : waves) {
         Enter(enemies);
         Step(3);
         EXPECT_EQ(view->Enemies().size(), placed) << enemies.ToString();
     }
+}
+
+TEST_F(BattlefieldTest, OnlyThePlayersNameIsGold)
+{
+    EnterAndSettle({EnemyRecord(11)});
+    EXPECT_EQ(ViewManager::FindMember("member1")->figure->name->color, Color::Hex(0xffd200));
+    EXPECT_EQ(ViewManager::FindMember("member2")->figure->name->color, Theme::Small.color);
 }
 
 TEST_F(BattlefieldTest, MissingPicturesLeaveAPlayableField)
