@@ -424,13 +424,16 @@ protected:
 
     static std::string Encode(const std::string& text) { return PercentEncode(text); }
 
-    /// Presses the first button of the newest alert, as a player who wants to go on would.
+    /// Presses a button of the newest alert, mostly the first, which tries again.
     void AnswerAlerts()
     {
-        if (!alerts.open.empty()) {
-            alerts.Answer(alerts.open.back().buttons.empty() ? "" : alerts.open.back().buttons[0]);
-            Step();
+        if (alerts.open.empty() || alerts.open.back().buttons.empty()) {
+            return;
         }
+        const auto& buttons = alerts.open.back().buttons;
+        const int button = hostility.Pick(0, 4) == 0 ? hostility.Pick(0, std::ssize(buttons)) : 0;
+        alerts.Answer(buttons[static_cast<std::size_t>(button)]);
+        Step();
     }
 
     void Play(const Mode& mode)
