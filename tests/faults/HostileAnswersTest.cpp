@@ -66,19 +66,16 @@ std::vector<Move> TutorialMoves()
     return moves;
 }
 
+/// What a player does in a guild battle, with its commands polled or relayed.
+const std::vector<Move> kGuildMoves{{nullptr, 3s},           {"FrontAttackBtn", 3s},
+                                    {"FrontSkillBtn", 0.5s}, {"Card1/CardListener", 0.5s},
+                                    {"SkillStart", 3s},      {"FrontAttackBtn", 3s},
+                                    {"AutoPlayBtn", 8s}};
+
 const Mode kModes[] = {
     {"home", 6, 0.03, nullptr, {{"ScreenButton", 4s}, {"YesButton", 10s}, {"ScreenButton", 5s}}},
-    {"guild",
-     2,
-     0.3,
-     "GVG",
-     {{nullptr, 3s},
-      {"FrontAttackBtn", 3s},
-      {"FrontSkillBtn", 0.5s},
-      {"Card1/CardListener", 0.5s},
-      {"SkillStart", 3s},
-      {"FrontAttackBtn", 3s},
-      {"AutoPlayBtn", 8s}}},
+    {"guild", 2, 0.3, "GVG", kGuildMoves},
+    {"realtime", 2, 0.3, "GVG", kGuildMoves},
     {"raid",
      4,
      0.3,

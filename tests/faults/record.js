@@ -38,6 +38,25 @@ const modes = {
     await ask('gvg/battle_history');
   },
 
+  // The guild battle whose commands and their answers go through the relay.
+  realtime: {
+    entry: 'guild-realtime',
+    async play({ player, tick, ask, relay }) {
+      await ask('js/util/sol_rect.json');
+      let context = (await ask('gvg/initialize_fact_v2')).afterContext;
+      await ask('gvg/get_main_view_json_params');
+      const seat = player.connect('gvg_real_api', String(context.gvg_data_id));
+      await relay('room_join', seat, 'room_join_result');
+      for (let second = 0; second < 24; second++) {
+        await tick();
+        if (second % 2 === 0) context = (await ask('gvg/refresh_fact_v2')).afterContext ?? context;
+        if (second % 4 === 1) await relay('gvg/attack_fact', seat, 'attack_fact');
+        if (second === 3) await relay(`gvg/skill_fact?id=${firstCard(context)}`, seat, 'skill_fact');
+      }
+      seat.socket.close();
+    },
+  },
+
   async raid({ tick, ask }) {
     await ask('js/util/sol_rect.json');
     let context = (await ask('gvc/initialize_fact')).afterContext;
