@@ -37,7 +37,11 @@ Task<bool> Fly(Ref<EnemyFigure> from, Route route)
     const Ref<Object> drop = from->GetObject().AddChild(route.templateName + "(Clone)", build);
     drop->SetScale(from->isBoss ? EnemyFigure::kMinionScale : 1);
     drop->SetPosition(route.place);
-    drop->FindChild(route.templateName + "_c")->SetPosition(route.scatter);
+    const Ref<Object> body = drop->FindChild(route.templateName + "_c");
+    if (!body) {
+        co_return false;
+    }
+    body->SetPosition(route.scatter);
 
     co_await Wait(route.rest);
     if (!route.cue.empty()) {
