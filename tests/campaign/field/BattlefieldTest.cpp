@@ -349,6 +349,74 @@ TEST_F(BattlefieldTest, AStatChangeIsShownOnceAndItsIconExpires)
     EXPECT_FALSE(Find("member1/UI/StatusIcons/AtkUp"));
 }
 
+TEST_F(BattlefieldTest, TheFirstStatusShowsAtOnceAndALaterOneWaitsForTheNextReaction)
+{
+    Enter({EnemyRecord(11)});
+    const auto gain = [this](int member, int code) {
+        AbnormalStatusManager::Instance()->UpdateSkillFactInfo(
+            Read<SkillAttackFactInfo>({{"members", JsonArray{Afflicted(member, code)}}}));
+    };
+    const auto mark = [](int member, int code) {
+        return Find(fmt::format("member{}/UI/StatusEffects/CharStatusEffect_{:03}", member, code));
+    };
+    RunFor(3s);
+    gain(2, StatusCode::kConfusion);
+    EXPECT_TRUE(mark(2, StatusCode::kConfusion)) << "within five seconds of the set-up";
+
+    RunFor(3s);
+    gain(3, StatusCode::kParalysis);
+    CastOn(Afflicted(3, StatusCode::kPoison), 3);
+    EXPECT_FALSE(mark(3, StatusCode::kPoison));
+    ASSERT_TRUE(Shows("member3/UI/StatusEffects/CharStatusEffect_001"));
+    EXPECT_FALSE(mark(3, StatusCode::kParalysis)) << "a newer gain drops what waited to be shown";
+    EXPECT_FALSE(Find("ParalyzeEffect"));
+
+    CastOn(Afflicted(1, StatusCode::kParalysis), 3);
+    EXPECT_TRUE(Shows("ParalyzeEffect")) << "the player's own paralysis shows on the screen";
+}
+
+TEST_F(BattlefieldTest, TheBarsWarnBelowAFifthAndTheGaugeTurnsRedWhenFull)
+{
+    EnterAndSettle({EnemyRecord(11)});
+    SoldierAction& member = *ViewManager::FindMember("member2");
+    constexpr std::size_t kAlertLayer = 3;
+    struct Case {
+        int hp;
+        const char* alert;
+        bool isDead;
+    };
+    for (const auto& [hp, alert, isDead] :
+         {Case{19, "SC_life_alert", false}, Case{20, "etc_normal", false},
+          Case{0, "etc_normal", true}, Case{50, "etc_normal", false}}) {
+        member.Refresh(Read<MemberInfo>(With(MemberRecord(2), {{"hp", hp}})));
+        EXPECT_EQ(member.ActionAnimator->StateName(kAlertLayer), alert) << hp;
+        EXPECT_EQ(member.ActionAnimator->Parameter("IsDead") != 0, isDead) << hp;
+    }
+
+    const Image& gauge = *member.figure->powerBar;
+    member.SetPower(100);
+    EXPECT_EQ(gauge.gradient.bottom, MemberFigure::kFilledPower.left);
+    member.SetPower(99.9);
+    EXPECT_EQ(gauge.gradient.bottom, MemberFigure::kNormalPower.left);
+}
+
+TEST_F(BattlefieldTest, OnlyALivingMemberCanBeChosenAsTheFriendlyTarget)
+{
+    EnterAndSettle({EnemyRecord(11)});
+    FieldModels::Member(3)->hp = 0;
+    ViewManager::FindMember("member3")->LockOn();
+    EXPECT_FALSE(sounds.Played("SE_CS_TargetCursorForFriendly"));
+    EXPECT_FALSE(UsoloDataStore::GetModel<TargetFriendInfo>());
+
+    for (const int id : {2, 1}) {
+        ViewManager::FindMember(fmt::format("member{}", id))->LockOn();
+        EXPECT_EQ(UsoloDataStore::GetModel<TargetFriendInfo>()->my_target_friend_id, id);
+    }
+    EXPECT_EQ(sounds.Count("SE_CS_TargetCursorForFriendly"), 2);
+    EXPECT_FALSE(ViewManager::FindMember("member2")->figure->cursor->GetObject().IsActive());
+    EXPECT_TRUE(ViewManager::FindMember("member1")->figure->cursor->GetObject().IsActive());
+}
+
 TEST_F(BattlefieldTest, AnEnemysAttackGoesOnPastAMissingMemberAndFellsThePlayer)
 {
     EnterAndSettle({EnemyRecord(11)});
