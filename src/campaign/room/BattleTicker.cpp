@@ -78,7 +78,9 @@ void BattleTicker::RegainSp() const
     }
     const auto statuses = AbnormalStatusManager::Instance();
     const double regain = statuses ? statuses->GetProcessedMySpRegain(*me) : me->sp_regain;
-    const int sp = ToInt(std::min<double>(me->sp + std::trunc(regain), me->max_sp));
+    // An SP-speed-down drains SP, but never below nothing.
+    const int sp =
+        ToInt(std::max<double>(0, std::min<double>(me->sp + std::trunc(regain), me->max_sp)));
     if (std::exchange(me->sp, sp) != sp) {
         room.UsoloViewManager->UpdateSpGage();
     }

@@ -183,6 +183,10 @@ TEST_F(RoomTest, SpeedEffectsLastUntilTheirEnd)
     RunFor(10s);
     EXPECT_EQ(statuses.GetProcessedMySkillActionInterval(102), 8);
     EXPECT_NEAR(Store::Me()->sp, 59, 1);
+
+    Assault(4, With(Member(1), "statuses", Status(31, 40, 5)));
+    RunFor(3s);
+    EXPECT_EQ(Store::Me()->sp, 0) << "a drain stops at nothing";
 }
 
 TEST_F(RoomTest, RejoinsOnceAfterACutAndPlaysTheWaveThatItFinds)
