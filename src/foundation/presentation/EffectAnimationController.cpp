@@ -142,7 +142,7 @@ void EffectAnimationController::Place(Object& root)
     Object& effect = GetObject();
     effect.SetParent(root);
     effect.SetScale(m_vecScale);
-    effect.SetPosition(m_vecPosition);
+    effect.SetPosition(m_vecPosition + m_vecShift);
     if (m_bAutoRelease) {
         effect.SetParent(nullptr, Object::Pose::KeepWorld);
     }

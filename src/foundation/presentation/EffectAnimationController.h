@@ -30,6 +30,8 @@ public:
 
     /// On a child, which the steps move.
     Ref<SpriteRenderer> m_spriteRenderer;
+    /// Added to the position from the effect's file when the effect is placed under its root.
+    Vec2 m_vecShift;
 
 private:
     /// One step of the effect.

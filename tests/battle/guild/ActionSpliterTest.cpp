@@ -7,6 +7,8 @@
 #include "engine/resources/Resources.h"
 #include "support/SoundLog.h"
 
+#include <algorithm>
+
 namespace {
 
 class ActionSpliterTest : public GuildTest {
@@ -98,6 +100,27 @@ TEST_F(ActionSpliterTest, ADoubleComesStrikesAndGoesWithoutTakingAnAction)
     EXPECT_TRUE(RunUntil([&] { return Find("2")->ChildCount() == children; }));
     EXPECT_GE(sounds.Count("SE_GVG_ATTACK_S_01"), 2);
     EXPECT_FALSE(main->IsAnimation);
+}
+
+TEST_F(ActionSpliterTest, TheDoublesMeteorFallsOnTheTargetBesideItsFightersOne)
+{
+    Enter();
+    Poll(Action("2", "5", R"({"attacked_user_list": {"0": {"uid": 11}},
+        "special_attack_effect_info": {"job_mst_id": 1, "special_charactor_effect": 2}})"));
+    const auto meteors = [] {
+        std::vector<Vec2> placed;
+        for (const Ref<Object>& child : Find("11")->Children()) {
+            if (child->Name() == "SCEffect") {
+                placed.push_back(child->Position());
+            }
+        }
+        return placed;
+    };
+    ASSERT_TRUE(RunUntil([&] { return meteors().size() == 2; }, 6s));
+    std::vector<Vec2> placed = meteors();
+    std::ranges::sort(placed, {}, &Vec2::x);
+    EXPECT_NEAR(placed[0].x - placed[1].x, -0.049, 1e-5);
+    EXPECT_NEAR(placed[0].y - placed[1].y, -0.038, 1e-5);
 }
 
 TEST_F(ActionSpliterTest, ABeamLinesUpWithItsTargetAndComesBack)

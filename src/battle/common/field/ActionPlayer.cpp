@@ -231,10 +231,11 @@ Routine ActionPlayer::ShowArtTitle()
 }
 
 Routine ActionPlayer::PlaySpecialEffect(Ref<Object> root, int jobId, int effectCode,
-                                        std::string mode)
+                                        std::string mode, Vec2 shift)
 {
-    return EffectAnimationController::Create().Initialize(root, std::to_string(jobId),
-                                                          std::to_string(effectCode), mode);
+    EffectAnimationController& effect = EffectAnimationController::Create();
+    effect.m_vecShift = shift;
+    return effect.Initialize(root, std::to_string(jobId), std::to_string(effectCode), mode);
 }
 
 std::string ActionPlayer::UidOf(const JsonObject& entry)

@@ -87,8 +87,10 @@ protected:
     void popupMessage(Seconds delay);
     void skillAttackEffect();
     Routine ShowArtTitle();
-    /// Starts a job's special effect, and ends once it is on its way.
-    static Routine PlaySpecialEffect(Ref<Object> root, int jobId, int effectCode, std::string mode);
+    /// Starts a job's special effect, and ends once it is on its way. `shift` moves it from where
+    /// its file places it under the root.
+    static Routine PlaySpecialEffect(Ref<Object> root, int jobId, int effectCode, std::string mode,
+                                     Vec2 shift = {});
     /// The uid of an entry of one of an action's lists, which may be text or a number.
     static std::string UidOf(const JsonObject& entry);
 

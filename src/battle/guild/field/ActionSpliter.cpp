@@ -221,7 +221,8 @@ ActionPlayer::Flash ActionSpliter::MeteorFlash(Ref<Object> target, Vec2 position
 Routine ActionSpliter::Strike(int jobId, int effectCode)
 {
     const bool isBeam = Effect::IsEqualType(Effect::TYPE_BEAM, effectCode);
-    const bool isRanged = isBeam || Effect::IsEqualType(Effect::TYPE_METEOR, effectCode);
+    const bool isMeteor = Effect::IsEqualType(Effect::TYPE_METEOR, effectCode);
+    const bool isRanged = isBeam || isMeteor;
     const Ref<Object> target = Target();
     const bool linesUp = isBeam && target && !isDouble;
     if (linesUp) {
@@ -230,7 +231,9 @@ Routine ActionSpliter::Strike(int jobId, int effectCode)
     PlayOnFigure(isRanged ? "front_attack_outrange" : "front_attack");
     const Ref<Object> root =
         isDouble && !isRanged ? GetObject().FindChild("Job") : EffectRoot(effectCode, target);
-    co_await PlaySpecialEffect(root, jobId, effectCode, Command::GAMEMODE_GVG);
+    // The double's meteor falls on the target too, beside its fighter's.
+    const Vec2 shift = isDouble && isMeteor ? Vec2{-kDoubleOffset.x, kDoubleOffset.y} : Vec2{};
+    co_await PlaySpecialEffect(root, jobId, effectCode, Command::GAMEMODE_GVG, shift);
     if (linesUp) {
         Tween::MoveTo(GetObject(), {}, kBeamMove).After(kBeamHold);
     }
