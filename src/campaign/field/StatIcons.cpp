@@ -34,8 +34,16 @@ void StatIcons::ShowLevel(Image& icon, Stat stat, int level)
         return;
     }
     Object& pack = Instantiate(packName, build);
-    const SpritePtr picture = pack.Get<Lumbra::ImagePack>()->ForLevel(level);
+    const Ref<Lumbra::ImagePack> images = pack.Get<Lumbra::ImagePack>();
+    // A pack without its pictures leaves the icon as it is.
+    const std::optional<SpritePtr> found =
+        images ? std::optional(images->ForLevel(level)) : std::nullopt;
     pack.DestroyNow();
+    if (!found) {
+        Log::Error("asset bundle load error: {}", packName);
+        return;
+    }
+    const SpritePtr& picture = *found;
 
     if (!picture && level != 0) {
         Log::Error("out of range info.level is {}", level);
