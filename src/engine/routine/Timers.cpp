@@ -7,12 +7,6 @@
 
 inline namespace Engine {
 
-bool TimerHandle::IsPending() const
-{
-    const auto timer = timer_.lock();
-    return timer && timer->owner;
-}
-
 void TimerHandle::Cancel() const
 {
     if (const auto timer = timer_.lock()) {
@@ -26,15 +20,6 @@ TimerHandle Timers::Add(Owner owner, Seconds delay, std::optional<Seconds> inter
     timers_.push_back(std::make_shared<Detail::Timer>(
         Detail::Timer{std::move(owner), Time::Now() + delay, interval, std::move(action)}));
     return TimerHandle(timers_.back());
-}
-
-void Timers::CancelAll(const Owner& owner)
-{
-    for (const auto& timer : timers_) {
-        if (timer->owner == owner) {
-            timer->owner = nullptr;
-        }
-    }
 }
 
 void Timers::RunDue()

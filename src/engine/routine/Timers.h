@@ -27,7 +27,6 @@ public:
     TimerHandle() = default;
     explicit TimerHandle(std::weak_ptr<Detail::Timer> timer) : timer_(std::move(timer)) {}
 
-    bool IsPending() const;
     void Cancel() const;
 
 private:
@@ -40,7 +39,6 @@ class Timers {
 public:
     TimerHandle Add(Owner owner, Seconds delay, std::optional<Seconds> interval,
                     std::function<void()> action);
-    void CancelAll(const Owner& owner);
 
     /// Calls each timer that is due, at most once.
     void RunDue();

@@ -34,11 +34,6 @@ TimerHandle Component::Every(Seconds firstDelay, Seconds interval, std::function
     return Service<Timers>().Add(this, firstDelay, interval, std::move(action));
 }
 
-void Component::CancelAllTimers()
-{
-    Service<Timers>().CancelAll(this);
-}
-
 void Component::Remove()
 {
     if (ending_ || !IsAlive()) {

@@ -47,7 +47,6 @@ public:
     TimerHandle After(Seconds delay, std::function<void()> action);
     /// Calls `action` after `firstDelay`, and from then on at every interval.
     TimerHandle Every(Seconds firstDelay, Seconds interval, std::function<void()> action);
-    void CancelAllTimers();
 
     /// Takes this component off its object and destroys it, now.
     void Remove();

@@ -84,11 +84,6 @@ bool Load(std::string_view name)
     return true;
 }
 
-bool IsLoadPending()
-{
-    return Service<Catalog>().pending.has_value();
-}
-
 const std::string& Current()
 {
     return Service<Catalog>().current;

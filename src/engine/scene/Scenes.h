@@ -21,7 +21,6 @@ bool CanLoad(std::string_view name);
 /// Replaces the scene when this frame ends; the last call of a frame wins. A scene that cannot be
 /// loaded is logged and gives false, and the current one stays.
 bool Load(std::string_view name);
-bool IsLoadPending();
 /// Empty before the first load.
 const std::string& Current();
 

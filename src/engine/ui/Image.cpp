@@ -99,13 +99,6 @@ Rect FilledPart(const Rect& area, FillFrom from, float amount)
 
 } // namespace
 
-void Image::SizeToSprite()
-{
-    if (sprite_) {
-        GetObject().SetSize(sprite_->Size());
-    }
-}
-
 void Image::Paint(const Painter& painter)
 {
     PaintIn(painter, GetObject().LocalRect());

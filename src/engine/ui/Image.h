@@ -20,8 +20,6 @@ public:
     void SetSprite(SpritePtr sprite) override { sprite_ = std::move(sprite); }
     /// Shows all of a texture.
     void SetTexture(TexturePtr texture) { sprite_ = Sprite::Whole(std::move(texture)); }
-    /// Gives the object the size that the sprite was drawn in.
-    void SizeToSprite();
 
     float FillAmount() const { return fillAmount_; }
     /// Shows only this part, from 0 to 1. Not-a-number counts as 0.

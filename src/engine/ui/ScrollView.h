@@ -22,7 +22,6 @@ public:
     /// Jumps there, or as near as the range allows.
     void ScrollTo(double distance);
 
-    bool IsDragging() const { return dragging_; }
     bool TakesDrags() const override { return true; }
 
     /// Of the content, in units a second.
