@@ -40,11 +40,19 @@ const digest = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex'
 const settingsFile = (dataDir) => path.join(dataDir, 'settings.json');
 const readSettings = (dataDir) => JSON.parse(fs.readFileSync(settingsFile(dataDir), 'utf8'));
 
-/** Each file under the data folder's `files/`, by its path there, with the digest of its bytes. */
-function storedFiles(dataDir) {
+/** What a write that a kill cut short leaves; the next write of that file replaces it. */
+const isUnfinished = (name) => name.endsWith('.saving');
+
+/**
+ * Each file under the data folder's `files/`, by its path there, with the digest of its bytes.
+ * Unless `all` is set, the unfinished ones are left out.
+ */
+function storedFiles(dataDir, all = false) {
   const root = path.join(dataDir, 'files');
   const names = fs.existsSync(root) ? fs.readdirSync(root, { recursive: true }) : [];
-  const files = names.filter((name) => fs.statSync(path.join(root, name)).isFile()).sort();
+  const files = names
+    .filter((name) => fs.statSync(path.join(root, name)).isFile() && (all || !isUnfinished(name)))
+    .sort();
   return new Map(files.map((name) => [name, digest(fs.readFileSync(path.join(root, name)))]));
 }
 
@@ -98,9 +106,9 @@ test(`${KILLS} kills during the download leave only whole files; the next start 
       report(`${what}: after ${after} of ${resources} files, ${storedFiles(dataDir).size} kept`);
 
       await assertFilesRight(rig.server, dataDir, what);
-      assertOnlyDataFiles(dataDir, what);
       const again = await rig.launchToHome({ ...options, dataDir });
-      assert.deepEqual(storedFiles(dataDir), whole, what);
+      assertOnlyDataFiles(dataDir, what);
+      assert.deepEqual(storedFiles(dataDir, true), whole, what);
       const settings = readSettings(dataDir);
       for (const [key, value] of Object.entries(kept)) assert.equal(settings[key], value, what);
       await again.quit();
@@ -136,7 +144,6 @@ test(`${KILLS} kills while pages save settings lose none that was saved`, () =>
       await sleep(random() * 50);
       await rig.kill(game);
 
-      assertOnlyDataFiles(dataDir, what);
       const settings = readSettings(dataDir);
       assert.equal(settings.KeyWindowSize, saved.KeyWindowSize, what);
       let renewed = 0;
@@ -148,6 +155,7 @@ test(`${KILLS} kills while pages save settings lose none that was saved`, () =>
       }
       for (let index = 0; index < writes; index++) saved[name(index)] = settings[name(index)];
       game = await rig.launchToHome({ dataDir });
+      assertOnlyDataFiles(dataDir, `the start after ${what}`);
     }
 
     const kept = Object.keys(saved).filter((key) => key.startsWith('webview.') && saved[key]);

@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 inline namespace Engine {
 namespace {
@@ -35,17 +40,39 @@ Result<std::string> Files::Read(const std::string& path)
 
 Result<> Files::Write(const std::string& path, std::string_view bytes, Access access)
 {
-    QSaveFile file(QString::fromStdString(path));
+    // One fixed temporary name, so that what a killed write leaves is overwritten by the next
+    // write of the same file, or swept by `RemoveUnfinished`.
+    const std::string temporary = UnfinishedName(path);
+    QFile file(QString::fromStdString(temporary));
     QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
-    const bool written = file.open(QIODevice::WriteOnly) &&
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                          (access == Access::Everyone ||
                           file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) &&
                          file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) &&
-                         file.flush() && file.commit();
+                         file.flush() && ::fsync(file.handle()) == 0;
     if (!written) {
-        return Cannot("write", path, file);
+        Failure failure = Cannot("write", path, file);
+        file.remove();
+        return failure;
+    }
+    file.close();
+    // Unlike QFile::rename, this replaces the earlier file in one step.
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        file.remove();
+        return Failure{"cannot write " + path + ": " + reason};
     }
     return {};
+}
+
+std::string Files::UnfinishedName(const std::string& path)
+{
+    return path + ".saving";
+}
+
+Result<> Files::RemoveUnfinished(const std::string& path)
+{
+    return Remove(UnfinishedName(path));
 }
 
 Result<> Files::Remove(const std::string& path)

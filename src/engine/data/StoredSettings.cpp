@@ -9,6 +9,9 @@ inline namespace Engine {
 void StoredSettings::Open(std::string path)
 {
     path_ = std::move(path);
+    if (const auto removed = Files::RemoveUnfinished(path_); !removed) {
+        Log::Error("{}", removed.Error());
+    }
     const auto text = Files::Read(path_);
     values_ = text ? JsonObject::Parse(*text) : JsonObject();
     if (!values_ && Files::Exists(path_)) {

@@ -71,4 +71,15 @@ TEST_F(StoredSettingsTest, StayWholeWhenTheDiskIsFull)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() + "/new"), {}), 1);
 }
 
+TEST_F(StoredSettingsTest, OpeningSweepsAWriteThatWasCutShort)
+{
+    Opened().SetInt("rate", 3);
+    // What a write killed before its rename leaves behind.
+    std::filesystem::copy_file(path, Files::UnfinishedName(path));
+    std::filesystem::resize_file(Files::UnfinishedName(path), 4);
+
+    EXPECT_EQ(Opened().GetInt("rate"), 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() + "/new"), {}), 1);
+}
+
 } // namespace
