@@ -60,7 +60,8 @@ bool Fits(Fault fault, const Place& place)
     case Fault::DroppedKey:
         return place.parent && place.parent->is_object();
     case Fault::ChangedType:
-        return place.parent != nullptr;
+        // The whole answer too: a list, a number or null where an object was.
+        return true;
     case Fault::HugeNumber:
     case Fault::NegativeNumber:
         return value.is_number() ||
