@@ -286,6 +286,48 @@ TEST_F(ObjectTest, AnchorsFollowTheParentAndReparentingCanKeepTheWorldPose)
     EXPECT_THROW(mirror.SetParent(bar), std::logic_error);
 }
 
+TEST_F(ObjectTest, ReparentingKeepsTheLocalPoseByDefault)
+{
+    Object& turned = Instantiate("turned");
+    turned.SetPosition({100, 0});
+    turned.SetRotation(90);
+    turned.SetSize({400, 300});
+    Object& item = turned.AddChild("item");
+    item.SetPosition({10, 5});
+    item.SetRotation(30);
+    item.SetScale({-1, 3});
+    const Anchoring edge{
+        .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5, 1}, .size = {-20, 10}};
+    Object& bar = turned.AddChild("bar");
+    bar.SetAnchoring(edge);
+
+    Object& narrow = Instantiate("narrow");
+    narrow.SetPosition({-50, 20});
+    narrow.SetScale(2);
+    narrow.SetSize({100, 50});
+    narrow.AddChild("first");
+    item.SetParent(narrow);
+    bar.SetParent(narrow);
+    EXPECT_EQ(item.Parent(), Ref(narrow));
+    EXPECT_EQ(item.SiblingIndex(), 1);
+    EXPECT_EQ(item.Position(), Vec2(10, 5));
+    EXPECT_EQ(item.Rotation(), 30);
+    EXPECT_EQ(item.Scale(), Vec2(-1, 3));
+    EXPECT_EQ(item.WorldPosition(), Vec2(-30, 30));
+    EXPECT_EQ(item.WorldScale(), Vec2(-2, 6));
+    // The anchors stay and stretch over the new parent.
+    EXPECT_EQ(bar.GetAnchoring(), edge);
+    EXPECT_EQ(bar.LocalToWorld().Bounds(bar.LocalRect()), Rect(-130, 50, 160, 20));
+
+    narrow.SetActive(false);
+    item.SetParent({});
+    bar.SetParent(narrow);
+    EXPECT_FALSE(item.Parent());
+    EXPECT_EQ(item.WorldPosition(), Vec2(10, 5));
+    EXPECT_TRUE(item.IsShown());
+    EXPECT_FALSE(bar.IsShown());
+}
+
 TEST_F(ObjectTest, TheOldSceneEndsBeforeTheNewOneBeginsAndKeptObjectsStay)
 {
     for (const char* name : {"One", "Two"}) {
