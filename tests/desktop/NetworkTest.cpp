@@ -123,6 +123,37 @@ TEST_F(NetworkTest, ReportsStatusesAndBrokenAnswers)
     }
 }
 
+TEST_F(NetworkTest, ProgressRisesWithALargeAnswerAndEndsAtOne)
+{
+    struct Case {
+        std::string query;
+        std::string error;
+    };
+    for (const auto& [query, error] :
+         {Case{"", ""}, Case{"?chunked", ""}, Case{"?status=503", "503 Service Unavailable"}}) {
+        SCOPED_TRACE(query);
+        const std::unique_ptr<HttpExchange> exchange = realHttp->Send({site + "/large" + query});
+        std::vector<float> seen{0};
+        const auto progress = [&] { return seen.emplace_back(exchange->Progress()); };
+        // The peer holds back the second half of the answer until it is released.
+        ASSERT_TRUE(Await([&] { return progress() > 0; }));
+        EXPECT_FALSE(exchange->TakeResponse());
+        EXPECT_LT(progress(), 1);
+
+        EXPECT_TRUE(Finished({site + "/release"}).Succeeded());
+        std::optional<HttpResponse> response;
+        ASSERT_TRUE(Await([&] {
+            progress();
+            response = response ? response : exchange->TakeResponse();
+            return response.has_value();
+        }));
+        EXPECT_TRUE(std::ranges::is_sorted(seen));
+        EXPECT_EQ(exchange->Progress(), 1);
+        EXPECT_EQ(response->error, error);
+        EXPECT_EQ(response->body.size(), 131'072);
+    }
+}
+
 TEST_F(NetworkTest, JoinsARoomOverTlsAndStaysUntilTheServerFallsSilent)
 {
     OpenRoom(dataFolder.Path() + "/cert.pem");

@@ -12,6 +12,18 @@ const path = require('node:path');
 const { text } = require('node:stream/consumers');
 const { Server } = require('socket.io');
 
+// A large answer trickles out its first half, in pieces, as Qt tells progress at most ten times a
+// second, and sends the rest when /release is asked for.
+const PIECE = 8192;
+let release = () => {};
+
+async function trickle(response, pieces) {
+  for (let piece = 0; piece < pieces; ++piece) {
+    response.write('a'.repeat(PIECE));
+    await new Promise((resolve) => setTimeout(resolve, 30));
+  }
+}
+
 const PAGES = {
   '/echo': async (request, response) => {
     const { method, url, headers } = request;
@@ -25,6 +37,17 @@ const PAGES = {
     response.writeHead(200, { 'Content-Length': 100 }).write('half', () => response.destroy());
   },
   '/missing': (_, response) => response.writeHead(404).end('gone'),
+  // "?status=N" answers with that status; "?chunked" leaves the length unsaid.
+  '/large': (request, response) => {
+    const query = new URLSearchParams(request.url.split('?')[1]);
+    const length = query.has('chunked') ? {} : { 'Content-Length': 16 * PIECE };
+    const firstHalf = trickle(response.writeHead(Number(query.get('status') ?? 200), length), 8);
+    release = () => firstHalf.then(() => trickle(response, 8)).then(() => response.end());
+  },
+  '/release': (_, response) => {
+    release();
+    response.end();
+  },
 };
 
 function makeCredentials(folder) {
