@@ -50,7 +50,19 @@ Routine RoomRecovery::watchBattleStart(BattleInfo battle)
     if (room.stage->Status() != EStageStatus::InInitialize) {
         co_return;
     }
-    const std::string page = StringUtil::StripJsonMetaChars(battle.watch_failure_transition_url);
+    OfferReconnect(battle.watch_failure_transition_url);
+}
+
+void RoomRecovery::FailBattleStart()
+{
+    StopWatch();
+    const auto mainView = Store::GetModel<MainViewInfo>();
+    OfferReconnect(mainView ? mainView->battle.watch_failure_transition_url : "");
+}
+
+void RoomRecovery::OfferReconnect(std::string_view failurePage)
+{
+    const std::string page = StringUtil::StripJsonMetaChars(std::string(failurePage));
     NativeDialogManager::Instance().CreateAlert(
         kErrorTitle, "通信エラーによって進撃を開始できませんでした。", "再接続", "キャンセル",
         Owned(room, [this, page](bool reconnects) {

@@ -26,6 +26,8 @@ public:
     /// For a new seat. Also begins to watch that the battle starts.
     void ListenTo(Lumbra::SocketClient& client, const Structure::BattleInfo& battle);
     void StopWatch() { watchRoutine.Stop(); }
+    /// Offers at once what the watch offers when the battle does not start: reconnect or leave.
+    void FailBattleStart();
     /// The battlefield stands again.
     void OnRestored();
 
@@ -40,6 +42,7 @@ private:
     void OnTrigger_Disconnect(const std::string& reason);
     void OnTrigger_CauseError(const JsonObject& payload);
     Routine watchBattleStart(Structure::BattleInfo battle);
+    void OfferReconnect(std::string_view failurePage);
     Routine RejoinIfStillCutOff();
     void RequestMainView(int battleId);
     void OnReloaded(const JsonObject& answer);

@@ -11,6 +11,7 @@
 #include "campaign/room/RoomRecovery.h"
 #include "campaign/screen/MainUI.h"
 #include "campaign/status/AbnormalStatusManager.h"
+#include "engine/core/Log.h"
 #include "foundation/util/DelayUtil.h"
 
 #include <algorithm>
@@ -72,8 +73,18 @@ Routine RoomStage::initializeFact(std::string sender, JsonObject payload)
     if (!mainView) {
         co_return;
     }
-    const auto fact = Read<InitializeFactInfo>(payload);
     const bool isOwn = sender == mainView->user.uuid;
+    InitializeFactInfo fact;
+    try {
+        fact = Read<InitializeFactInfo>(payload);
+    } catch (const Structure::ModelError& error) {
+        Log::Error("an unreadable initialize_fact: {}", error.what());
+        if (isOwn && battleStageStatus == EStageStatus::InInitialize) {
+            // Waiting for the start watch would leave the player under the cover for a minute.
+            room.recovery->FailBattleStart();
+        }
+        co_return;
+    }
     StoreInitializeFact(fact, isOwn);
 
     if (isOwn) {

@@ -111,6 +111,31 @@ TEST_F(RoomTest, ABattleThatNeverStartsOffersTheFailurePage)
     EXPECT_TRUE(PageLeftFor().ends_with("/usolo/sorry"));
 }
 
+TEST_F(RoomTest, AnUnreadableStartOffersTheFailurePageAtOnce)
+{
+    battle.Set("watch_wait_seconds", 60);
+    battle.Set("watch_failure_transition_url", "usolo/sorry");
+    OpenBundleScene("SingleCampaign");
+    ASSERT_TRUE(RunUntil([&] { return !relay.Emits("room_join").empty(); }));
+    Broadcast("room_join_result", JsonObject{{"room_id", std::to_string(kBattleId)},
+                                             {"entry_number", 1},
+                                             {"active_member_uuids", JsonArray{Uuid(1)}},
+                                             {"master_client_uuid", master}});
+    ASSERT_TRUE(RunUntil([&] { return !Sent("initialize_fact").empty(); }));
+    Broadcast("initialize_fact",
+              JsonObject{{"current_time", ServerSeconds()},
+                         {"battle", battle},
+                         {"wave", Wave()},
+                         {"members", JsonArray{With(Member(1), "max_hp", -1e300)}},
+                         {"enemies", enemies},
+                         {"new_member", Member(1)}});
+    RunFor(2s);
+    ASSERT_EQ(alerts.open.size(), 1U);
+    EXPECT_TRUE(TakeError("unreadable initialize_fact"));
+    alerts.Answer("キャンセル");
+    EXPECT_TRUE(PageLeftFor().ends_with("/usolo/sorry"));
+}
+
 TEST_F(RoomTest, SkipsOldFactsAndReloadsAfterOneOfAnotherWave)
 {
     members = {Member(1), Member(2), With(Member(3), "statuses", Status(50, 0.2, 99))};
