@@ -7,7 +7,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 
 const { playtest } = require('./support');
-const { BUILD } = require('./support/paths');
+const { BUILD, ROOT } = require('./support/paths');
 
 test('the game answers its command line, or says what is wrong, without a display', () =>
   playtest((rig) => {
@@ -33,3 +33,32 @@ test('the game answers its command line, or says what is wrong, without a displa
       assert.equal(run.status, status, args.join(' '));
     }
   }));
+
+test('./play asks for the values that its options need, and for a running practice server', () => {
+  const home = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'lumbra-play-'));
+  try {
+    const play = (...args) =>
+      spawnSync(path.join(ROOT, 'play'), args, {
+        env: { ...process.env, XDG_DATA_HOME: home, DISPLAY: process.env.DISPLAY ?? ':99' },
+        encoding: 'utf8',
+        timeout: 60_000,
+      });
+    const help = play('--help');
+    assert.equal(help.status, 0);
+    for (const option of ['--player', '--config']) {
+      const run = play(option);
+      assert.equal(run.status, 2, option);
+      assert.ok(run.stderr.includes(help.stdout), `${option} prints the whole usage`);
+    }
+
+    // A client.json that an earlier run left behind, naming a port that nothing listens on now.
+    const server = path.join(home, 'lumbra-practice', 'server');
+    fs.mkdirSync(server, { recursive: true });
+    fs.writeFileSync(path.join(server, 'client.json'), JSON.stringify({ api_host: '127.0.0.1:1' }));
+    const second = play('--player', 'kenji');
+    assert.equal(second.status, 1);
+    assert.match(second.stderr, /Start \.\/play first/);
+  } finally {
+    fs.rmSync(home, { recursive: true, force: true });
+  }
+});
