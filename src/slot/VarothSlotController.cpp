@@ -356,7 +356,7 @@ void VarothSlotController::StartReels()
     m_mcController->SetMagicCircle(*this, m_jsonPlayFact.GetArray("magic_circle"));
     if (const JsonObject battle = m_jsonPlayFact.GetObject("battle")) {
         GetObject().Add<SlotBattle>().Initialize(
-            *this, m_strTestBattle.empty() ? battle : JsonObject::Parse(m_strTestBattle));
+            *this, m_bIsDebug ? JsonObject::Parse(m_strTestBattle) : battle);
     }
     OnStopButtonPushed.Raise(0);
 }

@@ -102,7 +102,8 @@ public:
     Seconds m_fAutoPlayStopReelDelay = 0.3s;
     /// For developers: goes to the title when nobody has logged in.
     bool m_bDebugLoginScene = false;
-    /// For developers: a character script to play in place of every spin's own.
+    /// For developers: plays `m_strTestBattle` in place of every spin's own character script.
+    bool m_bIsDebug = false;
     std::string m_strTestBattle;
 
 private:

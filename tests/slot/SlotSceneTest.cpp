@@ -115,6 +115,20 @@ TEST_F(SlotSceneTest, AWinPlaysItsScriptsAndSoundAndPrizesAddUp)
     EXPECT_FALSE(Find("enemy"));
 }
 
+TEST_F(SlotSceneTest, TheTestBattleStandsInForASpinsOwnOnlyInDebugMode)
+{
+    Open();
+    controller->m_strTestBattle = R"({"stop0": {}})";
+    for (const bool isDebug : {false, true}) {
+        controller->m_bIsDebug = isDebug;
+        StartSpin(R"({"battle": {"stop0": {"enemy": {"job_mst_id": "009"}}}})");
+        EXPECT_EQ(bool(Find("enemy")), !isDebug) << "debug " << isDebug;
+        controller->AllStop();
+        AwaitReady();
+        RunFor(3.1s);
+    }
+}
+
 TEST_F(SlotSceneTest, FeverForcesTheLowestBetAndGivesThePlayersOwnBack)
 {
     Service<StoredSettings>().SetInt("bet_rate", 5);
