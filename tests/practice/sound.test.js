@@ -2,14 +2,18 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
 
 const { note, melody } = require('../../assets/lib/sound');
 const catalog = require('../../assets/lib/sound/catalog');
 const { RATE, INSTRUMENTS } = require('../../assets/lib/sound/instruments');
+const { writeMp3 } = require('../../assets/lib/sound/encode');
 const { render } = require('../../assets/lib/sound/mixer');
+const slot = require('../../assets/sounds/slot');
 const { listFiles } = require('../../practice/content/files');
+const { run } = require('../../practice/content/run');
 
 const SOURCES = path.join(__dirname, '../../src');
 
@@ -60,4 +64,21 @@ test('a loop is one whole round, with its last note ringing over into the beginn
   assert.deepEqual(catalog.attributeTable([recipe])[0].bgm[1], { offset: 0, truncate: 0 });
   assert.equal(samples.length, RATE);
   assert.ok(samples.slice(0, RATE / 4).some((sample) => sample > 0.1));
+});
+
+test('an encoded sound that comes out empty or silent stops the build', async (t) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lumbra-sound-test-'));
+  t.after(() => fs.rmSync(folder, { recursive: true }));
+  const encode = (name, score) =>
+    writeMp3(run, { kind: 'se', score }, path.join(folder, `${name}.mp3`));
+  await encode('bell', note('bell', 440, 0.2));
+  await assert.rejects(encode('unsized', note('whoosh')), /comes out empty/);
+  await assert.rejects(encode('muted', note('bell', 440, 0.2, { gain: 0 })), /comes out silent/);
+});
+
+test('every effect of the slot sounds', () => {
+  for (const recipe of slot.se) {
+    const samples = render({ kind: 'se', ...recipe });
+    assert.ok(samples.length > 0 && samples.some((sample) => Math.abs(sample) > 0.1), recipe.number);
+  }
 });

@@ -64,7 +64,9 @@ function render({ kind, score, loopSeconds, level = 1 }) {
   addRoom(track, room);
   const samples = loopSeconds ? looped(track, loopSeconds) : track;
   const loudest = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
-  return samples.map((sample) => (sample * peak * level) / loudest);
+  // A score that makes no sound stays silent, so that the build can say so.
+  const scale = loudest > 0 ? (peak * level) / loudest : 0;
+  return samples.map((sample) => sample * scale);
 }
 
 module.exports = { render };
