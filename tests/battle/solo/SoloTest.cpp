@@ -467,6 +467,20 @@ TEST_F(SoloTest, ARefusedFortuneShowsOnlyItsError)
     EXPECT_FALSE(Find("omikuji_img"));
 }
 
+TEST_F(SoloTest, AComboPictureIsDownloadedEachTimeItIsShownButACardPictureOnce)
+{
+    Enter();
+    SoloJsonHolder& link = *Find<SoloJsonHolder>("JsonDataHolder");
+    const Ref<Object> target = Find("bg_1");
+    for (int shown = 0; shown < 2; ++shown) {
+        link.GetComboCutin(target, "77");
+        link.GetImg(target, "77", 0s);
+        RunFor(0.5s);
+    }
+    EXPECT_EQ(http.Count("img/gvg/cutin/77_cutin.png"), 2);
+    EXPECT_EQ(http.Count("img/card/m/77.jpg"), 1);
+}
+
 TEST_F(SoloTest, AnUnreadableBootAnswerLeavesTheScene)
 {
     for (const char* path : {"solo/get_main_view_json_params", "js/util/sol_rect.json",

@@ -98,7 +98,7 @@ void BattleLink::GetComboCutin(const Ref<Object>& cutin, const std::string& card
 {
     Start(ShowPicture(cutin, {.path = PicturePath("gvg/cutin/", cardId, "_cutin.png"),
                               .pixelsPerUnit = kCutinScale,
-                              .isCached = true,
+                              .isCached = keepsComboCutins,
                               .cut = FixedCut({320, 68})}));
 }
 

@@ -71,6 +71,8 @@ protected:
 
     /// Whether each kind of picture is cut to its one size; otherwise pictures show whole.
     bool cutsFixedSizes = false;
+    /// Whether a combo's picture, once downloaded, is kept for the next time it is asked for.
+    bool keepsComboCutins = true;
 
 private:
     struct PictureRequest {

@@ -35,6 +35,7 @@ SoloStatus StatusOf(const JsonObject& context)
 void SoloJsonHolder::OnStart()
 {
     battle_type = "solo";
+    keepsComboCutins = false;
     Start(getSoloData());
 }
 
