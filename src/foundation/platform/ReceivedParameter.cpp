@@ -2,17 +2,32 @@
 
 #include "foundation/platform/PersistentDataManager.h"
 
+#include <algorithm>
+
 namespace Lumbra {
 namespace {
 
 constexpr char kRecordName[] = "ReceivedParameter";
+
+template <typename Pairs>
+auto FindKey(Pairs& pairs, std::string_view key)
+{
+    return std::ranges::find(pairs, key, &TextPairs::value_type::first);
+}
 
 } // namespace
 
 void ReceivedParameter::Store(const TextPairs& arguments)
 {
     ReceivedParameter record;
-    record.arguments.insert(arguments.begin(), arguments.end());
+    for (const auto& [key, value] : arguments) {
+        if (const auto earlier = FindKey(record.arguments, key);
+            earlier != record.arguments.end()) {
+            earlier->second = value;
+        } else {
+            record.arguments.emplace_back(key, value);
+        }
+    }
     record.isPresent = true;
     PersistentDataManager::Instance().CreateData(kRecordName, std::move(record));
 }
@@ -34,7 +49,8 @@ std::string ReceivedParameter::Withdraw(std::string_view key, std::string_view f
 {
     ReceivedParameter record = Find();
     std::string value = record.Get(key, fallback);
-    if (record.arguments.erase(std::string(key)) > 0) {
+    if (std::erase_if(record.arguments, [key](const auto& pair) { return pair.first == key; }) >
+        0) {
         Store(record.Pairs());
     }
     return value;
@@ -42,8 +58,13 @@ std::string ReceivedParameter::Withdraw(std::string_view key, std::string_view f
 
 std::string ReceivedParameter::Get(std::string_view key, std::string_view fallback) const
 {
-    const auto argument = arguments.find(key);
+    const auto argument = FindKey(arguments, key);
     return argument != arguments.end() ? argument->second : std::string(fallback);
+}
+
+bool ReceivedParameter::Has(std::string_view key) const
+{
+    return FindKey(arguments, key) != arguments.end();
 }
 
 int ReceivedParameter::GetInt(std::string_view key, int fallback) const

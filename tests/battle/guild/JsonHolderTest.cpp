@@ -54,12 +54,13 @@ TEST_F(JsonHolderTest, EveryCommandHasItsExactUrl)
 
 TEST_F(JsonHolderTest, ARuleBattleBootsTwiceWithThePagesArgumentsAndEndsAtItsResult)
 {
-    Lumbra::ReceivedParameter::Store({{"rule", "a b&c"}});
+    Lumbra::ReceivedParameter::Store({{"rule", "a b&c"}, {"deck", "2"}});
     Enter("pvn");
     const auto boots = http.Requests("pvn_api/initialize_fact_v2");
     ASSERT_EQ(boots.size(), 2U);
     EXPECT_EQ(boots[0].Header("Cookie"), "");
     EXPECT_EQ(boots[1].Query("rule"), "a b&c");
+    EXPECT_TRUE(boots[1].QueryText().ends_with("&deck=2")) << boots[1].QueryText();
     Put("is_battle_finished", true);
     Put("battle_result", false);
     EXPECT_EQ(NextPage(), "http://game.test/pvn/result/");

@@ -85,7 +85,8 @@ protected:
 
 TEST_F(RoomTest, AsksForTheMainViewWithThePagesArgumentsUntilItIsUsable)
 {
-    Lumbra::ReceivedParameter::Store({{"scene_name", "x"}, {"tips", "y"}, {"quest", "a&b=c"}});
+    Lumbra::ReceivedParameter::Store(
+        {{"scene_name", "x"}, {"tips", "y"}, {"quest", "a&b=c"}, {"area", "1"}});
     http.Once("usolo_api/main_view").Reply(R"({"error":"busy"})");
     http.Once("usolo_api/main_view").Fail();
     OpenBundleScene("SingleCampaign");
@@ -95,7 +96,7 @@ TEST_F(RoomTest, AsksForTheMainViewWithThePagesArgumentsUntilItIsUsable)
     alerts.Answer("リトライ");
     ASSERT_TRUE(RunUntil([&] { return !alerts.open.empty(); }));
     EXPECT_TRUE(TakeError("connection error"));
-    EXPECT_EQ(http.Last("usolo_api/main_view").QueryText(), "quest=a%26b%3Dc");
+    EXPECT_EQ(http.Last("usolo_api/main_view").QueryText(), "quest=a%26b%3Dc&area=1");
 
     alerts.Answer("進撃TOPに戻る");
     EXPECT_TRUE(PageLeftFor().ends_with("/usolo/"));

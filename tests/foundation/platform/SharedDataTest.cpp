@@ -68,6 +68,15 @@ TEST_F(SharedDataTest, ParametersReachTheNextSceneAndGoWithTheFrameThatTookThem)
     EXPECT_FALSE(ReceivedParameter::Find());
 }
 
+TEST_F(SharedDataTest, ParametersKeepThePagesOrderAndARepeatedNameItsFirstPlace)
+{
+    ReceivedParameter::Store({{"quest", "3"}, {"area", "1"}, {"quest", "4"}, {"boss", ""}});
+    EXPECT_EQ(ReceivedParameter::Find().Pairs(),
+              (TextPairs{{"quest", "4"}, {"area", "1"}, {"boss", ""}}));
+    EXPECT_EQ(ReceivedParameter::Withdraw("area", ""), "1");
+    EXPECT_EQ(ReceivedParameter::Find().Pairs(), (TextPairs{{"quest", "4"}, {"boss", ""}}));
+}
+
 TEST_F(SharedDataTest, DataStoredAfterADestroyInTheSameFrameIsKept)
 {
     PersistentDataManager& data = PersistentDataManager::Instance();
