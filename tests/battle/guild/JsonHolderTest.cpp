@@ -225,6 +225,30 @@ TEST_F(JsonHolderTest, ClearedCardPicturesAreDownloadedAgainButOtherPicturesAreK
     EXPECT_EQ(http.Count("img/gvg/cutin/9001_cutin.png"), 1);
 }
 
+TEST_F(JsonHolderTest, ACallToArmsShowsTheServersRefusalInPlaceOfItsMessage)
+{
+    constexpr char kCalled[] = "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。";
+    Enter();
+    const struct {
+        const char* answer;
+        const char* message;
+        const char* error;
+    } cases[] = {
+        {"{}", kCalled, ""},
+        {R"({"error": ""})", kCalled, ""},
+        {"<html>", kCalled, ""},
+        {R"({"error": "招集は一日一度です"})", "", "招集は一日一度です"},
+    };
+    for (const auto& [answer, message, error] : cases) {
+        http.On("notification/gvg_push_call/").Reply(answer);
+        link->NotifyToMemberReceiver();
+        RunFor(0.5s);
+        EXPECT_EQ(Ui::TextOf("MessageText"), message) << answer;
+        EXPECT_EQ(Ui::TextOf("ErrorText"), error) << answer;
+        RunFor(4s);
+    }
+}
+
 TEST_F(JsonHolderTest, TheMembersAnswerGoesToOneOfItsTwoHandlers)
 {
     Enter();

@@ -228,6 +228,37 @@ TEST_F(DuelTest, ARefillFillsSlotsThatNeverHeldACard)
     EXPECT_TRUE(Ui::IsTappable("Card2/CardListener"));
 }
 
+TEST_F(DuelTest, ARefusedPostShowsWhyAndKeepsItsTextAndARefusedCallSaysSoToo)
+{
+    context.Set("notification", true);
+    Enter();
+    http.On("pvp/chat_message_post").Reply(R"({"result": false, "error": "投稿できません"})");
+    http.On("notification/gvg_push_call/").Reply(R"({"error": "招集済みです"})");
+    Tap("ChatBtn");
+    RunFor(1s);
+    Tap("ChatInput");
+    Type("出陣");
+    Tap("ChatSendBtn");
+    RunFor(0.5s);
+    EXPECT_EQ(Ui::TextOf("ErrorText"), "投稿できません");
+    EXPECT_EQ(Ui::TextOf("ChatInput"), "出陣");
+    EXPECT_EQ(http.Count("pvp/chat_log"), 1);
+    RunFor(3.5s);
+
+    http.On("pvp/chat_message_post").Reply(R"({"result": true, "error": ""})");
+    Tap("ChatSendBtn");
+    RunFor(0.5s);
+    EXPECT_EQ(Ui::TextOf("ChatInput"), "");
+    EXPECT_EQ(http.Count("pvp/chat_log"), 3);
+
+    Tap("ChatCloseBtn");
+    RunFor(4s);
+    Tap("NotifyBtn");
+    RunFor(0.5s);
+    EXPECT_EQ(Ui::TextOf("ErrorText"), "招集済みです");
+    EXPECT_EQ(Ui::TextOf("MessageText"), "");
+}
+
 TEST_F(DuelTest, PicturesAreCutToTheirKindsSizeAsFarAsThePictureReaches)
 {
     http.On("img/card/m/9.jpg").Reply(SampleContent::PlainPng(200, 200));

@@ -14,8 +14,11 @@
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
 #include "support/SoundLog.h"
+#include "support/UiDriver.h"
 
 #include <gmock/gmock.h>
+
+#include <tuple>
 
 namespace {
 
@@ -117,6 +120,28 @@ TEST(GvcDeltas, KeepsOneActionOfEachSide)
         EXPECT_EQ(sorted.guild.GetString("action_type"), each.guild) << each.actions.ToString();
         EXPECT_EQ(sorted.enemy.GetString("action_type"), each.enemy) << each.actions.ToString();
     }
+}
+
+TEST_F(RaidTest, ACallToArmsOrAChatPostThatTheServerRefusesShowsWhy)
+{
+    Enter();
+    GvcJsonHolder& link = *Find<GvcJsonHolder>("JsonDataHolder");
+    for (const auto& [answer, message, error] :
+         {std::tuple{"{}", "軍団員へ討伐戦参加をお願いする\nプッシュ通信を送信しました。", ""},
+          {R"({"error": "招集済みです"})", "", "招集済みです"}}) {
+        http.On("notification/gvg_push_call/").Reply(answer);
+        link.NotifyToMemberReceiver();
+        RunFor(0.5s);
+        EXPECT_EQ(Ui::TextOf("MessageText"), message) << answer;
+        EXPECT_EQ(Ui::TextOf("ErrorText"), error) << answer;
+        RunFor(4s);
+    }
+
+    http.On("gvc/chat_message_post").Reply(R"({"result": false, "error": "投稿できません"})");
+    link.SendText("出陣", {});
+    RunFor(0.5s);
+    EXPECT_EQ(Ui::TextOf("ErrorText"), "投稿できません");
+    EXPECT_EQ(http.Count("gvc/chat_log"), 0);
 }
 
 TEST_F(RaidTest, AnAttackGoesToTheMarkedEnemyAndIsAnswered)

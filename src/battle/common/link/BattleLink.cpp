@@ -1,5 +1,7 @@
 #include "battle/common/link/BattleLink.h"
 
+#include "battle/common/screen/BattleScreen.h"
+
 #include "engine/core/Log.h"
 #include "engine/data/Files.h"
 #include "engine/render/Drawable.h"
@@ -212,11 +214,29 @@ void BattleLink::MapMusic(const JsonObject& data)
     }
 }
 
-Task<std::string> BattleLink::CallMembers()
+Routine BattleLink::CallMembers(Ref<BattleScreen> screen, std::string called)
 {
-    co_await WWWClient::Get(
+    const JsonObject answer = co_await WWWClient::GetJson(
         Lumbra::GlobalDefine::CreateConnectionUrl("notification/gvg_push_call/"));
-    co_return "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。";
+    if (const std::string refusal = answer.GetString("error"); !refusal.empty()) {
+        screen->ErrorPopUpOpen(refusal);
+    } else {
+        screen->MessageOpen(called);
+    }
+}
+
+Routine BattleLink::PostChat(Ref<BattleScreen> screen, std::string text,
+                             std::function<void()> onTaken)
+{
+    const JsonObject answer =
+        (co_await WWWClient::Post(Url("chat_message_post"), {{"message", text}})).Json();
+    if (answer.GetBoolean("result")) {
+        onTaken();
+    } else {
+        screen->ErrorPopUpOpen(answer.Get("error").IsString()
+                                   ? answer.GetString("error")
+                                   : "チャットメッセージの投稿に失敗しました。");
+    }
 }
 
 Routine BattleLink::Ask(std::string path, std::function<void(const JsonObject&)> onComplete)

@@ -7,6 +7,8 @@
 
 #include <map>
 
+class BattleScreen;
+
 /// What every battle's server link has: the context and the pending action, the soldiers' frame
 /// table, the pictures and the ways out. Polling and commands differ, and are each battle's own.
 ///
@@ -58,8 +60,10 @@ protected:
     static void MapMusic(const JsonObject& data);
     /// Gets a path under the battle type, and hands the answer on if there is a handler.
     Routine Ask(std::string path, std::function<void(const JsonObject&)> onComplete);
-    /// Calls the absent members to arms, and gives the message that says so.
-    static Task<std::string> CallMembers();
+    /// Calls the absent members to arms. The screen then shows `called`, or the server's refusal.
+    Routine CallMembers(Ref<BattleScreen> screen, std::string called);
+    /// Posts to the chat. The screen shows a refusal; `onTaken` runs if the server took the post.
+    Routine PostChat(Ref<BattleScreen> screen, std::string text, std::function<void()> onTaken);
 
     Routine LoadSolRect();
     /// The context's revision, as requests send it back.

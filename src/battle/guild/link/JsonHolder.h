@@ -53,7 +53,7 @@ public:
     void vanguardChangeListReceiver() override { Start(vanguardChangeListFact()); }
     void DeckChangePopupReceiver() { Start(deckChangePopupFact()); }
     void DeckChangeReceiver(const std::string& deckId) override { Start(deckChangeFact(deckId)); }
-    void NotifyToMemberReceiver() { Start(NotifyMembers()); }
+    void NotifyToMemberReceiver();
 
     // Chat and log.
 
@@ -155,8 +155,6 @@ private:
     Routine vanguardChangeListFact();
     Routine deckChangePopupFact();
     Routine deckChangeFact(std::string deckId);
-    Routine NotifyMembers();
-    Routine PostChat(std::string text, AnswerHandler onComplete);
     Routine AskFortuneCount();
     Task<JsonObject> AskFortuneInfo();
     Routine CheckFortune(bool toRun);

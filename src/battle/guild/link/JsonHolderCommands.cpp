@@ -165,15 +165,14 @@ Routine JsonHolder::deckChangeFact(std::string deckId)
     m_fPoolingInterval = POOLING_INTERVAL_STANDARD;
 }
 
-Routine JsonHolder::NotifyMembers()
+void JsonHolder::NotifyToMemberReceiver()
 {
-    const std::string message = co_await CallMembers();
-    uiObjects->MessageOpen(message);
+    Start(CallMembers(uiObjects, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。"));
 }
 
 void JsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
-    Start(PostChat(text, std::move(onComplete)));
+    Start(PostChat(uiObjects, text, [this, onComplete] { RecieveText(onComplete); }));
 }
 
 void JsonHolder::RecieveText(AnswerHandler onComplete)
@@ -184,19 +183,6 @@ void JsonHolder::RecieveText(AnswerHandler onComplete)
 void JsonHolder::GetSituation(AnswerHandler onComplete)
 {
     Start(Ask("battle_history/?is_newline_chg=1", std::move(onComplete)));
-}
-
-Routine JsonHolder::PostChat(std::string text, AnswerHandler onComplete)
-{
-    const JsonObject reply =
-        (co_await WWWClient::Post(Url("chat_message_post"), {{"message", text}})).Json();
-    if (reply.GetBoolean("result")) {
-        RecieveText(std::move(onComplete));
-    } else {
-        uiObjects->ErrorPopUpOpen(reply.Get("error").IsString()
-                                      ? reply.GetString("error")
-                                      : "チャットメッセージの投稿に失敗しました。");
-    }
 }
 
 Routine JsonHolder::AskFortuneCount()

@@ -182,23 +182,18 @@ Routine PVJsonHolder::cardRefillFact()
     }
 }
 
-Routine PVJsonHolder::notifyToMemberFact()
+void PVJsonHolder::NotifyToMemberReceiver()
 {
-    const std::string message = co_await CallMembers();
-    uiManager->MessageOpen(message);
+    Start(CallMembers(uiManager, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。"));
 }
 
 void PVJsonHolder::SendText(const std::string& text, AnswerHandler onChat)
 {
-    Start(sendText(text, std::move(onChat)));
-}
-
-Routine PVJsonHolder::sendText(std::string text, AnswerHandler onChat)
-{
-    co_await WWWClient::Post(Url("chat_message_post"), {{"message", text}});
     // The server expects the chat to be read twice after a post.
-    RecieveText({});
-    RecieveText(std::move(onChat));
+    Start(PostChat(uiManager, text, [this, onChat] {
+        RecieveText({});
+        RecieveText(onChat);
+    }));
 }
 
 void PVJsonHolder::RecieveText(AnswerHandler onChat)

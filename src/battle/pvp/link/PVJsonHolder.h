@@ -26,7 +26,7 @@ public:
     void HPrecoverReceiver();
     void HPDeadRecoverReceiver();
     void CannonReceiver();
-    void NotifyToMemberReceiver() { Start(notifyToMemberFact()); }
+    void NotifyToMemberReceiver();
 
     void SendText(const std::string& text, AnswerHandler onChat);
     void RecieveText(AnswerHandler onChat);
@@ -66,8 +66,6 @@ private:
     Task<bool> Send(std::string url, Wheel wheel);
     Routine SkillFact(std::string skillNo);
     Routine cardRefillFact();
-    Routine notifyToMemberFact();
-    Routine sendText(std::string text, AnswerHandler onChat);
     Routine omikujiCountFact();
 
     Seconds pollingTime = 5s;

@@ -26,7 +26,7 @@ public:
     void HPrecoverReceiver();
     void CardRefillCall() { Start(cardRefillFact()); }
     void DeckChangePopupReceiver();
-    void NotifyToMemberReceiver() { Start(notifyToMemberFact()); }
+    void NotifyToMemberReceiver();
 
     void DeckChangeReceiver(const std::string& deckId) override { Start(deckChangeFact(deckId)); }
     void vanguardChangeListReceiver() override;
@@ -82,8 +82,6 @@ private:
     Routine deckChangeFact(std::string deckId);
     /// The refresh after a new hand, before which `error` is shown unless it is empty.
     Routine RefreshCards(std::string action, std::string error);
-    Routine notifyToMemberFact();
-    Routine sendText(std::string text, AnswerHandler onComplete);
 
     int gvc_data_id = 0;
     std::string StageCount;

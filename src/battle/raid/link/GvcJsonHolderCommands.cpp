@@ -128,21 +128,14 @@ Routine GvcJsonHolder::RefreshCards(std::string action, std::string error)
     Apply(answer, Redraw::Cards);
 }
 
-Routine GvcJsonHolder::notifyToMemberFact()
+void GvcJsonHolder::NotifyToMemberReceiver()
 {
-    co_await CallMembers();
-    uiObjects->MessageOpen("軍団員へ討伐戦参加をお願いする\nプッシュ通信を送信しました。");
+    Start(CallMembers(uiObjects, "軍団員へ討伐戦参加をお願いする\nプッシュ通信を送信しました。"));
 }
 
 void GvcJsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
-    Start(sendText(text, std::move(onComplete)));
-}
-
-Routine GvcJsonHolder::sendText(std::string text, AnswerHandler onComplete)
-{
-    co_await WWWClient::Post(Url("chat_message_post"), {{"message", text}});
-    RecieveText(std::move(onComplete));
+    Start(PostChat(uiObjects, text, [this, onComplete] { RecieveText(onComplete); }));
 }
 
 void GvcJsonHolder::RecieveText(AnswerHandler onComplete)
