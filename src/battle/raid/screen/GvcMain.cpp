@@ -146,13 +146,13 @@ void GvcMain::SPIncrease(int in_sp)
 void GvcMain::cardReset() const
 {
     SkillPanel& hand = *uiObjects->skillPanel;
+    hand.ShowUsable(sp);
     if (const JsonObject deck = Context.GetObject("deck")) {
         const JsonArray cards = deck.GetArray("card_list");
         uiObjects->Deck_change = deck.GetNumber("change");
         hand.Fill(cards, {.holdsBackUsedCard = true});
         hand.OfferRefill(cards.IsEmpty(), canDeckChange);
     }
-    hand.ShowUsable(sp);
 }
 
 void GvcMain::ShowArts() const

@@ -78,6 +78,8 @@ private:
     void FollowSwitches();
     void SetUpStage();
     Routine loadingClear();
+    /// Greys the cards as they lie, then deals the deck's: a card dealt now is judged at the next
+    /// refresh.
     void cardReset() const;
     void ShowArts() const;
     void ShowCombo();
