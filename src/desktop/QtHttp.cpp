@@ -4,12 +4,14 @@
 #include "engine/data/Text.h"
 
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <algorithm>
 
 namespace {
 
-/// Longer than any caller waits. It frees the connection of a request that all have given up.
+/// Longer than any caller waits. It frees the connection of a request that was dropped without
+/// being cancelled.
 constexpr int kStallLimitMs = 60'000;
 constexpr int kFirstErrorStatus = 400;
 /// An answer of unknown length counts as half done at this size, so its progress keeps rising.
@@ -18,6 +20,9 @@ constexpr qint64 kAssumedHalfSize = 65'536;
 struct Outcome {
     float progress = 0;
     std::optional<HttpResponse> response;
+    /// The reply under way: after a redirect to another server, the one that followed it.
+    QPointer<QNetworkReply> reply;
+    bool cancelled = false;
 };
 
 class Exchange final : public HttpExchange {
@@ -25,7 +30,14 @@ public:
     float Progress() const override { return outcome->progress; }
     std::optional<HttpResponse> TakeResponse() override
     {
-        return std::exchange(outcome->response, std::nullopt);
+        return outcome->cancelled ? std::nullopt : std::exchange(outcome->response, std::nullopt);
+    }
+    void Cancel() override
+    {
+        outcome->cancelled = true;
+        if (outcome->reply) {
+            outcome->reply->abort();
+        }
     }
 
     const std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
@@ -107,6 +119,7 @@ void Begin(QNetworkAccessManager& network, const std::string& extraCaFile,
     QNetworkReply* reply = request.body
                                ? network.post(wire, QByteArray::fromStdString(*request.body))
                                : network.get(wire);
+    outcome->reply = reply;
     QObject::connect(
         reply, &QNetworkReply::downloadProgress, [outcome](qint64 received, qint64 total) {
             const qint64 expected =

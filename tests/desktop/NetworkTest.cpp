@@ -154,6 +154,18 @@ TEST_F(NetworkTest, ProgressRisesWithALargeAnswerAndEndsAtOne)
     }
 }
 
+TEST_F(NetworkTest, ACancelledExchangeLetsGoOfItsConnectionAtOnce)
+{
+    const auto stalls = [&] { return Finished({site + "/stalls"}).Json(); };
+    const std::unique_ptr<HttpExchange> exchange = realHttp->Send({site + "/stall"});
+    ASSERT_TRUE(Await([&] { return stalls().GetInt("open") == 1; }));
+    EXPECT_EQ(stalls().GetInt("closed"), 0);
+
+    exchange->Cancel();
+    EXPECT_TRUE(Await([&] { return stalls().GetInt("closed") == 1; }));
+    EXPECT_FALSE(exchange->TakeResponse());
+}
+
 TEST_F(NetworkTest, JoinsARoomOverTlsAndStaysUntilTheServerFallsSilent)
 {
     OpenRoom(dataFolder.Path() + "/cert.pem");

@@ -16,6 +16,8 @@ const { Server } = require('socket.io');
 // second, and sends the rest when /release is asked for.
 const PIECE = 8192;
 let release = () => {};
+// A stalled request is never answered; the client has to let go of it.
+const stalls = { open: 0, closed: 0 };
 
 async function trickle(response, pieces) {
   for (let piece = 0; piece < pieces; ++piece) {
@@ -48,6 +50,11 @@ const PAGES = {
     release();
     response.end();
   },
+  '/stall': (request) => {
+    stalls.open++;
+    request.socket.on('close', () => stalls.closed++);
+  },
+  '/stalls': (_, response) => response.end(JSON.stringify(stalls)),
 };
 
 function makeCredentials(folder) {

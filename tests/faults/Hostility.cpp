@@ -244,6 +244,7 @@ public:
     }
 
     float Progress() const override { return inner_->Progress(); }
+    void Cancel() override { inner_->Cancel(); }
 
     std::optional<HttpResponse> TakeResponse() override
     {

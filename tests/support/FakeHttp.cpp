@@ -38,7 +38,9 @@ struct FakeHttp::Call {
 
 class FakeHttp::Exchange final : public HttpExchange {
 public:
-    explicit Exchange(std::shared_ptr<Call> call) : call_(std::move(call)) {}
+    Exchange(std::shared_ptr<Call> call, FakeHttp& server) : call_(std::move(call)), server_(server)
+    {
+    }
 
     float Progress() const override { return call_->progress; }
     std::optional<HttpResponse> TakeResponse() override
@@ -46,9 +48,11 @@ public:
         return Time::RealNow() >= call_->due ? std::exchange(call_->response, std::nullopt)
                                              : std::nullopt;
     }
+    void Cancel() override { server_.Cancel(call_); }
 
 private:
     std::shared_ptr<Call> call_;
+    FakeHttp& server_;
 };
 
 std::string FakeHttp::Request::Path() const
@@ -167,6 +171,12 @@ int FakeHttp::Count(std::string_view path) const
         requests_, [&](const Request& request) { return Fits(path, request); }));
 }
 
+int FakeHttp::Cancelled(std::string_view path) const
+{
+    return static_cast<int>(std::ranges::count_if(
+        cancelled_, [&](const Request& request) { return Fits(path, request); }));
+}
+
 FakeHttp::Request FakeHttp::Last(std::string_view path) const
 {
     const auto requests = Requests(path);
@@ -186,7 +196,7 @@ std::unique_ptr<HttpExchange> FakeHttp::Send(const HttpRequest& request)
     } else {
         Answer(*call);
     }
-    return std::make_unique<Exchange>(call);
+    return std::make_unique<Exchange>(call, *this);
 }
 
 FakeHttp::Route FakeHttp::TakeRoute(const Request& request)
@@ -211,6 +221,13 @@ FakeHttp::Route FakeHttp::TakeRoute(const Request& request)
         return Route().Reply(*Files::Read(file));
     }
     return Route().Status(404, "Not Found");
+}
+
+void FakeHttp::Cancel(const std::shared_ptr<Call>& call)
+{
+    cancelled_.push_back(call->request);
+    std::erase(held_, call);
+    call->response.reset();
 }
 
 void FakeHttp::Answer(Call& call)

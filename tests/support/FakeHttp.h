@@ -74,9 +74,15 @@ public:
 
     std::vector<Request> Requests(std::string_view path = "*") const;
     int Count(std::string_view path = "*") const;
+    /// How many requests for the path the client gave up on before their answer came.
+    int Cancelled(std::string_view path = "*") const;
     /// Throws, which fails the test, when there was no such request.
     Request Last(std::string_view path = "*") const;
-    void ForgetRequests() { requests_.clear(); }
+    void ForgetRequests()
+    {
+        requests_.clear();
+        cancelled_.clear();
+    }
 
     std::unique_ptr<HttpExchange> Send(const HttpRequest& request) override;
 
@@ -86,10 +92,12 @@ private:
 
     Route TakeRoute(const Request& request);
     void Answer(Call& call);
+    void Cancel(const std::shared_ptr<Call>& call);
 
     std::list<Route> routes_;
     std::string folder_;
     std::vector<std::string> heldPaths_;
     std::vector<std::shared_ptr<Call>> held_;
     std::vector<Request> requests_;
+    std::vector<Request> cancelled_;
 };

@@ -14,6 +14,7 @@ public:
     explicit FileExchange(std::string path) : path_(std::move(path)) {}
 
     float Progress() const override { return 0; }
+    void Cancel() override {}
 
     std::optional<HttpResponse> TakeResponse() override
     {
@@ -83,7 +84,8 @@ std::string Transfer::Header(std::string_view name) const
 
 void Transfer::Abandon() const
 {
-    if (!IsDone()) {
+    if (!IsDone() && state_->exchange) {
+        state_->exchange->Cancel();
         state_->exchange.reset();
     }
 }

@@ -34,7 +34,7 @@ public:
     /// Empty when there is no header of that upper-case name.
     std::string Header(std::string_view name) const;
 
-    /// Stops listening: a transfer that is not done by now never will be.
+    /// Stops listening and frees the connection: a transfer that is not done by now never will be.
     void Abandon() const;
 
 private:

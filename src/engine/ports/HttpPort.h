@@ -36,6 +36,8 @@ public:
     virtual float Progress() const = 0;
     /// Hands over the outcome once there is one.
     virtual std::optional<HttpResponse> TakeResponse() = 0;
+    /// Gives up on the answer and frees the connection at once. Nothing is handed over after it.
+    virtual void Cancel() = 0;
 };
 
 /// Speaks HTTP and HTTPS. It keeps no cookies, and leaves a 300 answer unfollowed.

@@ -80,6 +80,7 @@ Task<Transfer> APIRequest::Exchange()
             lastProgressTime = Time::Now();
         }
         if (Time::Now() - lastProgressTime >= TIME_OUT) {
+            transfer.Abandon();
             break;
         }
         if (onProgress) {

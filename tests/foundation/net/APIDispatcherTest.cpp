@@ -65,7 +65,7 @@ TEST_F(APIDispatcherTest, ChoosesTheBodyAndTheHeaders)
     EXPECT_TRUE(http.Last("get").headers.empty());
 }
 
-TEST_F(APIDispatcherTest, TimesOutOnlyWithoutProgress)
+TEST_F(APIDispatcherTest, TimesOutOnlyWithoutProgressAndThenGivesUpTheTransfer)
 {
     http.Hold("slow");
     APIClient::RegistAPI(Request("slow"));
@@ -75,8 +75,15 @@ TEST_F(APIDispatcherTest, TimesOutOnlyWithoutProgress)
     }
     RunFor(14.9s);
     EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(http.Cancelled(), 0);
     RunFor(0.3s);
     EXPECT_EQ(heard, Texts{"408 Request Timeout"});
+    EXPECT_EQ(http.Cancelled("slow"), 1);
+
+    http.Release("slow");
+    RunFor(1s);
+    EXPECT_EQ(heard, Texts{"408 Request Timeout"});
+    EXPECT_FALSE(APIClient::IsWorking());
 }
 
 TEST_F(APIDispatcherTest, TurnsAnUndecodableAnswerIntoAFailureAndFreesItsSlot)
