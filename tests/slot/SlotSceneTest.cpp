@@ -188,6 +188,21 @@ TEST_F(SlotSceneTest, AFailedSetUpLeavesOnlyTheExit)
               "http://game.test/campaign/slot_campaign");
 }
 
+TEST_F(SlotSceneTest, PictureNamesOutsideTheirFoldersShowNothingAndAreAskedForNowhere)
+{
+    http.On(kSetUp).Reply(R"({
+        "play_per_medal": 10, "max_bet_rate": 3, "logo_image": "/logo.png",
+        "medal_image": "../../../../medal.png",
+        "symbols": [{"symbol": "oni", "image": "/oni.png"}, {"symbol": "fan", "image": "../fusuma/x.png"}],
+        "help": [{"title": "one", "image": "/line.png"}],
+        "status": {"background_image": "/night.png", "prize": {"medal_num": 100}}})");
+    Open();
+    Spin(R"({"background_change": {"fusuma_image": "/gold.png", "miroka": 1}})");
+    EXPECT_TRUE(alerts.open.empty());
+    EXPECT_EQ(http.Count(), http.Count(kSetUp) + http.Count(kSpin));
+    EXPECT_TRUE(TakeError("refused the picture"));
+}
+
 TEST_F(SlotSceneTest, ARedirectedSpinLeavesForItsPageWithoutAnErrorWindow)
 {
     Open();

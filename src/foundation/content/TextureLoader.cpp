@@ -4,7 +4,6 @@
 #include "engine/scene/Object.h"
 #include "foundation/content/FileManager.h"
 #include "foundation/net/WWWClient.h"
-#include "foundation/util/StringUtil.h"
 
 namespace SingleCampaign {
 namespace {
@@ -26,9 +25,17 @@ std::string JoinUrl(std::initializer_list<std::string_view> parts)
     return url;
 }
 
+/// The copy of a picture in the files folder; empty when the name is not that of a file in `path`.
+/// A name that begins with a slash would put itself in the place of the host too, and one that
+/// climbs out of `path` would show another folder's picture in its place.
 std::string SavedPath(std::string_view path, std::string_view fileName)
 {
-    return FileManager::GetPersistentDataPath(StringUtil::CombinePath({path, fileName}));
+    if (fileName.starts_with('/')) {
+        return {};
+    }
+    const std::string folder = FileManager::GetPersistentDataPath(path);
+    const std::string file = FileManager::ResolveWithin(folder, fileName);
+    return file == folder ? std::string() : file;
 }
 
 TexturePtr ReadTexture(const std::string& fullPath)
@@ -68,7 +75,8 @@ Routine TextureLoader::LoadTexture(std::string host, std::string path, std::stri
     }
     const std::string savePath = SavedPath(path, fileName);
     if (savePath.empty()) {
-        Log::Error("refused the picture {}: its path leads out of the files folder", fileName);
+        Log::Error("refused the picture {}: it is no file of {}", fileName, path);
+        onLoad(InvisibleSmallTexture());
     } else if (const TexturePtr saved = ReadTexture(savePath)) {
         onLoad(Remember(url, saved));
     } else {

@@ -76,12 +76,22 @@ TEST_F(TextureLoaderTest, WhatIsNoPictureGivesThePlaceholderAndIsNotSaved)
     EXPECT_FALSE(Files::Exists(saved));
 }
 
-TEST_F(TextureLoaderTest, AsksForNothingWithoutAUrlOrWithANameThatLeavesTheFilesFolder)
+TEST_F(TextureLoaderTest, AsksForNothingWithoutAUrlOrWithANameThatLeavesItsFolder)
 {
     loader.LoadTexture("", loader, [](const TexturePtr&) { ADD_FAILURE(); });
-    EXPECT_FALSE(FromFile("../../escaped.png"));
-    EXPECT_TRUE(TakeError("escaped.png"));
+    ASSERT_TRUE(Files::Write(FileManager::GetPersistentDataPath("icons/escaped.png"),
+                             SampleContent::Png()));
+    for (const char* name : {"/escaped.png", "../../escaped.png", "../icons/escaped.png",
+                             "a/../../escaped.png", "."}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FromFile(name), TextureLoader::InvisibleSmallTexture());
+        EXPECT_TRUE(TakeError("refused the picture"));
+    }
     EXPECT_EQ(http.Count(), 0);
+
+    EXPECT_NE(FromFile("a/../a.png"), TextureLoader::InvisibleSmallTexture());
+    EXPECT_EQ(http.Last().Path(), "/job/a/../a.png");
+    EXPECT_TRUE(Files::Exists(saved));
 }
 
 } // namespace
