@@ -28,6 +28,10 @@ Vec2 CellPosition(int column, int row)
 SpritePtr ReadStamp(const std::string& name)
 {
     using Orvell::FileManager::FileManager;
+    // A stamp's name is a file name alone, even where a path would stay inside the folder.
+    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
+        return nullptr;
+    }
     const std::string folder = FileManager::GetPersistentDataPath("img/usolo/stamp");
     const auto bytes = FileManager::ReadBinary(FileManager::ResolveWithin(folder, name + ".png"));
     if (!bytes) {

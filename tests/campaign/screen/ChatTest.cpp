@@ -2,7 +2,10 @@
 #include "campaign/screen/StampManager.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/data/Text.h"
+#include "foundation/content/FileManager.h"
 #include "support/SoundLog.h"
+
+#include <filesystem>
 
 namespace SingleCampaign {
 namespace {
@@ -113,6 +116,25 @@ TEST_F(ChatTest, AStampsNameCannotLeaveTheStampFolder)
     EXPECT_TRUE(TakeError("のtexture生成に失敗しています"));
     EXPECT_FALSE(StampManager::Instance()->FindStampByName(outside));
     EXPECT_TRUE(StampManager::Instance()->FindStampByName("nice"));
+}
+
+TEST_F(ChatTest, AStampsNameIsAFileNameAlone)
+{
+    using Orvell::FileManager::FileManager;
+    InstallServedFiles();
+    const std::string folder = FileManager::GetPersistentDataPath("img/usolo/stamp");
+    for (const char* copy : {"a\\b.png", "..b.png"}) {
+        std::filesystem::copy_file(folder + "/nice.png", fmt::format("{}/{}", folder, copy));
+    }
+    const std::vector<std::string> unreadable{"./nice", "x/../nice", "a\\b", "..b"};
+    http.On("stamp_api/stamp_list")
+        .Reply(JsonArray(std::vector<JsonValue>(unreadable.begin(), unreadable.end())));
+    Enter();
+
+    for (const std::string& name : unreadable) {
+        EXPECT_FALSE(StampManager::Instance()->FindStampByName(name)) << name;
+    }
+    EXPECT_TRUE(TakeError("のtexture生成に失敗しています"));
 }
 
 } // namespace
