@@ -25,12 +25,14 @@ void updateJoinMembersInfo(const std::string&, const JsonObject& payload)
     MasterClientObserver::Instance().ChangeMasterClient(join.master_client_uuid);
 }
 
-/// The object in a storage change, whose quotes some relays escape once or twice more.
+/// The object in a storage change, whose quotes some relays escape once or twice more. Undoing
+/// that unasked would spoil a text inside the object that holds a quote.
 JsonObject StoredValue(const JsonObject& envelope)
 {
     using StringUtil::UnescapeJson;
     const std::string text = Read<RoomSharedStorageEnvelope>(envelope).value;
-    return JsonObject::Parse(UnescapeJson(UnescapeJson(text)));
+    const JsonObject value = JsonObject::Parse(text);
+    return value ? value : JsonObject::Parse(UnescapeJson(UnescapeJson(text)));
 }
 
 } // namespace
