@@ -75,8 +75,13 @@ void EventTimer::StopTickTimer()
 Routine EventTimer::Tick()
 {
     while (isWorking) {
+        // A tick stands for the synchronised clock's whole second nearest to it, and the next one
+        // waits for the following whole second: waiting a second from each tick's frame would lose
+        // that frame every time, and a late frame would be made up with two ticks at once.
+        const Seconds elapsed = Timecop::Now() - synchronizedClientTime;
+        const DateTime next = synchronizedClientTime + Seconds(std::round(elapsed.count()) + 1);
         OnTick.Raise();
-        co_await Wait(1s);
+        co_await Until([next] { return Timecop::Now() >= next; });
     }
 }
 
