@@ -59,7 +59,11 @@ void Assign(DateTime& field, const JsonValue& value)
     if (value.IsString()) {
         Refuse(value);
     }
-    if (value.IsNumber() || value.IsNull()) {
+    // Null is the zero date, 0001-01-01 00:00:00, not the Unix epoch.
+    constexpr std::int64_t kZeroDate = -62'135'596'800;
+    if (value.IsNull()) {
+        field = DateTime::FromUnixSeconds(kZeroDate);
+    } else if (value.IsNumber()) {
         field = DateTime::FromUnixSeconds(ToInt64(value.AsNumber())).ToLocalTime();
     }
 }

@@ -74,13 +74,12 @@ void Assign(std::vector<T>& field, const JsonValue& value)
             return;
         }
     }
+    // Every element keeps its place; one that its kind cannot take is left empty.
     std::vector<T> elements;
     for (const JsonValue& item : value.AsArray()) {
         T element;
         Assign(element, item);
-        if (item.IsObject() || item.IsString()) {
-            elements.push_back(std::move(element));
-        }
+        elements.push_back(std::move(element));
     }
     field = std::move(elements);
 }

@@ -54,6 +54,21 @@ TEST_F(ModelTest, ArraysMergeByIdentityAndOtherwiseGrow)
     EXPECT_EQ(enemy.drop_items[0].id, "b");
 }
 
+TEST_F(ModelTest, NullGivesTheZeroDateAndKeepsAnElementsPlace)
+{
+    const DateTime::Fields zero =
+        Parsed<StatusInfo>(R"({"start_date":null})").start_date.Calendar();
+    EXPECT_EQ(std::tie(zero.year, zero.month, zero.day, zero.hour, zero.minute, zero.second),
+              std::tuple(1, 1, 1, 0, 0, 0));
+
+    const auto enemy = Parsed<EnemyInfo>(R"({"statuses":[null,{"status_effect":3},7]})");
+    ASSERT_EQ(enemy.statuses.size(), 3U);
+    EXPECT_FALSE(enemy.statuses[0].HasField("status_effect"));
+    EXPECT_EQ(enemy.statuses[1].status_effect, 3);
+    const auto join = Parsed<RoomJoinInfo>(R"({"active_member_uuids":["a",null,"b"]})");
+    EXPECT_EQ(join.active_member_uuids, (std::vector<std::string>{"a", "", "b"}));
+}
+
 TEST_F(ModelTest, MergeCopiesOnlyWhatWasReceived)
 {
     CurrentBattleInfo battle(Parsed<BattleInfo>(R"({"exp":5,"virtual_money":7,"bgm":"64"})"), {});
