@@ -117,7 +117,11 @@ void SkillParam::StartTimer()
     widgets.timer->speed = Ratio(1, duration.count());
     widgets.timer->Play("Timer");
     IsMovingTimer = true;
-    coolDown = Start(waitmoments(duration, &SkillParam::IsMovingTimer));
+    coolDown = Start(waitmoments(duration, [this] { IsMovingTimer = false; }));
+    // The cost comes back in white at the end of a second wait, which reads the cool-down again.
+    costLabel = Start(waitmoments(WaitTime(), [this] {
+        widgets.SPValue->SetText(fmt::format("<color=#FFFFFF>{}</color>", SP));
+    }));
 
     if (const auto mainView = UsoloDataStore::GetModel<Structure::MainViewInfo>()) {
         for (const Ref<SkillParam>& other : mainUI->skillSlots) {
@@ -128,17 +132,17 @@ void SkillParam::StartTimer()
     }
 }
 
-Routine SkillParam::waitmoments(Seconds duration, bool SkillParam::* flag)
+Routine SkillParam::waitmoments(Seconds duration, std::function<void()> action)
 {
     co_await Wait(duration);
     co_await Until([this] { return !view->IsTransitioningWave(); });
-    this->*flag = false;
+    action();
 }
 
 void SkillParam::SelfBlockBtnOn(Seconds duration)
 {
     SelfBlockBtnOn_NoCallback();
-    wait = Start(waitmoments(duration, &SkillParam::IsWaiting));
+    wait = Start(waitmoments(duration, [this] { IsWaiting = false; }));
 }
 
 void SkillParam::SelfBlockBtnOn_NoCallback()

@@ -2,6 +2,8 @@
 
 #include "campaign/screen/HudViews.h"
 
+#include <functional>
+
 namespace SingleCampaign {
 
 namespace Structure {
@@ -63,14 +65,15 @@ private:
     void checkCanUse();
     void StartTimer();
     bool IsLongPress() const;
-    /// Clears the flag after the time, and after any wave change that is then under way.
-    Routine waitmoments(Seconds duration, bool SkillParam::* flag);
+    /// Runs the action after the time, and after any wave change that is then under way.
+    Routine waitmoments(Seconds duration, std::function<void()> action);
 
     Seconds waitTime{};
     Seconds pressTime{};
     bool isPress = false;
     RoutineHandle wait;
     RoutineHandle coolDown;
+    RoutineHandle costLabel;
 };
 
 } // namespace SingleCampaign

@@ -45,6 +45,18 @@ TEST_F(HudTest, ASkillCoolsDownAndBlocksTheOthersForAWhile)
     EXPECT_TRUE(Uses(1));
 }
 
+TEST_F(HudTest, TheCostIsWrittenInWhiteAgainWhenTheCoolDownEnds)
+{
+    Enter();
+    const auto cost = [] { return Ui::TextOf(*Find("Skill_1")->FindDescendant("SPValue")); };
+    EXPECT_EQ(cost(), "10");
+    EXPECT_TRUE(Uses(1));
+    RunFor(4.9s);
+    EXPECT_EQ(cost(), "10");
+    RunFor(0.2s);
+    EXPECT_EQ(cost(), "<color=#FFFFFF>10</color>");
+}
+
 TEST_F(HudTest, ALongPressDescribesTheSkillWithoutUsingIt)
 {
     http.On("usolo_api/skill_info").Reply(JsonObject{{"name", "一閃"}, {"action_interval", 8}});
