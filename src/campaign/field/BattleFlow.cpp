@@ -233,7 +233,11 @@ Routine BattleFlow::WaveClearApply()
     Sound::PlayPriorSE("SE_CS_WaveClearAnim");
     PostMessages(Messages::WaveClear);
     co_await PlayOut(overlay);
-    view->controller->EmitFinalizeWave();
+    // Slow frames can hold the banner until the room has begun the next wave, which a late
+    // finalising would then shut this client out of.
+    if (const auto wave = FieldModels::Wave(); !wave || wave->is_finish_wave) {
+        view->controller->EmitFinalizeWave();
+    }
 }
 
 Routine BattleFlow::QuestClear()

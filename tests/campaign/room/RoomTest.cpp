@@ -1,9 +1,13 @@
 #include "campaign/CampaignTest.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/EventTimer.h"
+#include "campaign/screen/SkillParam.h"
 #include "campaign/status/AbnormalStatusManager.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/platform/WebviewSchedule.h"
+#include "foundation/util/Timecop.h"
+
+#include <cmath>
 
 namespace SingleCampaign {
 namespace {
@@ -173,6 +177,32 @@ TEST_F(RoomTest, TakesOverTheEnemiesAndTheLeaversMemberWithTheMastersPlace)
               2U);
 }
 
+TEST_F(RoomTest, AMemberWhoseWaveClearEndsLateStillFightsTheNextWave)
+{
+    master = Uuid(2);
+    Enter();
+    Broadcast("skill_attack_fact",
+              JsonObject{{"attack", JsonArray{With(Strike(1, 0), "is_finish_wave", true)}}});
+    // The wave's end has been played here, and the master moves on to the next wave at once.
+    ASSERT_TRUE(RunUntil([] { return Find<SkillParam>("Skill_1")->IsWaiting; }));
+    Broadcast("finalize_wave", JsonObject{{"members", members}});
+    Broadcast("initialize_wave_fact", JsonObject{{"battle", battle},
+                                                 {"wave", Wave(kWaveId + 1)},
+                                                 {"members", members},
+                                                 {"enemies", JsonArray{Enemy(3)}}});
+    // A slow frame as the wave-clear banner is due makes the banner end after the next wave began.
+    RunFor(0.9s);
+    world->Step(1s);
+    RunFor(10s);
+
+    const JsonObject blow{{"id", 2},
+                          {"wave", Wave(kWaveId + 1)},
+                          {"use_skill", JsonObject{{"usolo_battle_enemy_data_id", 3}}},
+                          {"members", JsonArray{Member(1, 0, 600)}}};
+    Broadcast("enemy_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    EXPECT_EQ(Store::Me()->hp, 600);
+}
+
 TEST_F(RoomTest, AFallStopsTheClockUntilTheRespawn)
 {
     Enter();
@@ -213,6 +243,46 @@ TEST_F(RoomTest, SpeedEffectsLastUntilTheirEnd)
     Assault(4, With(Member(1), "statuses", Status(31, 40, 5)));
     RunFor(3s);
     EXPECT_EQ(Store::Me()->sp, 0) << "a drain stops at nothing";
+}
+
+TEST_F(RoomTest, TheClockTicksOnItsWholeSecondsWhateverTheFrames)
+{
+    Enter();
+    EventTimer& timer = *EventTimer::Instance();
+    std::vector<DateTime> ticks;
+    timer.OnTick.Add(&timer, [&] { ticks.push_back(Timecop::Now()); });
+    const auto runFor = [&](Seconds duration, Seconds frame) {
+        for (Seconds run{}; run < duration; run += frame) {
+            world->Step(frame);
+        }
+    };
+    runFor(60s, 30ms);
+    EXPECT_EQ(ticks.size(), 60U);
+    const std::size_t beforeTheHitch = ticks.size();
+    world->Step(2.6s);
+    ASSERT_EQ(ticks.size(), beforeTheHitch + 1) << "a late frame makes one late tick";
+    runFor(10s, 30ms);
+
+    ticks.erase(ticks.begin() + static_cast<std::ptrdiff_t>(beforeTheHitch));
+    for (const DateTime& tick : ticks) {
+        const double sinceFirst = (tick - ticks.front()).count();
+        EXPECT_NEAR(sinceFirst, std::round(sinceFirst), 0.031) << "a tick drifted";
+    }
+}
+
+TEST_F(RoomTest, AStoredValueIsUnescapedOnlyWhenItIsNoObjectAsItStands)
+{
+    Enter();
+    const auto share = [&](std::string value) {
+        relay.Broadcast("reflector_response:on_change_enemy_target", Uuid(2),
+                        JsonObject{{"key", "enemy_target"}, {"value", std::move(value)}});
+        Step();
+    };
+    share(R"({\"2\":1})");
+    share(R"({"1":2,"note":"\"ok\""})");
+    const auto targets = Store::GetModel<TargetEnemyInfo>();
+    EXPECT_EQ(targets->GetCount(1), 1);
+    EXPECT_EQ(targets->GetCount(2), 1);
 }
 
 TEST_F(RoomTest, RejoinsOnceAfterACutAndPlaysTheWaveThatItFinds)
