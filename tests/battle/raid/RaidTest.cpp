@@ -1,3 +1,4 @@
+#include "battle/raid/enemy/GvcBossHpGage.h"
 #include "battle/raid/enemy/GvcEnemyBoss.h"
 #include "battle/raid/field/GvcActionSpliter.h"
 #include "battle/raid/link/GvcDeltas.h"
@@ -219,6 +220,45 @@ TEST_F(RaidTest, TheNextStageForgetsTheLastOnesEnemies)
     EXPECT_FALSE(Find("Part1"));
     Tap("FrontAttackBtn");
     EXPECT_EQ(http.Last("gvc/attack_fact").QueryText(), "enemy_id=1");
+}
+
+TEST_F(RaidTest, TheBossArtsSignsComeAndGoWithThePanelsStates)
+{
+    Enter();
+    const auto artActivatingIn = [this](int seconds) {
+        const double now = static_cast<double>(Timecop::UtcNow().UnixSeconds() + seconds) * 1000;
+        JsonObject boss = Enemies({5000});
+        boss.Set("art", JsonObject{{"activate_time", now}, {"limit_time", now + 60'000}});
+        context.Set("rhs", boss);
+        Poll();
+    };
+    artActivatingIn(30);
+    const Ref<Animator> panel = Find<Animator>("GvcBossHpBar");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->StateName(), "ArtReadyOn");
+    RunFor(0.6s);
+    EXPECT_TRUE(Ui::IsTappable("EnemyArtReady"));
+    EXPECT_FALSE(Find("EnemyArtOn"));
+
+    artActivatingIn(-1);
+    EXPECT_EQ(panel->StateName(), "ArtStart");
+    RunFor(0.6s);
+    EXPECT_FALSE(Find("EnemyArtReady"));
+    EXPECT_TRUE(Ui::IsTappable("EnemyArtOn"));
+    GvcBossHpGage& gauge = *Find<GvcBossHpGage>("GvcBossHpBar");
+    gauge.DisableArtButtons();
+    EXPECT_TRUE(Find("EnemyArtOn"));
+    EXPECT_FALSE(Ui::IsTappable("EnemyArtOn"));
+    gauge.EnableArtButtons();
+    EXPECT_TRUE(Ui::IsTappable("EnemyArtOn"));
+    EXPECT_FALSE(Ui::IsTappable("EnemyArtReady"));
+
+    context.Set("rhs", Enemies({5000}));
+    Poll();
+    EXPECT_EQ(panel->StateName(), "ArtStop");
+    EXPECT_FALSE(gauge.IsArtStart() || gauge.IsArtReady());
+    RunFor(0.5s);
+    EXPECT_FALSE(Find("EnemyArtOn"));
 }
 
 TEST_F(RaidTest, TheRageFollowsTheBossButNotPastItsDeath)

@@ -1,5 +1,6 @@
 #include "battle/raid/enemy/GvcBossHpGage.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Object.h"
 #include "foundation/content/FileManager.h"
@@ -37,20 +38,28 @@ void GvcBossHpGage::UpdateHpBar(std::int64_t current, std::int64_t max) const
         max > 0 ? Ratio(static_cast<double>(current), static_cast<double>(max)) : 0);
 }
 
-void GvcBossHpGage::HideInfo() const
+void GvcBossHpGage::HideInfo()
 {
     ResetArt();
     info->SetActive(false);
 }
 
-void GvcBossHpGage::ResetArt() const
+void GvcBossHpGage::DisableArtButtons() const
 {
-    ArtReadyButton->SetActive(false);
-    ArtStartButton->SetActive(false);
+    ArtReadyButton->SetInteractable(false);
+    ArtStartButton->SetInteractable(false);
 }
 
-void GvcBossHpGage::SetArtButtonsUsable(bool isUsable) const
+void GvcBossHpGage::EnableArtButtons() const
 {
-    ArtReadyButton->SetInteractable(isUsable);
-    ArtStartButton->SetInteractable(isUsable);
+    ArtReadyButton->SetInteractable(isArtReady);
+    ArtStartButton->SetInteractable(isArtStart);
+}
+
+void GvcBossHpGage::ShowArt(std::string_view state, bool isReady, bool isStart)
+{
+    GvcBossHpBar->Play(state);
+    isArtReady = isReady;
+    isArtStart = isStart;
+    EnableArtButtons();
 }

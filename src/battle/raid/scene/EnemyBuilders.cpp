@@ -8,6 +8,7 @@
 #include "battle/raid/enemy/GvcEnemyPart.h"
 #include "battle/raid/scene/RaidBuilders.h"
 #include "battle/raid/screen/GvcUIBtnObjects.h"
+#include "engine/animation/Animator.h"
 #include "engine/resources/Bundle.h"
 
 #include <fmt/format.h>
@@ -40,10 +41,18 @@ void BuildSlot(Builder slot, GvcEnemy& enemy, GvcEnemyManager& manager, Builder 
     slot.Hidden();
 }
 
+/// The boss's signs of its art hang below its panel, in the field's upper right corner.
+void TakeArtSign(Builder panel, Object& sign)
+{
+    sign.SetParent(panel.GetObject());
+    Builder(sign).Placed(BottomRight(176, 56).Moved(-4, -134).Pivoted(Align::Center));
+}
+
 GvcBossHpGage& BuildGauge(Builder header, const ArtPanel& arts)
 {
     Builder panel = header.Child("GvcBossHpBar", Bottom(640, 74));
     auto& gauge = panel.Add<GvcBossHpGage>();
+    panel.Image("ArtAura", BottomLeft(536, 40).Inset(38, 4), Theme::Rounded).Hidden();
     panel.Image("Track", BottomLeft(524, 28).Inset(44, 10), Theme::Plate);
     Builder info = panel.Child("Info", Fill());
     gauge.info = info;
@@ -52,8 +61,11 @@ GvcBossHpGage& BuildGauge(Builder header, const ArtPanel& arts)
     gauge.ImageBossAttribute =
         info.Icon("ImageBossAttribute", BottomLeft(36, 36).Inset(6)).Hidden();
     gauge.ImageBossIcon = info.Icon("ImageBossIcon", BottomRight(62, 62).Inset(6, 8)).Hidden();
+    TakeArtSign(panel, *arts.EnemyArtReady);
+    TakeArtSign(panel, *arts.EnemyArtOn);
     gauge.ArtReadyButton = arts.EnemyArtReady->Get<Button>();
     gauge.ArtStartButton = arts.EnemyArtOn->Get<Button>();
+    gauge.GvcBossHpBar = panel.Add<Animator>("Raid/BossGauge");
     return gauge;
 }
 

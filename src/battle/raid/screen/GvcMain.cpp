@@ -2,6 +2,7 @@
 
 #include "battle/common/SetArtData.h"
 #include "battle/common/screen/ArtPanel.h"
+#include "battle/common/screen/Countdown.h"
 #include "battle/common/screen/EternalArts.h"
 #include "battle/common/screen/SkillPanel.h"
 #include "battle/raid/enemy/GvcBossHpGage.h"
@@ -159,9 +160,29 @@ void GvcMain::ShowArts() const
 {
     ArtPanel& arts = *uiObjects->artPanel;
     arts.FollowOwnArt(GetObject().Get<SetArtData>()->IsArtFinished(), AllData->artInfo);
-    IsTransitionMode ? EnemyManager->BossHpGage->ResetArt() : arts.FollowEnemyArt();
+    ShowEnemyArt();
     lhsEternals->Show(Context.GetObject("lhs"));
     rhsEternals->Show(Context.GetObject("rhs"));
+}
+
+void GvcMain::ShowEnemyArt() const
+{
+    GvcBossHpGage& gauge = *EnemyManager->BossHpGage;
+    const JsonObject art = Context.GetObject("rhs").GetObject("art");
+    if (IsTransitionMode || art.IsEmpty()) {
+        if (gauge.IsArtStart()) {
+            gauge.StopArt();
+        }
+        if (gauge.IsArtReady()) {
+            gauge.StopArtReady();
+        }
+    } else if (Countdown::Until(art.GetNumber("activate_time")) > 0) {
+        if (!gauge.IsArtReady()) {
+            gauge.StartArtReady();
+        }
+    } else if (Countdown::Until(art.GetNumber("limit_time")) >= 0 && !gauge.IsArtStart()) {
+        gauge.StartArt();
+    }
 }
 
 void GvcMain::ShowCombo()

@@ -82,6 +82,8 @@ private:
     /// refresh.
     void cardReset() const;
     void ShowArts() const;
+    /// The boss's signs follow its art, and are put away while the stage changes or ends.
+    void ShowEnemyArt() const;
     void ShowCombo();
     void ShowPlayer();
     void UpdateBGM() const;
