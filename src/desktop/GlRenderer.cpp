@@ -58,6 +58,8 @@ constexpr std::array<Attribute, 4> kAttributes{{
     {"look", 1, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, look)},
 }};
 
+constexpr std::size_t kPixelBytes = 4;
+
 /// Smaller copies than this would mix neighbouring pictures of an atlas.
 constexpr int kLastMipmapLevel = 2;
 
@@ -161,7 +163,13 @@ void GlRenderer::BindTexture(const DrawState& state)
     }
     glBindTexture(GL_TEXTURE_2D, upload.name);
     if (isNew || upload.revision != texture.Revision()) {
-        SendPixels(texture);
+        const Texture::Rows rows = texture.TakeChangedRows(upload.revision);
+        // A new one goes whole, and so does one with smaller copies, so that those are made anew.
+        if (isNew || upload.revision == 0) {
+            SendPixels(texture);
+        } else {
+            SendRows(texture, rows);
+        }
         upload.revision = texture.Revision();
         texture.ReleasePixels();
     }
@@ -174,6 +182,7 @@ void GlRenderer::SendPixels(const Texture& texture)
 {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.Height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture.Pixels().data());
+    uploadedBytes_ += texture.Pixels().size();
     // A texture that is written to holds glyphs, which are made at the size they are shown.
     const bool shrinks = texture.Revision() == 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -182,6 +191,14 @@ void GlRenderer::SendPixels(const Texture& texture)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+}
+
+void GlRenderer::SendRows(const Texture& texture, Texture::Rows rows)
+{
+    const std::size_t rowBytes = kPixelBytes * texture.Width();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, texture.Width(), rows.count, GL_RGBA,
+                    GL_UNSIGNED_BYTE, texture.Pixels().data() + rowBytes * rows.top);
+    uploadedBytes_ += rowBytes * rows.count;
 }
 
 void GlRenderer::FreeTexturesNotIn(const DrawList& list)

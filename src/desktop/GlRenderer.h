@@ -27,6 +27,8 @@ public:
     void FreeTexturesNotIn(const DrawList& list);
 
     int TextureCount() const { return int(uploads_.size()); }
+    /// How many bytes of pixels have been sent to the graphics card.
+    std::size_t UploadedBytes() const { return uploadedBytes_; }
 
 private:
     /// The graphics card's copy of a texture.
@@ -39,6 +41,7 @@ private:
     void BindGeometry(const DrawList& list);
     void BindTexture(const DrawState& state);
     void SendPixels(const Texture& texture);
+    void SendRows(const Texture& texture, Texture::Rows rows);
     void FreeOrphanedTextures();
 
     QOpenGLShaderProgram program_;
@@ -46,4 +49,5 @@ private:
     QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
     DrawList shown_;
     std::unordered_map<const Texture*, Upload> uploads_;
+    std::size_t uploadedBytes_ = 0;
 };

@@ -129,7 +129,19 @@ void Texture::Write(int left, int top, int width, int height, std::span<const st
         std::copy_n(pixels.data() + rowBytes * row, rowBytes,
                     pixels_.data() + kPixelBytes * ((top + row) * width_ + left));
     }
+    const bool hasChanges = changesSince_ != revision_;
+    changedTop_ = hasChanges ? std::min(changedTop_, top) : top;
+    changedBottom_ = hasChanges ? std::max(changedBottom_, top + height) : top + height;
     ++revision_;
+}
+
+Texture::Rows Texture::TakeChangedRows(int revision) const
+{
+    const Rows rows = revision == changesSince_ ? Rows{changedTop_, changedBottom_ - changedTop_}
+                                                : Rows{0, height_};
+    changesSince_ = revision_;
+    changedTop_ = changedBottom_ = 0;
+    return rows;
 }
 
 } // namespace Engine

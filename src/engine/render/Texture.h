@@ -47,6 +47,15 @@ public:
     /// Changes with every Write, so that the host uploads a texture only when it has to.
     int Revision() const { return revision_; }
 
+    /// A band of whole rows, from the top.
+    struct Rows {
+        int top = 0;
+        int count = 0;
+    };
+    /// The rows that Writes have changed since `revision`, so that the host can send only those;
+    /// all rows if that is not known. Starts counting changes afresh, so there is one such caller.
+    Rows TakeChangedRows(int revision) const;
+
 private:
     void DecodeDeferred() const;
 
@@ -57,6 +66,10 @@ private:
     std::function<Result<std::string>()> readEncoded_;
     /// False once written to, or once the bytes turned out not to hold this picture.
     mutable bool canDecodeAgain_ = false;
+    /// The rows written to since that revision.
+    mutable int changesSince_ = 0;
+    mutable int changedTop_ = 0;
+    mutable int changedBottom_ = 0;
 };
 
 } // namespace Engine
