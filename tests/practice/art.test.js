@@ -77,3 +77,18 @@ test('the frame table finds each pose whole, standing on its pivot', async () =>
     }),
   );
 });
+
+test('the slot help pictures are drawn whole, clear of their edges', async () => {
+  const slotArt = require('../../assets/served/client_files/slot/texture/Slot.art.js');
+  const help = [...slotArt()].filter(({ name }) => name.startsWith('help/'));
+  assert.ok(help.length > 0);
+  for (const { name, svg } of help) {
+    const opacity = await opacityOf(svg);
+    const [width, height] = sizeOf(await rasterize(svg));
+    const rim = [
+      ...art.times(width, (x) => [[x, 1], [x, height - 2]]).flat(),
+      ...art.times(height, (y) => [[1, y], [width - 2, y]]).flat(),
+    ];
+    assert.deepEqual(rim.filter(([x, y]) => opacity(x, y) > 0).slice(0, 3), [], name);
+  }
+});

@@ -1,10 +1,14 @@
 #include "engine/core/Random.h"
+#include "engine/data/Files.h"
 #include "engine/data/StoredSettings.h"
+#include "engine/host/Folders.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/platform/WebviewSchedule.h"
+#include "foundation/presentation/FrameOrder.h"
 #include "slot/RegisterSlot.h"
 #include "slot/VarothSlotController.h"
 #include "slot/stage/SlotTalk.h"
+#include "support/SampleContent.h"
 #include "support/SceneTest.h"
 #include "support/SoundLog.h"
 
@@ -129,6 +133,22 @@ TEST_F(SlotSceneTest, TheTestBattleStandsInForASpinsOwnOnlyInDebugMode)
     }
 }
 
+TEST_F(SlotSceneTest, APictureThatIsNoSoldierSheetLeavesItsCharacterUndrawn)
+{
+    InstallServedFiles();
+    ASSERT_TRUE(Files::Write(Service<Folders>().files + "/client_files/job/job007.png",
+                             SampleContent::PlainPng(160, 160)));
+    http.Once(kSetUp).Reply(R"({"status": {"chara": [
+        {"type": "player", "exist": true, "job_mst_id": 1},
+        {"type": "supporter", "exist": true, "job_mst_id": 7}]}})");
+    Open();
+    const auto framesOf = [](const char* name) {
+        return Find(name)->GetBelow<FrameOrder>()->Sol.size();
+    };
+    EXPECT_GT(framesOf("player"), 0U);
+    EXPECT_EQ(framesOf("supporter"), 0U);
+}
+
 TEST_F(SlotSceneTest, FeverForcesTheLowestBetAndGivesThePlayersOwnBack)
 {
     Service<StoredSettings>().SetInt("bet_rate", 5);
@@ -224,6 +244,15 @@ TEST_F(SlotSceneTest, TheSceneryAndTheMusicChangeOnlyBehindClosedDoors)
     StartSpin(R"({"background_change": {"fusuma_image": "gold.png", "miroka": 1,
                                         "background_image": "night.png", "bgm": "bgm_climax"}})");
     controller->AllStop();
+    const auto leftDoor = [] { return Find("Fusuma/Left")->AnchoredPosition().x; };
+    float closest = leftDoor();
+    bool hasParted = false;
+    ASSERT_TRUE(RunUntil([&] {
+        hasParted = hasParted || leftDoor() < closest;
+        closest = std::max(closest, leftDoor());
+        return doorsAreShut();
+    }));
+    EXPECT_FALSE(hasParted) << "the closing doors part again before they shut";
     ASSERT_TRUE(RunUntil([&] { return scenery() != before; }));
     EXPECT_TRUE(doorsAreShut());
     EXPECT_FALSE(sounds.Played("bgm_climax"));
@@ -276,6 +305,21 @@ TEST_F(SlotSceneTest, HelpPagesComeToRestOnWholePages)
     Tap("HelpPrevious");
     RunFor(1s);
     EXPECT_FLOAT_EQ(offset(), 0);
+}
+
+TEST_F(SlotSceneTest, ALongHelpTitleKeepsToTheBrushAndClearOfItsFrayedEnd)
+{
+    http.Once(kSetUp).Reply(R"({"help": [{"title": "予告と一騎討ち", "image": "battle.png"}]})");
+    Open();
+    Tap("HelpButton");
+    const Object& banner = *Find("InfoPage/Title");
+    const Object& text = *Find("InfoPage/Title/Text");
+    const float written = std::min(text.Get<Label>()->PreferredWidth(), text.Size().x);
+    const Vec2 writingEnd =
+        text.LocalToWorld() * Vec2{text.LocalRect().Center().x + written / 2, 0};
+    constexpr float kFrayedEnd = 100;
+    EXPECT_LE((banner.LocalToWorld().Inverse() * writingEnd).x,
+              banner.LocalRect().x + banner.LocalRect().width - kFrayedEnd);
 }
 
 TEST_F(SlotSceneTest, ATalkSpeaksAtItsStopAndClosesWithTheNextSpin)

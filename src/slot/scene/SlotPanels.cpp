@@ -41,7 +41,10 @@ void BuildHelpPage(Builder sheet)
 {
     sheet.Placed(Left(kPageWidth));
     auto& page = sheet.Add<SlotInfoPage>();
-    page.m_txtTitle = sheet.Title("Title", Top(400, 72), "");
+    Builder title = sheet.Title("Title", Top(480, 72), "");
+    // The brush frays out to the right, where writing would be lost in its streaks.
+    title["Text"].Placed(Fill({.left = 50, .right = 110, .top = 10, .bottom = 10}));
+    page.m_txtTitle = title;
     page.m_imgInfo = sheet.Icon("Picture", Top(480, 240).Moved(0, -88));
     page.m_txtBody = sheet.Label("Body", Fill({24, 24, 348, 0}), "", Theme::InkParagraph.Sized(26));
 }

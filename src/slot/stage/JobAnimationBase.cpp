@@ -4,9 +4,21 @@
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/presentation/SoldierSheet.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCachedSheets = 20;
+
+/// Whether every frame of the table lies on the picture, as on a soldier's sheet.
+bool HoldsAllFrames(const Texture& picture, const std::vector<SoldierRect>& table)
+{
+    return std::ranges::all_of(table, [&picture](const SoldierRect& frame) {
+        return frame.rectX >= 0 && frame.rectY >= 0 &&
+               frame.rectX + frame.width <= picture.Width() &&
+               frame.rectY + frame.height <= picture.Height();
+    });
+}
 
 } // namespace
 
@@ -26,8 +38,13 @@ void JobAnimationBase::Initialize(const std::string& jobId)
 
 void JobAnimationBase::Initialize(const TexturePtr& sheet) const
 {
-    if (sheet && sheet != SingleCampaign::TextureLoader::InvisibleSmallTexture()) {
-        const auto table = JsonArray::Parse(Resources::FindText("Text/sol_rect").value_or(""));
-        frameOrder->Sol = SoldierSheet::Cut(sheet, SoldierRect::ReadTable(table));
+    if (!sheet || sheet == SingleCampaign::TextureLoader::InvisibleSmallTexture()) {
+        return;
+    }
+    const auto table =
+        SoldierRect::ReadTable(JsonArray::Parse(Resources::FindText("Text/sol_rect").value_or("")));
+    // Another picture cut by the table would show as blocks of its edge; it counts as missing.
+    if (HoldsAllFrames(*sheet, table)) {
+        frameOrder->Sol = SoldierSheet::Cut(sheet, table);
     }
 }

@@ -67,8 +67,8 @@ const HELP = {
     text('大入', { y: -26, size: 110, fill: gold, edge: ink }),
   ],
   battle: [
-    place({ x: -100, y: 104, scale: 1.15 }, lib.soldier(1, 7)),
-    place({ x: 110, y: 104, scale: 1.15, flip: true }, lib.soldier(10, 12)),
+    place({ x: -108, y: 104, scale: 1.15 }, lib.soldier(1, 7)),
+    place({ x: 84, y: 104, scale: 1.15, flip: true }, lib.soldier(10, 12)),
   ],
 };
 
