@@ -35,7 +35,8 @@ class Fortunes {
     return {
       gvg_fortune_num: this.count,
       time_limit: endsAt,
-      distance: Array(MOST).fill(220),
+      // Long enough at full speed for the gold coin, which comes 1 to 4 seconds in, to be caught.
+      distance: Array(MOST).fill(600),
       tap_interval: 0.05,
       tap_add_speed_rate: 16,
       decrease_speed_by_second: 1,

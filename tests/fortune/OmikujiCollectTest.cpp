@@ -122,6 +122,31 @@ TEST_F(OmikujiCollectTest, ATappedCoinIsReportedAtTheNextChestAndPaidOut)
     EXPECT_EQ(Ui::TextOf("text_getCoinNum"), "+10000両");
 }
 
+TEST_F(OmikujiCollectTest, TheBalloonSpeaksFromTheRunnerAndTheMarkerRidesTheMeter)
+{
+    Open(course);
+    const auto onScreen = [](const Object& object, Vec2 local) {
+        return Camera::ViewOf(object).WorldToScreen(object.LocalToWorld() * local);
+    };
+    const auto corner = [&](const char* name, Vec2 at) {
+        const Object& object = *Find(name);
+        return onScreen(object, object.LocalRect().At(at));
+    };
+    const Object& runner = *Find("Course/Miroka");
+    const auto runnerAt = [&](double x) { return onScreen(runner, {x, 0}); };
+    const Vec2 tip = corner("TalkCloud/Tail", {0.1, 0});
+    EXPECT_GT(tip.x, runnerAt(-0.25).x);
+    EXPECT_LT(tip.x, runnerAt(0.25).x);
+    const auto isBetween = [](float value, float one, float other) {
+        return std::min(one, other) <= value && value <= std::max(one, other);
+    };
+    EXPECT_TRUE(isBetween(tip.y, corner("TalkCloud", {0, 0}).y, runnerAt(0).y));
+
+    const float blade = corner("Kunai", {0.5, 0}).y;
+    EXPECT_TRUE(isBetween(blade, corner("Stretches", {0, 0}).y, corner("Stretches", {0, 1}).y))
+        << "the marker's blade should rest on the meter";
+}
+
 TEST_F(OmikujiCollectTest, NothingToCollectLeavesAtOnce)
 {
     course.Set("gvg_fortune_num", 6);

@@ -39,3 +39,19 @@ test('a battle left alone still comes to its end, with rows of a constant size',
   assert.deepEqual([...new Set(seen.map(frontSize))], [5]);
   assert.equal(typeof seen.at(-1).battle_result, 'boolean');
 });
+
+test('a runner at full speed meets the gold coin of every stretch of the fortune run', async (t) => {
+  const server = await startPractice(t);
+  const player = await server.logIn();
+  await player.open('guild');
+  await player.json('gvg/initialize_fact_v2');
+  const course = await player.json('gvg/collect_gvg_fortune_info');
+  // The game sends a stretch's coin 1 to 4 seconds after the runner sets off, and a tapping
+  // player wants a second or two to catch it before the chest, which removes it.
+  const [latestCoin, toCatch] = [4, 1.5];
+  const fullSpeed = 100 * (course.speed_adjust ?? 1);
+  assert.equal(course.is_appear_gold_coin, true);
+  for (const distance of course.distance) {
+    assert.ok(distance / fullSpeed >= latestCoin + toCatch, `a stretch of ${distance}`);
+  }
+});

@@ -70,6 +70,9 @@ const kunai = [
   shape('M0,-8L17,6L0,46L-17,6Z', steel, 2.5),
 ];
 
+/** Hangs below the theme's speech balloon, in its paper and ink. */
+const balloonTail = svg(40, 32, flat('M6,0H34L4,30Z', '#fffaf0'), line('M5.7,4L4,30L30,4', ink, 2.5));
+
 module.exports = function* () {
   const world = { pixelsPerUnit: PIXELS_PER_UNIT };
   for (const [index, scenery] of STRETCHES.entries()) {
@@ -85,6 +88,7 @@ module.exports = function* () {
   yield { name: 'coin', svg: centred(84, 120, lib.goldCoin()), ...world };
   yield { name: 'fortune', svg: centred(96, 96, fortune) };
   yield { name: 'kunai', svg: centred(60, 96, kunai) };
+  yield { name: 'tail', svg: balloonTail, density: 2 };
   yield { name: 'sparkle', svg: centred(64, 64, flat(star(4, 30, 8), tint(gold, 0.7))) };
   yield { name: 'line', svg: centred(256, 16, flat(oval(0, 0, 128, 7), white)), pixelsPerUnit: 64 };
 };

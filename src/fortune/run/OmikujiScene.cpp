@@ -139,7 +139,8 @@ void BuildRunMeter(Builder canvas, OmikujiCollect& run)
             stop.Icon(fmt::format("GetPointIcon{}", i), Centered(56, 56), "Omikuji/fortune")
                 .Hidden());
     }
-    run.kunaiIconWork = meter.Icon("Kunai", Centered(30, 48).Moved(stops[0], 50), "Omikuji/kunai")
+    // Its blade rests on the meter, over the stops that it passes.
+    run.kunaiIconWork = meter.Icon("Kunai", Centered(30, 48).Moved(stops[0], 18), "Omikuji/kunai")
                             .Add<OmikujiKunaiIconWork>();
 
     OmikujiCoinGenerator& coins = *run.ocg;
@@ -188,7 +189,9 @@ void BuildControls(Builder canvas, OmikujiCollect& run)
                    .OnClick(run, &OmikujiCollect::TouchRun)
                    .OnClick(run, &OmikujiCollect::btBattleTapSE);
 
-    Builder talk = canvas.Image("TalkCloud", Centered(420, 110).Moved(40, 160), Theme::Balloon);
+    Builder talk = canvas.Image("TalkCloud", Centered(420, 110).Moved(40, 140), Theme::Balloon);
+    // The tail points down at the runner's head, who is the one speaking.
+    talk.Image("Tail", BottomLeft(40, 32).Moved(22, -27), "Omikuji/tail");
     talk.Label("Text", Fill(20, 16), "「走れ」を連打して宝箱へ！\n小判はタップで拾えるよ",
                Theme::InkMessage);
     run.TalkCloudObj = talk;
