@@ -54,6 +54,9 @@ void BuildChatLog(const ScreenWiring& screen, ChatLogManager& log)
     const Builder window = BuildWindow(screen.canvas, "LogsWrapper", "チャットログ");
     log.LogsWrapper = window;
     log.Scroll = window.ScrollView("View", Fill(26))["Content"];
+    // The window covers the skills, so the way out must not be only the chat row's button.
+    window.IconButton("LogsClose", TopRight(64, 64).Inset(16, 0).Moved(0, 48), Theme::Icon::Close)
+        .OnClick(screen.hud, &MainUI::openChatLog);
     log.ChatMine = [](Builder entry) { BuildLogEntry(entry, true); };
     log.ChatOther = [](Builder entry) { BuildLogEntry(entry, false); };
 }

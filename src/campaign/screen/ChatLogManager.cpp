@@ -23,6 +23,11 @@ void ChatLogManager::LogSet(std::string message, const Structure::MemberInfo& me
     if (Logs.size() > kLogLimit) {
         Logs.pop_back();
     }
+    // An open log would otherwise go on showing what it held when it opened.
+    if (LogsWrapper->IsActive()) {
+        Scroll->DestroyChildrenNow();
+        LayOutLogs();
+    }
 }
 
 void ChatLogManager::DispLogs() const
@@ -31,12 +36,17 @@ void ChatLogManager::DispLogs() const
         HideLogs();
         return;
     }
+    LayOutLogs();
+    LogsWrapper->SetActive(true);
+}
+
+void ChatLogManager::LayOutLogs() const
+{
     float offset = kFirstOffset;
     for (const ChatLog& log : Logs) {
         offset += AddEntry(log, offset);
     }
     Scroll->SetHeight(offset);
-    LogsWrapper->SetActive(true);
 }
 
 void ChatLogManager::HideLogs() const

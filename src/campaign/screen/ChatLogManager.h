@@ -26,6 +26,7 @@ class ChatLogManager : public Component {
 public:
     static constexpr std::size_t kLogLimit = 20;
 
+    /// An open window shows the new message at once.
     void LogSet(std::string message, const Structure::MemberInfo& member);
     /// Shows the window, or hides it if it is shown.
     void DispLogs() const;
@@ -39,6 +40,8 @@ public:
     Ref<StampManager> stamps;
 
 private:
+    /// Puts the entries into the empty `Scroll`, the newest at the top.
+    void LayOutLogs() const;
     /// Gives the room that the entry takes.
     float AddEntry(const ChatLog& log, float offset) const;
 

@@ -77,6 +77,19 @@ TEST_F(ChatTest, TheLogKeepsTheNewestTwenty)
     EXPECT_EQ(entries.back()->Name(), "ChatMine");
 }
 
+TEST_F(ChatTest, AnOpenLogTakesNewMessagesAndClosesFromItsCorner)
+{
+    Enter();
+    Tap("ChatLogBtn");
+    Say(2, "おう");
+    const auto entries = Find("LogsWrapper/View/Content")->Children();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(Ui::TextOf(*entries.front()->FindChild("Fukidashi/Text")), "おう");
+
+    Tap("LogsClose");
+    EXPECT_FALSE(Find("LogsWrapper"));
+}
+
 TEST_F(ChatTest, AStampIsPostedRememberedAndShownAsAPicture)
 {
     auto& settings = Service<StoredSettings>();
