@@ -7,11 +7,22 @@ namespace SingleCampaign {
 
 void ErrorPopupManager::ShowErrorMessage(const std::string& message) const
 {
-    MessageText->SetText(message);
     if (message == LowSPError) {
+        // A knocked-out player can use no skill, and must see the knock-out panel's choices.
+        if (View->IsShowingContinueDialog()) {
+            return;
+        }
         View->ReleaseBlockUsedSkillBtn();
     }
+    MessageText->SetText(message);
     PopupObject->SetActive(true);
+}
+
+void ErrorPopupManager::HideLowSPError() const
+{
+    if (MessageText->Text() == LowSPError) {
+        PopupObject->SetActive(false);
+    }
 }
 
 void PopupCleanupManager::OnStart()

@@ -26,7 +26,10 @@ public:
     /// The server's words for a skill that costs too much; that skill's button is released.
     static constexpr char LowSPError[] = "SPが足りません。";
 
+    /// Too little SP is not told over the knock-out panel.
     void ShowErrorMessage(const std::string& message) const;
+    /// Takes a shown notice of too little SP away.
+    void HideLowSPError() const;
     void OkButton_OnClicked() const { PopupObject->SetActive(false); }
 
     Ref<Label> MessageText;

@@ -5,6 +5,7 @@
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/EventTimer.h"
 #include "campaign/room/MasterClientObserver.h"
+#include "campaign/room/PopupManagers.h"
 #include "campaign/room/RoomLink.h"
 #include "campaign/room/RoomStage.h"
 #include "campaign/screen/ChatViewManager.h"
@@ -115,6 +116,7 @@ void RoomNotices::OnTrigger_PostChatMessage(Uuid, const JsonObject& payload)
 
 void RoomNotices::OnTrigger_ContinueInfo(Uuid, const JsonObject& payload)
 {
+    room.errorPopup->HideLowSPError();
     room.UsoloViewManager->ShowContinueDialog(Read<ContinueInfo>(payload));
 }
 

@@ -57,6 +57,23 @@ TEST_F(HudTest, TheCostIsWrittenInWhiteAgainWhenTheCoolDownEnds)
     EXPECT_EQ(cost(), "<color=#FFFFFF>10</color>");
 }
 
+TEST_F(HudTest, TooLittleSpIsNeverToldOverTheKnockOutPanel)
+{
+    Enter();
+    const auto refuse = [&] {
+        relay.Push("cause_error",
+                   JsonObject{{"http_status_code", "400"}, {"user_message", "SPが足りません。"}});
+        Step();
+    };
+    refuse();
+    EXPECT_TRUE(Find("ErrorPopup"));
+    Offer(true);
+    EXPECT_FALSE(Find("ErrorPopup"));
+    refuse();
+    EXPECT_FALSE(Find("ErrorPopup"));
+    EXPECT_TRUE(Ui::IsTappable("ContinueButton"));
+}
+
 TEST_F(HudTest, ALongPressDescribesTheSkillWithoutUsingIt)
 {
     http.On("usolo_api/skill_info").Reply(JsonObject{{"name", "一閃"}, {"action_interval", 8}});
