@@ -86,6 +86,20 @@ TEST_F(GuildPanels, MembersShowTheirFiguresAndSealsAlsoWhenTheListComesFirst)
     EXPECT_TRUE(own.status->IsShown());
 }
 
+TEST_F(GuildPanels, AnEmptyPlaceShowsNoFigures)
+{
+    const ShowGuildMembers& panel = OpenMembers(
+        R"({"front_member": [{"uid": 7, "name": "甲", "total_power": 900}], "back_member": []})");
+    EXPECT_TRUE(panel.front_members[0]->m_txtPower->GetObject().IsShown());
+    for (const GuildMemberIconBridge* empty : {&*panel.front_members[1], &*panel.back_members[0]}) {
+        EXPECT_EQ(empty->m_txtName->Text(), "---");
+        for (const Ref<Label>& figure :
+             {empty->m_txtPower, empty->m_txtAttack, empty->m_txtDefense, empty->m_txtFortune}) {
+            EXPECT_FALSE(figure->GetObject().IsShown()) << figure->GetObject().Name();
+        }
+    }
+}
+
 TEST_F(GuildPanels, AMemberWhoMayMoveIsSwappedAfterAConfirmation)
 {
     const ShowGuildMembers& panel = OpenMembers("<html>");

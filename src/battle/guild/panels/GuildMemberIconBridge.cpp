@@ -29,6 +29,7 @@ void GuildMemberIconBridge::Clear() const
     m_goSelf->SetActive(false);
     SetLogin(false);
     ShowFigures({});
+    figures->SetActive(false);
 }
 
 void GuildMemberIconBridge::Initialize(IPanelLink& link, const JsonObject& member, int playerId)
@@ -39,6 +40,7 @@ void GuildMemberIconBridge::Initialize(IPanelLink& link, const JsonObject& membe
     PanelParts::ShowCardIcon(link, m_imgIcon, member.GetNumber("card_mst_id"));
     m_txtName->SetText(member.GetString("name"));
     ShowFigures(member);
+    figures->SetActive(true);
     m_goChangeOK->SetActive(isChangeable);
     m_goChangeNO->SetActive(!isChangeable);
     m_goSelf->SetActive(uid == playerId);

@@ -17,6 +17,7 @@ public:
         std::vector<Ref<Image>> sealList;
     };
 
+    /// Leaves an empty place: a name of dashes and no figures.
     void Clear() const;
     /// Shows a member of the party list.
     void Initialize(IPanelLink& link, const JsonObject& member, int playerId);
@@ -35,6 +36,8 @@ public:
     Ref<Object> status;
     Ref<Object> seal;
     SealObject sealObject;
+    /// What the status face shows of a member, and hides for an empty place.
+    Ref<Object> figures;
     Ref<Label> m_txtPower;
     Ref<Label> m_txtAttack;
     Ref<Label> m_txtDefense;

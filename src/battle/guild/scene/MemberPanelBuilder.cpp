@@ -14,17 +14,19 @@ constexpr Place kFace = Fill({8, 8, 30, 6});
 void BuildStatusFace(Builder face, GuildMemberIconBridge& icon)
 {
     icon.status = face;
+    const Builder figures = face.Child("Figures", Fill());
+    icon.figures = figures;
     const float rowHeight = face->Size().y / 3;
     const auto stat = [&](std::string name, int row, const Skin& mark) {
         const Place place = TopRight(84, rowHeight).Inset(0, rowHeight * static_cast<float>(row));
-        return PanelParts::Stat(face, std::move(name), place, mark);
+        return PanelParts::Stat(figures, std::move(name), place, mark);
     };
     icon.m_imgIcon = face.Image("CardIcon", TopLeft(72, 72));
     icon.m_txtPower = stat("Power", 0, Theme::Icon::Helmet);
     icon.m_txtAttack = stat("Attack", 1, Theme::Icon::Sword);
     icon.m_txtDefense = stat("Defense", 2, Theme::Icon::Shield);
     icon.m_txtFortune =
-        PanelParts::Stat(face, "Fortune", TopRight(16, 26).Moved(0, 26), Theme::Icon::Fortune);
+        PanelParts::Stat(figures, "Fortune", TopRight(16, 26).Moved(0, 26), Theme::Icon::Fortune);
 }
 
 void BuildSealFace(Builder face, GuildMemberIconBridge& icon)
