@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 
@@ -174,6 +175,21 @@ void PressBack(const StepFrame& step)
 {
     Service<Input>().PressKey(Key::Back);
     step();
+}
+
+Rect AreaOf(const Object& object)
+{
+    const Ref<SpriteRenderer> sprite = object.Get<SpriteRenderer>();
+    return object.LocalToWorld().Bounds(sprite ? sprite->Bounds() : object.LocalRect());
+}
+
+bool AreApart(const Object& first, const Object& second, double gap)
+{
+    const Rect area = AreaOf(first);
+    const auto margin = static_cast<float>(gap);
+    const Rect grown{area.x - margin, area.y - margin, area.width + 2 * margin,
+                     area.height + 2 * margin};
+    return grown.Intersection(AreaOf(second)).Empty();
 }
 
 } // namespace Ui

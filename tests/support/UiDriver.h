@@ -29,6 +29,11 @@ std::optional<std::string> TextOf(const Object& object);
 /// Empty when there is no such object or it has no text.
 std::string TextOf(std::string_view name);
 
+/// Where it is drawn, in world space: its sprite's picture, or else its rectangle.
+Rect AreaOf(const Object& object);
+/// Whether at least `gap` world units lie between the areas of the two.
+bool AreApart(const Object& first, const Object& second, double gap = 0);
+
 /// Each is false, having done nothing, when the object cannot be reached.
 [[nodiscard]] bool Tap(std::string_view name, const StepFrame& step);
 [[nodiscard]] bool Hold(std::string_view name, Seconds duration, const StepFrame& step);

@@ -5,8 +5,10 @@
 #include "battle/raid/link/GvcJsonHolder.h"
 #include "battle/raid/scene/RaidScene.h"
 #include "battle/raid/screen/GvcMain.h"
+#include "battle/raid/screen/GvcSwitchNextStage.h"
 #include "battle/raid/screen/GvcUIBtnObjects.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Builder.h"
 #include "foundation/RegisterFoundation.h"
@@ -22,6 +24,9 @@
 #include <tuple>
 
 namespace {
+
+/// The least room between two boxes, in world units.
+constexpr double kGap = 6 / Screen::kCanvasUnitsPerWorldUnit;
 
 constexpr char kContext[] = R"({
   "general": {"revision": 7}, "gvc_data_id": "42", "stage_cnt": "1",
@@ -359,6 +364,35 @@ TEST_F(RaidTest, AnIncompleteContextLeavesWithoutPolling)
     OpenBundleScene("GVC");
     EXPECT_TRUE(Leaves());
     EXPECT_EQ(http.Count("gvc/refresh_fact"), 0);
+}
+
+TEST_F(RaidTest, TheOwnStatusBoxesStandApartInEitherRow)
+{
+    Enter();
+    const GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
+    for (const bool isVanguard : {true, false}) {
+        screen.SwitchStatusPosition(isVanguard);
+        std::vector<Ref<Object>> boxes(screen.leftBoxes.begin(), screen.leftBoxes.end());
+        if (!isVanguard) {
+            boxes.push_back(screen.LhsBackStatus);
+        }
+        for (std::size_t first = 0; first < boxes.size(); ++first) {
+            for (std::size_t second = first + 1; second < boxes.size(); ++second) {
+                EXPECT_TRUE(Ui::AreApart(*boxes[first], *boxes[second], kGap))
+                    << (isVanguard ? "front: " : "rear: ") << boxes[first]->Name() << " and "
+                    << boxes[second]->Name();
+            }
+        }
+    }
+}
+
+TEST_F(RaidTest, TheLoadingWheelLeavesTheFloorNumberClear)
+{
+    Enter();
+    const GvcMain& main = *Find<GvcMain>("GameManager");
+    for (const Ref<Object>& strip : main.SwitchNextStage->strips) {
+        EXPECT_TRUE(Ui::AreApart(*main.loading.LoadingIcon, *strip->Parent()));
+    }
 }
 
 } // namespace

@@ -131,11 +131,12 @@ Builder BuildRowButtons(Builder middle, const Row& row, BattleScreen& screen)
     return set;
 }
 
-/// It stands above the row's buttons, at the foot of the field.
+/// It stands above the row's buttons, at the foot of the field, between the HP bars of the two
+/// lowest fighters and above the message.
 Builder DeckChangeButton(Builder set, std::string name, BattleScreen& screen)
 {
     return set
-        .Button(std::move(name), Top(240, 64).Moved(0, 210), "デッキ変更",
+        .Button(std::move(name), Top(160, 60).Moved(0, 224), "デッキ変更",
                 Theme::GoldButton.Sized(28))
         .OnClick(screen, &BattleScreen::deckChangePush)
         .Hidden();

@@ -137,7 +137,7 @@ Builder Field::BuildDamage(Builder parent, std::string name, Vec2 position)
     damage
         .Label(
             "damage_score", Fill(), "",
-            Theme::Text.Sized(50).Graded(Color::White(), Theme::PaleGold).Outlined(Theme::Ink, 4))
+            Theme::Text.Sized(36).Graded(Color::White(), Theme::PaleGold).Outlined(Theme::Ink, 3))
         .Hidden();
     return damage.With<Animator>(kFlourishes);
 }

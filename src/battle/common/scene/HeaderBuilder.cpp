@@ -9,6 +9,7 @@ constexpr float kScoreRowY = -74;
 constexpr float kScoreBarWidth = 600;
 constexpr int kEternalArtPlaces = 4;
 constexpr float kEternalArtSize = 44;
+constexpr float kComboHeight = 50;
 
 Builder GuildName(Builder header, const std::string& side, float x, const char* banner)
 {
@@ -75,17 +76,20 @@ void Hud::BuildCombo(Builder field, BattleScreen& screen, Side side)
 {
     const bool isOwn = side == Side::Own;
     const std::string name = isOwn ? "ComboLeft" : "ComboRight";
-    Builder combo = field.Image(name, (isOwn ? TopLeft(176, 58) : TopRight(176, 58)).Inset(2, 4),
-                                Theme::Stroke);
-    (isOwn ? screen.leftComboCount : screen.rightComboCount) = combo.Label(
-        name + "Count", Left(66, 58).Inset(14), "0", Theme::Figure.Sized(40).Aligned(Align::Right));
+    // Flat against the header, above the banners of the fighters at the back.
+    Builder combo = field.Image(
+        name, (isOwn ? TopLeft(176, kComboHeight) : TopRight(176, kComboHeight)).Inset(2, 0),
+        Theme::Stroke);
+    (isOwn ? screen.leftComboCount : screen.rightComboCount) =
+        combo.Label(name + "Count", Left(66, kComboHeight).Inset(14), "0",
+                    Theme::Figure.Sized(40).Aligned(Align::Right));
     combo.Label(name + "Label_1", Right(78, 40).Inset(14).Moved(0, -3), "コンボ",
                 Theme::Caption.Sized(22));
     if (isOwn) {
-        screen.comboChance =
-            combo.Badge("ComboChanceBadge", Bottom(108, 30).Moved(34, -14), "チャンス")
-                .With<Animator>("Hud/Flourishes", "pulse")
-                .Hidden();
+        // Beside the count, where no banner of the fighters at the back reaches.
+        screen.comboChance = combo.Badge("ComboChanceBadge", Right(84, 30).Moved(86, 0), "チャンス")
+                                 .With<Animator>("Hud/Flourishes", "pulse")
+                                 .Hidden();
     }
 }
 
@@ -105,7 +109,8 @@ Ref<EternalArts> Hud::BuildEternalArts(Builder field, Side side)
 Builder Hud::BuildStatusSwitch(Builder field)
 {
     Builder touch = field.Child("StatusTouchScreen", Fill());
-    Builder sign = touch.Image("Sign", BottomLeft(56, 68).Inset(2, 8), Theme::Plate);
+    // Clear of the message, which reaches a little way into the field.
+    Builder sign = touch.Image("Sign", BottomLeft(56, 68).Inset(2, 28), Theme::Plate);
     sign.Icon("Icon", Top(28, 28).Inset(7), Theme::Icon::Info.Tinted(Theme::PaleGold));
     sign.Label("Text", Bottom(26).Inset(4), "戦況", Theme::Small);
     return touch;
@@ -113,8 +118,9 @@ Builder Hud::BuildStatusSwitch(Builder field)
 
 Builder Hud::BuildNotifyButton(Builder field)
 {
+    // Beside the sign, under the bars of the lowest fighters.
     return field
-        .IconButton("NotifyBtn", BottomLeft(72, 72).Inset(0, 78), Theme::Icon::Flag, "招集",
+        .IconButton("NotifyBtn", BottomLeft(64, 64).Inset(64, 30), Theme::Icon::Flag, "招集",
                     Theme::RedButton.Round())
         .Hidden();
 }

@@ -63,7 +63,13 @@ void BuildNotices(Builder overlay, BattleScreen& screen);
 
 /// A box for a fighter's status, with the label "PName".
 Builder BuildStatusBox(Builder parent, std::string name, Side side);
+/// How a status box lays out its points.
+enum class StatusRows {
+    Stacked,
+    /// In one row under the name, for a box too low for two.
+    SideBySide,
+};
 /// Adds the labels "StatusHp" and "StatusSp" to it.
-void AddStatusPoints(Builder box);
+void AddStatusPoints(Builder box, StatusRows rows = StatusRows::Stacked);
 
 } // namespace Hud

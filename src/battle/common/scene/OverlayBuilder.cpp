@@ -4,6 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 namespace {
 
 // Orders in the interface layer. The cut-ins lie between the first two.
@@ -14,8 +16,8 @@ constexpr int kOverlayOrder = 30;
 constexpr int kLoadingOrder = 50;
 
 constexpr Vec2 kBarSize{454, 2000};
-/// Between the field's corner buttons.
-constexpr Vec2 kMessageSize{500, 72};
+/// As wide as the chat line, which it hides whole.
+constexpr Vec2 kMessageSize{628, 72};
 /// How far the message reaches down, over the command area's chat line.
 constexpr float kMessageOverlap = 48;
 
@@ -107,13 +109,19 @@ Builder Hud::BuildStatusBox(Builder parent, std::string name, Side side)
     return box;
 }
 
-void Hud::AddStatusPoints(Builder box)
+void Hud::AddStatusPoints(Builder box, StatusRows rows)
 {
-    float y = -24;
+    const bool isStacked = rows == StatusRows::Stacked;
+    const float width = box->Size().x;
+    // Side by side, the HP has the more digits.
+    const float hpWidth = isStacked ? width : std::round(width * 0.57F);
+    Vec2 corner{0, isStacked ? -24.0F : -28.0F};
     for (const auto& [word, name] : {std::pair{"HP", "StatusHp"}, {"SP", "StatusSp"}}) {
-        box.Label(word, TopLeft(36, 24).Moved(4, y), word, Theme::Caption.Sized(20));
-        box.Label(name, Top(24).Inset({.left = 42, .right = 6}).Moved(0, y), "",
+        const float rowWidth = isStacked || corner.x == 0 ? hpWidth : width - hpWidth;
+        box.Label(word, TopLeft(24, 24).Moved(corner.x + 3, corner.y), word,
+                  Theme::Caption.Sized(20));
+        box.Label(name, TopLeft(rowWidth - 32, 24).Moved(corner.x + 28, corner.y), "",
                   Theme::Small.Aligned(Align::Right));
-        y -= 22;
+        corner += isStacked ? Vec2{0, -22} : Vec2{hpWidth, 0};
     }
 }

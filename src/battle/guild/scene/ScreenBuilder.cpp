@@ -19,6 +19,8 @@ using Hud::Side;
 /// The points from which the boxes of each side count, in the middle of the field.
 constexpr Vec2 kLeftBoxes{-364, 50};
 constexpr Vec2 kRightBoxes{-56, 50};
+/// Low enough that boxes in neighbouring columns, 75 apart, leave a gap between them.
+constexpr Place kBox = Centered(176, 56);
 
 StatusScreens::Side BuildBoxes(Builder view, Side side, const std::string& kind)
 {
@@ -29,9 +31,9 @@ StatusScreens::Side BuildBoxes(Builder view, Side side, const std::string& kind)
     for (int index = 0; index < StatusScreens::kBoxesPerSide; ++index) {
         const std::string name =
             fmt::format("{}{}{}Status", isOwn ? "Lhs" : "Rhs", index + 1, kind);
-        Builder box = Hud::BuildStatusBox(root, name, side);
+        Builder box = Hud::BuildStatusBox(root, name, side).Placed(kBox);
         if (kind.empty()) {
-            Hud::AddStatusPoints(box);
+            Hud::AddStatusPoints(box, Hud::StatusRows::SideBySide);
         } else if (kind == "Seal") {
             BuildSealBox(box);
         } else {
@@ -54,8 +56,9 @@ void BuildStatusScreens(const GuildScene& scene)
     scene.screen.statusScreens.views = {view("StatusScreenWrapper", ""),
                                         view("StatusScreenAbnormal", "Abnormal"),
                                         view("StatusScreenSeal", "Seal")};
+    // Small enough to leave room for the chance badge beside the own combo count.
     scene.main.heroTypeMap =
-        canvas["StatusScreenWrapper"].Icon("HeroTypeMap", Top(130, 130).Inset(8));
+        canvas["StatusScreenWrapper"].Icon("HeroTypeMap", Top(110, 110).Inset(8));
 }
 
 void BuildFieldSigns(const GuildScene& scene)

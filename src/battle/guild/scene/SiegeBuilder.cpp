@@ -68,7 +68,7 @@ void BuildEnemyCastle(const GuildScene& scene)
     Builder damage =
         mode.WorldCanvas("r_side_damage_castle", {280, 80}, kEnemyCastle + Vec2{0, 0.3})
             .Sorted(SortingLayer::Effects, kCannonOrder);
-    damage.Label("damage_score", Fill(), "", Theme::Figure.Sized(64)).Faded(0);
+    damage.Label("damage_score", Fill(), "", Theme::Figure.Sized(44)).Faded(0);
     actor.damageScore = damage.With<Animator>("Siege/Damage");
 
     Builder panel = BuildPanel(scene, "CastleHealthWrapper", "敵の城");

@@ -11,7 +11,7 @@ AbnormalStatusView BuildEffectSlot(Builder parent, const Place& place)
     const Builder outline = icon.Image("Outline", Bottom(5).Moved(0, -5), Color::White());
     const TextStyle level = Theme::Small.Colored(Color::White()).Outlined(Theme::Ink, 2.5);
     return {.image = icon,
-            .text = icon.Label("Level", BottomRight(24, 22).Moved(2, -8), {},
+            .text = icon.Label("Level", BottomRight(24, 22).Moved(2, -4), {},
                                level.Aligned(Align::Right)),
             .outline = outline};
 }
@@ -24,20 +24,20 @@ void BuildAbnormalBox(Builder box)
     auto& view = box.Add<AbnormalStatusViewTapController>();
     view.playerName = box["PName"];
     for (int i = 0; i < 2 * kHalf; ++i) {
-        const int x = 4 + 30 * i + (i < kHalf ? 0 : 3);
-        view.viewList.push_back(BuildEffectSlot(box, BottomLeft(29, 29).Inset(x, 14)));
+        const int x = 4 + 28 * i + (i < kHalf ? 0 : 3);
+        view.viewList.push_back(BuildEffectSlot(box, BottomLeft(26, 26).Inset(x, 3)));
     }
 }
 
 void BuildSealBox(Builder box)
 {
     constexpr int kSeals = 4;
-    const Builder space = box.Image("SealView", Bottom(42).Inset(3));
+    const Builder space = box.Image("SealView", Bottom(30).Inset(2));
     auto& view = space.Add<GVGSealViewController>();
     view.space = space;
-    view.heroType = space.Image("HeroType", Left(36, 36).Inset(4));
+    view.heroType = space.Image("HeroType", Left(28, 28).Inset(4));
     for (int i = 0; i < kSeals; ++i) {
-        view.iconList.push_back(space.Image("Seal", Left(32, 32).Inset(44 + 34 * i)).Hidden());
+        view.iconList.push_back(space.Image("Seal", Left(26, 26).Inset(38 + 28 * i)).Hidden());
     }
 }
 
@@ -56,7 +56,8 @@ AbnormalSliderManager& BuildEffectSlider(Builder parent, AbnormalStatusControlle
                 BuildEffectSlot(tray, TopLeft(40, 40).Inset(19 + 50 * column, 9 + 51 * row)));
         }
     }
-    const Place handle = TopRight(56, 56).Moved(-4, 66).Pivoted(Align::Center);
+    // Above the message, which reaches a little way into the field.
+    const Place handle = TopRight(56, 56).Moved(-4, 102).Pivoted(Align::Center);
     manager.button = tray.IconButton("AbnormalSliderButton", handle, Theme::Icon::Fan, {},
                                      Theme::GoldButton.Round())
                          .OnClick(manager, &Slider::OnClick);

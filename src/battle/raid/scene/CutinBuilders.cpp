@@ -29,7 +29,8 @@ GvcSwitchNextStage& BuildStageCutin(Builder overlay)
     auto& cutin = root.Add<GvcSwitchNextStage>();
     Builder screen = root.Image("Screen", Fill(), Theme::Indigo);
     screen.Image("Waves", Centered(1200, 1400), Theme::Waves).Tiled();
-    Builder middle = screen.Child("Middle", Vec2{0, 60});
+    // High enough to leave the loading wheel below the plate, where it hides no digit.
+    Builder middle = screen.Child("Middle", Vec2{0, 250});
     middle.Image("Rays", Centered(900, 900), Theme::Rays.Tinted(Theme::Gold)).With<Spin>(12);
     middle.Image("Plate", Centered(420, 330), Theme::Lacquer);
     const Place title = Centered(340, 130).Moved(0, 64);

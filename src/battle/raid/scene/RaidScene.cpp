@@ -28,7 +28,8 @@ using Hud::Side;
 
 /// The point from which the own side's boxes count.
 constexpr Vec2 kLeftBoxes{-352, 50};
-constexpr Place kBox = Centered(122, 72);
+/// Narrow enough that the boxes of neighbouring columns, 90 apart at the least, leave a gap.
+constexpr Place kBox = Centered(82, 72);
 constexpr int kOwnRearSlot = 6;
 constexpr ChangeVanguard::Wording kWording{"(消費SPなし<size=20>※開始10秒前まで</size>)", false};
 
@@ -82,8 +83,7 @@ void BuildFieldSigns(Builder field, GvcUIBtnObjects& screen, GvcMain& main)
 
     Hud::BuildCombo(field, screen, Side::Own);
     screen.combo = field["ComboLeft"];
-    screen.ComboFailure =
-        field.Title("ComboFailure", TopLeft(210, 58).Inset(2, 4), "コンボ失敗").Hidden();
+    screen.ComboFailure = field.Title("ComboFailure", TopLeft(210, 50), "コンボ失敗").Hidden();
     main.lhsEternals = Hud::BuildEternalArts(field, Side::Own);
     main.rhsEternals = Hud::BuildEternalArts(field, Side::Enemy);
     screen.NotifyBtn =

@@ -1,0 +1,100 @@
+#include "battle/guild/GuildTest.h"
+#include "battle/guild/screen/Main.h"
+#include "battle/guild/screen/UIBtnObjects.h"
+#include "engine/render/Screen.h"
+
+#include <vector>
+
+namespace {
+
+/// The least room between two things on the field that must not touch, in world units.
+constexpr double kGap = 6 / Screen::kCanvasUnitsPerWorldUnit;
+
+class LayoutTest : public GuildTest {
+protected:
+    LayoutTest()
+    {
+        Seat("lhs", 4, 1, 4);
+        Seat("lhs", 5, 1, 5);
+        Enter();
+        RunFor(1s);
+    }
+
+    /// The HP bars of every fighter in the front rows.
+    std::vector<Ref<Object>> Bars() const
+    {
+        std::vector<Ref<Object>> bars;
+        for (const auto& side : {main->lhsList, main->rhsList}) {
+            for (const Ref<Object>& slot : side) {
+                for (const Ref<Object>& fighter : slot->Children()) {
+                    if (const Ref<Object> bar = fighter->FindChild("HP/HPbarPosition/bar_bg")) {
+                        bars.push_back(bar);
+                    }
+                }
+            }
+        }
+        return bars;
+    }
+};
+
+void ExpectApart(const std::vector<Ref<Object>>& boxes, const std::string& layout)
+{
+    for (std::size_t first = 0; first < boxes.size(); ++first) {
+        for (std::size_t second = first + 1; second < boxes.size(); ++second) {
+            EXPECT_TRUE(Ui::AreApart(*boxes[first], *boxes[second], kGap))
+                << layout << ": " << boxes[first]->Name() << " and " << boxes[second]->Name();
+        }
+    }
+}
+
+TEST_F(LayoutTest, TheStatusBoxesOfEachViewAndModeStandApart)
+{
+    StatusScreens& views = screen->statusScreens;
+    const auto boxesOf = [&](StatusScreens::View view, bool withRight) {
+        std::vector<Ref<Object>> boxes;
+        const StatusScreens::Sheet& sheet = views.views[view];
+        boxes.insert(boxes.end(), sheet.left.boxes.begin(), sheet.left.boxes.end());
+        if (withRight) {
+            boxes.insert(boxes.end(), sheet.right.boxes.begin(), sheet.right.boxes.end());
+        }
+        return boxes;
+    };
+    views.LayOutNormal();
+    ExpectApart(boxesOf(StatusScreens::Points, true), "points");
+    ExpectApart(boxesOf(StatusScreens::Abnormal, true), "effects");
+    views.LayOutDead();
+    ExpectApart(boxesOf(StatusScreens::Points, false), "points in dead mode");
+    ExpectApart(boxesOf(StatusScreens::Abnormal, false), "effects in dead mode");
+}
+
+TEST_F(LayoutTest, TheMessageHidesTheWholeChatLineAndNothingAtTheFootOfTheField)
+{
+    const Object& message = *screen->MessagePopup;
+    const Rect line = Ui::AreaOf(*Find("ChatLine"));
+    const Rect cover = Ui::AreaOf(message);
+    EXPECT_LE(cover.x, line.x);
+    EXPECT_GE(cover.x + cover.width, line.x + line.width);
+    EXPECT_LE(cover.y, line.y);
+    EXPECT_GE(cover.y + cover.height, line.y + line.height);
+
+    for (const Object* button :
+         {&*Find("StatusTouchScreen/Sign"), &*Find("AbnormalSliderButton"),
+          &screen->NotifyBtn->GetObject(), &screen->FrontDeckChangeBtn->GetObject()}) {
+        EXPECT_TRUE(Ui::AreApart(message, *button)) << button->Name();
+    }
+}
+
+TEST_F(LayoutTest, TheButtonsOnTheFieldLieOnNoFightersBar)
+{
+    const std::vector<Ref<Object>> bars = Bars();
+    ASSERT_EQ(bars.size(), 10);
+    for (const Object* button :
+         {&screen->NotifyBtn->GetObject(), &screen->FrontDeckChangeBtn->GetObject()}) {
+        for (const Ref<Object>& bar : bars) {
+            EXPECT_TRUE(Ui::AreApart(*button, *bar))
+                << button->Name() << " on the bar of " << bar->Parent()->Parent()->Parent()->Name();
+        }
+    }
+}
+
+} // namespace
