@@ -259,6 +259,24 @@ TEST_F(DuelTest, ARefusedPostShowsWhyAndKeepsItsTextAndARefusedCallSaysSoToo)
     EXPECT_EQ(Ui::TextOf("MessageText"), "");
 }
 
+TEST_F(DuelTest, APostIsTakenUnlessTheServerGivesAReason)
+{
+    Enter();
+    Tap("ChatBtn");
+    RunFor(1s);
+    int reads = http.Count("pvp/chat_log");
+    for (const char* answer : {"{}", R"({"error": ""})", "<html>", ""}) {
+        http.On("pvp/chat_message_post").Reply(answer);
+        Tap("ChatInput");
+        Type("出陣");
+        Tap("ChatSendBtn");
+        RunFor(0.5s);
+        EXPECT_EQ(Ui::TextOf("ErrorText"), "") << answer;
+        EXPECT_EQ(Ui::TextOf("ChatInput"), "") << answer;
+        EXPECT_EQ(http.Count("pvp/chat_log"), reads += 2) << answer;
+    }
+}
+
 TEST_F(DuelTest, PicturesAreCutToTheirKindsSizeAsFarAsThePictureReaches)
 {
     http.On("img/card/m/9.jpg").Reply(SampleContent::PlainPng(200, 200));

@@ -150,6 +150,20 @@ TEST_F(RaidTest, ACallToArmsOrAChatPostThatTheServerRefusesShowsWhy)
     EXPECT_EQ(http.Count("gvc/chat_log"), 0);
 }
 
+TEST_F(RaidTest, AChatPostIsTakenUnlessTheServerGivesAReason)
+{
+    Enter();
+    GvcJsonHolder& link = *Find<GvcJsonHolder>("JsonDataHolder");
+    int reads = 0;
+    for (const char* answer : {"{}", R"({"result": false})", "<html>"}) {
+        http.On("gvc/chat_message_post").Reply(answer);
+        link.SendText("出陣", {});
+        RunFor(0.5s);
+        EXPECT_EQ(Ui::TextOf("ErrorText"), "") << answer;
+        EXPECT_EQ(http.Count("gvc/chat_log"), ++reads) << answer;
+    }
+}
+
 TEST_F(RaidTest, AnAttackGoesToTheMarkedEnemyAndIsAnswered)
 {
     Enter();

@@ -225,12 +225,13 @@ Routine BattleLink::CallMembers(Ref<BattleScreen> screen, std::string called)
     }
 }
 
-Routine BattleLink::PostChat(Ref<BattleScreen> screen, std::string text,
+Routine BattleLink::PostChat(Ref<BattleScreen> screen, std::string text, PostAnswer taken,
                              std::function<void()> onTaken)
 {
     const JsonObject answer =
         (co_await WWWClient::Post(Url("chat_message_post"), {{"message", text}})).Json();
-    if (answer.GetBoolean("result")) {
+    if (taken == PostAnswer::Result ? answer.GetBoolean("result")
+                                    : answer.GetString("error").empty()) {
         onTaken();
     } else {
         screen->ErrorPopUpOpen(answer.Get("error").IsString()

@@ -62,8 +62,16 @@ protected:
     Routine Ask(std::string path, std::function<void(const JsonObject&)> onComplete);
     /// Calls the absent members to arms. The screen then shows `called`, or the server's refusal.
     Routine CallMembers(Ref<BattleScreen> screen, std::string called);
+    /// How a battle's server says that it has taken a chat post.
+    enum class PostAnswer {
+        /// "result" true; any other answer is a refusal.
+        Result,
+        /// Anything but an answer with a reason in "error".
+        AnyButError,
+    };
     /// Posts to the chat. The screen shows a refusal; `onTaken` runs if the server took the post.
-    Routine PostChat(Ref<BattleScreen> screen, std::string text, std::function<void()> onTaken);
+    Routine PostChat(Ref<BattleScreen> screen, std::string text, PostAnswer taken,
+                     std::function<void()> onTaken);
 
     Routine LoadSolRect();
     /// The context's revision, as requests send it back.

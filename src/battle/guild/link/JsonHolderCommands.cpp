@@ -172,7 +172,8 @@ void JsonHolder::NotifyToMemberReceiver()
 
 void JsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
-    Start(PostChat(uiObjects, text, [this, onComplete] { RecieveText(onComplete); }));
+    Start(PostChat(uiObjects, text, PostAnswer::Result,
+                   [this, onComplete] { RecieveText(onComplete); }));
 }
 
 void JsonHolder::RecieveText(AnswerHandler onComplete)

@@ -190,7 +190,7 @@ void PVJsonHolder::NotifyToMemberReceiver()
 void PVJsonHolder::SendText(const std::string& text, AnswerHandler onChat)
 {
     // The server expects the chat to be read twice after a post.
-    Start(PostChat(uiManager, text, [this, onChat] {
+    Start(PostChat(uiManager, text, PostAnswer::AnyButError, [this, onChat] {
         RecieveText({});
         RecieveText(onChat);
     }));

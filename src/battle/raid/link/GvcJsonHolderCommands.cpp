@@ -135,7 +135,8 @@ void GvcJsonHolder::NotifyToMemberReceiver()
 
 void GvcJsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
-    Start(PostChat(uiObjects, text, [this, onComplete] { RecieveText(onComplete); }));
+    Start(PostChat(uiObjects, text, PostAnswer::AnyButError,
+                   [this, onComplete] { RecieveText(onComplete); }));
 }
 
 void GvcJsonHolder::RecieveText(AnswerHandler onComplete)
