@@ -372,6 +372,25 @@ TEST_F(RaidTest, ACardIsJudgedByTheRefreshAfterTheOneThatDealsIt)
     EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
 }
 
+TEST_F(RaidTest, AUsedCardsSlotIsEmptiedAsIfTheDeckHadNoCardForIt)
+{
+    context.Set("deck", JsonObject::Parse(R"({"card_list": [{"card_mst_id": 7, "card_data_id": 1,
+                    "attribute": 1, "skill": {"sp": 30}}]})"));
+    Enter();
+    Poll();
+    Tap("FrontSkillBtn");
+    http.Hold("gvc/skill_fact");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    Step();
+    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "");
+
+    // Emptied, the slot no longer holds the used card, so the next deal fills it as any other.
+    Poll();
+    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "30");
+    http.Release("gvc/skill_fact");
+}
+
 TEST_F(RaidTest, AnIncompleteContextLeavesWithoutPolling)
 {
     context.Remove("status");

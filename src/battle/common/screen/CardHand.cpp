@@ -29,7 +29,9 @@ void CardHand::Fill(const JsonArray& cards, Deal deal)
 {
     for (int index = 0; index < kSize; ++index) {
         CardSlot& slot = slots[index];
-        if (index >= cards.Length()) {
+        const bool holdsUsedCard =
+            !UsedCardDataId.empty() && slot.card.cardDataId == UsedCardDataId;
+        if (index >= cards.Length() || (deal.emptiesUsedCard && holdsUsedCard)) {
             slot.card = {};
             slot.SetFaceUp(false);
             slot.listener->SetInteractable(false);

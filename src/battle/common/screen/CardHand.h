@@ -36,6 +36,8 @@ public:
         bool forcedReplace = true;
         /// Leaves alone the slot of the card that has just been used.
         bool holdsBackUsedCard = false;
+        /// Empties the slot that holds the card just used, as if the deck had no card for it.
+        bool emptiesUsedCard = false;
         /// Whether new pictures appear one after another.
         bool isStaggered = true;
     };

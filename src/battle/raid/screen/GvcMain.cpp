@@ -151,7 +151,7 @@ void GvcMain::cardReset() const
     if (const JsonObject deck = Context.GetObject("deck")) {
         const JsonArray cards = deck.GetArray("card_list");
         uiObjects->Deck_change = deck.GetNumber("change");
-        hand.Fill(cards, {.holdsBackUsedCard = true});
+        hand.Fill(cards, {.emptiesUsedCard = true});
         hand.OfferRefill(cards.IsEmpty(), canDeckChange);
     }
 }
