@@ -78,10 +78,15 @@ Routine EventTimer::Tick()
         // A tick stands for the synchronised clock's whole second nearest to it, and the next one
         // waits for the following whole second: waiting a second from each tick's frame would lose
         // that frame every time, and a late frame would be made up with two ticks at once.
-        const Seconds elapsed = Timecop::Now() - synchronizedClientTime;
+        const DateTime now = Timecop::Now();
+        const Seconds elapsed = now - synchronizedClientTime;
         const DateTime next = synchronizedClientTime + Seconds(std::round(elapsed.count()) + 1);
         OnTick.Raise();
-        co_await Until([next] { return Timecop::Now() >= next; });
+        // A device clock set back does not hold the ticks until it has caught up again.
+        co_await Until([now, next] {
+            const DateTime later = Timecop::Now();
+            return later >= next || later < now;
+        });
     }
 }
 

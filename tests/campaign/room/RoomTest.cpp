@@ -268,6 +268,12 @@ TEST_F(RoomTest, TheClockTicksOnItsWholeSecondsWhateverTheFrames)
         const double sinceFirst = (tick - ticks.front()).count();
         EXPECT_NEAR(sinceFirst, std::round(sinceFirst), 0.031) << "a tick drifted";
     }
+
+    const std::size_t beforeTheClockWentBack = ticks.size();
+    Timecop::Travel(ServerSeconds() - 3600);
+    RunFor(2.1s);
+    Timecop::Return();
+    EXPECT_GE(ticks.size(), beforeTheClockWentBack + 2);
 }
 
 TEST_F(RoomTest, AStoredValueIsUnescapedOnlyWhenItIsNoObjectAsItStands)
