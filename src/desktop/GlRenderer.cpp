@@ -117,6 +117,12 @@ void GlRenderer::Render(const DrawList& list, QSize size)
     program_.bind();
     program_.setUniformValue("screenSize", size);
     BindGeometry(list);
+    // Pictures whose pixels were let go, as while a page covered the game, decode side by side.
+    for (const DrawCall& call : list.Calls()) {
+        if (!IsSent(*call.state.texture)) {
+            call.state.texture->DecodeAhead();
+        }
+    }
 
     for (const DrawCall& call : list.Calls()) {
         const Rect& clip = call.state.clip;
@@ -132,14 +138,16 @@ void GlRenderer::Render(const DrawList& list, QSize size)
 
 bool GlRenderer::Shows(const DrawList& list) const
 {
-    const auto isUploaded = [this](const DrawCall& call) {
-        const auto upload = uploads_.find(call.state.texture.get());
-        return upload != uploads_.end() &&
-               upload->second.revision == call.state.texture->Revision();
-    };
+    const auto isSent = [this](const DrawCall& call) { return IsSent(*call.state.texture); };
     return list.background == shown_.background && list.Calls() == shown_.Calls() &&
            list.Vertices() == shown_.Vertices() && list.Indices() == shown_.Indices() &&
-           std::ranges::all_of(list.Calls(), isUploaded);
+           std::ranges::all_of(list.Calls(), isSent);
+}
+
+bool GlRenderer::IsSent(const Texture& texture) const
+{
+    const auto upload = uploads_.find(&texture);
+    return upload != uploads_.end() && upload->second.revision == texture.Revision();
 }
 
 void GlRenderer::BindGeometry(const DrawList& list)

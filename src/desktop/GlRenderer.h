@@ -38,6 +38,8 @@ private:
         int revision = 0;
     };
 
+    /// Whether the graphics card holds the texture as it is now.
+    bool IsSent(const Texture& texture) const;
     void BindGeometry(const DrawList& list);
     void BindTexture(const DrawState& state);
     void SendPixels(const Texture& texture);

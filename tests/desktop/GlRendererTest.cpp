@@ -1,4 +1,5 @@
 #include "desktop/GlRenderer.h"
+#include "support/SampleContent.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int kSide = 64;
 constexpr std::size_t kRowBytes = 4 * kSide;
@@ -45,20 +48,24 @@ protected:
         }
     }
 
-    /// Draws the whole of `texture` over the whole picture.
-    QImage Show(const TexturePtr& texture)
+    /// Draws the whole of each texture over the whole picture, the last on top.
+    QImage Show(const std::vector<TexturePtr>& textures)
     {
         const auto corner = [](float x, float y) {
             return Vertex{
                 .position = Vec2(x, y) * kSide, .uv = {x, 1 - y}, .color = {255, 255, 255, 255}};
         };
         DrawList list;
-        list.AddQuad({texture, Rect(0, 0, kSide, kSide)},
-                     {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+        for (const TexturePtr& texture : textures) {
+            list.BeginShape();
+            list.AddQuad({texture, Rect(0, 0, kSide, kSide)},
+                         {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+        }
         list.Finish();
         renderer->Render(list, QSize(kSide, kSide));
         return picture->toImage();
     }
+    QImage Show(const TexturePtr& texture) { return Show(std::vector{texture}); }
 
     static void Paint(Texture& texture, int left, int top, int width, int height, QRgb colour)
     {
@@ -101,6 +108,26 @@ TEST_F(GlRendererTest, AWrittenTextureSendsOnlyTheRowsThatChangedSinceItWasDrawn
     Paint(*page, 0, 60, 1, 1, qRgb(0, 255, 0));
     EXPECT_EQ(Show(page).pixel(0, 60), qRgb(0, 255, 0));
     EXPECT_EQ(renderer->UploadedBytes(), kRowBytes * (2 * kSide + 12));
+}
+
+TEST_F(GlRendererTest, PicturesToDecodeAgainAllStartBeforeAnyIsSent)
+{
+    std::vector<std::size_t> sentAtReads;
+    const auto picture = [&] {
+        return std::make_shared<Texture>(1, 2, [&] {
+            sentAtReads.push_back(renderer->UploadedBytes());
+            return Result<std::string>(SampleContent::Png());
+        });
+    };
+    const std::vector<TexturePtr> pictures{picture(), picture()};
+    EXPECT_EQ(Show(pictures).pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_THAT(sentAtReads, ElementsAre(0, 0));
+
+    // As while a page covers the game: their pixels went with their copies on the graphics card.
+    renderer->FreeTexturesNotIn({});
+    const std::size_t sent = renderer->UploadedBytes();
+    EXPECT_EQ(Show(pictures).pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_THAT(sentAtReads, ElementsAre(0, 0, sent, sent));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,6 +32,10 @@ public:
 
     /// Decodes the bytes of a PNG or JPEG file.
     static Result<TexturePtr> Decode(std::string_view encoded);
+    /// A picture whose bytes decode on another thread from now on, so that even a large one costs
+    /// the frames nothing; only the header is read here. If the rest is damaged, the error is
+    /// logged when the pixels are needed, and the texture stays transparent.
+    static Result<TexturePtr> DecodeAside(std::string encoded);
     /// One white pixel, for plain colour.
     static const TexturePtr& White();
 
@@ -38,6 +43,11 @@ public:
     int Height() const { return height_; }
     Vec2 Size() const { return Vec2(width_, height_); }
     std::span<const std::uint8_t> Pixels() const;
+    /// Starts decoding the pixels on another thread if they are not in memory, so that several
+    /// pictures decode at once; Pixels waits for that.
+    void DecodeAhead() const;
+    /// Whether Pixels would give them without decoding, or without waiting for DecodeAhead.
+    bool IsDecoded() const;
     /// Frees the pixels of a picture that can decode them again, once the host holds its own copy;
     /// the next call of Pixels decodes them anew. A texture that was written to keeps its pixels.
     void ReleasePixels() const;
@@ -64,6 +74,7 @@ private:
     int revision_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
     std::function<Result<std::string>()> readEncoded_;
+    mutable std::future<Result<std::vector<std::uint8_t>>> decoding_;
     /// False once written to, or once the bytes turned out not to hold this picture.
     mutable bool canDecodeAgain_ = false;
     /// The rows written to since that revision.

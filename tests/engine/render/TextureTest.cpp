@@ -8,6 +8,8 @@
 #include <QImage>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace {
 
 using testing::Each;
@@ -95,6 +97,29 @@ TEST_F(TextureTest, ReleasedPixelsAreDecodedAgainButWrittenOnesAreKept)
     EXPECT_EQ(damaged.Pixels().size(), 4U);
     EXPECT_EQ(errors.size(), 1U) << "read once more";
     EXPECT_TRUE(TakeError("not 1 x 1"));
+}
+
+TEST_F(TextureTest, DecodingAsideKnowsTheSizeAtOnceAndTheBodyOnAnotherThread)
+{
+    const TexturePtr texture = *Texture::DecodeAside(SampleContent::Png());
+    EXPECT_EQ(texture->Size(), Vec2(1, 2));
+    for (int wait = 0; wait < 500 && !texture->IsDecoded(); ++wait) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(texture->IsDecoded()) << "without asking for the pixels";
+    EXPECT_THAT(texture->Pixels(), ElementsAre(255, 0, 0, 255, 0, 0, 128, 128));
+
+    // Once released, it is decoded ahead again, and a torn body shows only then.
+    texture->ReleasePixels();
+    EXPECT_FALSE(texture->IsDecoded());
+    texture->DecodeAhead();
+    EXPECT_THAT(texture->Pixels(), ElementsAre(255, 0, 0, 255, 0, 0, 128, 128));
+    const TexturePtr torn = *Texture::DecodeAside(SampleContent::Png().substr(0, 45));
+    EXPECT_THAT(torn->Pixels(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(TakeError("damaged picture"));
+
+    EXPECT_FALSE(Texture::DecodeAside("<html>"));
+    EXPECT_THAT(Texture::DecodeAside(OversizedPng()).Error(), testing::HasSubstr("too large"));
 }
 
 TEST_F(TextureTest, WritingABlockChangesThosePixelsAndTheRevision)
