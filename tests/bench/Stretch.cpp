@@ -201,7 +201,9 @@ void ReportFrames(benchmark::State& state, const FrameMeter& meter)
     state.counters["p99_ms"] = slowFrame * 1000;
     state.counters["p99_wall_ms"] = Percentile(meter.frameSeconds, 0.99) * 1000;
     state.counters["p99_most_ms"] = kFrameSeconds * kMostFrameShare * 1000;
-    state.counters["worst_ms"] = Percentile(meter.frameThreadSeconds, 1) * 1000;
+    const double worstFrame = Percentile(meter.frameThreadSeconds, 1);
+    state.counters["worst_ms"] = worstFrame * 1000;
+    state.counters["worst_most_ms"] = kFrameSeconds * 1000;
     state.counters["frames"] = static_cast<double>(meter.frameSeconds.size());
     state.counters["draw_calls"] = static_cast<double>(meter.mostDrawCalls);
     state.counters["draw_calls_most"] = static_cast<double>(kMostDrawCalls);
@@ -213,6 +215,10 @@ void ReportFrames(benchmark::State& state, const FrameMeter& meter)
     } else if (slowFrame > kFrameSeconds * kMostFrameShare) {
         Fail(state, fmt::format("its 99th-percentile frame takes {:.3f} ms, above {:.3f}",
                                 slowFrame * 1000, kFrameSeconds * kMostFrameShare * 1000));
+    } else if (worstFrame > kFrameSeconds) {
+        // One such frame is a hitch that a player sees: the screen misses its next picture.
+        Fail(state, fmt::format("its slowest frame takes {:.3f} ms, above {:.3f}",
+                                worstFrame * 1000, kFrameSeconds * 1000));
     } else if (meter.mostDrawCalls > kMostDrawCalls) {
         Fail(state, fmt::format("a frame took {} draw calls, above {}", meter.mostDrawCalls,
                                 kMostDrawCalls));

@@ -7,12 +7,14 @@
 #include "foundation/presentation/FrameOrder.h"
 #include "slot/RegisterSlot.h"
 #include "slot/VarothSlotController.h"
+#include "slot/stage/SlotJobControll.h"
 #include "slot/stage/SlotTalk.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
 #include "support/SoundLog.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -117,6 +119,23 @@ TEST_F(SlotSceneTest, AWinPlaysItsScriptsAndSoundAndPrizesAddUp)
     EXPECT_FALSE(sounds.Played("SE_SLOT_ATTACK")) << "the next stop cancels a pending order";
     RunFor(3.1s);
     EXPECT_FALSE(Find("enemy"));
+}
+
+TEST_F(SlotSceneTest, AnEnemysSheetDecodesOnAnotherThreadAfterTheFrameItAppearsIn)
+{
+    Open();
+    http.Once(kSpin).Reply(R"({"battle": {"stop0": {"enemy": {"job_mst_id": "009"}}}})");
+    Tap("PlayButton");
+    ASSERT_TRUE(RunUntil([&] { return bool(Find("enemy")); }));
+    const std::vector<SpritePtr>& frames = controller->m_jobEnemy->m_jobAnimation->frameOrder->Sol;
+    EXPECT_TRUE(frames.empty());
+    // At the pace of a screen, it is decoded by the time it comes.
+    for (int frame = 0; frame < 10 && frames.empty(); ++frame) {
+        std::this_thread::sleep_for(17ms);
+        Step();
+    }
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(frames.front()->texture->IsDecoded());
 }
 
 TEST_F(SlotSceneTest, TheTestBattleStandsInForASpinsOwnOnlyInDebugMode)

@@ -10,6 +10,10 @@ namespace {
 
 using Orvell::FileManager::FileManager;
 
+/// Time enough for a large picture to decode on another thread; a fixed one, so that every run
+/// shows it in the same frame.
+constexpr Seconds kDecodeTime = 0.1s;
+
 /// Joins like a file path: a part that begins with a slash replaces all before it.
 std::string JoinUrl(std::initializer_list<std::string_view> parts)
 {
@@ -38,10 +42,14 @@ std::string SavedPath(std::string_view path, std::string_view fileName)
     return file == folder ? std::string() : file;
 }
 
-TexturePtr ReadTexture(const std::string& fullPath)
+TexturePtr ReadTexture(const std::string& fullPath, bool decodesAside = false)
 {
-    const Result<std::string> bytes = FileManager::ReadBinary(fullPath);
-    return bytes ? Texture::Decode(*bytes).ValueOr(nullptr) : nullptr;
+    Result<std::string> bytes = FileManager::ReadBinary(fullPath);
+    if (!bytes) {
+        return nullptr;
+    }
+    return (decodesAside ? Texture::DecodeAside(std::move(*bytes)) : Texture::Decode(*bytes))
+        .ValueOr(nullptr);
 }
 
 } // namespace
@@ -77,7 +85,10 @@ Routine TextureLoader::LoadTexture(std::string host, std::string path, std::stri
     if (savePath.empty()) {
         Log::Error("refused the picture {}: it is no file of {}", fileName, path);
         onLoad(InvisibleSmallTexture());
-    } else if (const TexturePtr saved = ReadTexture(savePath)) {
+    } else if (const TexturePtr saved = ReadTexture(savePath, decodesAside)) {
+        if (decodesAside) {
+            co_await WaitReal(kDecodeTime);
+        }
         onLoad(Remember(url, saved));
     } else {
         co_await Download(url, savePath, std::move(onLoad), std::move(onError));

@@ -44,6 +44,11 @@ public:
     /// A picture among the built-in files; none if it is missing or damaged.
     static TexturePtr LoadTexturePackagedAsset(std::string_view path);
 
+    /// Whether LoadTexture decodes a picture from the files folder on another thread and calls the
+    /// handler a tenth of a second later, when that is done, so that even a large one costs no
+    /// frame.
+    bool decodesAside = false;
+
     /// Empties the cache. Whoever shows one of its textures keeps it.
     void Clear() { cachedTextureList.Clear(); }
 

@@ -29,6 +29,8 @@ void JobAnimationBase::Initialize(const std::string& jobId)
     }
     if (!textureLoader) {
         textureLoader = SingleCampaign::TextureLoader::Create("job_texture", kCachedSheets);
+        // A character shows up in the frame that the spin's answer arrives in, already a busy one.
+        textureLoader->decodesAside = true;
     }
     // On the loader, because a character is hidden and shown again as it appears.
     textureLoader->Start(textureLoader->LoadTexture(

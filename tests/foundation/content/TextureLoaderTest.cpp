@@ -5,6 +5,8 @@
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
 
+#include <thread>
+
 namespace {
 
 using Orvell::FileManager::FileManager;
@@ -66,6 +68,28 @@ TEST_F(TextureLoaderTest, ADownloadReplacesADamagedCopyAndIsUsedFromThenOn)
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->texture, reread);
     EXPECT_EQ(http.Count(), 1);
+}
+
+TEST_F(TextureLoaderTest, ASavedPictureDecodedAsideComesLaterWithItsPixelsAtHand)
+{
+    ASSERT_TRUE(Files::Write(saved, SampleContent::Png()));
+    loader.decodesAside = true;
+    TexturePtr texture;
+    loader.Start(loader.LoadTexture(kHost, "job", "a.png",
+                                    [&](TexturePtr loaded) { texture = std::move(loaded); }));
+    EXPECT_FALSE(texture) << "not in the frame that asked for it";
+    RunFor(0.05s);
+    EXPECT_FALSE(texture);
+    // At the pace of a screen, it is decoded by the time it comes.
+    for (int frame = 0; frame < 10 && !texture; ++frame) {
+        std::this_thread::sleep_for(17ms);
+        Step();
+    }
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->IsDecoded());
+    EXPECT_EQ(texture->Pixels()[0], 255);
+    EXPECT_EQ(FromFile("a.png"), texture) << "remembered";
+    EXPECT_EQ(http.Count(), 0);
 }
 
 TEST_F(TextureLoaderTest, WhatIsNoPictureGivesThePlaceholderAndIsNotSaved)
