@@ -20,12 +20,19 @@ Builder BuildLine(Builder panel, std::string caption, const Place& place)
     return line;
 }
 
+/// The value, its change and the change's badge, which is large enough to read on a small
+/// screen.
 InfoPanel::Strength BuildStrength(Builder panel, std::string caption, double x)
 {
-    const Builder line = BuildLine(panel, std::move(caption), TopLeft(104, 34).Moved(x, -94));
-    return {.value = line["Text"],
-            .percent = line.Label("Percent", Right(58, 30).Moved(60, 0), "", Theme::Small),
-            .icon = line.Icon("Icon", Right(28, 28).Moved(88, 0))};
+    constexpr double kBadgeSide = 44;
+    constexpr double kPercentWidth = 54;
+    const Builder line = panel.Child(caption, TopLeft(196, 34).Moved(x, -94));
+    line.Label("Caption", Left(28), std::move(caption), Theme::Caption.Sized(20));
+    return {.value = line.Label(
+                "Text", Fill({.left = 28, .right = kBadgeSide + kPercentWidth + 10}), "", kValue),
+            .percent = line.Label("Percent", Right(kPercentWidth, 30).Moved(-kBadgeSide - 2, 0), "",
+                                  Theme::Small),
+            .icon = line.Icon("Icon", Right(kBadgeSide, kBadgeSide))};
 }
 
 } // namespace
@@ -43,6 +50,8 @@ void BuildInfoArea(const ScreenWiring& screen)
 void BuildInfoPanel(Builder root)
 {
     root.Placed(TopLeft(484, 140));
+    // The plate alone lets the battle show through, and its numbers with it.
+    root.Image("Ground", Fill(2), Theme::Rounded.Tinted(Theme::Ink));
     root.Image("Back", Fill(), Theme::Plate);
     auto& panel = root.Add<InfoPanel>();
     panel.JobImage = root.Icon("Job", BottomLeft(170, 170).Moved(-34, -6));
@@ -58,7 +67,7 @@ void BuildInfoPanel(Builder root)
     panel.SpContainer = sp;
     panel.SpText = sp["Text"];
     panel.CpuLabelContainer = root.Label("CPU", spPlace, "CPU", kValue.Colored(Theme::Sky));
-    panel.attack = BuildStrength(root, "攻", 92);
+    panel.attack = BuildStrength(root, "攻", 86);
     panel.defence = BuildStrength(root, "防", 284);
 }
 
