@@ -16,6 +16,8 @@ namespace SingleCampaign {
 namespace {
 
 constexpr Place kBannerPlace = Centered(600, 190).Moved(0, 170);
+/// High in the sky between the sides, where no figure stands while the members enter.
+constexpr Place kCountPlace = Centered(170, 170).Moved(40, 350);
 constexpr int kDropOrder = 50;
 constexpr int kFirstBoss = 200101001;
 constexpr int kBossCount = 5;
@@ -44,8 +46,7 @@ void BuildQuestStart(Builder overlay)
 {
     constexpr std::array kCounts{"一", "二", "三", "四", "五"};
     for (std::size_t index = 0; index < kCounts.size(); ++index) {
-        const Builder count = overlay.Image(fmt::format("Count{}", index + 1),
-                                            Centered(190, 190).Moved(0, kBannerPlace.offset.y),
+        const Builder count = overlay.Image(fmt::format("Count{}", index + 1), kCountPlace,
                                             Theme::Disc.Tinted(Theme::Ink.WithAlpha(0.8)));
         count.Faded(0).Image("Ring", Fill(), Theme::Ring.Tinted(Theme::Gold));
         count.Label("Text", Fill(20), kCounts[index], Theme::Banner);

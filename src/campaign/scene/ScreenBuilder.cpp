@@ -30,10 +30,11 @@ namespace {
 
 ComboDisplay& BuildCombo(Builder field)
 {
-    // One row above the tallest boss and between the menu's two places. It lies behind the
-    // figures' balloons and the joint attack's backdrop.
+    // One row above the tallest boss and between the menu's two places, so its right end keeps
+    // clear of the menu button. It lies behind the figures' balloons and the joint attack's
+    // backdrop.
     constexpr int kOverScenery = 40;
-    const Builder root = field.Child("ComboEffect", Top(472, 48).Inset(2))
+    const Builder root = field.Child("ComboEffect", Top(472, 48).Inset(2).Moved(-24, 0))
                              .Sorted(SortingLayer::Background, kOverScenery)
                              .Hidden();
     auto& display = root.With<Animator>("Campaign/Clips/Hud").Add<ComboDisplay>();
