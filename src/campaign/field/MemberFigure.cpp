@@ -14,6 +14,11 @@ namespace SingleCampaign {
 namespace {
 
 constexpr std::array<int, MemberFigure::kSlotCount> kOrderOfSlot{30, 20, 40, 10, 50};
+/// The corner of each slot's balloon from the feet, in canvas units. The balloons in the left
+/// file rise above the names of the right one, and the lowest opens beside its soldier, under the
+/// names of the middle one.
+constexpr std::array<Vec2, MemberFigure::kSlotCount> kBalloonOfSlot{
+    {{84, 83}, {54, 96}, {94, 96}, {54, 83}, {98, 26}}};
 constexpr Seconds kRunTime = 0.5s;
 constexpr Seconds kReturnTime = 0.8s;
 constexpr Seconds kFrontTime = 2s;
@@ -29,15 +34,24 @@ void MemberFigure::SortIntoSlot(int slot)
 {
     if (slot < kSlotCount) {
         runner->Get<SortingGroup>()->order = kOrderOfSlot[slot];
+        if (balloon) {
+            balloon->SetPosition(kHome + kBalloonOfSlot[slot] / kScale);
+        }
     }
 }
 
 void MemberFigure::BringToFront()
 {
-    runner->Get<SortingGroup>()->layer = SortingLayer::Effects;
+    const auto lift = [this](SortingLayer layer) {
+        for (const Ref<Object>& part : {runner, information}) {
+            if (part) {
+                part->Get<SortingGroup>()->layer = layer;
+            }
+        }
+    };
+    lift(SortingLayer::Effects);
     goingBack.Cancel();
-    goingBack =
-        After(kFrontTime, [this] { runner->Get<SortingGroup>()->layer = SortingLayer::Default; });
+    goingBack = After(kFrontTime, [lift] { lift(SortingLayer::Default); });
 }
 
 void MemberFigure::RunTo(Vec2 worldPosition)

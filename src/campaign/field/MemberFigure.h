@@ -23,9 +23,11 @@ public:
     static constexpr GaugeColors kFilledPower{Color::Bytes(217, 0, 0), Color::Bytes(255, 0, 0)};
     static constexpr GaugeColors kBuffedPower{Color::Bytes(255, 72, 0), Color::Bytes(255, 126, 0)};
 
-    /// Lower slots on the screen draw over higher ones.
+    /// Lower slots on the screen draw over higher ones, and each slot's balloon opens where it
+    /// covers no neighbour's name or bars.
     void SortIntoSlot(int slot);
-    /// Draws the soldier over the enemies for the time of an attack.
+    /// Draws the soldier over the enemies for the time of an attack, and his name and bars over
+    /// him as he runs past them.
     void BringToFront();
     void RunTo(Vec2 worldPosition);
     void BackToDefaultPosition();
@@ -46,6 +48,10 @@ public:
 
     /// The child "Job", which runs.
     Ref<Object> runner;
+    /// The name, bars and marks, which stay in place.
+    Ref<Object> information;
+    /// The speech balloon that his messages are shown in, if he has one.
+    Ref<Object> balloon;
     /// On the soldier's sprite.
     Ref<PlayerLoad> sheet;
     Ref<Image> powerBar;

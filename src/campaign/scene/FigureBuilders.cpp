@@ -124,7 +124,8 @@ void BuildMemberGauges(Builder ui, MemberFigure& figure)
     figure.ColorPower(0);
 
     figure.roleIcon = ui.Image("TypeIcon", Centered(26, 26).Moved(-53, -36));
-    figure.cpuLabel = ui.Label("CpuLabel", Centered(46, 22).Moved(-44, 8), "CPU",
+    // Beside the feet rather than over them, clear of the names around.
+    figure.cpuLabel = ui.Label("CpuLabel", Centered(46, 22).Moved(56, 6), "CPU",
                                Theme::Small.Sized(18).Colored(Theme::Sky))
                           .Hidden();
     figure.joinText =
@@ -166,6 +167,7 @@ MemberFigure& BuildMemberFigure(Builder root)
 
     const Builder ui = root.WorldCanvas("UI", {}, MemberFigure::kHome)
                            .Sorted(SortingLayer::Default, kInformationOrder);
+    figure.information = ui;
     BuildMemberGauges(ui, figure);
     BuildMarks(ui, figure, kSoldierSize, "cursor_friend",
                {1, 2, 3, 4, 5, 6, 7, 20, 21, 30, 31, kGaugeSpeedUp});

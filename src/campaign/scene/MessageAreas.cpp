@@ -1,3 +1,4 @@
+#include "campaign/field/MemberFigure.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/scene/HudKit.h"
 #include "campaign/scene/ScreenBuilder.h"
@@ -147,23 +148,38 @@ void BuildChatBalloon(Builder figure)
 {
     constexpr Vec2 kBesideHead{0.28, -0.17};
     constexpr int kOverEffects = 900;
+    constexpr Place kFrame = BottomLeft(0, 0).Moved(-14, 14);
+    constexpr Place kTail = BottomLeft(28, 22).Moved(12, -17);
+    constexpr double kStampSide = 96;
+    constexpr double kStampMargin = 6;
+    // A stamp stands a little lower than words, nearer its sender's head.
+    constexpr Vec2 kStampFrame{-14, -4};
     const Builder balloon =
         figure.WorldCanvas(std::string(ChatViewManager::kBalloonTemplate), {}, kBesideHead)
             .Sorted(SortingLayer::Effects, kOverEffects)
             .Hidden();
     figure.Child(std::string(ChatViewManager::kBalloonContainer));
+    if (const Ref<MemberFigure> member = figure.GetObject().Get<MemberFigure>()) {
+        member->balloon = balloon;
+    }
 
     const Builder message = Popping(balloon.Child("MessageCanvas", BottomLeft(0, 0)));
-    const Builder frame = message.Image("Frame", BottomLeft(0, 0).Moved(-14, 14), Theme::Balloon);
-    frame.Image("Tail", BottomLeft(28, 22).Moved(12, -17), "Campaign/Tail");
+    const Builder frame = message.Image("Frame", kFrame, Theme::Balloon);
+    frame.Image("Tail", kTail, "Campaign/Tail");
     auto& fitting = message.Add<ChatBalloon>();
     fitting.Balloon = frame;
     fitting.TargetText =
         message.Label("MessageLabel", BottomLeft(260, 100).Moved(-5, 34), "",
                       Theme::InkText.Sized(21).Unfitted().Aligned(Align::BottomLeft));
 
-    Popping(balloon.Child("StampCanvas", BottomLeft(0, 0)))
-        .Icon("StampImage", BottomLeft(128, 128));
+    // A stamp is said in a balloon of its own, so that it points at its sender.
+    const Builder stamp = Popping(balloon.Child("StampCanvas", BottomLeft(0, 0)));
+    const double side = kStampSide + 2 * kStampMargin;
+    stamp.Image("Frame", BottomLeft(side, side).Moved(kStampFrame.x, kStampFrame.y), Theme::Balloon)
+        .Image("Tail", kTail, "Campaign/Tail");
+    stamp.Icon("StampImage",
+               BottomLeft(kStampSide, kStampSide)
+                   .Moved(kStampFrame.x + kStampMargin, kStampFrame.y + kStampMargin));
 }
 
 } // namespace SingleCampaign

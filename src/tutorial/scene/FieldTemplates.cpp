@@ -44,9 +44,12 @@ void BuildUnit(Builder root)
     SingleCampaign::BuildChatBalloon(root);
     unit.balloon = root;
     unit.balloon->TargetText->format.rich = true;
-    // The battle shows copies of the balloon; here its message is shown where it stands.
+    // The battle shows copies of the balloon; here its message is shown where it stands, and
+    // never a stamp.
     unit.balloon->SetActive(false);
-    unit.balloon->GetObject().Parent()->SetActive(true);
+    Object& balloon = *unit.balloon->GetObject().Parent();
+    balloon.SetActive(true);
+    Builder(balloon)["StampCanvas"].Hidden();
 }
 
 void BuildFootSoldier(Builder root)

@@ -8,6 +8,7 @@
 #include "campaign/room/EventTimer.h"
 #include "campaign/status/AbnormalStatusManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Groups.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
@@ -240,6 +241,21 @@ TEST_F(BattlefieldTest, ASoldierGoesToTheAimPointOfTheEnemyHeIsGiven)
     member.gotoEnemy();
     const Vec2 sight = enemy->GetObject().FindChild("TargetSight")->WorldPosition();
     EXPECT_LT((member.figure->runner->WorldPosition() - sight).Length(), 1e-4);
+}
+
+TEST_F(BattlefieldTest, ASoldierInFrontOfTheEnemiesStillRunsBehindHisOwnName)
+{
+    EnterAndSettle({EnemyRecord(11)});
+    MemberFigure& figure = *ViewManager::FindMember("member2")->figure;
+    const auto& runner = *figure.runner->Get<SortingGroup>();
+    const auto& information = *figure.information->Get<SortingGroup>();
+    figure.BringToFront();
+    EXPECT_EQ(runner.layer, SortingLayer::Effects);
+    EXPECT_EQ(information.layer, SortingLayer::Effects);
+    EXPECT_GT(information.order, runner.order);
+    RunFor(2.1s);
+    EXPECT_EQ(runner.layer, SortingLayer::Default);
+    EXPECT_EQ(information.layer, SortingLayer::Default);
 }
 
 TEST_F(BattlefieldTest, DamageIsColouredByTheAttributes)

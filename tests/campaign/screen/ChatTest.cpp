@@ -1,4 +1,5 @@
 #include "campaign/CampaignTest.h"
+#include "campaign/screen/ChatViewManager.h"
 #include "campaign/screen/StampManager.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/data/Text.h"
@@ -60,6 +61,43 @@ TEST_F(ChatTest, AMemberShowsOnlyTheLatestBalloonForThreeSeconds)
     EXPECT_EQ(Ui::TextOf("MessageLabel"), "second");
     RunFor(1.2s);
     EXPECT_FALSE(Find("MessageLabel"));
+}
+
+Rect WorldRectOf(const Object& object)
+{
+    return object.LocalToWorld().Bounds(object.LocalRect());
+}
+
+TEST_F(ChatTest, NoBalloonCoversAnotherMembersNameOrBars)
+{
+    constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
+    Enter();
+    // The longest message that a balloon holds, in two lines, and a stamp.
+    for (const std::string message : {"いくぞ皆の者かかれ続けて攻めよ今だ行け", "nice"}) {
+        for (int id = 1; id <= 5; ++id) {
+            Say(id, message);
+        }
+        Step();
+        for (int id = 1; id <= 5; ++id) {
+            const Ref<Object> balloon =
+                Find(Uuid(id))->FindChild(ChatViewManager::kBalloonContainer)->ChildAt(0);
+            ASSERT_TRUE(balloon);
+            const Ref<Object> frame = balloon->FindChild("MessageCanvas")->IsActive()
+                                          ? balloon->FindChild("MessageCanvas/Frame")
+                                          : balloon->FindChild("StampCanvas/Frame");
+            const Rect said = WorldRectOf(*frame);
+            for (int other = 1; other <= 5; ++other) {
+                // Any member may be driven by the computer, so every CPU mark counts.
+                for (const char* part : kParts) {
+                    const Ref<Object> label = Find(Uuid(other))->FindChild(part);
+                    if (other != id) {
+                        EXPECT_TRUE(said.Intersection(WorldRectOf(*label)).Empty())
+                            << message << ": member " << id << " over " << part << " of " << other;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ChatTest, TheLogKeepsTheNewestTwenty)
