@@ -1,5 +1,6 @@
 'use strict';
-// The campaign's chat stamps: a general's face over a short cry.
+// The campaign's chat stamps: a general's face in a medallion, and a short cry beneath it that is
+// no wider than the medallion.
 
 const {
   PRINT_FONT, palette, svg, place, marked, line, text, circle, rays, portrait, generalOf,
@@ -18,19 +19,22 @@ const STAMPS = {
   banzai: ['ばんざい', 8, 'laugh', pine],
 };
 
+const MEDALLION = { x: 64, y: 51, radius: 50 };
+const CAPTION = { y: 114, size: 26 };
+
 const stamp = ([words, general, mood, color]) =>
   svg(
     128,
     128,
-    marked(circle(64, 60, 56), tint(color, 0.25), [
-      place({ x: 64, y: 60 }, rays(12, 70, white, 0.3)),
-      place({ x: 64, y: 60, scale: 0.52 }, portrait({ ...generalOf(general), mood })),
+    marked(circle(MEDALLION.x, MEDALLION.y, MEDALLION.radius), tint(color, 0.25), [
+      place(MEDALLION, rays(12, 62, white, 0.3)),
+      place({ ...MEDALLION, scale: 0.46 }, portrait({ ...generalOf(general), mood })),
     ]),
-    line(circle(64, 60, 53), white, 3),
+    line(circle(MEDALLION.x, MEDALLION.y, MEDALLION.radius - 3), white, 3),
     text(words, {
       x: 64,
-      y: 108,
-      size: Math.min(30, 122 / words.length),
+      y: CAPTION.y,
+      size: Math.min(CAPTION.size, (2 * MEDALLION.radius) / words.length),
       fill: white,
       edge: ink,
       font: PRINT_FONT,
