@@ -14,6 +14,8 @@ constexpr std::array kAttributeColors{Theme::Flame, Theme::Sky, Theme::Leaf};
 constexpr Color kLight = Color::Hex(0xfff6dc);
 /// The whole screen, seen from the field's area.
 constexpr Place kWholeScreen = Fill({.top = -kHeaderHeight, .bottom = -kCommandAreaHeight});
+/// How far a banner across the top of the field keeps to the left of the battle's menu button.
+constexpr double kMenuClearance = 44;
 
 /// Fades the command area away while its object is shown: the members line up beneath it.
 class ClearsCommandArea : public Component {
@@ -86,7 +88,8 @@ JoinCutinView BuildJoinCutin(Builder layer, int slot)
         layer.Child(fmt::format("VarothAttackStartGeneralCutinAnim{:02}_A", slot + 1),
                     Top(122, 514).Moved((slot - 2) * 126, 0));
     JoinCutinView cutin{.root = root, .spirit = root.Image("Banner", Fill())};
-    const Builder soldier = root.Child("Canvas", Bottom(230, 230).Moved(0, -92));
+    // He stands at the foot of his banner, under its battle cry.
+    const Builder soldier = root.Child("Canvas", Bottom(190, 190).Moved(0, -116));
     soldier.Image("Glow", Centered(200, 200), Theme::Glow.Tinted(Theme::PaleGold)).Additive();
     cutin.frames = {soldier.Icon("job", Fill()), soldier.Icon("job2", Fill()).Hidden()};
     const Builder marks = root.Child("Marks", Centered(64, 64).Moved(0, -34));
@@ -102,7 +105,7 @@ void BuildJoinIn(Builder field, JointLayers& layers)
     const Builder layer = field.Child("JoinIn", Fill()).Masked().Hidden();
     layers.joinInContainer = layer;
     const Builder back = layer.Child("JoinInBackground", Fill());
-    back.Panel("Veil", Fill(), Theme::Ink.WithAlpha(0.85));
+    back.Panel("Veil", Fill(), Theme::Ink);
     back.Image("Rays", Centered(1000, 1000), Theme::Rays.Tinted(Theme::Vermilion)).With<Spin>(-10);
     Playing(back, "JoinBackground");
     for (int slot = 0; JoinCutinView & cutin : layers.joinedMembers) {
@@ -173,7 +176,9 @@ void BuildCardCutin(Builder field, JointLayers& layers)
     Playing(cutin, "VarothAttackGeneralAttackCutinEffect");
 
     const Builder description = field.Child("CardDescription", Fill()).Hidden();
-    const Builder plate = description.Image("Plate", Top(480, 104).Inset(14), Theme::Plate);
+    // Left of the middle, clear of the menu button in the field's upper right corner.
+    const Builder plate =
+        description.Image("Plate", Top(480, 104).Inset(14).Moved(-kMenuClearance, 0), Theme::Plate);
     layers.cardAwakingIcon = plate.Icon("Icon", Left(72, 72).Inset(14));
     layers.cardAwakingNameText =
         plate.Label("Name", TopLeft(368, 50).Inset(98, 8), "", Theme::Figure.Aligned(Align::Left));
@@ -220,8 +225,9 @@ JointGaugeView BuildJointGauge(Builder commandArea)
         wrapper.Button("SA_btn_bg", button, "協撃", Theme::RedButton.Captioned(caption)).Faded(0);
     view.joinCancelButton = wrapper.Button("SA_cancel", button, "やめる").Hidden();
 
-    const Builder tray =
-        wrapper.Panel("CardIcons", kSkillRow.Pivoted(Align::Center), Theme::RedLacquer).Faded(0);
+    // The lacquer is its own object, so that the skills never show through while the cards blink.
+    wrapper.Panel("CardTray", kSkillRow.Pivoted(Align::Center), Theme::RedLacquer).Faded(0);
+    const Builder tray = wrapper.Child("CardIcons", kSkillRow.Pivoted(Align::Center)).Faded(0);
     tray.Label("Hint", Centered(170, 110), "武将を選べ\n<size=20>長押しで詳細</size>",
                Theme::Caption.Sized(30).Rich());
     view.cards = {BuildCardButton(tray, "SA_busyou_A_root", -184),

@@ -3,10 +3,10 @@
 
 const {
   PRINT_FONT, palette, effects, scenery, svg, group, place, times, shape, flat, line, graded, text,
-  box, circle, polygon, stroke, waves, seeded,
+  box, circle, polygon, stroke, seeded,
 } = require('../../../lib');
 
-const { ink, indigo, gold, white, steel, spark, plum, attributes, shade, tint, mix } = palette;
+const { ink, indigo, gold, white, steel, spark, plum, attributes, shade, tint } = palette;
 
 const centred = (size, ...drawings) => svg(size, size, place({ x: size / 2, y: size / 2 }, drawings));
 const sharp = (name, picture) => ({ name, svg: picture, density: 2 });
@@ -40,7 +40,11 @@ const diamond = () =>
     flat(polygon([[0, -12], [10, 0], [0, 12]]), ink, 0.18),
   );
 
-/** A night of storm clouds and waves, behind the members who attack together. */
+/**
+ * A night of storm clouds behind the members who attack together. It fills the whole screen, and
+ * the members' column reaches into its lower part, where the commands were: the sky goes on there,
+ * so that nothing looks like an emptied panel.
+ */
 const backdrop = () =>
   svg(
     640,
@@ -49,7 +53,9 @@ const backdrop = () =>
     [[90, 190], [540, 150], [330, 260]].map(([x, y]) =>
       place({ x, y, scale: 1.3, opacity: 0.25 }, scenery.cloudCurl()),
     ),
-    waves(box(0, 720, 640, 416), shade(indigo, 0.45), mix(indigo, gold, 0.25), 40),
+    [[150, 820, 0.2], [500, 930, 0.16], [260, 1060, 0.14]].map(([x, y, opacity]) =>
+      place({ x, y, scale: 1.6, opacity }, scenery.cloudCurl()),
+    ),
   );
 
 function speedLines() {
