@@ -1,6 +1,7 @@
 #include "campaign/RegisterCampaign.h"
 #include "campaign/field/EnemyFigure.h"
 #include "campaign/field/MemberFigure.h"
+#include "campaign/screen/ChatBalloon.h"
 #include "engine/core/Services.h"
 #include "engine/render/Groups.h"
 #include "foundation/content/FileManager.h"
@@ -161,6 +162,42 @@ TEST_F(TutorialSceneTest, TheJointAttacksControlsReachTheirOwnSteps)
         EXPECT_TRUE(sounds.Played(cue)) << cue;
     }
     RunFor(0.5s);
+}
+
+Rect WorldRectOf(const Object& object)
+{
+    return object.LocalToWorld().Bounds(object.LocalRect());
+}
+
+TEST_F(TutorialSceneTest, BalloonsLeaveTheTalkAndTheNamesClear)
+{
+    Open();
+    PlayTo(20);
+    Step(2);
+    const Object& gasp = *manager->Player().balloon->Balloon;
+    ASSERT_TRUE(gasp.IsShown());
+    const Rect talk = WorldRectOf(*Find("Talk/waku"));
+    EXPECT_TRUE(WorldRectOf(gasp).Intersection(talk).Empty())
+        << WorldRectOf(gasp).y << " " << WorldRectOf(gasp).height << " / " << talk.y;
+
+    PlayTo(22);
+    RunFor(1.2s);
+    for (const Ref<NewDirivuvTutorialUnitCtr>& unit : manager->allyUnit) {
+        const Object& greeting = *unit->balloon->Balloon;
+        ASSERT_TRUE(greeting.IsShown());
+        EXPECT_FALSE(greeting.Parent()->Parent()->FindChild("StampCanvas")->IsShown());
+        for (const Ref<NewDirivuvTutorialUnitCtr>& other : manager->allyUnit) {
+            for (const char* part :
+                 {"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"}) {
+                const Ref<Object> label = other->GetObject().FindChild(part);
+                if (other != unit && label->IsShown()) {
+                    EXPECT_TRUE(WorldRectOf(greeting).Intersection(WorldRectOf(*label)).Empty())
+                        << unit->GetObject().Parent()->Name() << " over " << part << " of "
+                        << other->GetObject().Parent()->Name();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TutorialSceneTest, EndsAtTheDefaultPageWithoutParametersOrAFrameTable)

@@ -16,9 +16,11 @@ using SingleCampaign::Pulsing;
 constexpr int kGuidanceOrder = Spotlight::kFrontOrder + 10;
 constexpr char kClips[] = "Tutorial/Clips/Guidance";
 
-/// The talk keeps to the top right, clear of the allies, who stand down the left of the field.
-constexpr Vec2 kTalkSize{328, 300};
-constexpr Vec2 kNavigatorSize{128, 152};
+/// The talk keeps to the top right, clear of the allies, who stand down the left of the field,
+/// and above the balloon over the player's head. The navigator stands behind its frame.
+constexpr Vec2 kTalkSize{328, 224};
+constexpr Vec2 kNavigatorSize{112, 133};
+constexpr double kFrameHeight = 120;
 
 TalkBox& BuildTalkBox(Builder parent)
 {
@@ -29,19 +31,20 @@ TalkBox& BuildTalkBox(Builder parent)
             .Hidden();
     auto& box = root.Add<TalkBox>();
 
-    const Builder frame =
-        root.Image("waku", Bottom(kTalkSize.x, kTalkSize.y - kNavigatorSize.y), Theme::Card);
-    box.animator_textWindow = frame.Add<Animator>(kClips);
-    box.txtSerifu = frame.Label("Serifu", Fill({.left = 16, .right = 14, .top = 14, .bottom = 22}),
-                                "", Theme::InkText.Sized(24).Rich().Aligned(Align::Left));
-    Pulsing(frame.Icon("Next", BottomRight(24, 24).Inset(12, 8),
-                       Theme::Icon::Down.Tinted(Theme::Vermilion)));
-
     const Builder navigator =
         root.Icon("Navigator", TopRight(kNavigatorSize.x, kNavigatorSize.y).Inset(8, 0));
     box.imgSorne = navigator;
     box.animator_sorne = navigator.Add<Animator>(kClips);
-    navigator.Badge("Name", Bottom(92, 34).Inset(2), "小鈴");
+
+    const Builder frame = root.Image("waku", Bottom(kTalkSize.x, kFrameHeight), Theme::Card);
+    box.animator_textWindow = frame.Add<Animator>(kClips);
+    box.txtSerifu = frame.Label("Serifu", Fill({.left = 16, .right = 14, .top = 12, .bottom = 18}),
+                                "", Theme::InkText.Sized(24).Rich().Aligned(Align::Left));
+    Pulsing(frame.Icon("Next", BottomRight(24, 24).Inset(12, 6),
+                       Theme::Icon::Down.Tinted(Theme::Vermilion)));
+    // A tab on the frame's upper edge, beside the navigator.
+    frame.Badge("Name", TopRight(92, 34).Moved(-kNavigatorSize.x - 14, 17), "小鈴");
+
     const Place besideHead = TopLeft(48, 48).Inset(0, 12);
     box.sorneParts = {
         {Feeling::Sweat, Pulsing(navigator.Icon("Sweat", besideHead, "Tutorial/sweat"))},
@@ -52,15 +55,23 @@ TalkBox& BuildTalkBox(Builder parent)
     return box;
 }
 
-/// A frame of that size around the marker's point, under a bobbing arrow.
-Builder BuildMarker(Builder parent, std::string name, const Place& around, std::string word)
+enum class Side { Above, Below };
+
+/// A frame of that size around the marker's point, under a bobbing arrow, or over one that
+/// points up where something else lies above it.
+Builder BuildMarker(Builder parent, std::string name, const Place& around, std::string word,
+                    Side side = Side::Above)
 {
     const Builder marker = parent.Child(std::move(name)).Hidden();
     const Builder frame = marker.Child("Frame", around);
     Pulsing(frame.Image("Line", Fill(), "Tutorial/highlight"));
-    const Builder arrow = frame.Image("Arrow", Top(112, 96).Moved(0, 96), "Tutorial/arrow")
-                              .With<Animator>(kClips, "Bob");
-    arrow.Label("Text", Top(96, 40).Inset(8), std::move(word), Theme::Text);
+    const bool below = side == Side::Below;
+    const Builder pointer =
+        frame.Child("Pointer", below ? Bottom(112, 96).Moved(0, -96) : Top(112, 96).Moved(0, 96))
+            .With<Animator>(kClips, below ? "BobBelow" : "Bob");
+    pointer.Image("Arrow", Fill(), "Tutorial/arrow").Scaled({1.0, below ? -1.0 : 1.0});
+    pointer.Label("Text", (below ? Bottom(96, 40) : Top(96, 40)).Inset(8), std::move(word),
+                  Theme::Text);
     return marker;
 }
 
@@ -106,7 +117,8 @@ Spotlight& BuildSpotlight(Builder parent, Builder commands, NewDirivuvTutorialTa
     const Builder card = joint["CardIcons/SA_busyou_B_root"];
     spotlight.targets[Focus::General] = {
         card,
-        BuildMarker(parent, "GeneralMarker", Centered(168, 168), "タップ"),
+        // From below, as the buttons of the gauge lie above the cards.
+        BuildMarker(parent, "GeneralMarker", Centered(168, 168), "タップ", Side::Below),
         button("bt_focus5", Centered(160, 160)),
         {card}};
     return spotlight;
