@@ -19,7 +19,7 @@ constexpr Vec2 kRowChangeLift{0, 100};
 
 /// The own side's boxes, with the player in the front line and in the rear.
 constexpr std::array<Vec2, 5> kVanguardBoxes{
-    {{260, -70}, {220, -197}, {200, 37}, {120, -125}, {110, -35}}};
+    {{260, -70}, {220, -186}, {200, 37}, {120, -125}, {110, -17}}};
 constexpr std::array<Vec2, 5> kRearBoxes{
     {{300, -55}, {260, -140}, {276, 47}, {135, -200}, {135, 90}}};
 
