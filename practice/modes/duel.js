@@ -66,9 +66,12 @@ class Duel {
     return this.isWon !== undefined && this.#untold.length === 0 && this.#clock.now() >= this.#quietAt;
   }
 
-  /** `play` answers `{done}`, the action, or `{error}`. */
+  /**
+   * `play` answers `{done}`, the action, or `{error}`. The game keeps its commands until the end
+   * is told, after the last blow has played: one that comes later changes nothing, unrefused.
+   */
   command(play) {
-    if (this.isWon !== undefined) return { error: '勝負はつきました。' };
+    if (this.isWon !== undefined) return { error: '' };
     if (this.me.hp === 0) return { error: '兵力が尽きています。\n仲間に託しましょう。' };
     const { done, error = '' } = play();
     if (done) this.#untold.push(done);

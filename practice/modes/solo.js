@@ -127,9 +127,12 @@ class Hunt {
     return this.monsters.filter((monster) => monster.hp > 0).reverse();
   }
 
-  /** `give` may answer an error. */
+  /**
+   * `give` may answer an error. The game keeps its commands until the end is told, after the last
+   * blow has played, so one that comes later changes nothing and is not refused.
+   */
   command(give) {
-    if (this.isWon !== undefined) return { error: '勝負はつきました。' };
+    if (this.isWon !== undefined) return { error: '' };
     if (this.me.hp === 0) return { error: '先にHPを回復してください。' };
     return { error: give() ?? '' };
   }

@@ -6,9 +6,13 @@ const { playtest } = require('./support');
 
 const LONG = { timeout: 120000 };
 
-/** Taps through the victory banner, if there is one, and answers the result page's text. */
+/**
+ * Taps through the victory banner, if there is one, and answers the result page's text. Meanwhile
+ * the battle may show no refusal of the server.
+ */
 async function awaitResult(game, page) {
   const hasLeft = async () => {
+    await game.assertNoRefusal();
     await game.tryTap('QuestWin');
     return (await game.scene()) === 'Webview';
   };

@@ -17,6 +17,7 @@ test('a raid is fought through three stages, with rage and a penalty on the way'
 
     const unseen = new Set(['NextStage', 'bg_geikou', 'PenaltyPopup']);
     const fightUntilOver = async () => {
+      await game.assertNoRefusal();
       const paths = (await game.tree()).map(({ path }) => path);
       for (const name of unseen) if (paths.some((path) => path.endsWith(name))) unseen.delete(name);
       for (const button of ['Target1', 'HpRefillBtn', 'FrontAttackBtn']) await game.tryTap(button);

@@ -21,6 +21,7 @@ test('a short hunt is won with a card and attacks', () =>
     await game.tapWhenReady('SkillStart');
     await game.tapWhenReady('SkillListCloseBtn');
     const attackUntilOver = async () => {
+      await game.assertNoRefusal();
       await game.tryTap('FrontAttackBtn');
       return (await game.scene()) === 'Webview';
     };

@@ -48,3 +48,21 @@ test('the action of a command is told once, to whichever refresh comes first', a
   const refresh = await player.json('pvp/refresh_fact?revision=1&after_action=1');
   assert.deepEqual([poll.delta.length, refresh.delta.length], [1, 0]);
 });
+
+test('an attack between the last blow and the told end passes, and changes nothing', async (t) => {
+  const server = await startPractice(t);
+  const player = await server.logIn();
+  await player.open('duel-short');
+  let context = (await player.json('pvp/refresh_fact')).afterContext;
+  while (hpOf(context.rhs) > 0) {
+    server.clock.advance(8000);
+    assert.deepEqual(await player.json('pvp/attack_fact'), { error: '' });
+    context = (await player.json('pvp/refresh_fact?revision=1&after_action=1')).afterContext;
+  }
+  assert.equal(context.is_battle_finished, false);
+  assert.deepEqual(await player.json('pvp/attack_fact'), { error: '' });
+  assert.deepEqual((await player.json('pvp/refresh_fact?revision=1&after_action=1')).delta, []);
+  server.clock.advance(8000);
+  const { afterContext } = await player.json('pvp/refresh_fact?revision=1');
+  assert.equal(afterContext.is_battle_finished, true);
+});

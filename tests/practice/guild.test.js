@@ -55,3 +55,29 @@ test('a runner at full speed meets the gold coin of every stretch of the fortune
     assert.ok(distance / fullSpeed >= latestCoin + toCatch, `a stretch of ${distance}`);
   }
 });
+
+test('cards and attacks between the rivals\' fall and the siege pass, hitting nobody', async (t) => {
+  const server = await startPractice(t);
+  const player = await server.logIn();
+  await player.open('guild-short');
+  const rivals = ({ rhs }) => Object.values(rhs.guild.member).map((member) => member.gvg_user_data);
+  const isStanding = (state) => state.party_sequence === 1 && state.hp > 0;
+  let context = (await player.json('gvg/initialize_fact_v2')).afterContext;
+  for (let blow = 0; blow < 50 && rivals(context).some(isStanding); blow++) {
+    context = (await player.json('gvg/attack_fact')).afterContext;
+  }
+  assert.equal(context.siege.siege_mode, 1);
+
+  const untouched = (answer) => {
+    assert.equal(answer.error, undefined);
+    assert.deepEqual(answer.delta, []);
+    assert.deepEqual(answer.afterContext.deck, context.deck);
+  };
+  const [card] = context.deck.card_list;
+  const skill = `gvg/skill_fact?id=${card.card_data_id}`;
+  untouched(await player.json(skill));
+  untouched(await player.json('gvg/attack_fact'));
+  server.clock.advance(5000);
+  assert.equal((await player.json('gvg/refresh_fact_v2')).afterContext.siege.siege_mode, 2);
+  untouched(await player.json(skill));
+});

@@ -26,7 +26,7 @@ test('orders given while a turn plays become one turn, sent once when it has end
   assert.equal((await refresh()).delta, undefined);
 });
 
-test('the win is told only after the killing blow has had its time', async (t) => {
+test('the win is told once the killing blow has had its time; taps meanwhile pass', async (t) => {
   const { clock, player, refresh } = await startHunt(t, 'solo-short');
   let context;
   do {
@@ -35,8 +35,15 @@ test('the win is told only after the killing blow has had its time', async (t) =
     context = (await refresh()).afterContext;
   } while (context.rhs.guild.member[1].solo_user_data.hp > 0);
   assert.equal(context.is_win, false);
+  const [card] = context.deck.card_list;
+  for (const command of ['attack_fact', `skill_fact?id=${card.card_data_id}`, 'charge_fact']) {
+    assert.equal((await player.json(`solo/${command}`)).error, '', command);
+  }
   clock.advance(15000);
-  assert.equal((await refresh()).afterContext.is_win, true);
+  const won = await refresh();
+  assert.equal(won.afterContext.is_win, true);
+  assert.equal(won.delta, undefined);
+  assert.deepEqual(won.afterContext.deck, context.deck);
 });
 
 test('a deadly hunt is lost by falling once more after the one recovery', async (t) => {

@@ -77,11 +77,14 @@ class GuildBattle {
   attack() {
     if (this.#siege.mode === MODE.siege) return { done: this.#strikeCastle(this.me) };
     this.me.sp = Math.min(this.me.sp + SP_PER_ATTACK, SP_MAX);
-    return this.#whyNotFight() ?? { done: this.#attack(this.me) };
+    return this.#whyNotFight() ?? (this.#hasFoes ? { done: this.#attack(this.me) } : {});
   }
 
   skill(cardId) {
-    const { skill, error } = this.#whyNotFight() ?? this.hand.play(cardId, this.me);
+    const refusal = this.#whyNotFight();
+    if (refusal) return refusal;
+    if (!this.#hasFoes) return {};
+    const { skill, error } = this.hand.play(cardId, this.me);
     return error ? { error } : { done: this.#skill(this.me, skill) };
   }
 
@@ -133,10 +136,15 @@ class GuildBattle {
 
   #whyNotFight() {
     if (this.me.hp === 0) return { error: '兵力が尽きています。\n回復してください。' };
-    if (this.#siege.mode !== MODE.normal || this.rival.standing.length === 0) {
-      return { error: '今は敵がいません。' };
-    }
     return undefined;
+  }
+
+  /**
+   * From the last foe's fall until the game has seen the siege begin, its commands, and auto-play's
+   * cards, are still offered: they find nobody to strike, and are not refused.
+   */
+  get #hasFoes() {
+    return this.#siege.mode === MODE.normal && this.rival.standing.length > 0;
   }
 
   #armiesOf(fighter) {

@@ -118,6 +118,7 @@ class RaidBattle {
   // Each command answers the text of its refusal, if there is one.
 
   attack(rank) {
+    if (this.#isFieldClear) return undefined;
     const error = this.#whyNotFight();
     if (error) return error;
     this.me.sp = Math.min(this.me.sp + SP_PER_ATTACK, SP_MAX);
@@ -125,6 +126,7 @@ class RaidBattle {
   }
 
   skill(cardId, rank) {
+    if (this.#isFieldClear) return undefined;
     const refusal = this.#whyNotFight();
     if (refusal) return refusal;
     const { skill, error } = this.hand.play(cardId, this.me);
@@ -170,12 +172,20 @@ class RaidBattle {
     this.#quietAt = this.#clock.now() + ENTRY_MS;
   }
 
+  /**
+   * From a boss's fall until the next stage or the end has begun, the game still offers its
+   * commands: they find nobody to strike, and are not refused.
+   */
+  get #isFieldClear() {
+    return this.#boss.hp === 0 || this.result !== RESULT.running;
+  }
+
   #whyNotFight() {
     const now = this.#clock.now();
     if (now < this.startsAt - APPEAR_SECONDS * 1000) return '討伐戦はまだ始まっていません。';
     if (now < this.#penaltyEndsAt) return '今は動けません。';
     if (this.me.hp === 0) return '兵力が尽きています。回復してください。';
-    return this.#boss.hp === 0 || this.result !== RESULT.running ? '今は敵がいません。' : undefined;
+    return undefined;
   }
 
   #tell(actor, done) {

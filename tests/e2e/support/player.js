@@ -1,5 +1,7 @@
 'use strict';
 
+const assert = require('node:assert/strict');
+
 const { Client } = require('./client');
 const { waitUntil, matches } = require('./wait');
 
@@ -29,6 +31,12 @@ class Player extends Client {
 
   async text(name) {
     return (await this.find(name))?.text;
+  }
+
+  /** Fails while a battle's error pop-up shows what the server refused. */
+  async assertNoRefusal() {
+    const refusal = await this.text('ErrorPopup/ErrorText');
+    assert.ok(!refusal, `A command was refused: ${refusal}`);
   }
 
   /** Taps if the object is there and not covered, and says whether it did. */

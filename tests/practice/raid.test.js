@@ -1,0 +1,35 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const test = require('node:test');
+const { startPractice } = require('./support');
+
+const bossOf = ({ rhs }) => rhs.guild.member[1].gvc_enemy_data;
+
+test('taps from a boss\'s fall to the next stage pass and hit nobody; then they count', async (t) => {
+  const server = await startPractice(t);
+  const player = await server.logIn();
+  await player.open('raid-short');
+  const refresh = () => player.json('gvc/refresh_fact?revision=1');
+  let { afterContext: context } = await player.json('gvc/initialize_fact');
+  while (bossOf(context).hp > 0) {
+    server.clock.advance(8000);
+    await player.json('gvc/attack_fact?enemy_id=1');
+    context = (await refresh()).afterContext;
+  }
+  assert.equal(context.stage_cnt, '1');
+  const [card] = context.deck.card_list;
+  const skill = `skill_fact?card_data_id=${card.card_data_id}&enemy_id=1`;
+  for (const command of ['attack_fact?enemy_id=1', skill]) {
+    assert.deepEqual(await player.json(`gvc/${command}`), { error: '' }, command);
+  }
+  const after = await refresh();
+  assert.deepEqual(after.delta, []);
+  assert.deepEqual(after.afterContext.deck, context.deck);
+
+  const next = (await player.json('gvc/initialize_fact')).afterContext;
+  assert.equal(next.stage_cnt, '2');
+  server.clock.advance(8000);
+  assert.deepEqual(await player.json('gvc/attack_fact?enemy_id=1'), { error: '' });
+  assert.ok(bossOf((await refresh()).afterContext).hp < bossOf(next).hp);
+});
