@@ -1,6 +1,8 @@
 #include "shell/ShellTest.h"
 
 #include "engine/data/StoredSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Builder.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/platform/WebviewSchedule.h"
 #include "foundation/sound/SoundManager.h"
@@ -37,6 +39,22 @@ TEST_F(WebviewTest, EachStartUsesUpOneScheduledPage)
 
     Open(ESceneNames::Webview);
     EXPECT_EQ(webView.loads.back(), "http://game.test/?rtime=-1");
+}
+
+TEST_F(WebviewTest, TheHomeScreenLetsGoOfTheLettersOfTheSceneBeforeIt)
+{
+    Scenes::Register(
+        "Battle", [](Object& root) { Builder(root).Canvas("Canvas").Label("A", Top(40), "兵糧"); });
+    Scenes::Load("Battle");
+    Step(2);
+    ASSERT_EQ(Service<Renderer>().Draw().Calls().size(), 1U);
+    const std::weak_ptr<const Texture> page =
+        Service<Renderer>().LastFrame().Calls().at(0).state.texture;
+
+    Open(ESceneNames::Webview);
+    // As the window does each frame, which lets go of the battle's last picture.
+    Service<Renderer>().Draw();
+    EXPECT_TRUE(page.expired());
 }
 
 TEST_F(WebviewTest, OnlyTheGameServersReloginPageAndAnUpdateLogInAgain)

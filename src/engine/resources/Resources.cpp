@@ -4,6 +4,7 @@
 #include "engine/core/Services.h"
 #include "engine/data/Text.h"
 #include "engine/resources/PackList.h"
+#include "engine/ui/Glyphs.h"
 
 inline namespace Engine {
 namespace Resources {
@@ -69,6 +70,11 @@ Object& Instantiate(std::string_view path, const Ref<Object>& parent)
         throw std::invalid_argument(fmt::format("there is no template {}", path));
     }
     return Engine::Instantiate(Split(path, "/").back(), build, parent);
+}
+
+void ReleaseUnused()
+{
+    Service<Glyphs>().StartAfreshInNewScene();
 }
 
 } // namespace Resources

@@ -25,6 +25,10 @@ Template FindTemplate(std::string_view path);
 /// Makes an object of a template, named after the last part of the path. Throws for an unknown one.
 Object& Instantiate(std::string_view path, const Ref<Object>& parent = {});
 
+/// Lets go of what only the scenes that are gone still hold: the pages of the text atlas. All else
+/// goes with its last user, and the host drops its copies of the pictures that no longer show.
+void ReleaseUnused();
+
 } // namespace Resources
 
 } // namespace Engine

@@ -25,12 +25,14 @@ public:
     /// As a fraction of the font size.
     float Advance(Font font, char32_t character);
     Glyph Find(const GlyphKey& key);
+    /// Lets go of the pages now when the scene that made them is gone, not at the next scene's
+    /// first letter.
+    void StartAfreshInNewScene();
 
     /// How many texts have been laid out since launch.
     int layoutCount = 0;
 
 private:
-    void StartAfreshInNewScene();
     Glyph Store(const GlyphBitmap& bitmap);
     void MakeRoom(int width, int height);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/host/WebView.h"
+#include "engine/resources/Resources.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/login/LoginManager.h"
 #include "foundation/platform/ReceivedParameter.h"
@@ -31,6 +32,8 @@ void WebviewController::OnStart()
     }
     WebViewPlugin::SetSessionId(Orvell::Login::LoginManager::GetSessionId());
     LoadFirstPage();
+    // The home screen shows no letters of its own, so the last scene's would stay until the next.
+    Resources::ReleaseUnused();
 }
 
 void WebviewController::LoadFirstPage()
