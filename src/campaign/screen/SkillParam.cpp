@@ -95,7 +95,24 @@ void SkillParam::OnUp()
 void SkillParam::checkCanUse()
 {
     CanUse = SP <= mainUI->Sp();
-    widgets.Block2->SetActive(!CanUse || IsWaiting);
+    if (!CanUse || IsWaiting) {
+        widgets.Block2->SetActive(true);
+    } else {
+        SelfBlockBtnOff();
+    }
+}
+
+void SkillParam::SelfBlockBtnOff()
+{
+    if (CanUse && !IsWaiting && widgets.Block2->IsActive()) {
+        widgets.Block2->SetActive(false);
+        WriteCost();
+    }
+}
+
+void SkillParam::WriteCost() const
+{
+    widgets.SPValue->SetText(fmt::format("<color=#FFFFFF>{}</color>", SP));
 }
 
 void SkillParam::SkillActivate()
@@ -119,9 +136,7 @@ void SkillParam::StartTimer()
     IsMovingTimer = true;
     coolDown = Start(waitmoments(duration, [this] { IsMovingTimer = false; }));
     // The cost comes back in white at the end of a second wait, which reads the cool-down again.
-    costLabel = Start(waitmoments(WaitTime(), [this] {
-        widgets.SPValue->SetText(fmt::format("<color=#FFFFFF>{}</color>", SP));
-    }));
+    costLabel = Start(waitmoments(WaitTime(), [this] { WriteCost(); }));
 
     if (const auto mainView = UsoloDataStore::GetModel<Structure::MainViewInfo>()) {
         for (const Ref<SkillParam>& other : mainUI->skillSlots) {
@@ -142,7 +157,10 @@ Routine SkillParam::waitmoments(Seconds duration, std::function<void()> action)
 void SkillParam::SelfBlockBtnOn(Seconds duration)
 {
     SelfBlockBtnOn_NoCallback();
-    wait = Start(waitmoments(duration, [this] { IsWaiting = false; }));
+    wait = Start(waitmoments(duration, [this] {
+        IsWaiting = false;
+        SelfBlockBtnOff();
+    }));
 }
 
 void SkillParam::SelfBlockBtnOn_NoCallback()
@@ -159,6 +177,8 @@ void SkillParam::SelfBlockBtnCancel()
     widgets.timer->Play("idle");
     IsWaiting = false;
     IsMovingTimer = false;
+    widgets.Block2->SetActive(false);
+    WriteCost();
     checkCanUse();
 }
 

@@ -63,6 +63,9 @@ private:
 
     void timeCount();
     void checkCanUse();
+    /// Uncovers it when neither too little SP nor a block holds it, with the cost in white.
+    void SelfBlockBtnOff();
+    void WriteCost() const;
     void StartTimer();
     bool IsLongPress() const;
     /// Runs the action after the time, and after any wave change that is then under way.

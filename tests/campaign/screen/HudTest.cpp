@@ -57,6 +57,27 @@ TEST_F(HudTest, TheCostIsWrittenInWhiteAgainWhenTheCoolDownEnds)
     EXPECT_EQ(cost(), "<color=#FFFFFF>10</color>");
 }
 
+TEST_F(HudTest, TheCostIsWrittenInWhiteWheneverTheCoverLifts)
+{
+    Enter();
+    const auto cost = [](int number) {
+        return Ui::TextOf(*Find(fmt::format("Skill_{}", number))->FindDescendant("SPValue"));
+    };
+    EXPECT_TRUE(Uses(1));
+    RunFor(1.9s);
+    EXPECT_EQ(cost(2), "20") << "still blocked";
+    RunFor(0.2s);
+    EXPECT_EQ(cost(2), "<color=#FFFFFF>20</color>");
+
+    EXPECT_EQ(cost(3), "90") << "covered for SP";
+    Hud().SPSet(MainUI::kSameMaximum, 95);
+    Step();
+    EXPECT_EQ(cost(3), "<color=#FFFFFF>90</color>");
+
+    Find<SkillParam>("Skill_4")->SelfBlockBtnCancel();
+    EXPECT_EQ(cost(4), "<color=#FFFFFF>0</color>") << "an empty slot's cost is its nought";
+}
+
 TEST_F(HudTest, TooLittleSpIsNeverToldOverTheKnockOutPanel)
 {
     Enter();
