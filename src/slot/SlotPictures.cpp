@@ -9,7 +9,12 @@ Task<SpritePtr> SlotPictures::Load(Ref<SingleCampaign::TextureLoader> loader, st
     if (!fileName.empty()) {
         co_await loader->LoadTexture(
             Lumbra::GlobalDefine::CreateConnectionUrl(""), folder, fileName,
-            [&sprite](TexturePtr texture) { sprite = Sprite::Whole(texture); });
+            [&sprite](const TexturePtr& texture) {
+                // The placeholder stands for a picture that could not be had: none at all.
+                if (texture != SingleCampaign::TextureLoader::InvisibleSmallTexture()) {
+                    sprite = Sprite::Whole(texture);
+                }
+            });
     }
     co_return sprite;
 }

@@ -281,6 +281,30 @@ TEST_F(SlotSceneTest, TheSceneryAndTheMusicChangeOnlyBehindClosedDoors)
     EXPECT_EQ(sounds.Count("bgm_climax"), 1);
 }
 
+TEST_F(SlotSceneTest, ADoorOrSceneryPictureThatCannotBeHadLeavesTheOneShown)
+{
+    for (const char* kind : {"fusuma", "background"}) {
+        http.On(fmt::format("client_files/slot/texture/{}/torn.png", kind)).Reply("<html>");
+    }
+    Open();
+    const auto pictures = [] {
+        return std::pair{Find("Fusuma/Left")->Get<Image>()->GetSprite(),
+                         Find("Scenery/Piece")->Get<Image>()->GetSprite()};
+    };
+    Spin(R"({"background_change": {"fusuma_image": "gold.png", "background_image": "night.png"}})");
+    RunFor(1s);
+    const auto shown = pictures();
+    ASSERT_TRUE(shown.first && shown.second);
+    for (const char* name : {"/gold.png", "torn.png"}) {
+        Spin(fmt::format(
+            R"({{"background_change": {{"fusuma_image": "{0}", "background_image": "{0}"}}}})",
+            name));
+        RunFor(1s);
+        EXPECT_EQ(pictures(), shown) << name;
+    }
+    EXPECT_TRUE(TakeError("refused the picture"));
+}
+
 TEST_F(SlotSceneTest, TenKnocksSendTheNinjaOnHerWay)
 {
     Open();
