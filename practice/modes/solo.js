@@ -49,7 +49,8 @@ const LOSSES = {
 const cutOf = (size) => ({ rect: { x: 0, y: 0 }, pivot: { x: 0.5, y: 0.06 }, width: size, height: size });
 const CUTS = [{ boss: cutOf(512), boss_red: cutOf(512), enemy: cutOf(256), enemy_red: cutOf(256) }];
 
-const monsterJson = (monster) => ({
+/** `count` is the turn counter that the game is to show. */
+const monsterJson = (monster, count) => ({
   user_data: {
     uid: monster.uid,
     name: monster.name,
@@ -61,7 +62,7 @@ const monsterJson = (monster) => ({
     hp_max: monster.hpMax,
     member_rank: monster.uid,
     party_sequence: FRONT,
-    remaining_turn: monster.count,
+    remaining_turn: count,
   },
 });
 
@@ -76,6 +77,8 @@ class Hunt {
   #orders = [];
   #quietAt = 0;
   #revision = 1;
+  /** The turn counters move on once a turn has played, so that a blow comes before its reset. */
+  #shownCounts = [];
   #recoveries = RECOVERIES;
   #hasRetreated = false;
   #hasFallen = false;
@@ -150,6 +153,7 @@ class Hunt {
 
   refill() {
     this.hand.refill();
+    if (this.#isQuiet) this.#holdCounts();
     this.#quietAt = Math.max(this.#quietAt, this.#clock.now() + REFILL_MS);
   }
 
@@ -172,12 +176,18 @@ class Hunt {
   }
 
   #play({ skill, isRecovery }) {
+    this.#holdCounts();
     const steps = isRecovery ? [this.#recoverPlayer()] : this.#playTurn(skill);
     const told = steps.filter((step) => step.action_type !== ARRIVAL && !isRecovery);
     const playback = told.reduce((sum, step) => sum + STEP_MS + (step.cutin_chain ? CHAIN_MS : 0), 0);
     this.#quietAt = this.#clock.now() + playback + (skill ? CUTIN_MS : 0);
     this.#revision += 1;
     return steps;
+  }
+
+  /** Keeps the turn counters that the game shows until the field is quiet again. */
+  #holdCounts() {
+    this.#shownCounts = this.monsters.map((monster) => monster.count);
   }
 
   #recoverPlayer() {
@@ -243,6 +253,8 @@ class Hunt {
   }
 
   #context() {
+    const counts = this.#isQuiet ? this.monsters.map((monster) => monster.count) : this.#shownCounts;
+    const monsters = this.monsters.map((monster, index) => [monster.uid, monsterJson(monster, counts[index])]);
     return {
       general: {
         revision: this.#revision,
@@ -257,7 +269,7 @@ class Hunt {
       is_incensed: this.#isEnraged,
       status: statusOf(this.me, 'solo'),
       lhs: { guild: this.party.toJson('solo'), combo: { attack: { count: this.party.combo, active: this.party.standing.length > 1 } } },
-      rhs: { guild: { member: Object.fromEntries(this.monsters.map((monster) => [monster.uid, monsterJson(monster)])) } },
+      rhs: { guild: { member: Object.fromEntries(monsters) } },
       deck: this.hand.toJson(),
     };
   }

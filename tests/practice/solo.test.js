@@ -81,3 +81,18 @@ test('a timed hunt is lost when its clock runs out, and says so', async (t) => {
   assert.equal((await refresh()).afterContext.is_lose, true);
   assert.match(await player.text('solo/?is_battle_retry=1'), /Time ran out/);
 });
+
+test('the turn counters move on only once the turn has played', async (t) => {
+  const { clock, player, refresh } = await startHunt(t, 'solo');
+  const countsOf = ({ rhs }) =>
+    Object.values(rhs.guild.member).map((member) => member.solo_user_data.remaining_turn);
+  const before = countsOf((await refresh()).afterContext);
+  await player.json('solo/attack_fact');
+  const turn = await refresh();
+  assert.ok(turn.delta.length > 0);
+  assert.deepEqual(countsOf(turn.afterContext), before);
+  await player.json('solo/charge_fact');
+  assert.deepEqual(countsOf((await refresh()).afterContext), before);
+  clock.advance(20000);
+  assert.deepEqual(countsOf((await refresh()).afterContext), before.map((count) => count - 1));
+});

@@ -145,6 +145,16 @@ TEST_F(BattleScreenTest, TheClockKnowsTheWindowBeforeTheBattle)
     EXPECT_EQ(screen->battleTimer(), 0);
 }
 
+TEST_F(BattleScreenTest, TheClockStopsUnderTheBannerOfTheEnd)
+{
+    screen->StartTimer();
+    screen->QuestResult(false, true);
+    Timecop::Freeze(kNow + 60);
+    RunFor(1.5s);
+    EXPECT_EQ(Ui::TextOf("BattleTimer"), "2:05");
+    EXPECT_TRUE(Find("QuestFail"));
+}
+
 TEST_F(BattleScreenTest, PowerShowsWhatWasAddedOrTaken)
 {
     screen->SetBattlePower({{"default_status", JsonObject{{"attack", "12345"}, {"defence", "x"}}},

@@ -289,6 +289,18 @@ TEST_F(SoloTest, TheTapGuardTheDeadStateAndTheScreensTimerKeepToTheirParts)
     EXPECT_EQ(Ui::TextOf("BattleTimer"), "1:57");
 }
 
+TEST_F(SoloTest, TheClockStopsWithTheBattle)
+{
+    Enter();
+    RunFor(2.5s);
+    context.Set("is_lose", true);
+    RunFor(1.5s);
+    ASSERT_TRUE(Find("solo_lose_anim"));
+    const std::string stopped = Ui::TextOf("BattleTimer");
+    RunFor(1.5s);
+    EXPECT_EQ(Ui::TextOf("BattleTimer"), stopped);
+}
+
 TEST_F(SoloTest, AFallenPlayerIsOfferedRecovery)
 {
     Enter();
