@@ -14,6 +14,11 @@
 
 namespace {
 
+constexpr Place kArtPlace = Right(176, 156).Inset(10);
+/// Within the art place, over its crest, and beside the recovery button of a fallen player but
+/// below its notice.
+constexpr Place kSkipPlace = BottomRight(130, 92).Inset(14, Hud::kUtilityHeight + 24);
+
 void BuildHeader(Builder canvas, SoloBtnReceiver& screen)
 {
     const Builder header = Hud::BuildHeader(canvas, screen);
@@ -48,9 +53,10 @@ void BuildCommands(const Hud::Canvases& canvases, SoloBtnReceiver& screen)
             .OnClick(screen, &SoloBtnReceiver::Retreat),
         area["HpRefill"]["HpRefillBtn"]};
 
-    // The place of the other battles' art button.
+    // The place of the other battles' art button, where the way to the result appears at the end.
     for (const Ref<Object>& commands : {screen.FrontBtns, screen.RearBtns}) {
-        Builder(*commands).Icon("Mask", Right(176, 156).Inset(10), "Solo/crest");
+        const Builder plate = Builder(*commands).Image("Mask", kArtPlace, Theme::Plate);
+        plate.Icon("Crest", Centered(56, 56), "Solo/crest");
     }
     screen.ReloadBtn = Hud::UtilityButton(row, "ReloadBtn", Theme::Icon::Reload, "更新")
                            .OnClick(screen, &SoloBtnReceiver::setReload);
@@ -113,10 +119,9 @@ void BuildSolo(Builder root)
 
     BuildPopups(canvases.overlay, screen, link);
     SoloScene::BuildEndings(canvases.overlay, main, ending);
-    screen.SkipBtn =
-        canvases.overlay.Button("SkipBtn", Bottom(300, 84).Inset(250), "結果へ", Theme::GoldButton)
-            .OnClick(link, [] { SoloJsonHolder::MoveToResult(); })
-            .Hidden();
+    screen.SkipBtn = canvases.overlay.Button("SkipBtn", kSkipPlace, "結果へ", Theme::GoldButton)
+                         .OnClick(link, [] { SoloJsonHolder::MoveToResult(); })
+                         .Hidden();
     Hud::BuildNotices(canvases.overlay, screen);
     screen.tapGuard = canvases.overlay.Blocker("tapGuard");
 }
