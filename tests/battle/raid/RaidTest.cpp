@@ -280,6 +280,33 @@ TEST_F(RaidTest, TheBossArtsSignsComeAndGoWithThePanelsStates)
     EXPECT_FALSE(Find("EnemyArtOn"));
 }
 
+TEST_F(RaidTest, TheReadySignLeavesAsTheArtStartsOnlyIfItWasThere)
+{
+    Enter();
+    const auto art = [](int fromNow) {
+        const double at = static_cast<double>(Timecop::UtcNow().UnixSeconds() + fromNow) * 1000;
+        JsonObject boss = Enemies({5000});
+        boss.Set("art", JsonObject{{"activate_time", at}, {"limit_time", at + 60'000}});
+        return boss;
+    };
+    for (const bool wasAnnounced : {true, false}) {
+        context.Set("rhs", Enemies({5000}));
+        Poll();
+        RunFor(0.5s);
+        if (wasAnnounced) {
+            context.Set("rhs", art(30));
+            Poll();
+            RunFor(0.5s);
+        }
+        context.Set("rhs", art(-1));
+        Poll();
+        EXPECT_EQ(bool(Find("EnemyArtReady")), wasAnnounced) << wasAnnounced;
+        RunFor(0.5s);
+        EXPECT_FALSE(Find("EnemyArtReady"));
+        EXPECT_TRUE(Find("EnemyArtOn"));
+    }
+}
+
 TEST_F(RaidTest, TheRageFollowsTheBossButNotPastItsDeath)
 {
     Enter();

@@ -44,6 +44,15 @@ void GvcBossHpGage::HideInfo()
     info->SetActive(false);
 }
 
+void GvcBossHpGage::StartArt()
+{
+    // A player who joins while the art runs never saw it announced.
+    if (isArtReady) {
+        GvcBossHpBar->Play("ArtReadyLeaves");
+    }
+    ShowArt("ArtStart", false, true);
+}
+
 void GvcBossHpGage::DisableArtButtons() const
 {
     ArtReadyButton->SetInteractable(false);

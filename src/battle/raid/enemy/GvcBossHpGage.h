@@ -28,8 +28,8 @@ public:
     void ResetArt() { ShowArt("GvcBossLifeBase", false, false); }
     void StartArtReady() { ShowArt("ArtReadyOn", true, false); }
     void StopArtReady() { ShowArt("ArtReadyOff", false, false); }
-    /// Also takes the ready sign away.
-    void StartArt() { ShowArt("ArtStart", false, true); }
+    /// Also takes the ready sign away, if it was there.
+    void StartArt();
     void StopArt() { ShowArt("ArtStop", false, false); }
     bool IsArtReady() const { return isArtReady; }
     bool IsArtStart() const { return isArtStart; }
