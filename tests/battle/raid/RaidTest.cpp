@@ -224,6 +224,20 @@ TEST_F(RaidTest, APenaltyOutlastsTheCommandLock)
     EXPECT_FALSE(Find("PenaltyPopup"));
 }
 
+TEST_F(RaidTest, AnAttackAfterAPenaltyIsLockedOnlyForTheWait)
+{
+    Enter();
+    const int end = static_cast<int>(Timecop::UtcNow().UnixSeconds()) + 2;
+    context.Set("act_penalty", JsonObject{{"is_act_penalty", true}, {"enable_time", end}});
+    Poll();
+    ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("FrontAttackBtn"); }, 5s));
+    Tap("FrontAttackBtn");
+    RunFor(2.5s);
+    EXPECT_FALSE(Ui::IsTappable("FrontAttackBtn"));
+    RunFor(1s);
+    EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn"));
+}
+
 TEST_F(RaidTest, TheNextStageForgetsTheLastOnesEnemies)
 {
     Enter();
