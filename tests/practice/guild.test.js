@@ -2,6 +2,8 @@
 
 const assert = require('node:assert/strict');
 const test = require('node:test');
+const { GuildBattle } = require('../../practice/modes/guild/battle');
+const { Random } = require('../../practice/server/random');
 const { startPractice } = require('./support');
 
 /** Plays a whole battle, taking `turn` every five seconds; answers the contexts seen. */
@@ -80,4 +82,20 @@ test('cards and attacks between the rivals\' fall and the siege pass, hitting no
   server.clock.advance(5000);
   assert.equal((await player.json('gvg/refresh_fact_v2')).afterContext.siege.siege_mode, 2);
   untouched(await player.json(skill));
+});
+
+test('a siege in which only the player stands answers each refresh until it has run out', () => {
+  let now = 0;
+  const battle = new GuildBattle(
+    { id: 1, player: { uid: 101, name: '若武者' }, options: {}, isRuleBattle: false },
+    { clock: { now: () => now }, random: new Random(1) },
+  );
+  const fallen = [...battle.own.fighters, ...battle.rival.fighters].filter((one) => one !== battle.me);
+  for (const fighter of fallen) fighter.hp = 0;
+  const modes = [];
+  for (let tick = 0; tick < 8; tick++) {
+    now += 5000;
+    modes.push(battle.refresh().afterContext.siege.siege_mode);
+  }
+  assert.deepEqual(modes, [2, 2, 2, 2, 2, 1, 1, 1]);
 });

@@ -220,12 +220,17 @@ class GuildBattle {
 
   #nextAction() {
     if (this.#siege.mode === MODE.dead) return undefined;
+    // With nobody but the player left on their feet, the own side lets its turn pass.
     const ableOf = (army) => army.fighters.filter((fighter) => fighter.hp > 0 && fighter !== this.me);
-    if (this.#siege.mode === MODE.siege) return this.#strikeCastle(this.#random.pick(ableOf(this.own)));
+    if (this.#siege.mode === MODE.siege) {
+      const striker = this.#random.pick(ableOf(this.own));
+      return striker && this.#strikeCastle(striker);
+    }
 
     const art = this.arts.lhs.activate(this.own.standing) ?? this.arts.rhs.activate(this.rival.standing);
     if (art) return art;
     const actor = this.#random.pick(ableOf(this.#turn++ % 2 === 0 ? this.rival : this.own));
+    if (!actor) return undefined;
     const isRivalsArtDue = actor.side === 'rhs' && this.#clock.now() > this.beganAt + RIVAL_ART_AFTER_MS;
     const rivalArt = isRivalsArtDue ? this.arts.rhs.start(1, actor).done : undefined;
     if (rivalArt) return rivalArt;
