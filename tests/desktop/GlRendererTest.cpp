@@ -23,9 +23,8 @@ class GlRendererTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-            GTEST_SKIP() << "needs a display for its OpenGL context";
-        }
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"))
+            << "its OpenGL context needs a display: ./check runs the tests under Xvfb";
         static int argc = 1;
         static char name[] = "desktop_tests";
         static char* argv[] = {name, nullptr};
