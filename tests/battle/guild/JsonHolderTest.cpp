@@ -2,6 +2,8 @@
 
 #include "battle/guild/GuildTest.h"
 #include "battle/guild/screen/Main.h"
+#include "battle/guild/screen/SkillAction.h"
+#include "battle/guild/screen/UIBtnObjects.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/platform/ReceivedParameter.h"
@@ -181,6 +183,23 @@ TEST_F(JsonHolderTest, AutoPlayRefillsAnEmptyHandThenDrawsPointsThenPlaysTheCard
     Put("status/player/gvg_sp", 90);
     ASSERT_TRUE(sends("gvg/skill_fact"));
     EXPECT_EQ(http.Last("gvg/skill_fact").Query("id"), "3");
+}
+
+TEST_F(JsonHolderTest, AutoPlaySendsNothingWhileTheFirstCardIsSpent)
+{
+    Put("deck/card_list", JsonArray{Card(1, 30), Card(2, 30)});
+    Enter();
+    http.Hold(kRefresh);
+    SkillAction& skills = *screen->skillManager;
+    const auto sent = [&] { return http.Count("gvg/skill_fact") + http.Count("gvg/charge_fact"); };
+    skills.Spend("1");
+    Tap("AutoPlayBtn");
+    RunFor(12s);
+    EXPECT_EQ(sent(), 0);
+    EXPECT_FALSE(skills.SkillPopUp->IsActive());
+    skills.Spend("2");
+    RunFor(12s);
+    EXPECT_EQ(sent(), 0);
 }
 
 TEST_F(JsonHolderTest, ASilentPollLeavesButAFailedOneIsRepeated)

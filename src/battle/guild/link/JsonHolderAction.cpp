@@ -50,6 +50,9 @@ void SkillUse::OnEnter()
     case SkillAction::Choice::LessSp:
         Send("sp_charge");
         break;
+    case SkillAction::Choice::Unknown:
+        Finish();
+        break;
     }
 }
 

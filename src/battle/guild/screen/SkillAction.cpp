@@ -6,6 +6,8 @@
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "foundation/util/UtilRand.h"
 
+#include <algorithm>
+
 void SkillAction::OnCreate()
 {
     loadPicture = [this](Object& target, const std::string& cardId, Seconds delay) {
@@ -26,19 +28,20 @@ bool SkillAction::CardSelector(int slotIndex)
 
 SkillAction::Choice SkillAction::LeftSkillSelect()
 {
-    if (IsRefillOffered() || GetActiveSkillNum() == 0) {
+    // A spent card still lies in its slot until the next deal: it is chosen, and cannot be opened.
+    const auto isDealt = [](const CardSlot& slot) { return !slot.card.cardMstId.empty(); };
+    if (IsRefillOffered() || std::ranges::none_of(slots, isDealt)) {
         return Choice::NoCard;
     }
     std::vector<int> weights;
     for (const CardSlot& slot : slots) {
-        weights.push_back(slot.HoldsCard() ? 1 : 0);
+        weights.push_back(isDealt(slot) ? 1 : 0);
     }
-    const int index = slots.front().HoldsCard() ? 0 : UtilRand::GetIndex(weights);
+    const int index = isDealt(slots.front()) ? 0 : UtilRand::GetIndex(weights);
     if (main->sp < slots[index].card.cardCost) {
         return Choice::LessSp;
     }
-    CardSelector(index);
-    return Choice::Ok;
+    return CardSelector(index) ? Choice::Ok : Choice::Unknown;
 }
 
 int SkillAction::PlayerSp() const

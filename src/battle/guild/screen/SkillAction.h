@@ -8,11 +8,12 @@ class Main;
 /// The guild battle's skill cards, which auto-play can also choose from.
 class SkillAction : public SkillPanel {
 public:
-    enum class Choice { Ok, NoCard, LessSp };
+    /// `Unknown`: the chosen card cannot be opened, and nothing is to be done.
+    enum class Choice { Ok, NoCard, LessSp, Unknown };
 
     /// In a siege a card can be read but not used.
     bool CardSelector(int slotIndex) override;
-    /// Opens the first card or, when that slot is empty, any other.
+    /// Opens the first card or, when that slot holds none, any other that it holds.
     Choice LeftSkillSelect();
 
     Ref<JsonHolder> connector;
