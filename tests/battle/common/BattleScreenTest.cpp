@@ -145,13 +145,13 @@ TEST_F(BattleScreenTest, TheClockKnowsTheWindowBeforeTheBattle)
     EXPECT_EQ(screen->battleTimer(), 0);
 }
 
-TEST_F(BattleScreenTest, TheClockStopsUnderTheBannerOfTheEnd)
+TEST_F(BattleScreenTest, TheClockRunsOnUnderTheBannerOfTheEnd)
 {
     screen->StartTimer();
     screen->QuestResult(false, true);
     Timecop::Freeze(kNow + 60);
     RunFor(1.5s);
-    EXPECT_EQ(Ui::TextOf("BattleTimer"), "2:05");
+    EXPECT_EQ(Ui::TextOf("BattleTimer"), "1:05");
     EXPECT_TRUE(Find("QuestFail"));
 }
 

@@ -289,16 +289,16 @@ TEST_F(SoloTest, TheTapGuardTheDeadStateAndTheScreensTimerKeepToTheirParts)
     EXPECT_EQ(Ui::TextOf("BattleTimer"), "1:57");
 }
 
-TEST_F(SoloTest, TheClockStopsWithTheBattle)
+TEST_F(SoloTest, TheClockTicksOnUnderTheEnding)
 {
     Enter();
     RunFor(2.5s);
     context.Set("is_lose", true);
     RunFor(1.5s);
     ASSERT_TRUE(Find("solo_lose_anim"));
-    const std::string stopped = Ui::TextOf("BattleTimer");
-    RunFor(1.5s);
-    EXPECT_EQ(Ui::TextOf("BattleTimer"), stopped);
+    const std::string shown = Ui::TextOf("BattleTimer");
+    RunFor(1s);
+    EXPECT_NE(Ui::TextOf("BattleTimer"), shown);
 }
 
 TEST_F(SoloTest, AFallenPlayerIsOfferedRecovery)

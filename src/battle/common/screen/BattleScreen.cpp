@@ -187,7 +187,7 @@ void BattleScreen::SetCombo(const JsonValue& count, std::string_view side) const
 void BattleScreen::StartTimer()
 {
     battleTimer();
-    clock = Every(1s, 1s, [this] { allTimerManager(); });
+    Every(1s, 1s, [this] { allTimerManager(); });
 }
 
 void BattleScreen::allTimerManager()
@@ -268,7 +268,4 @@ void BattleScreen::QuestResult(bool bResult, bool bShow) const
 {
     m_goQuestWin->SetActive(bShow && bResult);
     m_goQuestFail->SetActive(bShow && !bResult);
-    if (bShow) {
-        clock.Cancel();
-    }
 }

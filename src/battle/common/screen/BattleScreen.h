@@ -85,7 +85,7 @@ public:
     virtual void MessageOpen(const std::string& message);
     /// The same, closing the skill's and the art's pop-up.
     void PositionChangeMessage(const std::string& message);
-    /// The banner of victory or defeat. The clock stops under it.
+    /// The banner of victory or defeat. The clock runs on under it, as long as the scene.
     void QuestResult(bool bResult, bool bShow) const;
 
     Ref<SkillPanel> skillPanel;
@@ -155,8 +155,6 @@ protected:
     void WithdrawCommands(bool isVanguard) const;
 
 private:
-    TimerHandle clock;
-
     /// The server time at which the battle ends.
     virtual double TimeLimit() = 0;
     /// The time of a message is up, and with it the action that it told of.

@@ -67,10 +67,6 @@ void TimerManager::OnStart()
 
 void TimerManager::redrawTimers()
 {
-    // The clock stops with the battle, so that it does not run on under the ending.
-    if (jsonHolder->IsOver()) {
-        return;
-    }
     const JsonObject general = jsonHolder->context.GetObject("general");
     const std::int64_t limit = general.Get("time_limit").AsLong();
     const std::int64_t left =
