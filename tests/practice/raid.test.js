@@ -33,3 +33,22 @@ test('taps from a boss\'s fall to the next stage pass and hit nobody; then they 
   assert.deepEqual(await player.json('gvc/attack_fact?enemy_id=1'), { error: '' });
   assert.ok(bossOf((await refresh()).afterContext).hp < bossOf(next).hp);
 });
+
+test('taps in the gathering, before the enemies appear, pass and change nothing', async (t) => {
+  const server = await startPractice(t);
+  const player = await server.logIn();
+  await player.open('raid');
+  const { commonData, afterContext: context } = await player.json('gvc/initialize_fact');
+  const [card] = context.deck.card_list;
+  const skill = `skill_fact?card_data_id=${card.card_data_id}&enemy_id=1`;
+  for (const command of ['attack_fact?enemy_id=1', skill]) {
+    assert.deepEqual(await player.json(`gvc/${command}`), { error: '' }, command);
+  }
+  const { delta, afterContext: after } = await player.json('gvc/refresh_fact?revision=1');
+  assert.deepEqual(delta, []);
+  assert.deepEqual([after.status, after.deck, bossOf(after)], [context.status, context.deck, bossOf(context)]);
+
+  server.clock.advance(commonData.starttime - server.clock.now());
+  assert.deepEqual(await player.json('gvc/attack_fact?enemy_id=1'), { error: '' });
+  assert.ok(bossOf((await player.json('gvc/refresh_fact?revision=1')).afterContext).hp < bossOf(context).hp);
+});

@@ -118,7 +118,7 @@ class RaidBattle {
   // Each command answers the text of its refusal, if there is one.
 
   attack(rank) {
-    if (this.#isFieldClear) return undefined;
+    if (this.#isFieldClear || this.#isHeldBack) return undefined;
     const error = this.#whyNotFight();
     if (error) return error;
     this.me.sp = Math.min(this.me.sp + SP_PER_ATTACK, SP_MAX);
@@ -126,7 +126,7 @@ class RaidBattle {
   }
 
   skill(cardId, rank) {
-    if (this.#isFieldClear) return undefined;
+    if (this.#isFieldClear || this.#isHeldBack) return undefined;
     const refusal = this.#whyNotFight();
     if (refusal) return refusal;
     const { skill, error } = this.hand.play(cardId, this.me);
@@ -180,10 +180,16 @@ class RaidBattle {
     return this.#boss.hp === 0 || this.result !== RESULT.running;
   }
 
+  /**
+   * In the gathering the game offers its commands before the enemies are there to strike: they do
+   * nothing, and are not refused.
+   */
+  get #isHeldBack() {
+    return this.#clock.now() < this.startsAt - APPEAR_SECONDS * 1000;
+  }
+
   #whyNotFight() {
-    const now = this.#clock.now();
-    if (now < this.startsAt - APPEAR_SECONDS * 1000) return '討伐戦はまだ始まっていません。';
-    if (now < this.#penaltyEndsAt) return '今は動けません。';
+    if (this.#clock.now() < this.#penaltyEndsAt) return '今は動けません。';
     if (this.me.hp === 0) return '兵力が尽きています。回復してください。';
     return undefined;
   }
