@@ -52,3 +52,31 @@ test('taps in the gathering, before the enemies appear, pass and change nothing'
   assert.deepEqual(await player.json('gvc/attack_fact?enemy_id=1'), { error: '' });
   assert.ok(bossOf((await player.json('gvc/refresh_fact?revision=1')).afterContext).hp < bossOf(context).hp);
 });
+
+test('taps in a penalty that began in a card refill\'s refresh pass and strike nobody', async (t) => {
+  const server = await startPractice(t);
+  const player = await server.logIn();
+  await player.open('raid-short');
+  const refresh = (action = 'attack') => player.json(`gvc/refresh_fact?revision=1&after_action=${action}`);
+  let { afterContext: context } = await player.json('gvc/initialize_fact');
+  while (context.stage_cnt === '1' || !context.rhs.art.activate_time) {
+    server.clock.advance(8000);
+    if (bossOf(context).hp === 0) await player.json('gvc/initialize_fact');
+    if (context.status.player.hp === 0) await player.json('gvc/recovery_fact');
+    await player.json('gvc/attack_fact?enemy_id=1');
+    context = (await refresh()).afterContext;
+  }
+  server.clock.advance(context.rhs.art.activate_time - server.clock.now());
+  assert.equal(context.act_penalty.is_act_penalty, false);
+  await player.json('gvc/charge_fact');
+  context = (await refresh('card_refill')).afterContext;
+  assert.equal(context.act_penalty.is_act_penalty, true);
+  const [card] = context.deck.card_list;
+  const skill = `skill_fact?card_data_id=${card.card_data_id}&enemy_id=1`;
+  for (const command of ['attack_fact?enemy_id=1', skill]) {
+    assert.deepEqual(await player.json(`gvc/${command}`), { error: '' }, command);
+  }
+  const { delta, afterContext: after } = await refresh();
+  assert.deepEqual(delta, []);
+  assert.deepEqual([after.status, after.deck, bossOf(after)], [context.status, context.deck, bossOf(context)]);
+});

@@ -181,15 +181,16 @@ class RaidBattle {
   }
 
   /**
-   * In the gathering the game offers its commands before the enemies are there to strike: they do
-   * nothing, and are not refused.
+   * In the gathering the game offers its commands before the enemies are there to strike. A
+   * penalty locks them only once the game has read it: a card refill's refresh leaves that to the
+   * next poll, and a command may be on its way meanwhile. Such commands do nothing, unrefused.
    */
   get #isHeldBack() {
-    return this.#clock.now() < this.startsAt - APPEAR_SECONDS * 1000;
+    const now = this.#clock.now();
+    return now < this.startsAt - APPEAR_SECONDS * 1000 || now < this.#penaltyEndsAt;
   }
 
   #whyNotFight() {
-    if (this.#clock.now() < this.#penaltyEndsAt) return '今は動けません。';
     if (this.me.hp === 0) return '兵力が尽きています。回復してください。';
     return undefined;
   }
