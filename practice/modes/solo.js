@@ -157,7 +157,12 @@ class Hunt {
     this.#quietAt = Math.max(this.#quietAt, this.#clock.now() + REFILL_MS);
   }
 
+  /**
+   * From the last fall until the loss is told the game still offers its recovery, which then does
+   * nothing.
+   */
   recover() {
+    if (this.isWon !== undefined && !this.#hasRetreated && !this.#isQuiet) return { error: '' };
     if (this.me.hp > 0 || this.isWon !== undefined) return { error: '今は回復できません。' };
     this.#orders = [{ isRecovery: true }];
     return { error: '' };

@@ -96,3 +96,30 @@ test('the turn counters move on only once the turn has played', async (t) => {
   clock.advance(20000);
   assert.deepEqual(countsOf((await refresh()).afterContext), before.map((count) => count - 1));
 });
+
+test('a recovery asked after the last fall passes until the loss is told, changing nothing', async (t) => {
+  const { clock, player, refresh } = await startHunt(t, 'solo-deadly');
+  const turnsUntilFallen = async () => {
+    let context;
+    do {
+      clock.advance(20000);
+      await player.json('solo/attack_fact');
+      context = (await refresh()).afterContext;
+    } while (context.status.player.hp > 0);
+    return context;
+  };
+  await turnsUntilFallen();
+  await player.json('solo/recovery_fact');
+  clock.advance(20000);
+  await refresh();
+
+  const fallen = await turnsUntilFallen();
+  assert.equal(fallen.is_lose, false);
+  assert.deepEqual(await player.json('solo/recovery_fact'), { error: '' });
+  const meanwhile = await refresh();
+  assert.equal(meanwhile.delta, undefined);
+  assert.deepEqual([meanwhile.afterContext.status, meanwhile.afterContext.is_lose], [fallen.status, false]);
+  clock.advance(20000);
+  assert.equal((await refresh()).afterContext.is_lose, true);
+  assert.equal((await player.json('solo/recovery_fact')).error, '今は回復できません。');
+});
