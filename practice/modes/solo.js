@@ -132,11 +132,12 @@ class Hunt {
 
   /**
    * `give` may answer an error. The game keeps its commands until the end is told, after the last
-   * blow has played, so one that comes later changes nothing and is not refused.
+   * blow has played, so one that comes later changes nothing and is not refused. A fall, too, takes
+   * the commands away only once the blow that fells the player has played.
    */
   command(give) {
     if (this.isWon !== undefined) return { error: '' };
-    if (this.me.hp === 0) return { error: '先にHPを回復してください。' };
+    if (this.me.hp === 0) return { error: this.#isQuiet ? '先にHPを回復してください。' : '' };
     return { error: give() ?? '' };
   }
 

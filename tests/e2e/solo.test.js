@@ -47,6 +47,7 @@ test('a deadly hunt is lost by falling again after the recovery', () =>
     await game.openEntry('solo-deadly');
 
     const attackUntil = (name) => async () => {
+      await game.assertNoRefusal();
       if (await game.find(name)) return true;
       await game.tryTap('FrontAttackBtn');
       return false;

@@ -97,7 +97,7 @@ test('the turn counters move on only once the turn has played', async (t) => {
   assert.deepEqual(countsOf((await refresh()).afterContext), before.map((count) => count - 1));
 });
 
-test('a recovery asked after the last fall passes until the loss is told, changing nothing', async (t) => {
+test('after a fall, an attack passes until the fall has played; a recovery, until the loss is told', async (t) => {
   const { clock, player, refresh } = await startHunt(t, 'solo-deadly');
   const turnsUntilFallen = async () => {
     let context;
@@ -108,9 +108,12 @@ test('a recovery asked after the last fall passes until the loss is told, changi
     } while (context.status.player.hp > 0);
     return context;
   };
-  await turnsUntilFallen();
-  await player.json('solo/recovery_fact');
+  const first = await turnsUntilFallen();
+  assert.equal((await player.json('solo/attack_fact')).error, '');
   clock.advance(20000);
+  assert.deepEqual((await refresh()).afterContext.status, first.status);
+  assert.equal((await player.json('solo/attack_fact')).error, '先にHPを回復してください。');
+  await player.json('solo/recovery_fact');
   await refresh();
 
   const fallen = await turnsUntilFallen();
