@@ -97,4 +97,14 @@ TEST_F(LayoutTest, TheButtonsOnTheFieldLieOnNoFightersBar)
     }
 }
 
+TEST_F(LayoutTest, TheCastlePanelsLeaveTheChanceBadgeAndTheComboCountsUncovered)
+{
+    for (const Object* panel : {&*screen->CastleHealthWrapper, &*screen->DeadUIWrapper}) {
+        for (const Object* header :
+             {&*screen->comboChance, &*Find("ComboLeft"), &*Find("ComboRight")}) {
+            EXPECT_TRUE(Ui::AreApart(*panel, *header)) << panel->Name() << " on " << header->Name();
+        }
+    }
+}
+
 } // namespace

@@ -37,11 +37,13 @@ Builder BuildCastle(Builder parent, std::string name, Vec2 position, const char*
 
 Builder BuildPanel(const GuildScene& scene, std::string name, std::string title)
 {
-    Builder panel = scene.overField.Image(std::move(name), Top(272, 104).Inset(4), Theme::Plate);
+    // Between the chance badge beside the own combo count and the enemy's combo count.
+    Builder panel =
+        scene.overField.Image(std::move(name), Top(186, 104).Inset(4).Moved(43, 0), Theme::Plate);
     panel.Label("Title", Top(32).Inset(8, 4), std::move(title), Theme::Caption);
     const auto bar = [&](std::string barName, std::string word, float y, Color color) {
         panel.Label("Word", TopLeft(52, 28).Moved(8, y), std::move(word), Theme::Small);
-        return panel.Gauge(std::move(barName), TopRight(196, 22).Moved(-12, y - 3), color);
+        return panel.Gauge(std::move(barName), TopRight(110, 22).Moved(-12, y - 3), color);
     };
     auto& bars = panel.Add<CastleUIManager>();
     bars.siegeData = scene.main.siegeData;
