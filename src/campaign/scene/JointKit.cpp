@@ -17,17 +17,24 @@ constexpr Place kWholeScreen = Fill({.top = -kHeaderHeight, .bottom = -kCommandA
 /// How far a banner across the top of the field keeps to the left of the battle's menu button.
 constexpr double kMenuClearance = 44;
 
-/// Fades the command area away while its object is shown: the members line up beneath it.
-class ClearsCommandArea : public Component {
+/// Fades a part of the screen away while its object is shown, so that it covers nothing there:
+/// the command area over the members lining up, the menu button over the joining banners.
+class Clears : public Component {
+public:
+    explicit Clears(std::string part) : part(std::move(part)) {}
+
+private:
     void OnEnable() override { Fade(0); }
     void OnDisable() override { Fade(1); }
 
-    static void Fade(double alpha)
+    void Fade(double alpha) const
     {
-        if (const Ref<Object> area = Find("CommandArea")) {
-            Tween::FadeTo(area, alpha, 0.3s);
+        if (const Ref<Object> object = Find(part)) {
+            Tween::FadeTo(object, alpha, 0.3s);
         }
     }
+
+    std::string part;
 };
 
 Builder Playing(Builder object, std::string state)
@@ -102,7 +109,8 @@ JoinCutinView BuildJoinCutin(Builder layer, int slot)
 
 void BuildJoinIn(Builder field, JointLayers& layers)
 {
-    const Builder layer = field.Child("JoinIn", Fill()).Masked().Hidden();
+    const Builder layer =
+        field.Child("JoinIn", Fill()).Masked().Hidden().With<Clears>("TopMenuCanvas");
     layers.joinInContainer = layer;
     const Builder back = layer.Child("JoinInBackground", Fill());
     back.Panel("Veil", Fill(), Theme::Ink);
@@ -159,7 +167,7 @@ void BuildBackground(Builder field, JointLayers& layers)
     const Builder scenery = layer.Child("VarothAttackBackgroundAnim", Fill());
     scenery.Image("Night", kWholeScreen, "Campaign/Backdrop");
     scenery.Image("Lines", Fill(0, 90), "Campaign/SpeedLines");
-    layers.backgroundContainer = layer.Hidden().With<ClearsCommandArea>();
+    layers.backgroundContainer = layer.Hidden().With<Clears>("CommandArea");
     layers.backgroundAnimator = Playing(scenery, "VarothAttackBackgroundAnim");
 }
 

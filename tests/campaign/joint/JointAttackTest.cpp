@@ -101,6 +101,7 @@ TEST_F(JointAttackTest, RunsFromTheGaugeToTheUnisonAttack)
     EXPECT_TRUE(Find<SkillParam>("Skill_1")->IsWaiting);
     RunFor(2s);
     EXPECT_TRUE(Find("VarothAttackStartGeneralCutinAnim03_A"));
+    EXPECT_FALSE(Ui::IsTappable("TopMenuBtn")) << "it would stand over the fifth banner";
     EXPECT_TRUE(Sent("varoth_attack_fire").empty()) << "two allies are still to come";
 
     Join({1, 3, 4});
@@ -123,6 +124,7 @@ TEST_F(JointAttackTest, RunsFromTheGaugeToTheUnisonAttack)
     EXPECT_EQ(VarothAttackManager::Gauge(), 0);
     RunFor(0.5s);
     EXPECT_FALSE(Ui::IsTappable(kJoinButton));
+    EXPECT_TRUE(Ui::IsTappable("TopMenuBtn"));
     ExpectPlayableField();
 }
 
