@@ -103,7 +103,10 @@ TEST_F(TutorialSceneTest, PlaysAllFortyStepsWithTheirFixedNumbersAndLeavesForThe
     EXPECT_FALSE(Find("MessageLabel"));
 
     PlayTo(31);
-    RunFor(41s);
+    RunFor(2s);
+    EXPECT_TRUE(Find("VarothAttackStartGeneralCutinAnim03_A"));
+    EXPECT_TRUE(Find("PowerGueageWrapper/Row")) << "the gauge stays until the allies set out";
+    RunFor(39s);
     EXPECT_EQ(boss.hp, 6500);
     EXPECT_EQ(sounds.Count("SE_GVC_DEBUFF"), 2);
 
