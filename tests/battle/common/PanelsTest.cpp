@@ -138,6 +138,27 @@ TEST_F(Panels, TheLogIsRebuiltFromEachAnswerAndSurvivesBadEntries)
     EXPECT_EQ(log.contents->ChildCount(), 0);
 }
 
+TEST_F(Panels, AHistoryWithoutAListOfEntriesLeavesEitherLogAsItWas)
+{
+    GVGBattleLogManager& log = BuildLogPanel(canvas, link);
+    log.SetActive(true);
+    const AnswerHandler rebuild = link.answer;
+    SlidingList& sliding =
+        BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link));
+    sliding.SetActive(true);
+    rebuild(History({3, 2, 1}));
+    link.answer(History({2, 1}));
+    RunFor(1s);
+
+    for (const char* spoilt :
+         {R"({"data": null})", R"({"data": {"0": {}}})", R"({"data": "[]"})"}) {
+        rebuild(JsonObject::Parse(spoilt));
+        link.answer(JsonObject::Parse(spoilt));
+        EXPECT_EQ(log.contents->ChildCount(), 3) << spoilt;
+        EXPECT_EQ(sliding.contents->ChildCount(), 2) << spoilt;
+    }
+}
+
 TEST_F(Panels, TheLogStacksItsRowsByTheirTextAndScrollsOverAllOfThem)
 {
     GVGBattleLogManager& log = BuildLogPanel(canvas, link);
@@ -185,6 +206,58 @@ TEST_F(Panels, ASlidingListAddsOnlyWhatIsNewAndKeepsItsRowsApart)
     EXPECT_TRUE(Find("LogPanel"));
     RunFor(0.6s);
     EXPECT_FALSE(Find("LogPanel"));
+}
+
+TEST_F(Panels, ASlidingLogFollowsTheServersWindowOfThirtyAlsoWhileClosed)
+{
+    SlidingList& log = BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link));
+    // The thirty entries from `first` on, newest first, as the server keeps them.
+    const auto window = [](int first) {
+        JsonArray data = JsonArray::Empty();
+        for (int n = first + 29; n >= first; --n) {
+            data.Add(
+                JsonObject{{"act_time", fmt::format("2019/05/01 09:{:02}:{:02}", n / 60, n % 60)},
+                           {"uid", "1"},
+                           {"readable_text", std::to_string(n)}});
+        }
+        return JsonObject{{"data", data}};
+    };
+    const auto shownTexts = [&log] {
+        std::vector<std::pair<float, std::string>> rows;
+        for (int i = 0; i < log.contents->ChildCount(); ++i) {
+            const Ref<Object> row = log.contents->ChildAt(i);
+            EXPECT_TRUE(row->IsShown()) << i;
+            rows.emplace_back(-row->AnchoredPosition().y,
+                              row->GetBelow<MessageRow>()->uiText->Text());
+        }
+        std::ranges::sort(rows);
+        Texts texts;
+        for (const auto& [depth, text] : rows) {
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    const auto expected = [](int first) {
+        Texts texts;
+        for (int n = first + 29; n >= first; --n) {
+            texts.push_back(std::to_string(n));
+        }
+        return texts;
+    };
+
+    log.SetActive(true);
+    link.answer(window(0));
+    RunFor(3.5s);
+    link.answer(window(4));
+    RunFor(1s);
+    EXPECT_EQ(shownTexts(), expected(4));
+
+    Tap("LogCloseBtn");
+    RunFor(0.6s);
+    log.SetActive(true);
+    link.answer(window(100));
+    RunFor(1s);
+    EXPECT_EQ(shownTexts(), expected(100));
 }
 
 TEST_F(Panels, ASlidingListTellsEntriesOfOneSecondApart)

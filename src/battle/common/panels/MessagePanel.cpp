@@ -34,7 +34,8 @@ AnswerHandler MessagePanel::Rebuilder()
 
 void MessagePanel::buildLogs(const JsonObject& reply)
 {
-    if (!reply.ContainsKey("data")) {
+    // An answer without its list of entries, or with something else in its place, is no history.
+    if (!reply.Get("data").IsArray()) {
         return;
     }
     contents->DestroyChildrenNow();

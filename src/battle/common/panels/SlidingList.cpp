@@ -105,7 +105,7 @@ Routine SlidingList::Fade(double from, double to)
 
 void SlidingList::Receive(const JsonObject& reply)
 {
-    if (!reply.ContainsKey("data") || !IsLive()) {
+    if (!reply.Get("data").IsArray() || !IsLive()) {
         return;
     }
     const std::vector<JsonObject> entries = reply.GetArray("data").Objects();

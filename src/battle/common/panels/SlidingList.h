@@ -33,7 +33,7 @@ public:
     explicit SlidingList(const Rules& rules) : rules(rules) {}
 
     void Close();
-    /// Takes in an answer. One without "data" changes nothing.
+    /// Takes in an answer. One whose "data" is no list changes nothing.
     void Receive(const JsonObject& reply);
 
     Request request;
