@@ -80,6 +80,8 @@ class Hunt {
   /** The turn counters move on once a turn has played, so that a blow comes before its reset. */
   #shownCounts = [];
   #recoveries = RECOVERIES;
+  /** The game offers its recovery until it has played the one that the player asked for. */
+  #recoveryPlaysUntil = 0;
   #hasRetreated = false;
   #hasFallen = false;
 
@@ -160,10 +162,11 @@ class Hunt {
 
   /**
    * From the last fall until the loss is told the game still offers its recovery, which then does
-   * nothing.
+   * nothing; so it does while the recovery plays.
    */
   recover() {
     if (this.isWon !== undefined && !this.#hasRetreated && !this.#isQuiet) return { error: '' };
+    if (this.me.hp > 0 && this.#clock.now() < this.#recoveryPlaysUntil) return { error: '' };
     if (this.me.hp > 0 || this.isWon !== undefined) return { error: '今は回復できません。' };
     this.#orders = [{ isRecovery: true }];
     return { error: '' };
@@ -198,6 +201,7 @@ class Hunt {
 
   #recoverPlayer() {
     this.#recoveries -= 1;
+    this.#recoveryPlaysUntil = this.#clock.now() + STEP_MS;
     return this.#step(this.me, this.#combat.recover(this.me));
   }
 

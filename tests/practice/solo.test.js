@@ -126,3 +126,25 @@ test('after a fall, an attack passes until the fall has played; a recovery, unti
   assert.equal((await refresh()).afterContext.is_lose, true);
   assert.equal((await player.json('solo/recovery_fact')).error, '今は回復できません。');
 });
+
+test('a recovery tap while the recovery still plays passes and changes nothing', async (t) => {
+  const { clock, player, refresh } = await startHunt(t, 'solo-deadly');
+  let context;
+  do {
+    clock.advance(20000);
+    await player.json('solo/attack_fact');
+    context = (await refresh()).afterContext;
+  } while (context.status.player.hp > 0);
+  clock.advance(20000);
+  await player.json('solo/recovery_fact');
+  const recovered = await refresh();
+  assert.ok(recovered.afterContext.status.player.hp > 0);
+
+  clock.advance(2000);
+  assert.deepEqual(await player.json('solo/recovery_fact'), { error: '' });
+  const meanwhile = await refresh();
+  assert.equal(meanwhile.delta, undefined);
+  assert.deepEqual(meanwhile.afterContext.status, recovered.afterContext.status);
+  clock.advance(5000);
+  assert.equal((await player.json('solo/recovery_fact')).error, '今は回復できません。');
+});
