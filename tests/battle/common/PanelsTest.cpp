@@ -159,6 +159,34 @@ TEST_F(Panels, AHistoryWithoutAListOfEntriesLeavesEitherLogAsItWas)
     }
 }
 
+TEST_F(Panels, AnEmptyLogShowsItsWheelUntilTheAnswerComes)
+{
+    GVGBattleLogManager& log = BuildLogPanel(canvas, link);
+    log.SetActive(true);
+    const Ref<Object> wheel = log.loading;
+    EXPECT_TRUE(wheel->IsShown());
+    link.answer(History({2, 1}));
+    EXPECT_FALSE(wheel->IsShown());
+    Tap("LogReloadBtn");
+    EXPECT_FALSE(wheel->IsShown());
+    link.answer(History({}));
+    Tap("LogCloseBtn");
+    log.SetActive(true);
+    EXPECT_TRUE(wheel->IsShown());
+    link.answer({{"error", "busy"}});
+    EXPECT_FALSE(wheel->IsShown());
+
+    SlidingList& sliding =
+        BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link));
+    sliding.SetActive(true);
+    EXPECT_TRUE(sliding.loading->IsShown());
+    link.answer(History({1}));
+    EXPECT_FALSE(sliding.loading->IsShown());
+    sliding.SetActive(false);
+    sliding.SetActive(true);
+    EXPECT_FALSE(sliding.loading->IsShown());
+}
+
 TEST_F(Panels, TheLogStacksItsRowsByTheirTextAndScrollsOverAllOfThem)
 {
     GVGBattleLogManager& log = BuildLogPanel(canvas, link);

@@ -29,7 +29,16 @@ void MessagePanel::Close()
 
 AnswerHandler MessagePanel::Rebuilder()
 {
-    return Owned(this, [this](const JsonObject& reply) { buildLogs(reply); });
+    // An empty well would look like an empty list while a slow answer is on its way.
+    if (loading && contents->ChildCount() == 0) {
+        loading->SetActive(true);
+    }
+    return Owned(this, [this](const JsonObject& reply) {
+        if (loading) {
+            loading->SetActive(false);
+        }
+        buildLogs(reply);
+    });
 }
 
 void MessagePanel::buildLogs(const JsonObject& reply)

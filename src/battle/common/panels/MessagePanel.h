@@ -11,6 +11,8 @@ public:
 
     Ref<IPanelLink> connector;
     Ref<Object> contents;
+    /// Turns while the list is empty and an answer is on its way. May be absent.
+    Ref<Object> loading;
     Ref<Button> uiReloadButton;
     /// Picks the entries that have no icon. Without it all have one.
     std::function<bool(const JsonObject&)> lacksIcon;
@@ -19,7 +21,7 @@ protected:
     explicit MessagePanel(MessageKeys keys) : keys(keys) {}
 
     virtual void loadLogs() = 0;
-    /// A handler for the link that rebuilds the list.
+    /// A handler for the link that rebuilds the list, for a request that starts now.
     AnswerHandler Rebuilder();
 
 private:

@@ -9,10 +9,16 @@ constexpr float kListTop = 108;
 constexpr float kPostLineHeight = 80;
 constexpr Place kTab = BottomLeft(156, 64).Inset(32);
 
-Builder BuildList(Builder window, float top)
+struct List {
+    Builder contents;
+    Builder loading;
+};
+
+List BuildList(Builder window, float top)
 {
     const Builder well = window.Image("Well", Fill({28, 28, top, 112}), Theme::Well);
-    return well.ScrollView("List", Fill({10, 2, 10, 4}))["Content"];
+    const Builder contents = well.ScrollView("List", Fill({10, 2, 10, 4}))["Content"];
+    return {contents, well.Spinner("ListLoading", Centered(72, 72)).Hidden()};
 }
 
 /// Gives the input.
@@ -27,7 +33,9 @@ Builder BuildPostLine(Builder window, Chat& chat, void (Chat::*send)())
 
 void Furnish(Builder window, MessagePanel& panel, const std::string& prefix, float listTop)
 {
-    panel.contents = BuildList(window, listTop).Column();
+    const List list = BuildList(window, listTop);
+    panel.contents = list.contents.Column();
+    panel.loading = list.loading;
     PanelParts::CloseButton(window, prefix + "CloseBtn").OnClick(panel, &MessagePanel::Close);
     panel.uiReloadButton = PanelParts::ReloadButton(window, prefix + "ReloadBtn")
                                .OnClick(panel, &MessagePanel::Reload);
@@ -35,7 +43,9 @@ void Furnish(Builder window, MessagePanel& panel, const std::string& prefix, flo
 
 void Furnish(Builder window, SlidingList& list, const std::string& prefix, float listTop)
 {
-    list.contents = BuildList(window.Faded(0), listTop);
+    const List built = BuildList(window.Faded(0), listTop);
+    list.contents = built.contents;
+    list.loading = built.loading;
     PanelParts::CloseButton(window, prefix + "CloseBtn").OnClick(list, &SlidingList::Close);
 }
 

@@ -65,6 +65,10 @@ void SlidingList::Close()
 Routine SlidingList::Poll()
 {
     while (true) {
+        // An empty well would look like an empty list while a slow answer is on its way.
+        if (loading && rows.empty()) {
+            loading->SetActive(true);
+        }
         request(Owned(this, [this](const JsonObject& reply) { Receive(reply); }));
         if (rules.pollInterval == 0s) {
             co_return;
@@ -105,6 +109,9 @@ Routine SlidingList::Fade(double from, double to)
 
 void SlidingList::Receive(const JsonObject& reply)
 {
+    if (loading) {
+        loading->SetActive(false);
+    }
     if (!reply.Get("data").IsArray() || !IsLive()) {
         return;
     }

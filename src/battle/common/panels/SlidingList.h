@@ -42,6 +42,8 @@ public:
         return entry.GetString("side") == "lhs";
     };
     Ref<Object> contents;
+    /// Turns while the list is empty and an answer is on its way. May be absent.
+    Ref<Object> loading;
     /// Hidden while the window is fully open. May be absent.
     Ref<Object> GageEffectObject;
 
