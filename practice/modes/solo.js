@@ -84,6 +84,8 @@ class Hunt {
   #recoveryPlaysUntil = 0;
   #hasRetreated = false;
   #hasFallen = false;
+  /** The game reads the end from its regular poll, not from the refresh after a command. */
+  #isLossRead = false;
 
   constructor({ player, options }, { clock, random }) {
     this.#clock = clock;
@@ -165,7 +167,7 @@ class Hunt {
    * nothing; so it does while the recovery plays.
    */
   recover() {
-    if (this.isWon !== undefined && !this.#hasRetreated && !this.#isQuiet) return { error: '' };
+    if (this.isWon !== undefined && !this.#hasRetreated && !this.#isLossRead) return { error: '' };
     if (this.me.hp > 0 && this.#clock.now() < this.#recoveryPlaysUntil) return { error: '' };
     if (this.me.hp > 0 || this.isWon !== undefined) return { error: '今は回復できません。' };
     this.#orders = [{ isRecovery: true }];
@@ -178,10 +180,12 @@ class Hunt {
   }
 
   /** The game plays no step that comes with its first context. */
-  refresh(isFirst) {
+  refresh(isFirst, isPoll) {
     const isDue = !isFirst && this.#isQuiet && this.isWon === undefined && this.#orders.length > 0;
     const delta = isDue ? this.#play(this.#orders.shift()) : undefined;
-    return { afterContext: this.#context(), delta };
+    const afterContext = this.#context();
+    if (isPoll && afterContext.is_lose) this.#isLossRead = true;
+    return { afterContext, delta };
   }
 
   #play({ skill, isRecovery }) {
@@ -308,7 +312,8 @@ module.exports = ({ clock, random, content }) => {
         sound_files: Object.fromEntries(['solo_bgm', 'solo_bgm_win', 'solo_bgm_lose'].map((cue) => [cue, content.soundPath(cue)])),
       },
     }),
-    refresh_fact: (hunt, { query }) => hunt.refresh(!query.has('revision')),
+    refresh_fact: (hunt, { query }) =>
+      hunt.refresh(!query.has('revision'), !query.has('after_action')),
     attack_fact: (hunt) => hunt.command(() => hunt.attack()),
     skill_fact: (hunt, { query }) => hunt.command(() => hunt.skill(query.get('id'))),
     charge_fact: (hunt) => hunt.command(() => hunt.refill()),

@@ -97,7 +97,7 @@ test('the turn counters move on only once the turn has played', async (t) => {
   assert.deepEqual(countsOf((await refresh()).afterContext), before.map((count) => count - 1));
 });
 
-test('after a fall, an attack passes until the fall has played; a recovery, until the loss is told', async (t) => {
+test('after a fall, an attack passes until the fall has played; a recovery, until a poll tells the loss', async (t) => {
   const { clock, player, refresh } = await startHunt(t, 'solo-deadly');
   const turnsUntilFallen = async () => {
     let context;
@@ -123,6 +123,11 @@ test('after a fall, an attack passes until the fall has played; a recovery, unti
   assert.equal(meanwhile.delta, undefined);
   assert.deepEqual([meanwhile.afterContext.status, meanwhile.afterContext.is_lose], [fallen.status, false]);
   clock.advance(20000);
+  // The fall has played, but the game hears of the loss only from its next poll.
+  assert.deepEqual(await player.json('solo/recovery_fact'), { error: '' });
+  const afterTap = await player.json('solo/refresh_fact?revision=1&after_action=1');
+  assert.equal(afterTap.afterContext.is_lose, true);
+  assert.deepEqual(await player.json('solo/recovery_fact'), { error: '' });
   assert.equal((await refresh()).afterContext.is_lose, true);
   assert.equal((await player.json('solo/recovery_fact')).error, '今は回復できません。');
 });
