@@ -128,6 +128,27 @@ TEST(GvcDeltas, KeepsOneActionOfEachSide)
     }
 }
 
+TEST_F(RaidTest, ALogEntryShowsAnIconOnlyWhenItHasAGuildAndAPicture)
+{
+    http.On("gvc/battle_history/*").Reply(R"({"data": [
+        {"side": "rhs", "guild_data_id": "0", "img": "/img/boss.png", "readable_text": "boss"},
+        {"side": "lhs", "guild_data_id": "1", "img": "", "readable_text": "blank"},
+        {"side": "lhs", "guild_data_id": "1", "img": "/img/face.png", "readable_text": "face"}]})");
+    Enter();
+    Find<GvcUIBtnObjects>("UI_root_Canvas")->logOn();
+    RunFor(0.5s);
+
+    const Ref<Object> list = Find("LogPanel")->FindDescendant("Content");
+    ASSERT_EQ(list->ChildCount(), 3);
+    for (const auto& [row, shown] : {std::pair{0, false}, {1, false}, {2, true}}) {
+        EXPECT_EQ(list->ChildAt(row)->FindDescendant("Icon")->IsActive(), shown) << row;
+    }
+    for (const FakeHttp::Request& request : http.Requests()) {
+        EXPECT_NE(request.Path(), "/") << request.url;
+    }
+    EXPECT_EQ(http.Count("img/boss.png"), 0);
+}
+
 TEST_F(RaidTest, ACallToArmsOrAChatPostThatTheServerRefusesShowsWhy)
 {
     Enter();

@@ -167,7 +167,10 @@ void BuildPanels(Builder overlay, GvcUIBtnObjects& screen, GvcJsonHolder& link)
 
     screen.ChatPanel = BuildChatPanel(overlay, link).GetObject();
     GVGBattleLogManager& log = BuildLogPanel(overlay, link);
-    log.lacksIcon = [](const JsonObject& entry) { return entry.GetString("guild_data_id") == "0"; };
+    // The enemy's entries, and those with no picture to ask for, show no icon.
+    log.lacksIcon = [](const JsonObject& entry) {
+        return entry.GetString("guild_data_id") == "0" || entry.GetString("img").empty();
+    };
     screen.LogPanel = log.GetObject();
     BuildLogTab(*screen.ChatPanel).OnClick(screen, &GvcUIBtnObjects::logOn);
     BuildChatTab(*screen.LogPanel).OnClick(screen, &GvcUIBtnObjects::chatOn);
