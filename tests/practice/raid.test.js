@@ -2,6 +2,8 @@
 
 const assert = require('node:assert/strict');
 const test = require('node:test');
+const { RaidBattle } = require('../../practice/modes/raid/battle');
+const { Random } = require('../../practice/server/random');
 const { startPractice } = require('./support');
 
 const bossOf = ({ rhs }) => rhs.guild.member[1].gvc_enemy_data;
@@ -79,4 +81,22 @@ test('taps in a penalty that began in a card refill\'s refresh pass and strike n
   const { delta, afterContext: after } = await refresh();
   assert.deepEqual(delta, []);
   assert.deepEqual([after.status, after.deck, bossOf(after)], [context.status, context.deck, bossOf(context)]);
+});
+
+test('a recovery tap while the recovery still plays passes and changes nothing', () => {
+  let now = 0;
+  const battle = new RaidBattle(
+    { id: 1, player: { uid: 101, name: '若武者' }, options: { short: '1' } },
+    { clock: { now: () => now }, random: new Random(1) },
+  );
+  battle.me.hp = 0;
+  assert.equal(battle.recover(), undefined);
+  const told = battle.refresh();
+  assert.equal(told.delta.length, 1);
+  assert.ok(told.afterContext.status.player.hp > 0);
+  now += 1000;
+  assert.equal(battle.recover(), undefined);
+  assert.deepEqual(battle.refresh().delta, []);
+  now += 4000;
+  assert.equal(battle.recover(), '兵力はまだ残っています。');
 });

@@ -54,6 +54,8 @@ class RaidBattle {
   #lastHitAt = 0;
   #penaltyEndsAt = 0;
   #rowChange = '';
+  /** The game offers its recovery until it has shown the one that the player asked for. */
+  #recoveryPlaysUntil = 0;
 
   constructor({ id, player, options }, { clock, random }) {
     this.id = id;
@@ -139,7 +141,10 @@ class RaidBattle {
   }
 
   recover() {
-    return this.me.hp > 0 ? '兵力はまだ残っています。' : this.#tell(this.me, this.#combat.recover(this.me));
+    if (this.me.hp > 0 && this.#clock.now() < this.#recoveryPlaysUntil) return undefined;
+    if (this.me.hp > 0) return '兵力はまだ残っています。';
+    this.#recoveryPlaysUntil = this.#clock.now() + PLAYBACK_MS.guild;
+    return this.#tell(this.me, this.#combat.recover(this.me));
   }
 
   changeRows(uid) {
