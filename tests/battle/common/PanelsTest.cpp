@@ -159,7 +159,7 @@ TEST_F(Panels, AHistoryWithoutAListOfEntriesLeavesEitherLogAsItWas)
     }
 }
 
-TEST_F(Panels, AnEmptyLogShowsItsWheelUntilTheAnswerComes)
+TEST_F(Panels, AnEmptyLogShowsItsWheelUntilTheAnswerComesAndThenSaysItHasNothing)
 {
     GVGBattleLogManager& log = BuildLogPanel(canvas, link);
     log.SetActive(true);
@@ -169,19 +169,29 @@ TEST_F(Panels, AnEmptyLogShowsItsWheelUntilTheAnswerComes)
     EXPECT_FALSE(wheel->IsShown());
     Tap("LogReloadBtn");
     EXPECT_FALSE(wheel->IsShown());
+    EXPECT_FALSE(log.emptyNote->IsShown());
     link.answer(History({}));
+    EXPECT_TRUE(log.emptyNote->IsShown());
     Tap("LogCloseBtn");
     log.SetActive(true);
     EXPECT_TRUE(wheel->IsShown());
+    EXPECT_FALSE(log.emptyNote->IsShown());
     link.answer({{"error", "busy"}});
     EXPECT_FALSE(wheel->IsShown());
 
+    SlidingList::Rules polled = SlidingList::kLog;
+    polled.pollInterval = 3s;
     SlidingList& sliding =
-        BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link));
+        BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link), polled);
     sliding.SetActive(true);
     EXPECT_TRUE(sliding.loading->IsShown());
-    link.answer(History({1}));
+    link.answer(History({}));
     EXPECT_FALSE(sliding.loading->IsShown());
+    EXPECT_TRUE(sliding.emptyNote->IsShown());
+    RunFor(3.1s);
+    EXPECT_FALSE(sliding.loading->IsShown()) << "no flicker at each poll";
+    link.answer(History({1}));
+    EXPECT_FALSE(sliding.emptyNote->IsShown());
     sliding.SetActive(false);
     sliding.SetActive(true);
     EXPECT_FALSE(sliding.loading->IsShown());

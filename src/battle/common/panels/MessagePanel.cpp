@@ -32,11 +32,10 @@ AnswerHandler MessagePanel::Rebuilder()
     // An empty well would look like an empty list while a slow answer is on its way.
     if (loading && contents->ChildCount() == 0) {
         loading->SetActive(true);
+        PanelParts::ShowIfPresent(emptyNote, false);
     }
     return Owned(this, [this](const JsonObject& reply) {
-        if (loading) {
-            loading->SetActive(false);
-        }
+        PanelParts::ShowIfPresent(loading, false);
         buildLogs(reply);
     });
 }
@@ -51,6 +50,7 @@ void MessagePanel::buildLogs(const JsonObject& reply)
     for (const JsonObject& entry : reply.GetArray("data").Objects()) {
         registerLog(entry);
     }
+    PanelParts::ShowIfPresent(emptyNote, contents->ChildCount() == 0);
 }
 
 void MessagePanel::registerLog(const JsonObject& entry)

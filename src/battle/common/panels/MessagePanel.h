@@ -13,6 +13,8 @@ public:
     Ref<Object> contents;
     /// Turns while the list is empty and an answer is on its way. May be absent.
     Ref<Object> loading;
+    /// Says that an answer brought nothing to show. May be absent.
+    Ref<Object> emptyNote;
     Ref<Button> uiReloadButton;
     /// Picks the entries that have no icon. Without it all have one.
     std::function<bool(const JsonObject&)> lacksIcon;

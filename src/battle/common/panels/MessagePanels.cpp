@@ -9,16 +9,26 @@ constexpr float kListTop = 108;
 constexpr float kPostLineHeight = 80;
 constexpr Place kTab = BottomLeft(156, 64).Inset(32);
 
+/// What a log says while it has nothing to show.
+constexpr const char* kNoEntries = "まだ記録はありません。";
+
 struct List {
     Builder contents;
     Builder loading;
+    std::optional<Builder> emptyNote;
 };
 
-List BuildList(Builder window, float top)
+/// A chat has no `emptyNote`: the battle opens it with a message.
+List BuildList(Builder window, float top, const char* emptyNote)
 {
     const Builder well = window.Image("Well", Fill({28, 28, top, 112}), Theme::Well);
-    const Builder contents = well.ScrollView("List", Fill({10, 2, 10, 4}))["Content"];
-    return {contents, well.Spinner("ListLoading", Centered(72, 72)).Hidden()};
+    List list{.contents = well.ScrollView("List", Fill({10, 2, 10, 4}))["Content"],
+              .loading = well.Spinner("ListLoading", Centered(72, 72)).Hidden()};
+    if (emptyNote) {
+        list.emptyNote =
+            well.Label("EmptyNote", Centered(480, 60), emptyNote, Theme::Caption).Hidden();
+    }
+    return list;
 }
 
 /// Gives the input.
@@ -31,21 +41,29 @@ Builder BuildPostLine(Builder window, Chat& chat, void (Chat::*send)())
                             ChatManager::kHint);
 }
 
-void Furnish(Builder window, MessagePanel& panel, const std::string& prefix, float listTop)
+void Furnish(Builder window, MessagePanel& panel, const std::string& prefix, float listTop,
+             const char* emptyNote = nullptr)
 {
-    const List list = BuildList(window, listTop);
+    const List list = BuildList(window, listTop, emptyNote);
     panel.contents = list.contents.Column();
     panel.loading = list.loading;
+    if (list.emptyNote) {
+        panel.emptyNote = *list.emptyNote;
+    }
     PanelParts::CloseButton(window, prefix + "CloseBtn").OnClick(panel, &MessagePanel::Close);
     panel.uiReloadButton = PanelParts::ReloadButton(window, prefix + "ReloadBtn")
                                .OnClick(panel, &MessagePanel::Reload);
 }
 
-void Furnish(Builder window, SlidingList& list, const std::string& prefix, float listTop)
+void Furnish(Builder window, SlidingList& list, const std::string& prefix, float listTop,
+             const char* emptyNote = nullptr)
 {
-    const List built = BuildList(window.Faded(0), listTop);
+    const List built = BuildList(window.Faded(0), listTop, emptyNote);
     list.contents = built.contents;
     list.loading = built.loading;
+    if (built.emptyNote) {
+        list.emptyNote = *built.emptyNote;
+    }
     PanelParts::CloseButton(window, prefix + "CloseBtn").OnClick(list, &SlidingList::Close);
 }
 
@@ -76,7 +94,7 @@ GVGBattleLogManager& BuildLogPanel(Builder parent, const Ref<IPanelLink>& link)
     const Builder window = LogWindow(parent);
     auto& log = window.Add<GVGBattleLogManager>();
     log.connector = link;
-    Furnish(window, log, "Log", kListTop);
+    Furnish(window, log, "Log", kListTop, kNoEntries);
     return log;
 }
 
@@ -108,6 +126,6 @@ SlidingList& BuildSlidingLog(Builder parent, SlidingList::Request request,
     const Builder window = LogWindow(parent);
     auto& log = window.Add<SlidingList>(rules);
     log.request = std::move(request);
-    Furnish(window, log, "Log", kListTop);
+    Furnish(window, log, "Log", kListTop, kNoEntries);
     return log;
 }

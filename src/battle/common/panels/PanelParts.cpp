@@ -36,6 +36,13 @@ Builder Stat(Builder parent, std::string name, const Place& place, const Skin& i
     return figure;
 }
 
+void ShowIfPresent(const Ref<Object>& part, bool isShown)
+{
+    if (part) {
+        part->SetActive(isShown);
+    }
+}
+
 std::string ServerUrl(std::string_view path)
 {
     const std::string plain = ReplaceAll(path, "\\", "");

@@ -17,6 +17,9 @@ Builder ReloadButton(Builder window, std::string name);
 /// A small icon with a figure to its right. Gives the figure's label, which takes colour tags.
 Builder Stat(Builder parent, std::string name, const Place& place, const Skin& icon);
 
+/// Shows or hides a part that a panel may lack.
+void ShowIfPresent(const Ref<Object>& part, bool isShown);
+
 /// The URL of a path that an answer names. Whatever the path holds, it stays on the game server.
 std::string ServerUrl(std::string_view path);
 /// Shows a picture of the game server once it arrives, unless the image is gone by then.

@@ -40,6 +40,7 @@ void SlidingList::OnCreate()
 
 void SlidingList::OnEnable()
 {
+    PanelParts::ShowIfPresent(emptyNote, false);
     fading = Start(FadeIn());
     Start(Poll());
 }
@@ -65,8 +66,9 @@ void SlidingList::Close()
 Routine SlidingList::Poll()
 {
     while (true) {
-        // An empty well would look like an empty list while a slow answer is on its way.
-        if (loading && rows.empty()) {
+        // An empty well would look like an empty list while a slow answer is on its way. Once
+        // an answer has said that there is nothing, the next ones are awaited quietly.
+        if (loading && rows.empty() && !(emptyNote && emptyNote->IsActive())) {
             loading->SetActive(true);
         }
         request(Owned(this, [this](const JsonObject& reply) { Receive(reply); }));
@@ -109,9 +111,7 @@ Routine SlidingList::Fade(double from, double to)
 
 void SlidingList::Receive(const JsonObject& reply)
 {
-    if (loading) {
-        loading->SetActive(false);
-    }
+    PanelParts::ShowIfPresent(loading, false);
     if (!reply.Get("data").IsArray() || !IsLive()) {
         return;
     }
@@ -126,6 +126,7 @@ void SlidingList::Receive(const JsonObject& reply)
     }
     contents->SetHeight(
         rows.empty() ? 0 : rows.front().depth + rows.front().view->GetObject().Size().y);
+    PanelParts::ShowIfPresent(emptyNote, rows.empty());
 }
 
 std::string SlidingList::IdentityOf(const JsonObject& entry) const

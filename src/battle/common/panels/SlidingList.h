@@ -44,6 +44,8 @@ public:
     Ref<Object> contents;
     /// Turns while the list is empty and an answer is on its way. May be absent.
     Ref<Object> loading;
+    /// Says that an answer brought nothing to show. May be absent.
+    Ref<Object> emptyNote;
     /// Hidden while the window is fully open. May be absent.
     Ref<Object> GageEffectObject;
 
