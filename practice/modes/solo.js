@@ -163,11 +163,11 @@ class Hunt {
   }
 
   /**
-   * From the last fall until the loss is told the game still offers its recovery, which then does
-   * nothing; so it does while the recovery plays.
+   * From the last fall or a fallen player's retreat until the loss is told the game still offers
+   * its recovery, which then does nothing; so it does while the recovery plays.
    */
   recover() {
-    if (this.isWon !== undefined && !this.#hasRetreated && !this.#isLossRead) return { error: '' };
+    if (this.isWon !== undefined && !this.#isLossRead) return { error: '' };
     if (this.me.hp > 0 && this.#clock.now() < this.#recoveryPlaysUntil) return { error: '' };
     if (this.me.hp > 0 || this.isWon !== undefined) return { error: '今は回復できません。' };
     this.#orders = [{ isRecovery: true }];

@@ -153,3 +153,25 @@ test('a recovery tap while the recovery still plays passes and changes nothing',
   clock.advance(5000);
   assert.equal((await player.json('solo/recovery_fact')).error, '今は回復できません。');
 });
+
+test('after a fallen player retreats, a recovery tap passes and changes nothing until a poll tells the loss', async (t) => {
+  const { clock, player } = await startHunt(t, 'solo-deadly');
+  const afterCommand = () => player.json('solo/refresh_fact?revision=1&after_action=1');
+  let context;
+  do {
+    clock.advance(20000);
+    await player.json('solo/attack_fact');
+    context = (await afterCommand()).afterContext;
+  } while (context.status.player.hp > 0);
+  clock.advance(20000);
+  await player.json('solo/surrender_fact');
+  assert.equal((await afterCommand()).afterContext.is_lose, true);
+
+  assert.deepEqual(await player.json('solo/recovery_fact'), { error: '' });
+  const meanwhile = await afterCommand();
+  assert.equal(meanwhile.delta, undefined);
+  assert.equal(meanwhile.afterContext.status.player.hp, 0);
+  assert.equal((await player.json('solo/refresh_fact?revision=1')).afterContext.is_lose, true);
+  assert.equal((await player.json('solo/recovery_fact')).error, '今は回復できません。');
+  assert.match(await player.text('solo/?is_battle_retry=1'), /got away/);
+});
