@@ -12,6 +12,17 @@ async function startHunt(t, entry) {
   return { clock: server.clock, player, refresh: () => player.json('solo/refresh_fact?revision=1') };
 }
 
+/** Attacks turn by turn until the player is down, and gives the context that says so. */
+async function fightUntilFallen({ clock, player, refresh }) {
+  let context;
+  do {
+    clock.advance(20000);
+    await player.json('solo/attack_fact');
+    context = (await refresh()).afterContext;
+  } while (context.status.player.hp > 0);
+  return context;
+}
+
 test('orders given while a turn plays become one turn, sent once when it has ended', async (t) => {
   const { clock, player, refresh } = await startHunt(t, 'solo');
   await player.json('solo/attack_fact');
@@ -98,16 +109,9 @@ test('the turn counters move on only once the turn has played', async (t) => {
 });
 
 test('after a fall, an attack passes until the fall has played; a recovery, until a poll tells the loss', async (t) => {
-  const { clock, player, refresh } = await startHunt(t, 'solo-deadly');
-  const turnsUntilFallen = async () => {
-    let context;
-    do {
-      clock.advance(20000);
-      await player.json('solo/attack_fact');
-      context = (await refresh()).afterContext;
-    } while (context.status.player.hp > 0);
-    return context;
-  };
+  const hunt = await startHunt(t, 'solo-deadly');
+  const { clock, player, refresh } = hunt;
+  const turnsUntilFallen = () => fightUntilFallen(hunt);
   const first = await turnsUntilFallen();
   assert.equal((await player.json('solo/attack_fact')).error, '');
   clock.advance(20000);
@@ -133,13 +137,9 @@ test('after a fall, an attack passes until the fall has played; a recovery, unti
 });
 
 test('a recovery tap while the recovery still plays passes and changes nothing', async (t) => {
-  const { clock, player, refresh } = await startHunt(t, 'solo-deadly');
-  let context;
-  do {
-    clock.advance(20000);
-    await player.json('solo/attack_fact');
-    context = (await refresh()).afterContext;
-  } while (context.status.player.hp > 0);
+  const hunt = await startHunt(t, 'solo-deadly');
+  const { clock, player, refresh } = hunt;
+  await fightUntilFallen(hunt);
   clock.advance(20000);
   await player.json('solo/recovery_fact');
   const recovered = await refresh();
@@ -155,14 +155,10 @@ test('a recovery tap while the recovery still plays passes and changes nothing',
 });
 
 test('after a fallen player retreats, a recovery tap passes and changes nothing until a poll tells the loss', async (t) => {
-  const { clock, player } = await startHunt(t, 'solo-deadly');
+  const hunt = await startHunt(t, 'solo-deadly');
+  const { clock, player } = hunt;
   const afterCommand = () => player.json('solo/refresh_fact?revision=1&after_action=1');
-  let context;
-  do {
-    clock.advance(20000);
-    await player.json('solo/attack_fact');
-    context = (await afterCommand()).afterContext;
-  } while (context.status.player.hp > 0);
+  await fightUntilFallen(hunt);
   clock.advance(20000);
   await player.json('solo/surrender_fact');
   assert.equal((await afterCommand()).afterContext.is_lose, true);
