@@ -2,6 +2,7 @@
 
 #include "campaign/model/UsoloDataStore.h"
 #include "engine/core/Services.h"
+#include "engine/core/Time.h"
 #include "foundation/util/DelayUtil.h"
 #include "foundation/util/Timecop.h"
 
@@ -28,7 +29,8 @@ bool EventTimer::IsDue(double tick, double interval)
 void EventTimer::OnCreate()
 {
     Service<Ref<EventTimer>>() = this;
-    lastBackedUpServerTime = synchronizedClientTime = Timecop::Now();
+    lastBackedUpServerTime = Timecop::Now();
+    synchronizedAt = Time::RealNow();
 }
 
 void EventTimer::SynchronizeServerTime()
@@ -36,14 +38,14 @@ void EventTimer::SynchronizeServerTime()
     if (const auto time = UsoloDataStore::GetModel<Structure::InitializeTimeInfo>()) {
         lastBackedUpServerTime = time->current_time;
     }
-    synchronizedClientTime = Timecop::Now();
+    synchronizedAt = Time::RealNow();
     RestartCountUnlessRejoined();
     StopTickTimer();
 }
 
 DateTime EventTimer::GetServerCurrentTime() const
 {
-    return lastBackedUpServerTime + (Timecop::Now() - synchronizedClientTime);
+    return lastBackedUpServerTime + (Time::RealNow() - synchronizedAt);
 }
 
 void EventTimer::RestartCountUnlessRejoined()
@@ -78,15 +80,10 @@ Routine EventTimer::Tick()
         // A tick stands for the synchronised clock's whole second nearest to it, and the next one
         // waits for the following whole second: waiting a second from each tick's frame would lose
         // that frame every time, and a late frame would be made up with two ticks at once.
-        const DateTime now = Timecop::Now();
-        const Seconds elapsed = now - synchronizedClientTime;
-        const DateTime next = synchronizedClientTime + Seconds(std::round(elapsed.count()) + 1);
+        const Seconds elapsed = Time::RealNow() - synchronizedAt;
+        const Seconds next = synchronizedAt + Seconds(std::round(elapsed.count()) + 1);
         OnTick.Raise();
-        // A device clock set back does not hold the ticks until it has caught up again.
-        co_await Until([now, next] {
-            const DateTime later = Timecop::Now();
-            return later >= next || later < now;
-        });
+        co_await Until([next] { return Time::HasReached(Time::RealNow(), next); });
     }
 }
 

@@ -6,7 +6,9 @@
 
 namespace SingleCampaign {
 
-/// The battle clock: it keeps the server's time and, while it runs, ticks once a second.
+/// The battle clock: it keeps the server's time and, while it runs, ticks once a second. The
+/// server's time is taken when synchronising and runs on from there with real time, whatever the
+/// device's wall clock does meanwhile.
 class EventTimer : public Component {
 public:
     /// Empty before the scene's first frame.
@@ -40,7 +42,9 @@ private:
     RoutineHandle runningTimer;
     bool isWorking = false;
     DateTime lastBackedUpServerTime;
-    DateTime synchronizedClientTime;
+    /// The steady clock's reading when the server's time was taken: the device's wall clock may
+    /// be set, or leave daylight saving, during a battle.
+    Seconds synchronizedAt{};
 };
 
 } // namespace SingleCampaign

@@ -276,6 +276,27 @@ TEST_F(RoomTest, TheClockTicksOnItsWholeSecondsWhateverTheFrames)
     EXPECT_GE(ticks.size(), beforeTheClockWentBack + 2);
 }
 
+TEST_F(RoomTest, TheBattleClockKeepsTimeWhenTheDeviceClockIsSet)
+{
+    Enter();
+    const auto remaining = [] {
+        const std::string shown = Ui::TextOf("TimeInfo/Text");
+        const std::size_t colon = shown.find(':');
+        return std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + 1));
+    };
+    const auto setDeviceClock = [&](Seconds by) { clock.launchMilliseconds += ToInt64(by / 1ms); };
+    const int atFirst = remaining();
+
+    setDeviceClock(2h);
+    RunFor(2s);
+    EXPECT_FALSE(Room().IsReachedToTimeLimit) << "the time limit failed with the device clock";
+    EXPECT_NEAR(remaining(), atFirst - 2, 1);
+
+    setDeviceClock(-5h);
+    RunFor(2s);
+    EXPECT_NEAR(remaining(), atFirst - 4, 1) << "the deadline stretched with the device clock";
+}
+
 TEST_F(RoomTest, AStoredValueIsUnescapedOnlyWhenItIsNoObjectAsItStands)
 {
     Enter();
