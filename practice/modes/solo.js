@@ -174,8 +174,9 @@ class Hunt {
     return { error: '' };
   }
 
+  /** Once the hunt is decided, while its last blow still plays, a retreat passes and changes nothing. */
   surrender() {
-    this.#hasRetreated = true;
+    if (this.isWon === undefined) this.#hasRetreated = true;
     return { error: '' };
   }
 

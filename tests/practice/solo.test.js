@@ -171,3 +171,41 @@ test('after a fallen player retreats, a recovery tap passes and changes nothing 
   assert.equal((await player.json('solo/recovery_fact')).error, '今は回復できません。');
   assert.match(await player.text('solo/?is_battle_retry=1'), /got away/);
 });
+
+test('a retreat once the hunt is decided passes, changes nothing, and the result agrees', async (t) => {
+  // Each plays the hunt until its end is decided but not yet told, and gives the context then.
+  const untilBossFalls = async ({ clock, player, refresh }) => {
+    let context;
+    do {
+      clock.advance(20000);
+      await player.json('solo/attack_fact');
+      context = (await refresh()).afterContext;
+    } while (context.rhs.guild.member[1].solo_user_data.hp > 0);
+    return context;
+  };
+  const untilLastFall = async (hunt) => {
+    await fightUntilFallen(hunt);
+    hunt.clock.advance(20000);
+    await hunt.player.json('solo/recovery_fact');
+    await hunt.refresh();
+    return fightUntilFallen(hunt);
+  };
+  const cases = [
+    { entry: 'solo-short', decide: untilBossFalls, isWon: true, page: /The demon is slain!/ },
+    { entry: 'solo-deadly', decide: untilLastFall, isWon: false, page: /You fell before the demon/ },
+  ];
+  for (const { entry, decide, isWon, page } of cases) {
+    const hunt = await startHunt(t, entry);
+    const { clock, player, refresh } = hunt;
+    const decided = await decide(hunt);
+    assert.deepEqual([decided.is_win, decided.is_lose], [false, false], entry);
+    assert.deepEqual(await player.json('solo/surrender_fact'), { error: '' }, entry);
+    const meanwhile = (await refresh()).afterContext;
+    assert.deepEqual([meanwhile.is_win, meanwhile.is_lose], [false, false], entry);
+
+    clock.advance(20000);
+    const end = (await refresh()).afterContext;
+    assert.deepEqual([end.is_win, end.is_lose], [isWon, !isWon], entry);
+    assert.match(await player.text('solo/?is_battle_retry=1'), page, entry);
+  }
+});
