@@ -172,6 +172,10 @@ void BattleFlow::ScheduleWaveStart()
 Routine BattleFlow::playWaveStartAnim(Seconds delay)
 {
     co_await Wait(delay);
+    // A member whose last blow played long can still be showing the cleared wave's banner.
+    while (waveClearBanner) {
+        co_await NextFrame();
+    }
     view->UpdateBGM();
     const Ref<Object> overlay = ShowOverlay("WaveStartAnim");
     if (const auto battle = FieldModels::Battle(); battle && overlay) {
@@ -226,10 +230,15 @@ void BattleFlow::FellRemainingEnemies() const
 Routine BattleFlow::WaveClearApply()
 {
     co_await Wait(kBannerDelay);
+    // The room may have begun the next wave already, and its banner is the one to show.
+    if (const auto wave = FieldModels::Wave(); wave && !wave->is_finish_wave) {
+        co_return;
+    }
     if (std::exchange(isTransitioningWave, true)) {
         co_return;
     }
     const Ref<Object> overlay = ShowOverlay("WaveClearAnim");
+    waveClearBanner = overlay;
     Sound::PlayPriorSE("SE_CS_WaveClearAnim");
     PostMessages(Messages::WaveClear);
     co_await PlayOut(overlay);

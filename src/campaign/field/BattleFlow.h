@@ -56,6 +56,8 @@ private:
     bool isTransitioningWave = false;
     bool isActiveQuestClearAnim = false;
     RoutineHandle failure;
+    /// While it plays, the next wave's banner waits.
+    Ref<Object> waveClearBanner;
 };
 
 } // namespace SingleCampaign

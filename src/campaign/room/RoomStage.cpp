@@ -231,6 +231,9 @@ void RoomStage::OnTrigger_FinalizeWave(Uuid, const JsonObject& payload)
 void RoomStage::OnTrigger_InitializeWaveFact(Uuid, const JsonObject& payload)
 {
     const auto start = Read<InitializeWaveInfo>(payload);
+    // A member whose wave-clear banner was still playing when the room finalised the wave never
+    // left the battle; during the entrance every member drops the enemies' blows alike.
+    battleStageStatus = EStageStatus::InInitialize;
     BeginAfterEntrance(start.enemies);
     Store::GetModel<ActiveMembersInfo>()->UpdateMembersInfo(start.members);
     Store::MakeModel<ActiveEnemiesInfo>(start.enemies);

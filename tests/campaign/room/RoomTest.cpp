@@ -203,6 +203,41 @@ TEST_F(RoomTest, AMemberWhoseWaveClearEndsLateStillFightsTheNextWave)
     EXPECT_EQ(Store::Me()->hp, 600);
 }
 
+TEST_F(RoomTest, AMemberStillShowingTheWaveClearCountsWhatTheOthersCount)
+{
+    master = Uuid(2);
+    Enter();
+    Broadcast("skill_attack_fact",
+              JsonObject{{"attack", JsonArray{With(Strike(1, 0), "is_finish_wave", true)}}});
+    ASSERT_TRUE(RunUntil([] { return Find("WaveClearAnim(Clone)") != nullptr; }));
+    // The master's banner ended first, and the room has moved on while this one still shows.
+    Broadcast("finalize_wave", JsonObject{{"members", members}});
+    Broadcast("initialize_wave_fact", JsonObject{{"battle", battle},
+                                                 {"wave", Wave(kWaveId + 1)},
+                                                 {"members", members},
+                                                 {"enemies", JsonArray{Enemy(3)}}});
+    const auto blow = [](int id, int hp) {
+        return JsonObject{{"id", id},
+                          {"wave", Wave(kWaveId + 1)},
+                          {"use_skill", JsonObject{{"usolo_battle_enemy_data_id", 3}}},
+                          {"members", JsonArray{Member(1, 0, hp)}}};
+    };
+    Broadcast("enemy_attack_fact", JsonObject{{"attack", JsonArray{blow(2, 600)}}});
+    EXPECT_EQ(Store::Me()->hp, kFullHp) << "the others drop a blow during the entrance";
+
+    bool bannersMet = false;
+    bool waveStartShown = false;
+    for (Seconds run{}; run < 10s; run += 50ms) {
+        world->Step(50ms);
+        bannersMet |= Find("WaveClearAnim(Clone)") && Find("WaveStartAnim(Clone)");
+        waveStartShown |= static_cast<bool>(Find("WaveStartAnim(Clone)"));
+    }
+    EXPECT_FALSE(bannersMet);
+    EXPECT_TRUE(waveStartShown);
+    Broadcast("enemy_attack_fact", JsonObject{{"attack", JsonArray{blow(3, 700)}}});
+    EXPECT_EQ(Store::Me()->hp, 700);
+}
+
 TEST_F(RoomTest, AFallStopsTheClockUntilTheRespawn)
 {
     Enter();
