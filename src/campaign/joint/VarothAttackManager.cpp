@@ -47,6 +47,9 @@ void VarothAttackManager::Join(const VarothAttackJoinInfo& broadcast)
     isAttackOngoing = true;
     joinInfo = std::make_shared<VarothAttackJoinInfo>(broadcast);
     for (const JoinedMemberInfo& member : broadcast.members) {
+        if (member.IsEmpty()) {
+            continue;
+        }
         const int id = member.usolo_battle_user_data_id;
         if (std::ranges::find(joinedMembers, id, &JoinedMember::dataId) == joinedMembers.end()) {
             joinedMembers.push_back({id, member.uuid});

@@ -11,7 +11,9 @@ void ActiveEnemiesInfo::SetActiveEnemies(std::span<const EnemyInfo> enemies)
 {
     active_enemies.clear();
     for (const EnemyInfo& record : enemies) {
-        active_enemies.push_back(std::make_shared<EnemyInfo>(record));
+        if (!record.IsEmpty()) {
+            active_enemies.push_back(std::make_shared<EnemyInfo>(record));
+        }
     }
 }
 
@@ -22,6 +24,9 @@ void ActiveEnemiesInfo::UpdateEnemiesInfo(std::span<const EnemyInfo> enemies)
         return;
     }
     for (const EnemyInfo& record : enemies) {
+        if (record.IsEmpty()) {
+            continue;
+        }
         Enemy enemy = GetEnemyInfoById(record.usolo_battle_enemy_data_id);
         if (enemy) {
             enemy->Update(record.OriginalJsonObject);

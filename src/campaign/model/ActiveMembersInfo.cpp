@@ -15,7 +15,10 @@ void ActiveMembersInfo::UpdateMembersInfo(std::span<const MemberInfo> members)
         members = members.first(std::min(members.size(), MAX_MEMBER_FULLCOUNT));
     }
     for (const MemberInfo& record : members) {
-        if (const Member known = GetMemberInfoById(record.usolo_battle_user_data_id)) {
+        if (record.IsEmpty()) {
+            // An empty place is nobody, though it counts among the first five.
+            Log::Error("noting usolo_battle_user_data_id data");
+        } else if (const Member known = GetMemberInfoById(record.usolo_battle_user_data_id)) {
             known->statuses.clear();
             known->Update(record.OriginalJsonObject);
         } else {

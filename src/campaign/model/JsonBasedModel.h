@@ -48,6 +48,9 @@ public:
     /// Whether the object has this model's identity; never, for a type that has none.
     bool IsIdentifiedBy(const JsonObject& json) const;
 
+    /// Whether no object made it: an element of an array that was null, or of another kind.
+    bool IsEmpty() const { return !OriginalJsonObject; }
+
     /// What `Read` made this model from.
     JsonObject OriginalJsonObject;
 

@@ -28,10 +28,15 @@ protected:
     static Object& Figure(int id) { return *Find(Uuid(id)); }
     static int EnemyHp(int id) { return ViewManager::FindEnemy(id)->EnemyParam->hp; }
 
+    /// An id of 0 is an empty place in the list.
     void Join(const std::vector<int>& ids, int attackId = 1)
     {
         JsonArray joined;
         for (const int id : ids) {
+            if (id == 0) {
+                joined.Add(nullptr);
+                continue;
+            }
             JsonObject member = Member(id, 100);
             member.Set("attack_card", std::to_string(id * 10));
             joined.Add(member);
@@ -253,6 +258,16 @@ TEST_F(JointAttackTest, ARefusedJoinCanBeMadeAgain)
     EXPECT_EQ(Sent("varoth_attack_join").size(), 1U);
     Tap("ActivateBtn");
     EXPECT_EQ(Sent("varoth_attack_join").size(), 2U);
+}
+
+TEST_F(JointAttackTest, AnEmptyPlaceInAJoinIsNobody)
+{
+    Enter();
+    Join({0, 1, 3});
+    RunFor(3.5s);
+    EXPECT_EQ(Attack().JoinedMembers().size(), 2U);
+    EXPECT_EQ(Attack().JoinedMembers().front().uuid, Uuid(1));
+    EXPECT_TRUE(Sent("varoth_attack_fire").empty()) << "an ally is still to come";
 }
 
 TEST_F(JointAttackTest, AutoModeJoinsOnceWithTheFirstCard)

@@ -1,4 +1,5 @@
 #include "campaign/CampaignTest.h"
+#include "campaign/field/ViewManager.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/EventTimer.h"
 #include "campaign/screen/SkillParam.h"
@@ -175,6 +176,36 @@ TEST_F(RoomTest, TakesOverTheEnemiesAndTheLeaversMemberWithTheMastersPlace)
         Sent("enemy_attack_fact?usolo_battle_data_id=7&usolo_battle_enemy_data_id[]=1").size(), 2U);
     EXPECT_EQ(Sent("cpu_attack_fact?usolo_battle_data_id=7&usolo_battle_user_data_id[]=2").size(),
               2U);
+}
+
+TEST_F(RoomTest, AnEmptyPlaceInTheListsIsNoFighter)
+{
+    members = {Member(1), nullptr, Member(2), Member(3), Member(4), Member(5)};
+    enemies = {nullptr, Enemy(1), Enemy(2)};
+    Enter();
+    EXPECT_TRUE(TakeError("noting usolo_battle_user_data_id data"));
+    const auto ids = [] {
+        std::vector<int> found;
+        for (const auto& member : Store::GetModel<ActiveMembersInfo>()->full_players) {
+            found.push_back(member->usolo_battle_user_data_id);
+        }
+        for (const auto& enemy : Store::GetModel<ActiveEnemiesInfo>()->active_enemies) {
+            found.push_back(-enemy->usolo_battle_enemy_data_id);
+        }
+        return found;
+    };
+    // The empty place is one of the first five; the fifth member waits for a later list.
+    EXPECT_EQ(ids(), (std::vector{1, 2, 3, 4, -1, -2}));
+    EXPECT_EQ(Room().UsoloViewManager->Members().size(), 4U);
+    EXPECT_EQ(Room().UsoloViewManager->Enemies().size(), 2U);
+
+    JsonObject blow = Strike(1, 900);
+    blow.Set("members", JsonArray{nullptr, Member(5)});
+    blow.Set("enemies", JsonArray{nullptr, Enemy(1, 900)});
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    EXPECT_TRUE(TakeError("noting usolo_battle_user_data_id data"));
+    EXPECT_EQ(ids(), (std::vector{1, 2, 3, 4, 5, -1, -2}));
+    EXPECT_EQ(HpOfEnemy(1), 900);
 }
 
 TEST_F(RoomTest, AMemberWhoseWaveClearEndsLateStillFightsTheNextWave)
