@@ -117,6 +117,23 @@ TEST_F(JsonHolderTest, InTheRealtimeModeCommandsGoToTheRoomAndSilenceBringsOneRe
     EXPECT_EQ(http.Last(kRefresh).Query("revision"), "9");
 }
 
+TEST_F(JsonHolderTest, InTheRealtimeModeTheRoomsAnswerToASkillGivesBackARefusedCard)
+{
+    Put("gvg_realtime_mode", "1");
+    Enter();
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    const CardSlot& slot = screen->skillManager->slots[0];
+    EXPECT_FALSE(slot.HoldsCard());
+    relay.Broadcast("response:attack_fact", "1", JsonObject{{"afterContext", context}});
+    Step(2);
+    EXPECT_FALSE(slot.HoldsCard());
+    relay.Broadcast("response:skill_fact", "1",
+                    JsonObject{{"result", false}, {"error", "x"}, {"request_reflesh", true}});
+    EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 3s));
+}
+
 TEST_F(JsonHolderTest, NoAnswerToACommandLosesTheContextOrLeavesTheWheelTurning)
 {
     Enter();
@@ -200,6 +217,32 @@ TEST_F(JsonHolderTest, AutoPlaySendsNothingWhileTheFirstCardIsSpent)
     skills.Spend("2");
     RunFor(12s);
     EXPECT_EQ(sent(), 0);
+}
+
+TEST_F(JsonHolderTest, ACardBeingUsedStaysSpentUntilItsSkillIsAnswered)
+{
+    Put("deck/card_list", JsonArray{Card(1, 30), Card(2, 10)});
+    Put("status/player/gvg_sp", 40);
+    Enter();
+    SkillAction& skills = *screen->skillManager;
+    http.Hold("gvg/skill_fact");
+    Tap("AutoPlayBtn");
+    ASSERT_TRUE(RunUntil([&] { return http.Count("gvg/skill_fact") > 0; }, 6s));
+
+    // Until the answer, polls still list the card: it is neither dealt again nor used again, and
+    // the points it leaves, too few for it, draw no fortune.
+    for (const int sp : {40, 10}) {
+        Put("status/player/gvg_sp", sp);
+        RunFor(11s);
+        EXPECT_FALSE(skills.slots[0].HoldsCard()) << sp;
+        EXPECT_EQ(http.Count("gvg/skill_fact"), 1) << sp;
+        EXPECT_EQ(http.Count("gvg/gvg_fortune_info"), 0) << sp;
+    }
+
+    Put("deck/card_list", JsonArray{Card(2, 10)});
+    http.Release("gvg/skill_fact");
+    ASSERT_TRUE(RunUntil([&] { return http.Count("gvg/skill_fact") > 1; }, 12s));
+    EXPECT_EQ(http.Last("gvg/skill_fact").Query("id"), "2");
 }
 
 TEST_F(JsonHolderTest, ASilentPollLeavesButAFailedOneIsRepeated)

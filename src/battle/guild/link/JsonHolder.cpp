@@ -2,6 +2,7 @@
 
 #include "battle/guild/link/BattleDataInsert.h"
 #include "battle/guild/screen/Main.h"
+#include "battle/guild/screen/SkillAction.h"
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "battle/guild/siege/CastleActionSpliter.h"
 #include "battle/guild/siege/DeadModeManager.h"
@@ -191,6 +192,10 @@ void JsonHolder::OpenRoom(bool usesPushes)
         const auto apply = [this, name](const JsonObject& push) {
             if (name == "recovery_fact") {
                 MainClass->CsSpliter->ForcebackToNormal();
+            }
+            // With no answer over HTTP, this is the skill's answer: its card may be dealt again.
+            if (name == "skill_fact") {
+                uiObjects->skillManager->UsedCardDataId.clear();
             }
             refreshFactAction(push);
         };

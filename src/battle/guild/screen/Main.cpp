@@ -148,7 +148,8 @@ void Main::cardReset() const
     if (const JsonObject deck = Context.GetObject("deck")) {
         const JsonArray cards = deck.GetArray("card_list");
         uiObjects->Deck_change = deck.GetNumber("change");
-        hand.Fill(cards, {});
+        // The context lists a used card until its skill is answered: it is not dealt again.
+        hand.Fill(cards, {.holdsBackUsedCard = true});
         hand.OfferRefill(cards.IsEmpty(), canDeckChange);
     }
     hand.ShowUsable(sp);

@@ -38,6 +38,10 @@ SkillAction::Choice SkillAction::LeftSkillSelect()
         weights.push_back(isDealt(slot) ? 1 : 0);
     }
     const int index = isDealt(slots.front()) ? 0 : UtilRand::GetIndex(weights);
+    // Its points were taken when it was used: what is left says nothing of what is needed.
+    if (!slots[index].HoldsCard()) {
+        return Choice::Unknown;
+    }
     if (main->sp < slots[index].card.cardCost) {
         return Choice::LessSp;
     }
