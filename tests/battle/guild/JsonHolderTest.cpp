@@ -245,6 +245,25 @@ TEST_F(JsonHolderTest, ACardBeingUsedStaysSpentUntilItsSkillIsAnswered)
     EXPECT_EQ(http.Last("gvg/skill_fact").Query("id"), "2");
 }
 
+TEST_F(JsonHolderTest, AutoPlayWaitsWhileThePlayerIsDown)
+{
+    Put("deck/card_list", JsonArray{Card(1, 30), Card(2, 150)});
+    Enter();
+    http.Hold("gvg/skill_fact");
+    Tap("AutoPlayBtn");
+    Put("status/player/hp", 0);
+    Poll();
+    for (const int sp : {100, 10}) {
+        Put("status/player/gvg_sp", sp);
+        RunFor(11s);
+        EXPECT_EQ(http.Count("gvg/skill_fact"), 0) << sp;
+        EXPECT_EQ(http.Count("gvg/gvg_fortune_info"), 0) << sp;
+    }
+    Put("status/player/hp", 6000);
+    Put("status/player/gvg_sp", 100);
+    EXPECT_TRUE(RunUntil([&] { return http.Count("gvg/skill_fact") > 0; }, 12s));
+}
+
 TEST_F(JsonHolderTest, ASilentPollLeavesButAFailedOneIsRepeated)
 {
     Enter();

@@ -17,8 +17,9 @@ void BuildAutoPlay(StateGraph& graph, const Main& main, const JsonHolder& link)
 {
     using namespace JsonHolderAction;
     // The points are -1 until the first redraw, which would look like a reason to draw a fortune.
+    // A player who is down can do nothing but recover, which is left to the player.
     const auto canAct = [&main, &link] {
-        return main.IsNormalMode && main.sp >= 0 && !link.battle_finished();
+        return main.IsNormalMode && main.sp >= 0 && main.hp > 0 && !link.battle_finished();
     };
     graph.State("Startup").Do<Startup>().On("manual", "IdleManual").On("auto_play", "IdleAuto");
     graph.State("IdleManual").Do<IdleManual>().On("auto_play", "IdleAuto");
