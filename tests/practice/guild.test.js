@@ -58,7 +58,7 @@ test('a runner at full speed meets the gold coin of every stretch of the fortune
   }
 });
 
-test('cards and attacks between the rivals\' fall and the siege pass, hitting nobody', async (t) => {
+test('between the rivals\' fall and the siege a card is played, hitting nobody, and an attack passes', async (t) => {
   const server = await startPractice(t);
   const player = await server.logIn();
   await player.open('guild-short');
@@ -75,13 +75,26 @@ test('cards and attacks between the rivals\' fall and the siege pass, hitting no
     assert.deepEqual(answer.delta, []);
     assert.deepEqual(answer.afterContext.deck, context.deck);
   };
-  const [card] = context.deck.card_list;
-  const skill = `gvg/skill_fact?id=${card.card_data_id}`;
-  untouched(await player.json(skill));
+  // Each card is spent, and the hand and the revision move on, whether its skill strikes or not.
+  const play = async (card) => {
+    const before = context;
+    const answer = await player.json(`gvg/skill_fact?id=${card.card_data_id}`);
+    assert.equal(answer.error, undefined);
+    assert.deepEqual(answer.delta.map((done) => done.action_type), ['5']);
+    assert.deepEqual(Object.values(answer.delta[0].attacked_user_list), []);
+    context = answer.afterContext;
+    assert.ok(!context.deck.card_list.some(({ card_data_id: id }) => id === card.card_data_id));
+    assert.equal(context.general.revision, before.general.revision + 1);
+    assert.equal(context.status.player.gvg_sp, before.status.player.gvg_sp - card.skill.sp);
+  };
+  const byKind = (note) => context.deck.card_list.find(({ skill }) => skill.skill_note.endsWith(note));
+  await play(byKind('にダメージを与える。'));
+  await play(byKind('の攻撃力を上げる。'));
   untouched(await player.json('gvg/attack_fact'));
   server.clock.advance(5000);
-  assert.equal((await player.json('gvg/refresh_fact_v2')).afterContext.siege.siege_mode, 2);
-  untouched(await player.json(skill));
+  context = (await player.json('gvg/refresh_fact_v2')).afterContext;
+  assert.equal(context.siege.siege_mode, 2);
+  await play(context.deck.card_list[0]);
 });
 
 test('a siege in which only the player stands answers each refresh until it has run out', () => {

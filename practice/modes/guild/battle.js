@@ -25,6 +25,8 @@ const CASTLE_HP = 5000;
 const CASTLE_POINTS = 8000;
 const SP_PER_ATTACK = 10;
 const COMBO_CUTIN_EVERY = 3;
+/** The kinds of skill that want a foe to act on. */
+const SKILLS_ON_FOES = new Set(['strike', 'daunt']);
 
 class GuildBattle {
   hand = new Hand();
@@ -83,9 +85,11 @@ class GuildBattle {
   skill(cardId) {
     const refusal = this.#whyNotFight();
     if (refusal) return refusal;
-    if (!this.#hasFoes) return {};
     const { skill, error } = this.hand.play(cardId, this.me);
-    return error ? { error } : { done: this.#skill(this.me, skill) };
+    if (error) return { error };
+    if (this.#hasFoes || !SKILLS_ON_FOES.has(skill.kind)) return { done: this.#skill(this.me, skill) };
+    const message = `${this.me.name}の「${skill.name}」！\n討つべき敵はもういない。`;
+    return { done: action(this.me, ACTION.skill, message, { attack_effect: '0', special_charactor_effect: 0 }) };
   }
 
   art(id) {
@@ -141,7 +145,8 @@ class GuildBattle {
 
   /**
    * From the last foe's fall until the game has seen the siege begin, its commands, and auto-play's
-   * cards, are still offered: they find nobody to strike, and are not refused.
+   * cards, are still offered: they find nobody to strike, and are not refused. A card is played all
+   * the same, so that it leaves the hand.
    */
   get #hasFoes() {
     return this.#siege.mode === MODE.normal && this.rival.standing.length > 0;
