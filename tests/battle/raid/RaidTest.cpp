@@ -168,7 +168,7 @@ TEST_F(RaidTest, ACallToArmsOrAChatPostThatTheServerRefusesShowsWhy)
     link.SendText("出陣", {});
     RunFor(0.5s);
     EXPECT_EQ(Ui::TextOf("ErrorText"), "投稿できません");
-    EXPECT_EQ(http.Count("gvc/chat_log"), 0);
+    EXPECT_EQ(http.Count("gvc/chat_log"), 1) << "the chat is read again after a refusal too";
 }
 
 TEST_F(RaidTest, AChatPostIsTakenUnlessTheServerGivesAReason)

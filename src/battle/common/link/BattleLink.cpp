@@ -226,18 +226,18 @@ Routine BattleLink::CallMembers(Ref<BattleScreen> screen, std::string called)
 }
 
 Routine BattleLink::PostChat(Ref<BattleScreen> screen, std::string text, PostAnswer taken,
-                             std::function<void()> onTaken)
+                             std::function<void(bool taken)> onAnswered)
 {
     const JsonObject answer =
         (co_await WWWClient::Post(Url("chat_message_post"), {{"message", text}})).Json();
-    if (taken == PostAnswer::Result ? answer.GetBoolean("result")
-                                    : answer.GetString("error").empty()) {
-        onTaken();
-    } else {
+    const bool isTaken = taken == PostAnswer::Result ? answer.GetBoolean("result")
+                                                     : answer.GetString("error").empty();
+    if (!isTaken) {
         screen->ErrorPopUpOpen(answer.Get("error").IsString()
                                    ? answer.GetString("error")
                                    : "チャットメッセージの投稿に失敗しました。");
     }
+    onAnswered(isTaken);
 }
 
 Routine BattleLink::Ask(std::string path, std::function<void(const JsonObject&)> onComplete)

@@ -69,9 +69,10 @@ protected:
         /// Anything but an answer with a reason in "error".
         AnyButError,
     };
-    /// Posts to the chat. The screen shows a refusal; `onTaken` runs if the server took the post.
+    /// Posts to the chat. The screen shows a refusal; then `onAnswered` learns whether the server
+    /// took the post.
     Routine PostChat(Ref<BattleScreen> screen, std::string text, PostAnswer taken,
-                     std::function<void()> onTaken);
+                     std::function<void(bool taken)> onAnswered);
 
     Routine LoadSolRect();
     /// The context's revision, as requests send it back.

@@ -172,8 +172,11 @@ void JsonHolder::NotifyToMemberReceiver()
 
 void JsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
-    Start(PostChat(uiObjects, text, PostAnswer::Result,
-                   [this, onComplete] { RecieveText(onComplete); }));
+    Start(PostChat(uiObjects, text, PostAnswer::Result, [this, onComplete](bool taken) {
+        if (taken) {
+            RecieveText(onComplete);
+        }
+    }));
 }
 
 void JsonHolder::RecieveText(AnswerHandler onComplete)

@@ -190,9 +190,11 @@ void PVJsonHolder::NotifyToMemberReceiver()
 void PVJsonHolder::SendText(const std::string& text, AnswerHandler onChat)
 {
     // The server expects the chat to be read twice after a post.
-    Start(PostChat(uiManager, text, PostAnswer::AnyButError, [this, onChat] {
-        RecieveText({});
-        RecieveText(onChat);
+    Start(PostChat(uiManager, text, PostAnswer::AnyButError, [this, onChat](bool taken) {
+        if (taken) {
+            RecieveText({});
+            RecieveText(onChat);
+        }
     }));
 }
 

@@ -135,8 +135,9 @@ void GvcJsonHolder::NotifyToMemberReceiver()
 
 void GvcJsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
+    // The chat is read again whatever the answer, so that it shows what the server kept.
     Start(PostChat(uiObjects, text, PostAnswer::AnyButError,
-                   [this, onComplete] { RecieveText(onComplete); }));
+                   [this, onComplete](bool) { RecieveText(onComplete); }));
 }
 
 void GvcJsonHolder::RecieveText(AnswerHandler onComplete)
