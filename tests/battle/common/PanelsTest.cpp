@@ -159,6 +159,36 @@ TEST_F(Panels, AHistoryWithoutAListOfEntriesLeavesEitherLogAsItWas)
     }
 }
 
+TEST_F(Panels, AnEmptyLogStillSaysSoAfterAnAnswerWithoutAList)
+{
+    GVGBattleLogManager& log = BuildLogPanel(canvas, link);
+    log.SetActive(true);
+    const AnswerHandler first = link.answer;
+    SlidingList& sliding =
+        BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link));
+    sliding.SetActive(true);
+    first(History({}));
+    link.answer(History({}));
+
+    const auto reopen = [](Component& panel) {
+        panel.SetActive(false);
+        panel.SetActive(true);
+    };
+    for (const char* spoilt : {R"({"data": null})", R"({"error": "busy"})"}) {
+        log.Reload();
+        link.answer(JsonObject::Parse(spoilt));
+        EXPECT_TRUE(log.emptyNote->IsShown()) << "after a reload: " << spoilt;
+        reopen(log);
+        link.answer(JsonObject::Parse(spoilt));
+        EXPECT_TRUE(log.emptyNote->IsShown()) << "after reopening: " << spoilt;
+        reopen(sliding);
+        link.answer(JsonObject::Parse(spoilt));
+        EXPECT_TRUE(sliding.emptyNote->IsShown()) << spoilt;
+        EXPECT_FALSE(log.loading->IsShown() || sliding.loading->IsShown()) << spoilt;
+        RunFor(5.1s);
+    }
+}
+
 TEST_F(Panels, AnEmptyLogShowsItsWheelUntilTheAnswerComesAndThenSaysItHasNothing)
 {
     GVGBattleLogManager& log = BuildLogPanel(canvas, link);

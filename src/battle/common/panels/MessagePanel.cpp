@@ -42,15 +42,16 @@ AnswerHandler MessagePanel::Rebuilder()
 
 void MessagePanel::buildLogs(const JsonObject& reply)
 {
-    // An answer without its list of entries, or with something else in its place, is no history.
-    if (!reply.Get("data").IsArray()) {
-        return;
+    // An answer without its list of entries, or with something else in its place, is no history:
+    // the rows stay, and so does the note that the last list brought nothing.
+    if (reply.Get("data").IsArray()) {
+        contents->DestroyChildrenNow();
+        for (const JsonObject& entry : reply.GetArray("data").Objects()) {
+            registerLog(entry);
+        }
+        toldEmpty = contents->ChildCount() == 0;
     }
-    contents->DestroyChildrenNow();
-    for (const JsonObject& entry : reply.GetArray("data").Objects()) {
-        registerLog(entry);
-    }
-    PanelParts::ShowIfPresent(emptyNote, contents->ChildCount() == 0);
+    PanelParts::ShowIfPresent(emptyNote, toldEmpty && contents->ChildCount() == 0);
 }
 
 void MessagePanel::registerLog(const JsonObject& entry)

@@ -32,4 +32,6 @@ private:
     void registerLog(const JsonObject& entry);
 
     MessageKeys keys;
+    /// Whether the last list that came was empty.
+    bool toldEmpty = false;
 };

@@ -112,7 +112,11 @@ Routine SlidingList::Fade(double from, double to)
 void SlidingList::Receive(const JsonObject& reply)
 {
     PanelParts::ShowIfPresent(loading, false);
-    if (!reply.Get("data").IsArray() || !IsLive()) {
+    if (!IsLive()) {
+        return;
+    }
+    if (!reply.Get("data").IsArray()) {
+        PanelParts::ShowIfPresent(emptyNote, toldEmpty);
         return;
     }
     const std::vector<JsonObject> entries = reply.GetArray("data").Objects();
@@ -126,7 +130,8 @@ void SlidingList::Receive(const JsonObject& reply)
     }
     contents->SetHeight(
         rows.empty() ? 0 : rows.front().depth + rows.front().view->GetObject().Size().y);
-    PanelParts::ShowIfPresent(emptyNote, rows.empty());
+    toldEmpty = rows.empty();
+    PanelParts::ShowIfPresent(emptyNote, toldEmpty);
 }
 
 std::string SlidingList::IdentityOf(const JsonObject& entry) const

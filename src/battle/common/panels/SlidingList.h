@@ -81,4 +81,6 @@ private:
     std::map<std::string, TexturePtr> ImgTexture;
     float defaultPosY = 0;
     RoutineHandle fading;
+    /// Whether the last list that came was empty.
+    bool toldEmpty = false;
 };
