@@ -103,6 +103,8 @@ Task<bool> VarothSlotController::Setup()
         ApplyStatus(status);
     }
     m_btnAuto->clicked.Add(this, &VarothSlotController::OnClickAuto);
+    isSetUp = true;
+    RefreshAutoButton();
     co_return true;
 }
 
@@ -120,7 +122,7 @@ Task<bool> VarothSlotController::Play(int betRate)
         co_await Ask(fmt::format("play_fact?slot_mst_id={}&bet_rate={}", m_iSlotId, betRate));
     if (IsRefusal(m_jsonPlayFact)) {
         co_await ShowRefusal(m_jsonPlayFact);
-        m_bPlayLock = false;
+        SetPlayLock(false);
         SetAutoPlay(AutoPlay::Off);
         OnSlotPlayFinished.Raise();
         co_return false;
@@ -158,7 +160,7 @@ bool VarothSlotController::ReadyNextGame()
         m_resetJobControllerAnim.Stop();
         m_resetJobControllerAnim = Start(ResetCharacters(kCharacterResetDelay));
     }
-    m_bPlayLock = false;
+    SetPlayLock(false);
     m_headerMenu->SetLock(false);
     if (autoPlay == AutoPlay::Ending) {
         SetAutoPlay(AutoPlay::Off);
@@ -220,7 +222,7 @@ void VarothSlotController::OnClickHelp(std::function<void()> onClosed)
     Lock();
     SetAutoPlay(AutoPlay::Off);
     m_slotInfo->Show(Owned(this, [this, onClosed = std::move(onClosed)] {
-        m_bPlayLock = false;
+        SetPlayLock(false);
         onClosed();
     }));
 }
@@ -235,7 +237,7 @@ void VarothSlotController::OnClickFinish()
 
 void VarothSlotController::Lock()
 {
-    m_bPlayLock = true;
+    SetPlayLock(true);
     m_headerMenu->SetLock(true);
 }
 
@@ -409,6 +411,21 @@ void VarothSlotController::SetAutoPlay(AutoPlay mode)
 {
     autoPlay = mode;
     m_btnAuto->GetObject().Get<Image>()->SetSprite(m_sprAutoArr[mode == AutoPlay::On]);
+    RefreshAutoButton();
+}
+
+void VarothSlotController::SetPlayLock(bool locked)
+{
+    m_bPlayLock = locked;
+    RefreshAutoButton();
+}
+
+void VarothSlotController::RefreshAutoButton() const
+{
+    // Live only where a press does something: switching on while the scene is free, or asking
+    // a running auto-play to end.
+    const bool isFree = autoPlay == AutoPlay::Off && !m_bPlayLock;
+    m_btnAuto->SetInteractable(isSetUp && (isFree || autoPlay == AutoPlay::On));
 }
 
 void VarothSlotController::EnableExitAndHelp(bool enabled) const

@@ -126,6 +126,8 @@ private:
     void AwardPrizes();
     Routine ResetCharacters(Seconds delay);
     void SetAutoPlay(AutoPlay mode);
+    void SetPlayLock(bool locked);
+    void RefreshAutoButton() const;
     void EnableExitAndHelp(bool enabled) const;
 
     Ref<SingleCampaign::TextureLoader> m_textureLoader;
@@ -137,6 +139,8 @@ private:
     /// The last spin's answer.
     JsonObject m_jsonPlayFact;
     bool m_bPlayLock = false;
+    /// The set-up has been answered, so that auto-play can start.
+    bool isSetUp = false;
     AutoPlay autoPlay = AutoPlay::Off;
     RoutineHandle m_resetJobControllerAnim;
 };

@@ -195,7 +195,39 @@ TEST_F(SlotSceneTest, AutoPlayEndsAfterTheSpinInWhichItIsCancelled)
     EXPECT_FALSE(controller->IsLocked());
 }
 
-TEST_F(SlotSceneTest, NoAnswerLeavesTheMachineLocked)
+TEST_F(SlotSceneTest, TheDeskButtonsAreLiveOnlyWhileAPressWouldTell)
+{
+    Open();
+    const auto live = [] {
+        std::string names;
+        for (const char* name : {"PlayButton", "BetButton", "AutoButton"}) {
+            names += Ui::IsTappable(name) ? fmt::format("{} ", name) : "";
+        }
+        return names;
+    };
+    constexpr char kAll[] = "PlayButton BetButton AutoButton ";
+    EXPECT_EQ(live(), kAll);
+    StartSpin("{}");
+    EXPECT_EQ(live(), "") << "a spin by hand";
+    Tap("PlayButton");
+    Tap("AutoButton");
+    controller->AllStop();
+    AwaitReady();
+    EXPECT_EQ(http.Count(kSpin), 1);
+    EXPECT_EQ(live(), kAll);
+
+    Tap("AutoButton");
+    ASSERT_TRUE(RunUntil([&] { return http.Count(kSpin) == 2 && controller->IsLocked(); }));
+    EXPECT_EQ(live(), "AutoButton ") << "auto-play";
+    Tap("AutoButton");
+    EXPECT_EQ(live(), "") << "auto-play that ends with this spin";
+    AwaitReady();
+    RunFor(0.1s);
+    EXPECT_EQ(live(), kAll);
+    EXPECT_EQ(http.Count(kSpin), 2);
+}
+
+TEST_F(SlotSceneTest, ASpinWithoutAnAnswerShowsAnErrorAndFreesTheMachine)
 {
     Open();
     for (const char* answer : {R"({"error": true, "error_message": "empty"})", "<html>", "[]"}) {
@@ -219,6 +251,10 @@ TEST_F(SlotSceneTest, AFailedSetUpLeavesOnlyTheExit)
     Open();
     EXPECT_EQ(http.Count(kSetUp), 0);
     Tap("ErrorClose");
+    for (const char* name : {"PlayButton", "AutoButton", "BetButton"}) {
+        EXPECT_FALSE(Ui::IsTappable(name)) << name;
+    }
+    EXPECT_EQ(Ui::TextOf("BetCaption"), "賭け枚数");
     Tap("PlayButton");
     Tap("ExitButton");
     Tap("CheckYes");

@@ -16,11 +16,13 @@ constexpr int kFirstSound = 800;
 constexpr int kSoundCount = 12;
 constexpr int kGaugeUpSound = 5;
 
-/// What the graph works on, besides the controller.
+/// What the graph works on, besides the controller. Its buttons are live only while the graph
+/// waits for them.
 struct BetControls {
     Ref<Button> button;
     Ref<Label> caption;
     Ref<Label> stake;
+    Ref<Button> play;
 };
 
 void BuildSounds(Builder object)
@@ -90,18 +92,20 @@ BetControls BuildDesk(Builder cabinet, VarothSlotController& controller, StateGr
     controller.m_imgItemIcon = counters["Item"].Icon("Icon", Left(44, 44).Inset(10));
 
     Builder controls = cabinet.Child("Controls", Bottom(104).Inset(22)).Row(10);
-    Builder bet =
-        controls.Button("BetButton", Centered(170, 100)).OnClick(graph, graph.Sender("bet"));
+    Builder bet = controls.Button("BetButton", Centered(170, 100))
+                      .Disabled()
+                      .OnClick(graph, graph.Sender("bet"));
     const Builder autoPlay =
-        controls.Button("AutoButton", Centered(140, 100), "自動", Theme::BlackButton);
+        controls.Button("AutoButton", Centered(140, 100), "自動", Theme::BlackButton).Disabled();
     controller.m_btnAuto = autoPlay;
     controller.m_sprAutoArr = {Theme::BlackButton.face.Load(), Theme::GreenButton.face.Load()};
-    controls
-        .Button("PlayButton", Centered(250, 100), "回す",
-                Theme::RedButton.Captioned(Theme::Heading.Sized(56)))
-        .OnClick(graph, graph.Sender("play"));
-    return {bet, bet.Label("BetCaption", Top(30).Inset(12), "", Theme::Caption.Sized(22)),
-            bet.Label("BetNum", Bottom(48).Inset(12), "", Theme::Figure)};
+    const Builder play = controls
+                             .Button("PlayButton", Centered(250, 100), "回す",
+                                     Theme::RedButton.Captioned(Theme::Heading.Sized(56)))
+                             .Disabled()
+                             .OnClick(graph, graph.Sender("play"));
+    return {bet, bet.Label("BetCaption", Top(30).Inset(12), "賭け枚数", Theme::Caption.Sized(22)),
+            bet.Label("BetNum", Bottom(48).Inset(12), "", Theme::Figure), play};
 }
 
 /// Every way leads back through "Ready", which alone unlocks the scene.
@@ -113,10 +117,12 @@ void BuildFlow(StateGraph& graph, VarothSlotController& controller, const BetCon
     graph.State("Ready").Do<Action::ReadyNextGame>(bet).On("auto_play", "Auto").Then("Fever");
     graph.State("Fever").Do<Action::IsFever>().On("yes", "FixedBet").On("no", "FreeBet");
     graph.State("FixedBet")
+        .Do<Action::ButtonInteractable>(controls.play, true)
         .Do<Action::ButtonInteractable>(controls.button, false)
         .Do<Action::TextLabelSetText>(controls.caption, "賭け固定")
         .Then("Idle");
     graph.State("FreeBet")
+        .Do<Action::ButtonInteractable>(controls.play, true)
         .Do<Action::ButtonInteractable>(controls.button, true)
         .Do<Action::TextLabelSetText>(controls.caption, "賭け枚数")
         .Then("Idle");
@@ -128,9 +134,19 @@ void BuildFlow(StateGraph& graph, VarothSlotController& controller, const BetCon
         .On("help", "Help")
         .On("panel", "Panel");
     graph.State("Bet").Do<Action::NextBetRate>(bet).Do<Action::SettingsSave>().Then("Idle");
-    graph.State("Play").Do<Action::Play>(bet).On("error", "Ready").Then("Playing");
+    graph.State("Play")
+        .Do<Action::ButtonInteractable>(controls.play, false)
+        .Do<Action::ButtonInteractable>(controls.button, false)
+        .Do<Action::Play>(bet)
+        .On("error", "Ready")
+        .Then("Playing");
     graph.State("Playing").Do<Action::Playing>().Then("Check");
-    graph.State("Auto").Do<Action::PlayAuto>(bet).On("error", "Ready").Then("AutoStop");
+    graph.State("Auto")
+        .Do<Action::ButtonInteractable>(controls.play, false)
+        .Do<Action::ButtonInteractable>(controls.button, false)
+        .Do<Action::PlayAuto>(bet)
+        .On("error", "Ready")
+        .Then("AutoStop");
     graph.State("AutoStop").Do<Action::PlayAutoStop>().Then("Check");
     graph.State("Check").Do<Action::CheckReelAdjust>().On("require_adjust", "Adjust").Then("Ready");
     graph.State("Help").Do<Action::Help>().On("close", "Ready");
