@@ -247,6 +247,34 @@ TEST_F(BattleScreenTest, AUsedCardCoversTheOthersForTheCoolDown)
     EXPECT_TRUE(Ui::IsTappable("Card2/CardListener"));
 }
 
+TEST_F(BattleScreenTest, ACardTakesATapExactlyWhenItLooksUsable)
+{
+    Tap("FrontSkillBtn");
+    const auto expectAgreement = [&](const char* when) {
+        for (int index = 0; index < CardHand::kSize; ++index) {
+            const CardSlot& slot = skills->slots[index];
+            const bool looksUsable = slot.HoldsCard() && slot.frame->color == Color::White();
+            EXPECT_EQ(Ui::IsTappable("Card" + std::to_string(index + 1) + "/CardListener"),
+                      looksUsable)
+                << when << ", card " << index + 1;
+        }
+    };
+
+    // Greyed while its slot was empty, and dealt after that.
+    skills->ShowUsable(50);
+    skills->Fill({Card(1, 20), Card(2, 60)}, {});
+    EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
+    expectAgreement("dealt after the greying");
+    skills->ShowUsable(50);
+    expectAgreement("greyed after the deal");
+
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    expectAgreement("used");
+    RunFor(2.1s);
+    expectAgreement("after the cool-down");
+}
+
 TEST_F(BattleScreenTest, ARefillCannotBeAskedTwiceInASecond)
 {
     skills->OfferRefill(true, true);

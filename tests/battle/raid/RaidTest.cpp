@@ -420,7 +420,7 @@ TEST_F(RaidTest, TheOperationsNoControlCallsGreyCardsTapAndLeaveForTheResult)
     EXPECT_EQ(Service<Lumbra::WebviewSchedule>().visitSceduleUrl, "http://game.test/gvc/result/");
 }
 
-TEST_F(RaidTest, ACardIsJudgedByTheRefreshAfterTheOneThatDealsIt)
+TEST_F(RaidTest, ACardDealtIntoAnEmptySlotThatThePointsCoverTakesATapAtOnce)
 {
     Enter();
     Poll();
@@ -429,7 +429,7 @@ TEST_F(RaidTest, ACardIsJudgedByTheRefreshAfterTheOneThatDealsIt)
         {"card_mst_id": 7, "card_data_id": 1, "attribute": 1, "skill": {"sp": 30}}]})"));
     Poll();
     EXPECT_TRUE(Find("Card1/CardFrame"));
-    EXPECT_FALSE(Ui::IsTappable("Card1/CardListener"));
+    EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
     Poll();
     EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
 }

@@ -55,18 +55,21 @@ void CardHand::Place(CardSlot& slot, CardParam card, Seconds pictureDelay) const
     slot.icon->SetSprite(ImageUtil::GetSprite(kAtlas, fmt::format("frame_scard_icon0{}", icon)));
     slot.SetFaceUp(true);
     slot.cover->SetActive(IsCoveringCard);
+    if (!IsCoveringCard) {
+        slot.listener->SetInteractable(slot.IsLive());
+    }
     loadPicture(slot.core->GetObject(), slot.card.cardMstId, pictureDelay);
 }
 
-void CardHand::ShowUsable(int sp) const
+void CardHand::ShowUsable(int sp)
 {
-    for (const CardSlot& slot : slots) {
-        const bool isUsable = sp >= slot.card.cardCost;
-        slot.core->color = isUsable ? Color::White() : kDimPicture;
-        slot.frame->color = isUsable ? Color::White() : kDimFrame;
+    for (CardSlot& slot : slots) {
+        slot.isAffordable = sp >= slot.card.cardCost;
+        slot.core->color = slot.isAffordable ? Color::White() : kDimPicture;
+        slot.frame->color = slot.isAffordable ? Color::White() : kDimFrame;
         slot.icon->color = slot.frame->color;
-        if (!isUsable || !IsCoveringCard) {
-            slot.listener->SetInteractable(isUsable && slot.HoldsCard());
+        if (!slot.isAffordable || !IsCoveringCard) {
+            slot.listener->SetInteractable(slot.IsLive());
         }
     }
 }
@@ -95,6 +98,7 @@ void CardHand::Spend(const std::string& cardDataId)
     for (const CardSlot& slot : slots) {
         if (slot.card.cardDataId == cardDataId) {
             slot.SetFaceUp(false);
+            slot.listener->SetInteractable(false);
         }
     }
 }
@@ -124,6 +128,6 @@ Routine CardHand::Cover(Seconds duration)
     IsCoveringCard = false;
     for (const CardSlot& slot : slots) {
         slot.cover->SetActive(false);
-        slot.listener->SetInteractable(slot.HoldsCard());
+        slot.listener->SetInteractable(slot.IsLive());
     }
 }

@@ -12,6 +12,8 @@
 struct CardSlot {
     /// Whether it shows a card that can be opened.
     bool HoldsCard() const { return frame->IsEnabled(); }
+    /// Whether it shows a card that the points were last seen to cover, which is what takes a tap.
+    bool IsLive() const { return isAffordable && HoldsCard(); }
     /// Shows the card's frame and cost, or else the blank beneath it.
     void SetFaceUp(bool isFaceUp) const;
 
@@ -24,6 +26,8 @@ struct CardSlot {
     Ref<Button> listener;
     /// Runs down over the cool-down, and swallows taps meanwhile.
     Ref<Image> cover;
+    /// Set by the last look at the points, whichever card lay here then.
+    bool isAffordable = true;
 };
 
 /// The player's five skill cards, their cool-down, and the buttons that refill an empty hand.
@@ -44,8 +48,9 @@ public:
 
     /// Lays out a deck's "card_list".
     void Fill(const JsonArray& cards, Deal deal);
-    /// Greys the cards that cost more than `sp`.
-    void ShowUsable(int sp) const;
+    /// Greys the cards that cost more than `sp`. A card dealt later looks and takes taps as the
+    /// card before it did, until the next look.
+    void ShowUsable(int sp);
     /// Offers a refill for an empty hand, beside a deck change if that is allowed.
     void OfferRefill(bool isEmpty, bool canDeckChange) const;
     bool IsRefillOffered() const;
