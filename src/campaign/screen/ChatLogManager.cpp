@@ -6,6 +6,7 @@
 #include "campaign/screen/StampManager.h"
 #include "campaign/screen/TextFrameExpander.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/RichText.h"
 
 namespace SingleCampaign {
 
@@ -65,7 +66,8 @@ float ChatLogManager::AddEntry(const ChatLog& log, float offset) const
     entry["Image"].Get<Image>().SetSprite(JobIconOf(log.uuid));
 
     const DateTime::Fields time = log.ReceivedTime.ToLocalTime().Calendar();
-    const std::string name = isMine ? fmt::format("<color=yellow>{}</color>", log.name) : log.name;
+    const std::string name =
+        isMine ? fmt::format("<color=yellow>{}</color>", EscapeTags(log.name)) : log.name;
     const Builder heading = entry["NameAndTime"];
     heading.Get<Label>().SetText(fmt::format("{} {:02}:{:02}", name, time.hour, time.minute));
 

@@ -55,6 +55,8 @@ public:
             colors_.pop_back();
         } else if (name == "/size" && sizes_.size() > 1) {
             sizes_.pop_back();
+        } else if (tag == "lt") {
+            Append("<");
         } else {
             return false;
         }
@@ -100,6 +102,11 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextFormat& format)
     }
     reader.Append(text);
     return std::move(reader.letters);
+}
+
+std::string EscapeTags(std::string_view text)
+{
+    return ReplaceAll(text, "<", "<lt>");
 }
 
 } // namespace Engine

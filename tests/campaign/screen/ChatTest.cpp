@@ -3,6 +3,7 @@
 #include "campaign/screen/StampManager.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/data/Text.h"
+#include "engine/ui/Label.h"
 #include "foundation/content/FileManager.h"
 #include "support/SoundLog.h"
 
@@ -113,6 +114,35 @@ TEST_F(ChatTest, TheLogKeepsTheNewestTwenty)
     EXPECT_EQ(Ui::TextOf(*entries.front()->FindChild("Fukidashi/Text")), "21");
     EXPECT_EQ(Ui::TextOf(*entries.back()->FindChild("Fukidashi/Text")), "2");
     EXPECT_EQ(entries.back()->Name(), "ChatMine");
+}
+
+TEST_F(ChatTest, TheLogShowsNamesAsTheyAreWrittenAndOnlyTheOwnInYellow)
+{
+    JsonObject own = Member(1);
+    own.Set("name", "<color=red>x</color>");
+    JsonObject other = Member(2);
+    other.Set("name", "<size=40>y</size>");
+    members = {own, other, Member(3), Member(4), Member(5)};
+    Enter();
+    Say(1, "a");
+    Say(2, "b");
+    Tap("ChatLogBtn");
+
+    const auto entries = Find("LogsWrapper/View/Content")->Children();
+    ASSERT_EQ(entries.size(), 2U);
+    for (const auto& [entry, name] :
+         {std::pair{entries[0], "<size=40>y</size>"}, {entries[1], "<color=red>x</color>"}}) {
+        Label& heading = *entry->FindChild("NameAndTime")->Get<Label>();
+        std::u16string shown;
+        for (const Letter& letter : heading.Layout().letters) {
+            shown += static_cast<char16_t>(letter.character);
+        }
+        EXPECT_EQ(ToUtf8(shown).substr(0, std::string_view(name).size()), name);
+        const bool isMine = entry->Name() == "ChatMine";
+        EXPECT_EQ(heading.Layout().letters.front().color,
+                  isMine ? std::optional(Color(1, 1, 0)) : std::nullopt)
+            << name;
+    }
 }
 
 TEST_F(ChatTest, AnOpenLogTakesNewMessagesAndClosesFromItsCorner)

@@ -77,4 +77,20 @@ TEST_F(TextLayoutTest, WhatIsNoTagStaysText)
     EXPECT_EQ(Lines(TextLayout::Make("<size=40>x", {}, {})), "<size=40>x");
 }
 
+TEST_F(TextLayoutTest, EscapedTextShowsAsItStandsUnderTheTagsAroundIt)
+{
+    for (const char* text : {"<color=red>x</color>", "</color>y", "<size=40>z", "<lt>", "a<<b>"}) {
+        const std::string tagged = "<color=yellow>" + EscapeTags(text) + "</color>!";
+        const auto letters = ReadLetters(tagged, {.size = 10, .rich = true});
+        std::u16string shown;
+        for (const Letter& letter : letters) {
+            shown += static_cast<char16_t>(letter.character);
+            EXPECT_EQ(letter.size, 10) << text;
+        }
+        EXPECT_EQ(ToUtf8(shown), std::string(text) + "!");
+        EXPECT_EQ(letters.front().color, Color(1, 1, 0)) << text;
+        EXPECT_EQ(letters.back().color, std::nullopt) << text;
+    }
+}
+
 } // namespace
