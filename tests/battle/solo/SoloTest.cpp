@@ -1,4 +1,5 @@
 #include "battle/common/field/Cutins.h"
+#include "battle/common/screen/SkillPanel.h"
 #include "battle/solo/field/PlayNextAnimation.h"
 #include "battle/solo/field/ReSkinAnimation.h"
 #include "battle/solo/link/SoloJsonHolder.h"
@@ -357,6 +358,32 @@ TEST_F(SoloTest, TheEndClosesAnErrorAndNoLaterRefusalShowsOverIt)
     Find<SoloJsonHolder>("JsonDataHolder")->AttackActionReceiver();
     RunFor(0.5s);
     EXPECT_FALSE(Find("ErrorPopup"));
+}
+
+TEST_F(SoloTest, FromTheEndOnNoCommandTakesATapHoweverLateItsLockEnds)
+{
+    context.Set("deck", JsonObject::Parse(R"({"card_list": []})"));
+    Enter();
+    Tap("FrontSkillBtn");
+    // Its guard lets it go a second later, after the end.
+    Tap("CardRefill");
+    context.Set("is_win", true);
+    RunFor(1.5s);
+
+    const SoloBtnReceiver& screen = *Find<SoloBtnReceiver>("UIManager");
+    std::vector<Ref<Button>> commands = screen.battleButtons;
+    for (const CommandBtnObj& group : {screen.attackGroups[0], screen.skillGroups[0]}) {
+        commands.push_back(group.btn);
+    }
+    commands.push_back(screen.SkillStartBtnGroup.btn);
+    commands.push_back(screen.skillPanel->CardRefill);
+    for (const Ref<Button>& command : commands) {
+        EXPECT_FALSE(command->IsInteractable()) << command->GetObject().Name();
+    }
+    EXPECT_FALSE(Find("CList"));
+    for (const char* exit : {"ReloadBtn", "HomeButton", "SkipBtn"}) {
+        EXPECT_TRUE(Ui::IsTappable(exit)) << exit;
+    }
 }
 
 TEST_F(SoloTest, AWinFellsABossThatNoBlowHasKilled)

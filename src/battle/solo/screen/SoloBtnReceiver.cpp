@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -88,6 +89,18 @@ void SoloBtnReceiver::ShowSkipButtonDelayed()
     After(SoloConnector->resultBtnDelayTime, [this] { SkipBtn->SetActive(true); });
 }
 
+void SoloBtnReceiver::OnUpdate()
+{
+    if (!SoloConnector->IsOver()) {
+        return;
+    }
+    if (!std::exchange(hasSeenTheEnd, true)) {
+        errorClose();
+        ShowSkipButtonDelayed();
+    }
+    CloseCommands();
+}
+
 void SoloBtnReceiver::CloseCommands()
 {
     SetCommandsUsable(false);
@@ -97,10 +110,8 @@ void SoloBtnReceiver::CloseCommands()
     for (const Ref<Button>& button : battleButtons) {
         button->SetInteractable(false);
     }
-    skillPanel->SkillPopUpClose();
+    skillPanel->SetRefillUsable(false);
     skillPanel->SkillListCloseExe();
-    errorClose();
-    ShowSkipButtonDelayed();
 }
 
 void SoloBtnReceiver::SetCommandsUsable(bool isUsable)

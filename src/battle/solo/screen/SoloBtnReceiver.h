@@ -22,8 +22,6 @@ public:
     /// once the battle is over.
     void ShowError(const std::string& error);
     void ShowSkipButtonDelayed();
-    /// Takes the commands away for good, and an error with them. Home and reload stay.
-    void CloseCommands();
 
     /// The names that do not change.
     void ShowStage(const JsonObject& context) const;
@@ -54,8 +52,14 @@ public:
     std::int64_t battleTimer() override { return 0; }
 
 private:
+    /// Once the battle is over, takes the commands away on every frame, whatever a lock that ends
+    /// or a pop-up that closes gives back. Home, reload and the way to the result stay.
+    void OnUpdate() override;
+    void CloseCommands();
     void allTimerManager() override {}
     void SetCommandsUsable(bool isUsable) override;
     double TimeLimit() override;
     void OnMessageClosed() override;
+
+    bool hasSeenTheEnd = false;
 };

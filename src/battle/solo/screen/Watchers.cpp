@@ -1,6 +1,7 @@
 #include "battle/solo/screen/Watchers.h"
 
 #include "battle/common/screen/Countdown.h"
+#include "battle/common/screen/SkillPanel.h"
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "battle/solo/screen/SoloBtnReceiver.h"
 #include "battle/solo/screen/SoloMain.h"
@@ -23,7 +24,7 @@ Routine AfterSoloFinished::playWinOrLoseAnimation()
         co_await NextFrame();
     }
     const bool isWon = jsonHolder->battle_status == SoloStatus::Won;
-    jsonHolder->uiManager->CloseCommands();
+    jsonHolder->uiManager->skillPanel->SkillPopUpClose();
     co_await NextFrame();
 
     turnCount->SetActive(false);
