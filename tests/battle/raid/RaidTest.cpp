@@ -259,6 +259,27 @@ TEST_F(RaidTest, AnAttackAfterAPenaltyIsLockedOnlyForTheWait)
     EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn"));
 }
 
+TEST_F(RaidTest, APenaltyThatEndsDuringTheEndingGivesNoCommandBack)
+{
+    Enter();
+    Poll();
+    const int end = static_cast<int>(Timecop::UtcNow().UnixSeconds()) + 2;
+    context.Set("act_penalty", JsonObject{{"is_act_penalty", true}, {"enable_time", end}});
+    context.Set("is_battle_finished", true);
+    context.Set("battle_result", GvcMain::BATTLE_RESULT_VICTORY);
+    GvcMain& main = *Find<GvcMain>("GameManager");
+    // The penalty's own refresh brings the end.
+    main.ShiftPenaltyMode(context.GetObject("act_penalty"));
+    ASSERT_TRUE(RunUntil([&] { return main.IsTransitionMode; }, 1s));
+    ASSERT_TRUE(main.IsPenaltyMode);
+
+    ASSERT_TRUE(RunUntil([&] { return !main.IsPenaltyMode; }, 3s));
+    for (const char* command : {"FrontAttackBtn", "FrontSkillBtn"}) {
+        EXPECT_FALSE(Ui::IsTappable(command)) << command;
+    }
+    EXPECT_TRUE(Leaves());
+}
+
 TEST_F(RaidTest, TheNextStageForgetsTheLastOnesEnemies)
 {
     Enter();

@@ -115,7 +115,10 @@ Routine GvcMain::Penalty(std::int64_t endSecond, std::string message)
         uiObjects->DisableActionButtons();
     }
     uiObjects->PenaltyPopup->Hide();
-    uiObjects->EnableActionButtons();
-    EnemyManager->BossHpGage->EnableArtButtons();
+    // A stage change gives the buttons back when it ends, and the ending never does.
+    if (!IsTransitionMode) {
+        uiObjects->EnableActionButtons();
+        EnemyManager->BossHpGage->EnableArtButtons();
+    }
     IsPenaltyMode = false;
 }
