@@ -65,10 +65,10 @@ void BuildHelp(Builder canvas, VarothSlotController& controller)
     help.m_goTmplInfoPage = BuildHelpPage;
     help.m_strPath = "client_files/slot/texture/help";
     help.m_adjuster = pager;
-    box.IconButton("HelpPrevious", BottomLeft(76, 76).Inset(40, 30), Theme::Icon::Left)
-        .OnClick(pager, [&pager] { pager.AddPage(-1); });
-    box.IconButton("HelpNext", BottomRight(76, 76).Inset(40, 30), Theme::Icon::Right)
-        .OnClick(pager, [&pager] { pager.AddPage(1); });
+    help.m_btnLeft =
+        box.IconButton("HelpPrevious", BottomLeft(76, 76).Inset(40, 30), Theme::Icon::Left);
+    help.m_btnRight =
+        box.IconButton("HelpNext", BottomRight(76, 76).Inset(40, 30), Theme::Icon::Right);
     box.Button("HelpClose", Bottom(240, 72).Inset(32), "閉じる")
         .OnClick(help, &SlotInfoRoot::OnClickClose);
 }

@@ -10,11 +10,23 @@ constexpr int kCachedPictures = 30;
 
 } // namespace
 
+void SlotInfoAdjuster::SetNum(int pages)
+{
+    m_iContentsNum = pages;
+    changed.Raise();
+}
+
 void SlotInfoAdjuster::AddPage(int pages)
 {
-    if (const int page = m_iIndex + pages; page >= 0 && page < m_iContentsNum) {
-        SetPosition(page);
+    if (CanAddPage(pages)) {
+        SetPosition(m_iIndex + pages);
     }
+}
+
+bool SlotInfoAdjuster::CanAddPage(int pages) const
+{
+    const int page = m_iIndex + pages;
+    return page >= 0 && page < m_iContentsNum;
 }
 
 void SlotInfoAdjuster::SetPosition(int page)
@@ -27,6 +39,7 @@ void SlotInfoAdjuster::SetPosition(int page)
     };
     Tween::Value(content, content.AnchoredPosition().x, -m_fPitch * page, kTurnTime, place)
         .Driving("page");
+    changed.Raise();
 }
 
 void SlotInfoAdjuster::OnEndDrag()
@@ -38,6 +51,20 @@ void SlotInfoAdjuster::OnEndDrag()
         SetPosition(nearest);
         OnShowSlotInfoPage.Raise(nearest);
     }
+}
+
+void SlotInfoRoot::OnStart()
+{
+    m_btnLeft->clicked.Add(this, [this] { m_adjuster->AddPage(-1); });
+    m_btnRight->clicked.Add(this, [this] { m_adjuster->AddPage(1); });
+    m_adjuster->changed.Add(this, [this] { RefreshPageButtons(); });
+    RefreshPageButtons();
+}
+
+void SlotInfoRoot::RefreshPageButtons() const
+{
+    m_btnLeft->SetInteractable(m_adjuster->CanAddPage(-1));
+    m_btnRight->SetInteractable(m_adjuster->CanAddPage(1));
 }
 
 void SlotInfoRoot::Show(std::function<void()> onFinished)

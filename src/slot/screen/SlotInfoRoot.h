@@ -2,6 +2,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -15,9 +16,11 @@ struct SlotInfoPage : Component {
 /// Brings the help's scroll view to rest on whole pages.
 class SlotInfoAdjuster : public Component {
 public:
-    void SetNum(int pages) { m_iContentsNum = pages; }
+    void SetNum(int pages);
     /// Turns that many pages, if there is a page there.
     void AddPage(int pages);
+    /// Whether AddPage would turn that many pages.
+    bool CanAddPage(int pages) const;
     void SetPosition(int page);
     void OnEndDrag();
 
@@ -25,6 +28,8 @@ public:
     /// The width of a page.
     float m_fPitch = 0;
     Event<int> OnShowSlotInfoPage;
+    /// Raised when the page or the number of pages changes.
+    Event<> changed;
 
 private:
     int m_iContentsNum = 0;
@@ -46,9 +51,14 @@ public:
     Template m_goTmplInfoPage;
     std::string m_strPath;
     Ref<SlotInfoAdjuster> m_adjuster;
+    Ref<Button> m_btnLeft;
+    Ref<Button> m_btnRight;
 
 private:
+    void OnStart() override;
     Routine BuildPages(JsonArray pages);
+    /// Each arrow is live only while there is a page its way.
+    void RefreshPageButtons() const;
 
     Event<> OnCloseRequest;
 };
