@@ -21,3 +21,13 @@ test('the slot pays what its reels and its odds show, and keeps the books', asyn
   assert.equal((await player.json('slot_api/play_fact?bet_rate=-1')).error, true);
   assert.equal((await player.json('slot_api/initialize_fact')).status.prize.medal_num, medals);
 });
+
+test('the help breaks its lines between phrases, each short enough for the page', async (t) => {
+  const player = await (await startPractice(t)).logIn();
+  const { help } = await player.json('slot_api/initialize_fact');
+  const pageWidth = 18;
+  assert.ok(help.length > 0);
+  for (const { title, body } of help) {
+    for (const line of body.split('\n')) assert.ok(line.length <= pageWidth, `${title}: ${line}`);
+  }
+});

@@ -7,6 +7,7 @@
 #include "foundation/presentation/FrameOrder.h"
 #include "slot/RegisterSlot.h"
 #include "slot/VarothSlotController.h"
+#include "slot/stage/SlotBgControll.h"
 #include "slot/stage/SlotJobControll.h"
 #include "slot/stage/SlotTalk.h"
 #include "support/SampleContent.h"
@@ -317,6 +318,19 @@ TEST_F(SlotSceneTest, TheSceneryAndTheMusicChangeOnlyBehindClosedDoors)
     EXPECT_EQ(sounds.Count("bgm_climax"), 1);
 }
 
+TEST_F(SlotSceneTest, WhatScrollsOutOfTheSceneryComesBackOnlyAScreenLater)
+{
+    Open();
+    const Object& stage = *Find("Stage");
+    const Object& scenery = *Find("Scenery");
+    const auto pieces = scenery.Children();
+    ASSERT_EQ(pieces.size(), 2U);
+    const float period = pieces[1]->AnchoredPosition().x - pieces[0]->AnchoredPosition().x;
+    EXPECT_GE(pieces[0]->Size().x, period) << "a gap between the pieces";
+    EXPECT_FLOAT_EQ(stage.Get<SlotBgControll>()->m_fOffset, period);
+    EXPECT_GE(period, 2 * stage.Size().x);
+}
+
 TEST_F(SlotSceneTest, ADoorOrSceneryPictureThatCannotBeHadLeavesTheOneShown)
 {
     for (const char* kind : {"fusuma", "background"}) {
@@ -384,6 +398,22 @@ TEST_F(SlotSceneTest, HelpPagesComeToRestOnWholePages)
     Tap("HelpPrevious");
     RunFor(1s);
     EXPECT_FLOAT_EQ(offset(), 0);
+}
+
+TEST_F(SlotSceneTest, EachHelpArrowIsLiveOnlyWhileThereIsAPageItsWay)
+{
+    Open();
+    Tap("HelpButton");
+    const auto arrows = [] {
+        return std::pair{Ui::IsTappable("HelpPrevious"), Ui::IsTappable("HelpNext")};
+    };
+    EXPECT_EQ(arrows(), std::pair(false, true)) << "on the first page";
+    Tap("HelpNext");
+    EXPECT_EQ(arrows(), std::pair(true, false)) << "on the last page";
+    RunFor(1s);
+    Drag("HelpPages", {300, 0});
+    RunFor(1s);
+    EXPECT_EQ(arrows(), std::pair(false, true)) << "dragged back to the first";
 }
 
 TEST_F(SlotSceneTest, ALongHelpTitleKeepsToTheBrushAndClearOfItsFrayedEnd)

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr float kSceneryWidth = 640;
+/// Two screens, so that what scrolls out at one edge comes back at the other a screen later.
+constexpr float kSceneryWidth = 1280;
 /// Canvas units to one of the runners' own, so that 8 of those lie off the screen.
 constexpr double kRunnerUnit = 80;
 
