@@ -38,6 +38,20 @@ std::unique_ptr<HttpExchange> Begin(const HttpRequest& request)
 } // namespace
 
 struct Transfer::State {
+    State(std::string url, std::unique_ptr<HttpExchange> exchange)
+        : url(std::move(url)), startFrame(Time::Frame()), exchange(std::move(exchange))
+    {
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    /// Nobody can read the answer any more, so the connection is not kept for it.
+    ~State()
+    {
+        if (exchange && !exchange->TakeResponse()) {
+            exchange->Cancel();
+        }
+    }
+
     std::string url;
     std::int64_t startFrame;
     /// Null once the transfer is done or abandoned.
@@ -47,7 +61,7 @@ struct Transfer::State {
 };
 
 Transfer::Transfer(const HttpRequest& request)
-    : state_(std::make_shared<State>(State{request.url, Time::Frame(), Begin(request)}))
+    : state_(std::make_shared<State>(request.url, Begin(request)))
 {
 }
 

@@ -10,7 +10,8 @@ inline namespace Engine {
 /// One HTTP request and its answer, or the reading of a "file://" address.
 ///
 /// Copies share the one transfer. It never finishes in the frame in which it starts; until it is
-/// done its error, body and headers read as empty. Dropping it does not call the request back.
+/// done its error, body and headers read as empty. When the last copy goes before the answer has
+/// come, the transfer is cancelled and its connection freed.
 class Transfer {
 public:
     /// Sends the request now.

@@ -48,10 +48,28 @@ TEST_F(TransferTest, AnAnswerForASceneThatHasEndedReachesNobody)
         Step(2);
     }
     ASSERT_EQ(http.Count("page"), 2);
+    EXPECT_EQ(http.Cancelled("page"), 1) << "the ended scene's request keeps its connection";
 
     http.Release("page");
     Step(2);
     EXPECT_EQ(read, "page");
+}
+
+TEST_F(TransferTest, TheLastCopyToGoCancelsATransferThatIsNotDone)
+{
+    http.On("page").Reply("page");
+    http.Hold("slow");
+    std::optional<Transfer> kept;
+    {
+        const Transfer slow({"http://game.test/slow"});
+        const Transfer page({"http://game.test/page"});
+        kept = slow;
+        Step();
+        ASSERT_TRUE(page.IsDone());
+    }
+    EXPECT_EQ(http.Cancelled(), 0) << "a copy still holds the one, and the other has finished";
+    kept.reset();
+    EXPECT_EQ(http.Cancelled("slow"), 1);
 }
 
 } // namespace

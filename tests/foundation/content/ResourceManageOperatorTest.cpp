@@ -131,9 +131,11 @@ TEST_F(ResourceManageOperatorTest, NoListIsLoggedAnEmptyOneFinishesAndAnAbortIsS
     downloader->StartDownloadProceccess();
     EXPECT_TRUE(progress.empty());
 
+    http.Hold("file");
     downloader->SetResourceList({{"/file", 1, 1}});
     downloader->StartDownloadProceccess();
     downloader->AbortDownloadProceccess();
+    EXPECT_EQ(http.Cancelled("file"), 1) << "the aborted file keeps its connection";
     Step(5);
     EXPECT_THAT(endings, ElementsAre("finished"));
 }

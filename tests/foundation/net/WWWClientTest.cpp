@@ -129,6 +129,7 @@ TEST_F(WWWClientTest, EndsWithItsCallerUnlessARetryWasOffered)
     Scenes::Load("Webview");
     RunFor(2s);
     ASSERT_EQ(alerts.open.size(), 1U);
+    EXPECT_EQ(http.Cancelled(), 1) << "the ended caller's request keeps its connection";
 
     alerts.Answer("リトライ");
     Step(3);
