@@ -1,4 +1,4 @@
-# What ./play and ./check share. Source it from the project's root.
+# What ./play and ./check share. Its functions run in the project's root.
 
 say() {
     printf '\033[1m== %s\033[0m\n' "$*"

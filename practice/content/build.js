@@ -78,9 +78,34 @@ async function build({ assets, out, cache = new Cache() }) {
   return files.size;
 }
 
+const USAGE = `usage: node practice/content/build.js [--assets FOLDER] [--out FOLDER]
+
+  --assets FOLDER   the sources to build (default: assets)
+  --out FOLDER      where the built files go (default: build/content)`;
+
+const OPTIONS = {
+  assets: { type: 'string' },
+  out: { type: 'string' },
+  help: { type: 'boolean', short: 'h' },
+};
+
+/** The command line's options; a wrong one ends the build with the usage. */
+function readOptions() {
+  try {
+    return parseArgs({ options: OPTIONS }).values;
+  } catch (error) {
+    console.error(`content: ${error.message}\n${USAGE}`);
+    process.exit(2);
+  }
+}
+
 async function main() {
   const root = path.join(__dirname, '..', '..');
-  const { values } = parseArgs({ options: { assets: { type: 'string' }, out: { type: 'string' } } });
+  const values = readOptions();
+  if (values.help) {
+    console.log(USAGE);
+    return;
+  }
   const assets = path.resolve(values.assets ?? path.join(root, 'assets'));
   const out = path.resolve(values.out ?? path.join(root, 'build', 'content'));
   const cache = new Cache();

@@ -58,7 +58,41 @@ test('./play asks for the values that its options need, and for a running practi
     const second = play('--player', 'kenji');
     assert.equal(second.status, 1);
     assert.match(second.stderr, /Start \.\/play first/);
+
+    // Each is told before anything is installed or built.
+    const cases = [
+      [['--player=kenji'], 1, /Start \.\/play first/],
+      [['--player='], 2, /--player needs a value/],
+      [['--player', '--help'], 2, /--player needs a value/],
+      [['--player', 'ken ji'], 2, /letters, digits/],
+      [['--bogus'], 2, /Unknown option: --bogus/],
+      [['--build-only=yes'], 2, /--build-only takes no value/],
+      [['--build-only', '--player', 'kenji'], 2, /--build-only and --player do not go together/],
+      [['--config', 'missing.json'], 1, /Cannot read the configuration missing\.json\. Name one/],
+    ];
+    for (const [args, status, message] of cases) {
+      const run = play(...args);
+      assert.match(run.stderr, message, args.join(' '));
+      assert.equal(run.status, status, args.join(' '));
+      assert.equal(run.stdout, '', `${args.join(' ')} went on to install or build`);
+    }
   } finally {
     fs.rmSync(home, { recursive: true, force: true });
   }
+});
+
+test('./check and the content build name a wrong option, and the content build has a usage', () => {
+  const run = (command, ...args) => spawnSync(command, args, { cwd: ROOT, encoding: 'utf8' });
+  const check = run(path.join(ROOT, 'check'), '--bogus');
+  assert.equal(check.status, 2);
+  assert.match(check.stderr, /Unknown option: --bogus\nusage: \.\/check/);
+
+  const build = path.join(ROOT, 'practice', 'content', 'build.js');
+  const help = run(process.execPath, build, '--help');
+  assert.equal(help.status, 0);
+  assert.match(help.stdout, /^usage: .*--assets FOLDER.*--out FOLDER/);
+  const wrong = run(process.execPath, build, '--bogus');
+  assert.equal(wrong.status, 2);
+  assert.match(wrong.stderr, /'--bogus'/);
+  assert.ok(wrong.stderr.includes(help.stdout.trim()), 'a wrong option shows the usage');
 });
