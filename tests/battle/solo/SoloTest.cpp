@@ -386,6 +386,25 @@ TEST_F(SoloTest, FromTheEndOnNoCommandTakesATapHoweverLateItsLockEnds)
     }
 }
 
+TEST_F(SoloTest, AtTheEndAFallenPlayersRecoveryGivesWayToTheRowBesideTheWayToTheResult)
+{
+    Enter();
+    SetPlayerHp(0);
+    RunFor(2s);
+    ASSERT_TRUE(Find("HpRefill"));
+    context.Set("is_lose", true);
+    RunFor(1.5s);
+
+    EXPECT_FALSE(Find("HpRefill"));
+    ASSERT_TRUE(Find("SkipBtn"));
+    for (const char* name : {"FrontAttackBtn", "FrontSkillBtn"}) {
+        const Ref<Object> command = Find(name);
+        ASSERT_TRUE(command) << name;
+        EXPECT_FALSE(Ui::IsTappable(*command)) << name;
+        EXPECT_TRUE(Ui::AreApart(*Find("SkipBtn"), *command, 0.02)) << name;
+    }
+}
+
 TEST_F(SoloTest, AWinFellsABossThatNoBlowHasKilled)
 {
     Enter();

@@ -34,7 +34,6 @@ module.exports = function* () {
   yield { name: 'eff_boss_air', svg: aura(palette.attributes[3], effects.gust), ...WORLD };
   yield { name: 'rage', svg: svg(330, 330, place({ opacity: 0.45 }, flat(box(0, 0, 330, 330), shade(vermilion, 0.3))), glow(240, 130, 190, flame, 0.6)), pixelsPerUnit: 250 };
   yield { name: 'hp_bar', svg: svg(86, 8, graded(box(0, 0, 86, 8), [[0, tint(flame, 0.4)], [1, vermilion]])), pivot: [0, 0.5], density: 2, ...WORLD };
-  yield { name: 'crest', svg: svg(176, 156, place({ x: 88, y: 78, opacity: 0.3 }, crest(1, gold))) };
   yield { name: 'room', svg: svg(400, 340, flat(box(0, 0, 400, 340), ink), glow(200, 190, 200, gold, 0.9), flat(box(0, 284, 400, 56), vermilion)) };
   yield { name: 'door', svg: door(indigo, paper) };
   yield { name: 'gold_door', svg: door(gold, vermilion) };

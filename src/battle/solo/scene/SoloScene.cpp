@@ -14,10 +14,8 @@
 
 namespace {
 
-constexpr Place kArtPlace = Right(176, 156).Inset(10);
-/// Within the art place, over its crest, and beside the recovery button of a fallen player but
-/// below its notice.
-constexpr Place kSkipPlace = BottomRight(130, 92).Inset(14, Hud::kUtilityHeight + 24);
+/// Where the other battles have their art button, which stays empty until the end.
+constexpr Place kSkipPlace = BottomRight(160, 112).Inset(18, Hud::kUtilityHeight + 32);
 
 void BuildHeader(Builder canvas, SoloBtnReceiver& screen)
 {
@@ -53,11 +51,6 @@ void BuildCommands(const Hud::Canvases& canvases, SoloBtnReceiver& screen)
             .OnClick(screen, &SoloBtnReceiver::Retreat),
         area["HpRefill"]["HpRefillBtn"]};
 
-    // The place of the other battles' art button, where the way to the result appears at the end.
-    for (const Ref<Object>& commands : {screen.FrontBtns, screen.RearBtns}) {
-        const Builder plate = Builder(*commands).Image("Mask", kArtPlace, Theme::Plate);
-        plate.Icon("Crest", Centered(56, 56), "Solo/crest");
-    }
     screen.ReloadBtn = Hud::UtilityButton(row, "ReloadBtn", Theme::Icon::Reload, "更新")
                            .OnClick(screen, &SoloBtnReceiver::setReload);
 

@@ -172,9 +172,12 @@ void SoloMain::playerStatus()
         {{"default_status", basePower}, {"reinforced", vanguard.Get("reinforced")}});
 
     const bool isVanguard = player.GetInt("position") == BattleScreen::kVanguard;
-    if (hp == 0 && !screen.HpRefill->IsActive()) {
+    // Once the battle is over there is nothing left to recover for: the row comes back, its
+    // commands taken away, beside the way to the result.
+    const bool offersRecovery = hp == 0 && !AllData->IsOver();
+    if (offersRecovery && !screen.HpRefill->IsActive()) {
         screen.DispHpRecover(isVanguard);
-    } else if (hp > 0 && screen.HpRefill->IsActive()) {
+    } else if (!offersRecovery && screen.HpRefill->IsActive()) {
         screen.HideHpRecover(isVanguard);
     }
 }
