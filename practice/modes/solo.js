@@ -309,7 +309,11 @@ module.exports = ({ clock, random, content }) => {
         polling_interval_time: 1,
         update_btn_wait_time: 3,
         skill_popup_wait_time: 8,
+        // Long enough for the boss's fall to be seen before 結果へ covers it.
+        result_btn_delay_time: 1,
         background_file: 'client_files/bg/shrine_night.png',
+        // Every figure's bar stands under its feet, clear of helmets and banners.
+        adjust_hp_bar_job_mst_id: [],
         sound_files: Object.fromEntries(['solo_bgm', 'solo_bgm_win', 'solo_bgm_lose'].map((cue) => [cue, content.soundPath(cue)])),
       },
     }),

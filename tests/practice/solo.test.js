@@ -1,6 +1,8 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const { test } = require('node:test');
 
 const { startPractice } = require('./support');
@@ -208,4 +210,16 @@ test('a retreat once the hunt is decided passes, changes nothing, and the result
     assert.deepEqual([end.is_win, end.is_lose], [isWon, !isWon], entry);
     assert.match(await player.text('solo/?is_battle_retry=1'), page, entry);
   }
+});
+
+test('the hunt sends every parameter that its protocol page lists', async (t) => {
+  const page = fs.readFileSync(path.join(__dirname, '../../docs/protocol/solo.md'), 'utf8');
+  const row = page.split('\n').find((line) => line.startsWith('| `get_main_view_json_params`'));
+  const inResult = row.split('|')[2].replace('`result`:', '');
+  const listed = [...inResult.matchAll(/`(\w+)`/g)].map(([, name]) => name);
+  assert.ok(listed.length > 10);
+  const { player } = await startHunt(t, 'solo');
+  const { result } = await player.json('solo/get_main_view_json_params?battle_num=1&solo_data_id=1');
+  const sent = [...Object.keys(result), ...Object.keys(result.sound_files)];
+  assert.deepEqual(listed.filter((name) => !sent.includes(name)), []);
 });
