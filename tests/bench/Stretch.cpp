@@ -138,6 +138,12 @@ void GlBench::Render(const DrawList& list)
     parts_->context.functions()->glFinish();
 }
 
+void GlBench::FreeTextures()
+{
+    parts_->renderer->FreeTexturesNotIn({});
+    parts_->context.functions()->glFinish();
+}
+
 void FrameMeter::OnLateUpdate()
 {
     if (gl) {

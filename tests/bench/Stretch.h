@@ -24,6 +24,8 @@ public:
     bool IsReady() const;
     /// Renders the list and waits until the driver has drawn it.
     void Render(const DrawList& list);
+    /// Frees the graphics card's copies of the textures, as while a page covers the game.
+    void FreeTextures();
 
 private:
     struct Parts;

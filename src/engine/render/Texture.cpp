@@ -8,7 +8,12 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 inline namespace Engine {
 namespace {
@@ -73,10 +78,9 @@ std::span<const std::uint8_t> PixelsOf(const QImage& image)
 
 /// The pixels of a picture that must have that size. Touches nothing else, so that any thread can
 /// run it.
-Result<std::vector<std::uint8_t>> DecodePixels(const Result<std::string>& encoded, int width,
-                                               int height)
+Result<std::vector<std::uint8_t>> DecodePixels(std::string_view encoded, int width, int height)
 {
-    const Result<QImage> image = encoded ? DecodeImage(*encoded) : Failure{encoded.Error()};
+    const Result<QImage> image = DecodeImage(encoded);
     if (!image) {
         return Failure{image.Error()};
     }
@@ -95,6 +99,169 @@ TexturePtr Filled(int width, int height, std::span<const std::uint8_t> pixels)
 }
 
 } // namespace
+
+struct Texture::Decoding {
+    using Pixels = Result<std::vector<std::uint8_t>>;
+
+    /// The decoding of a texture's bytes, which are read here if they are not in memory.
+    static std::shared_ptr<Decoding> Of(const Texture& texture);
+    /// Hands it to the decoding threads, or decodes it here if none could be started.
+    static void Queue(const std::shared_ptr<Decoding>& decoding);
+    bool IsDone() const;
+    /// The decoded pixels: waited for while a thread decodes them, decoded here if none has begun.
+    Pixels Take();
+
+    Pixels Run() const
+    {
+        return encoded ? DecodePixels(**encoded, width, height) : Failure{encoded.Error()};
+    }
+
+    Result<std::shared_ptr<const std::string>> encoded;
+    int width;
+    int height;
+    /// Set by whoever begins on it, a decoding thread or the caller, so that nobody else does.
+    bool hasBegun = false;
+    std::optional<Pixels> pixels;
+
+private:
+    class Threads;
+};
+
+/// A few threads that decode pictures in the order asked for, so that many at once wait their
+/// turn rather than each holding a thread and its memory at the same time.
+class Texture::Decoding::Threads {
+public:
+    static Threads& Shared()
+    {
+        static Threads threads;
+        return threads;
+    }
+
+    Threads(const Threads&) = delete;
+    Threads& operator=(const Threads&) = delete;
+
+    ~Threads()
+    {
+        {
+            const std::scoped_lock lock(mutex_);
+            isEnding_ = true;
+        }
+        queued_.notify_all();
+        for (std::thread& thread : threads_) {
+            thread.join();
+        }
+    }
+
+    /// False if no thread can be had.
+    bool Queue(const std::shared_ptr<Decoding>& decoding)
+    {
+        const std::scoped_lock lock(mutex_);
+        if (threads_.empty()) {
+            return false;
+        }
+        waiting_.push_back(decoding);
+        queued_.notify_one();
+        return true;
+    }
+
+    bool IsDone(const Decoding& decoding)
+    {
+        const std::scoped_lock lock(mutex_);
+        return decoding.pixels.has_value();
+    }
+
+    Pixels Take(Decoding& decoding)
+    {
+        std::unique_lock lock(mutex_);
+        if (!decoding.hasBegun) {
+            // Left in the queue, where no thread takes it up any more.
+            decoding.hasBegun = true;
+            lock.unlock();
+            return decoding.Run();
+        }
+        done_.wait(lock, [&] { return decoding.pixels.has_value(); });
+        return std::move(*decoding.pixels);
+    }
+
+private:
+    /// One for each processor that the engine's own thread leaves, up to four.
+    static constexpr unsigned kMostThreads = 4;
+
+    Threads()
+    {
+        const unsigned count =
+            std::clamp(std::thread::hardware_concurrency(), 2U, kMostThreads + 1);
+        try {
+            while (threads_.size() + 1 < count) {
+                threads_.emplace_back([this] { Work(); });
+            }
+        } catch (const std::system_error& error) {
+            Log::Error("pictures decode on fewer threads: {}", error.what());
+        }
+    }
+
+    void Work()
+    {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            queued_.wait(lock, [this] { return isEnding_ || !waiting_.empty(); });
+            if (isEnding_) {
+                return;
+            }
+            const std::shared_ptr<Decoding> decoding = waiting_.front().lock();
+            waiting_.pop_front();
+            if (!decoding || decoding->hasBegun) {
+                continue;
+            }
+            decoding->hasBegun = true;
+            lock.unlock();
+            Pixels pixels = decoding->Run();
+            lock.lock();
+            decoding->pixels = std::move(pixels);
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable queued_;
+    std::condition_variable done_;
+    /// Those whose texture is gone by their turn are not decoded.
+    std::deque<std::weak_ptr<Decoding>> waiting_;
+    std::vector<std::thread> threads_;
+    bool isEnding_ = false;
+};
+
+std::shared_ptr<Texture::Decoding> Texture::Decoding::Of(const Texture& texture)
+{
+    Result<std::shared_ptr<const std::string>> encoded = texture.encoded_;
+    if (!texture.encoded_) {
+        // Read here, as nothing but the decoding itself may run on another thread.
+        Result<std::string> read = texture.readEncoded_();
+        encoded = read ? Result<std::shared_ptr<const std::string>>(
+                             std::make_shared<const std::string>(std::move(*read)))
+                       : Failure{read.Error()};
+    }
+    return std::make_shared<Decoding>(Decoding{
+        .encoded = std::move(encoded), .width = texture.width_, .height = texture.height_});
+}
+
+void Texture::Decoding::Queue(const std::shared_ptr<Decoding>& decoding)
+{
+    if (!Threads::Shared().Queue(decoding)) {
+        decoding->hasBegun = true;
+        decoding->pixels = decoding->Run();
+    }
+}
+
+bool Texture::Decoding::IsDone() const
+{
+    return Threads::Shared().IsDone(*this);
+}
+
+Texture::Decoding::Pixels Texture::Decoding::Take()
+{
+    return Threads::Shared().Take(*this);
+}
 
 Texture::Texture(int width, int height) : Texture(width, height, nullptr) {}
 
@@ -115,9 +282,7 @@ Result<TexturePtr> Texture::Decode(std::string_view encoded)
     const auto texture = std::make_shared<Texture>(image->width(), image->height());
     texture->Write(0, 0, texture->width_, texture->height_, PixelsOf(*image));
     // The file is a small part of its pixels' size: keeping it lets the pixels go once uploaded.
-    texture->readEncoded_ = [file = std::make_shared<const std::string>(encoded)] {
-        return Result<std::string>(std::string(*file));
-    };
+    texture->encoded_ = std::make_shared<const std::string>(encoded);
     texture->canDecodeAgain_ = true;
     return TexturePtr(texture);
 }
@@ -128,9 +293,9 @@ Result<TexturePtr> Texture::DecodeAside(std::string encoded)
     if (!size) {
         return Failure{size.Error()};
     }
-    const auto file = std::make_shared<const std::string>(std::move(encoded));
-    auto texture = std::make_shared<Texture>(
-        size->width(), size->height(), [file] { return Result<std::string>(std::string(*file)); });
+    auto texture = std::make_shared<Texture>(size->width(), size->height());
+    texture->encoded_ = std::make_shared<const std::string>(std::move(encoded));
+    texture->canDecodeAgain_ = true;
     // A decoded picture has been written once; so has this, so that the host sends both alike.
     texture->revision_ = 1;
     texture->DecodeAhead();
@@ -146,7 +311,7 @@ const TexturePtr& Texture::White()
 
 std::span<const std::uint8_t> Texture::Pixels() const
 {
-    if (pixels_.empty() && readEncoded_) {
+    if (pixels_.empty() && HasEncoded()) {
         DecodeDeferred();
     } else if (pixels_.empty()) {
         pixels_.resize(kPixelBytes * width_ * height_);
@@ -163,22 +328,31 @@ void Texture::ReleasePixels() const
 
 void Texture::DecodeAhead() const
 {
-    if (pixels_.empty() && readEncoded_ && !decoding_.valid()) {
-        decoding_ = std::async(std::launch::async, DecodePixels, readEncoded_(), width_, height_);
+    if (pixels_.empty() && HasEncoded() && !decoding_) {
+        decoding_ = Decoding::Of(*this);
+        Decoding::Queue(decoding_);
     }
 }
 
 bool Texture::IsDecoded() const
 {
-    return !readEncoded_ || !pixels_.empty() ||
-           (decoding_.valid() &&
-            decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    return !HasEncoded() || !pixels_.empty() || (decoding_ && decoding_->IsDone());
+}
+
+bool Texture::IsDamaged() const
+{
+    if (decoding_ && decoding_->IsDone()) {
+        // Known from here on, as the decoding thread no longer touches it.
+        return !*decoding_->pixels;
+    }
+    return isDamaged_;
 }
 
 void Texture::DecodeDeferred() const
 {
     Result<std::vector<std::uint8_t>> decoded =
-        decoding_.valid() ? decoding_.get() : DecodePixels(readEncoded_(), width_, height_);
+        decoding_ ? decoding_->Take() : Decoding::Of(*this)->Run();
+    decoding_.reset();
     if (decoded) {
         pixels_ = std::move(*decoded);
         return;
@@ -186,6 +360,7 @@ void Texture::DecodeDeferred() const
     Log::Error("cannot load a texture: {}", decoded.Error());
     pixels_.resize(kPixelBytes * width_ * height_);
     canDecodeAgain_ = false;
+    isDamaged_ = true;
 }
 
 void Texture::Write(int left, int top, int width, int height, std::span<const std::uint8_t> pixels)

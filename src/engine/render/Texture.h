@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,8 +32,9 @@ public:
     /// Decodes the bytes of a PNG or JPEG file.
     static Result<TexturePtr> Decode(std::string_view encoded);
     /// A picture whose bytes decode on another thread from now on, so that even a large one costs
-    /// the frames nothing; only the header is read here. If the rest is damaged, the error is
-    /// logged when the pixels are needed, and the texture stays transparent.
+    /// the frames nothing; only the header is read here. Whether the rest is damaged shows once it
+    /// is decoded; if its pixels are needed all the same, the error is logged, and the texture
+    /// stays transparent.
     static Result<TexturePtr> DecodeAside(std::string encoded);
     /// One white pixel, for plain colour.
     static const TexturePtr& White();
@@ -43,11 +43,14 @@ public:
     int Height() const { return height_; }
     Vec2 Size() const { return Vec2(width_, height_); }
     std::span<const std::uint8_t> Pixels() const;
-    /// Starts decoding the pixels on another thread if they are not in memory, so that several
-    /// pictures decode at once; Pixels waits for that.
+    /// Has the pixels decoded on another thread if they are not in memory, so that several
+    /// pictures decode at once; a few threads take them in turn. Pixels waits for a decoding under
+    /// way, and does one itself that has not begun.
     void DecodeAhead() const;
     /// Whether Pixels would give them without decoding, or without waiting for DecodeAhead.
     bool IsDecoded() const;
+    /// Whether decoding has found that the bytes do not hold this picture. Known once IsDecoded.
+    bool IsDamaged() const;
     /// Frees the pixels of a picture that can decode them again, once the host holds its own copy;
     /// the next call of Pixels decodes them anew. A texture that was written to keeps its pixels.
     void ReleasePixels() const;
@@ -67,16 +70,23 @@ public:
     Rows TakeChangedRows(int revision) const;
 
 private:
+    /// A decoding that the decoding threads take in turn.
+    struct Decoding;
+
+    bool HasEncoded() const { return encoded_ || readEncoded_; }
     void DecodeDeferred() const;
 
     int width_;
     int height_;
     int revision_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
+    /// Where the PNG or JPEG bytes come from: kept in memory, or read when needed.
+    std::shared_ptr<const std::string> encoded_;
     std::function<Result<std::string>()> readEncoded_;
-    mutable std::future<Result<std::vector<std::uint8_t>>> decoding_;
+    mutable std::shared_ptr<Decoding> decoding_;
     /// False once written to, or once the bytes turned out not to hold this picture.
     mutable bool canDecodeAgain_ = false;
+    mutable bool isDamaged_ = false;
     /// The rows written to since that revision.
     mutable int changesSince_ = 0;
     mutable int changedTop_ = 0;

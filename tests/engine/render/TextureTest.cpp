@@ -8,6 +8,7 @@
 #include <QImage>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -26,6 +27,13 @@ std::string OversizedPng()
         png[29 + byte] = static_cast<char>(checksum >> (24 - 8 * byte));
     }
     return png;
+}
+
+/// How many threads this process runs.
+int ThreadCount()
+{
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
 }
 
 TEST_F(TextureTest, DecodesToPremultipliedRowsFromTheTop)
@@ -120,6 +128,30 @@ TEST_F(TextureTest, DecodingAsideKnowsTheSizeAtOnceAndTheBodyOnAnotherThread)
 
     EXPECT_FALSE(Texture::DecodeAside("<html>"));
     EXPECT_THAT(Texture::DecodeAside(OversizedPng()).Error(), testing::HasSubstr("too large"));
+}
+
+TEST_F(TextureTest, ManyPicturesDecodeAheadOnAFewThreadsEachOnlyOnce)
+{
+    constexpr int kPictures = 24;
+    const std::string picture = SampleContent::PlainPng(512, 512);
+    int reads = 0;
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < kPictures; ++i) {
+        textures.push_back(std::make_shared<Texture>(
+            512, 512, [&] { return ++reads, Result<std::string>(picture); }));
+    }
+    const int threads = ThreadCount();
+    int mostThreads = threads;
+    for (const TexturePtr& texture : textures) {
+        texture->DecodeAhead();
+        texture->DecodeAhead();
+        mostThreads = std::max(mostThreads, ThreadCount());
+    }
+    EXPECT_LE(mostThreads - threads, 4);
+    for (const TexturePtr& texture : textures) {
+        EXPECT_EQ(texture->Pixels()[3], 127);
+    }
+    EXPECT_EQ(reads, kPictures);
 }
 
 TEST_F(TextureTest, WritingABlockChangesThosePixelsAndTheRevision)
