@@ -15,7 +15,6 @@
 #include "support/SoundLog.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -130,12 +129,7 @@ TEST_F(SlotSceneTest, AnEnemysSheetDecodesOnAnotherThreadAfterTheFrameItAppearsI
     ASSERT_TRUE(RunUntil([&] { return bool(Find("enemy")); }));
     const std::vector<SpritePtr>& frames = controller->m_jobEnemy->m_jobAnimation->frameOrder->Sol;
     EXPECT_TRUE(frames.empty());
-    // At the pace of a screen, it is decoded by the time it comes.
-    for (int frame = 0; frame < 10 && frames.empty(); ++frame) {
-        std::this_thread::sleep_for(17ms);
-        Step();
-    }
-    ASSERT_FALSE(frames.empty());
+    ASSERT_TRUE(RunPacedUntil([&] { return !frames.empty(); }));
     EXPECT_TRUE(frames.front()->texture->IsDecoded());
 }
 
@@ -165,7 +159,7 @@ TEST_F(SlotSceneTest, APictureThatIsNoSoldierSheetLeavesItsCharacterUndrawn)
     const auto framesOf = [](const char* name) {
         return Find(name)->GetBelow<FrameOrder>()->Sol.size();
     };
-    EXPECT_GT(framesOf("player"), 0U);
+    ASSERT_TRUE(RunPacedUntil([&] { return framesOf("player") > 0; }));
     EXPECT_EQ(framesOf("supporter"), 0U);
 }
 

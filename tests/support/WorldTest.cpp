@@ -2,6 +2,9 @@
 
 #include "engine/core/Random.h"
 
+#include <chrono>
+#include <thread>
+
 WorldTest::WorldTest()
     : world(std::make_unique<World>()),
       previousSink_(Log::Redirect([this](std::string_view line) { errors.emplace_back(line); }))
@@ -47,6 +50,19 @@ bool WorldTest::RunUntil(const std::function<bool()>& condition, Seconds limit)
             return false;
         }
         Step();
+    }
+    return true;
+}
+
+bool WorldTest::RunPacedUntil(const std::function<bool()>& condition, Seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        Step();
+        std::this_thread::sleep_for(1ms);
     }
     return true;
 }

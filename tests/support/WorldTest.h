@@ -26,6 +26,10 @@ protected:
     void RunFor(Seconds duration);
     /// Runs frames until the condition holds; false if it still does not after `limit`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Seconds limit = 30s);
+    /// Runs frames with a short pause after each until the condition holds, so that work on other
+    /// threads moves on however fast or slow the machine; false if it still does not after
+    /// `limit` on the wall clock.
+    [[nodiscard]] bool RunPacedUntil(const std::function<bool()>& condition, Seconds limit = 30s);
 
     /// Claims every logged error that contains `text`; false if there is none.
     [[nodiscard]] bool TakeError(std::string_view text);

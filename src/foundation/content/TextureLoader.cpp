@@ -10,10 +10,6 @@ namespace {
 
 using Orvell::FileManager::FileManager;
 
-/// Time enough for a large picture to decode on another thread; a fixed one, so that every run
-/// shows it in the same frame.
-constexpr Seconds kDecodeTime = 0.1s;
-
 /// Joins like a file path: a part that begins with a slash replaces all before it.
 std::string JoinUrl(std::initializer_list<std::string_view> parts)
 {
@@ -85,15 +81,38 @@ Routine TextureLoader::LoadTexture(std::string host, std::string path, std::stri
     if (savePath.empty()) {
         Log::Error("refused the picture {}: it is no file of {}", fileName, path);
         onLoad(InvisibleSmallTexture());
-    } else if (const TexturePtr saved = ReadTexture(savePath, decodesAside)) {
-        if (decodesAside) {
-            co_await WaitReal(kDecodeTime);
-        }
+    } else if (const TexturePtr saved =
+                   decodesAside ? co_await DecodeSaved(url, savePath) : ReadTexture(savePath)) {
         onLoad(Remember(url, saved));
     } else {
+        // A damaged copy would otherwise be read again on every visit.
+        if (const Result<> deleted = FileManager::DeleteFile(savePath); !deleted) {
+            Log::Write(deleted.Error());
+        }
         co_await Download(url, savePath, std::move(onLoad), std::move(onError));
     }
     co_await NextFrame();
+}
+
+Task<TexturePtr> TextureLoader::DecodeSaved(std::string url, std::string savePath)
+{
+    TexturePtr texture;
+    if (const auto decoding = decodingAside_.find(url); decoding != decodingAside_.end()) {
+        texture = decoding->second;
+    } else if ((texture = ReadTexture(savePath, true))) {
+        decodingAside_.emplace(url, texture);
+    } else {
+        co_return nullptr;
+    }
+    // In a later frame in any case, as with anything that comes from outside the frame.
+    do {
+        co_await NextFrame();
+    } while (!texture->IsDecoded());
+    if (const auto decoding = decodingAside_.find(url);
+        decoding != decodingAside_.end() && decoding->second == texture) {
+        decodingAside_.erase(decoding);
+    }
+    co_return texture->IsDamaged() ? nullptr : texture;
 }
 
 Routine TextureLoader::LoadTextureAsync(std::string url, OnTexture onLoad, OnError onError)

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "foundation/util/InsertionCache.h"
 
+#include <unordered_map>
+
 namespace SingleCampaign {
 
 /// Turns the game server's pictures into textures: from its own small cache, from a copy in the
@@ -45,19 +47,22 @@ public:
     static TexturePtr LoadTexturePackagedAsset(std::string_view path);
 
     /// Whether LoadTexture decodes a picture from the files folder on another thread and calls the
-    /// handler a tenth of a second later, when that is done, so that even a large one costs no
-    /// frame.
+    /// handler in the first frame after that is done, so that even a large one costs no frame.
     bool decodesAside = false;
 
     /// Empties the cache. Whoever shows one of its textures keeps it.
     void Clear() { cachedTextureList.Clear(); }
 
 private:
+    /// The saved copy, once it has decoded on another thread; none if it is missing or damaged.
+    Task<TexturePtr> DecodeSaved(std::string url, std::string savePath);
     /// Saves the picture too when there is a path.
     Routine Download(std::string url, std::string savePath, OnTexture onLoad, OnError onError);
     TexturePtr Remember(const std::string& url, TexturePtr texture);
 
     Lumbra::InsertionCache<TexturePtr> cachedTextureList;
+    /// Saved copies that are decoding, by URL, for whoever else asks for one meanwhile.
+    std::unordered_map<std::string, TexturePtr> decodingAside_;
 };
 
 } // namespace SingleCampaign

@@ -5,8 +5,6 @@
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
 
-#include <thread>
-
 namespace {
 
 using Orvell::FileManager::FileManager;
@@ -33,6 +31,18 @@ protected:
                                         [&](TexturePtr loaded) { texture = loaded; }));
         Step(4);
         return texture;
+    }
+
+    /// From the files folder, however long decoding it aside takes.
+    TexturePtr AwaitFromFile(std::string name)
+    {
+        const auto texture = std::make_shared<TexturePtr>();
+        loader.Start(
+            loader.LoadTexture(kHost, "job", std::move(name),
+                               [texture](TexturePtr loaded) { *texture = std::move(loaded); }));
+        EXPECT_TRUE(RunPacedUntil([&] { return *texture != nullptr; }));
+        Step();
+        return *texture;
     }
 
     TextureLoader& loader = TextureLoader::Create("Loader", 2);
@@ -70,26 +80,64 @@ TEST_F(TextureLoaderTest, ADownloadReplacesADamagedCopyAndIsUsedFromThenOn)
     EXPECT_EQ(http.Count(), 1);
 }
 
-TEST_F(TextureLoaderTest, ASavedPictureDecodedAsideComesLaterWithItsPixelsAtHand)
+TEST_F(TextureLoaderTest, ASavedPictureDecodedAsideComesOnceItIsDecodedHoweverLongThatTakes)
 {
-    ASSERT_TRUE(Files::Write(saved, SampleContent::Png()));
+    // Large enough to take many of this test's frames, which follow each other without a pause.
+    ASSERT_TRUE(Files::Write(saved, SampleContent::PlainPng(1024, 1024)));
     loader.decodesAside = true;
     TexturePtr texture;
-    loader.Start(loader.LoadTexture(kHost, "job", "a.png",
-                                    [&](TexturePtr loaded) { texture = std::move(loaded); }));
+    bool isDecodedOnArrival = false;
+    loader.Start(loader.LoadTexture(kHost, "job", "a.png", [&](TexturePtr loaded) {
+        isDecodedOnArrival = loaded->IsDecoded();
+        texture = std::move(loaded);
+    }));
     EXPECT_FALSE(texture) << "not in the frame that asked for it";
-    RunFor(0.05s);
-    EXPECT_FALSE(texture);
-    // At the pace of a screen, it is decoded by the time it comes.
-    for (int frame = 0; frame < 10 && !texture; ++frame) {
-        std::this_thread::sleep_for(17ms);
-        Step();
-    }
-    ASSERT_TRUE(texture);
-    EXPECT_TRUE(texture->IsDecoded());
-    EXPECT_EQ(texture->Pixels()[0], 255);
+    ASSERT_TRUE(RunPacedUntil([&] { return texture != nullptr; }));
+    EXPECT_TRUE(isDecodedOnArrival);
+    EXPECT_EQ(texture->Pixels()[3], 127);
     EXPECT_EQ(FromFile("a.png"), texture) << "remembered";
     EXPECT_EQ(http.Count(), 0);
+}
+
+TEST_F(TextureLoaderTest, TwoWhoAskForAPictureWhileItDecodesAsideShareOneDecoding)
+{
+    ASSERT_TRUE(Files::Write(saved, SampleContent::PlainPng(512, 512)));
+    loader.decodesAside = true;
+    std::vector<TexturePtr> textures;
+    for (int caller = 0; caller < 2; ++caller) {
+        loader.Start(loader.LoadTexture(kHost, "job", "a.png", [&](TexturePtr loaded) {
+            textures.push_back(std::move(loaded));
+        }));
+    }
+    ASSERT_TRUE(RunPacedUntil([&] { return textures.size() == 2; }));
+    EXPECT_EQ(textures[0], textures[1]);
+    EXPECT_TRUE(textures[0]->IsDecoded());
+}
+
+TEST_F(TextureLoaderTest, ACopyThatDoesNotDecodeIsDeletedAndDownloadedAgainOnEitherPath)
+{
+    // Its header is whole: only decoding the rest shows the damage.
+    const std::string torn = SampleContent::Png().substr(0, 45);
+    for (const bool decodesAside : {false, true}) {
+        SCOPED_TRACE(decodesAside ? "decoded aside" : "decoded in the frame");
+        loader.decodesAside = decodesAside;
+        loader.Clear();
+        http.ForgetRequests();
+        ASSERT_TRUE(Files::Write(saved, torn));
+        const TexturePtr texture = AwaitFromFile("a.png");
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Pixels()[0], 255);
+        EXPECT_EQ(http.Count(), 1);
+        EXPECT_EQ(Files::Read(saved).ValueOr(""), SampleContent::Png());
+
+        // A download that is no picture cannot replace it, but it is gone all the same, so that
+        // it is not read again on every visit.
+        http.Once("*").Reply("<html>");
+        loader.Clear();
+        ASSERT_TRUE(Files::Write(saved, torn));
+        EXPECT_EQ(AwaitFromFile("a.png"), TextureLoader::InvisibleSmallTexture());
+        EXPECT_FALSE(Files::Exists(saved));
+    }
 }
 
 TEST_F(TextureLoaderTest, WhatIsNoPictureGivesThePlaceholderAndIsNotSaved)
