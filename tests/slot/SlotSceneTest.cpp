@@ -15,6 +15,7 @@
 #include "support/SoundLog.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -131,6 +132,29 @@ TEST_F(SlotSceneTest, AnEnemysSheetDecodesOnAnotherThreadAfterTheFrameItAppearsI
     EXPECT_TRUE(frames.empty());
     ASSERT_TRUE(RunPacedUntil([&] { return !frames.empty(); }));
     EXPECT_TRUE(frames.front()->texture->IsDecoded());
+}
+
+TEST_F(SlotSceneTest, TheSheetOrderedLastForACharacterStaysWhicheverComesFirst)
+{
+    constexpr char kLate[] = "client_files/job/job002.png";
+    Open();
+    const std::vector<SpritePtr>& frames =
+        controller->m_jobController->m_jobAnimation->frameOrder->Sol;
+    ASSERT_TRUE(RunPacedUntil([&] { return !frames.empty(); }));
+    const TexturePtr first = frames.front()->texture;
+    // The older order has to be downloaded; the newer one has its sheet at hand.
+    std::filesystem::remove(Service<Folders>().files + "/" + kLate);
+    http.On(kLate).Reply(*Files::Read(Service<Folders>().builtin + "/../served/" + kLate));
+    http.Hold(kLate);
+    StartSpin(R"({"battle": {"stop0": {"player": {"job_mst_id": "002"}},
+                             "stop1": {"player": {"job_mst_id": "001"}}}})");
+    Tap("StopLeft");
+    RunFor(0.5s);
+    http.Release(kLate);
+    RunFor(0.5s);
+    EXPECT_EQ(http.Count(kLate), 1);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front()->texture, first);
 }
 
 TEST_F(SlotSceneTest, TheTestBattleStandsInForASpinsOwnOnlyInDebugMode)

@@ -32,10 +32,17 @@ void JobAnimationBase::Initialize(const std::string& jobId)
         // A character shows up in the frame that the spin's answer arrives in, already a busy one.
         textureLoader->decodesAside = true;
     }
+    // A sheet ordered earlier may come later, as one that is downloaded or decoded where this one
+    // is at hand: only the last one ordered is shown.
+    const int order = ++sheetOrders_;
     // On the loader, because a character is hidden and shown again as it appears.
     textureLoader->Start(textureLoader->LoadTexture(
         Lumbra::GlobalDefine::CreateConnectionUrl(""), "client_files/job", "job" + jobId + ".png",
-        Owned(this, [this](const TexturePtr& sheet) { Initialize(sheet); })));
+        Owned(this, [this, order](const TexturePtr& sheet) {
+            if (order == sheetOrders_) {
+                Initialize(sheet);
+            }
+        })));
 }
 
 void JobAnimationBase::Initialize(const TexturePtr& sheet) const

@@ -18,4 +18,6 @@ public:
 
 private:
     Ref<SingleCampaign::TextureLoader> textureLoader;
+    /// How many sheets have been ordered by job id.
+    int sheetOrders_ = 0;
 };
