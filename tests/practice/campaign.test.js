@@ -94,3 +94,29 @@ test('a second player takes a place, and goes on when the master leaves between 
   await guest.hear('finalize_wave');
   assert.equal((await guest.hear('initialize_wave_fact')).battle.current_wave_num, 2);
 });
+
+test('an ally with a full gauge begins a joint attack, and keeps its card', async (t) => {
+  const { send, hear, ask } = await enter(await startPractice(t), 'campaign-short');
+  send('friends_cpu_attack_fact', ALLIES);
+  const [leader] = (await hear('varoth_attack_join')).members;
+  const { attack } = await hear('skill_attack_fact');
+  assert.ok(!attack.some(({ use_skill }) => use_skill.uuid === leader.uuid), 'it leads instead');
+
+  const { members } = await ask('varoth_attack_cpu_join', ALLIES, 'varoth_attack_join');
+  assert.equal(members.length, 4);
+  assert.equal(members.find(({ uuid }) => uuid === leader.uuid).attack_card, leader.attack_card);
+  assert.equal((await ask('varoth_attack_fire')).card_attacks.length, 4);
+});
+
+test('no ally begins a joint attack that a standing player could not join', async (t) => {
+  const server = await startPractice(t);
+  const { ask, seat, start, player } = await enter(server, 'campaign-short');
+  const { uattack_cards: cards } = start.members.find(({ uuid }) => uuid === player.uuid);
+  const card = `usolo_battle_uattack_card_data_id=${cards[0].usolo_battle_uattack_card_data_id}`;
+  await ask('varoth_attack_join', card);
+  await ask('varoth_attack_fire');
+  // Once the player's attack has been shown, only the allies have full gauges.
+  server.clock.advance(60_000);
+  await ask('friends_cpu_attack_fact', ALLIES, 'skill_attack_fact');
+  assert.ok(!seat.unread.includes('response:varoth_attack_join'));
+});

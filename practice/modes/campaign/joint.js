@@ -18,12 +18,30 @@ const UNISONS = {
   [[ELEMENT.fire, ELEMENT.wind]]: [6, '炎風天翔'],
 };
 
+/** Whether a gathering is under way, or the last attack is still being shown. */
+function isUnderWay({ gathering, lockedUntil, now }) {
+  return (gathering && now < gathering.deadline + SECONDS.untilForgotten) || now < lockedUntil;
+}
+
 /** Begins a gathering, unless one is under way. One that was never fired is forgotten. */
 function open(quest) {
   const { gathering, now } = quest;
   if (gathering && now < gathering.deadline + SECONDS.untilForgotten) return;
   const deadline = now + SECONDS.toJoin;
   quest.gathering = { id: deadline, deadline, cards: new Map() };
+}
+
+/**
+ * An ally among `allies` whose gauge is full, who begins a gathering on its turn once every
+ * player who stands could join in, so that a party without a player to begin one still strikes
+ * as one. Answers the join broadcast, and the ally; or nothing.
+ */
+function lead(quest, allies) {
+  const players = quest.livingMembers.filter((member) => member.player);
+  const leader = allies.find(({ isReady }) => isReady);
+  if (!leader || isUnderWay(quest) || !players.every(({ isReady }) => isReady)) return {};
+  open(quest);
+  return { leader, broadcast: join(quest, [[leader, quest.random.pick(leader.cards)]]) };
 }
 
 /** Adds `[member, card]` pairs, and answers the broadcast with all who have joined. */
@@ -87,4 +105,4 @@ function fire(quest) {
   };
 }
 
-module.exports = { fire, join, open };
+module.exports = { fire, join, lead, open };

@@ -56,9 +56,12 @@ const HANDLERS = {
 
   friends_cpu_attack_fact: answeredAs(
     'skill_attack_fact',
-    inWave(({ quest, query }) =>
-      alliesAct(quest, named(quest.members, query, 'usolo_battle_user_data_id')),
-    ),
+    inWave(({ quest, query, room, player }) => {
+      const allies = named(quest.members, query, 'usolo_battle_user_data_id');
+      const { leader, broadcast } = joint.lead(quest, allies);
+      if (leader) room.broadcast('response:varoth_attack_join', broadcast, player);
+      return alliesAct(quest, allies.filter((ally) => ally !== leader));
+    }),
   ),
 
   enemy_attack_fact: inWave(({ quest, query }) =>
@@ -89,7 +92,8 @@ const HANDLERS = {
     inWave(({ quest, query }) => {
       ensure(quest.gathering);
       const allies = named(quest.members, query, 'usolo_battle_user_data_id');
-      const ready = allies.filter(({ isReady }) => isReady);
+      // An ally who has laid down a card keeps it.
+      const ready = allies.filter((ally) => ally.isReady && !quest.gathering.cards.has(ally));
       const entries = ready.map((ally) => [ally, quest.random.pick(ally.cards)]);
       return joint.join(quest, entries);
     }),

@@ -120,13 +120,14 @@ const OGRE = {
   img: '200101001',
   element: ELEMENT.fire,
   hp: 9000,
-  interval: 5,
+  // Measured so that one player on auto, with the four allies, outlasts the king and his haste.
+  interval: 6,
   rarity: 3,
   isBoss: true,
   moves: [
-    [hit(430)],
-    [hit(190, { all: true, element: ELEMENT.fire, level: 4 })],
-    [hit(130, ALL), curse('attackDown', 0.2, 12, ALL)],
+    [hit(300)],
+    [hit(140, { all: true, element: ELEMENT.fire, level: 4 })],
+    [hit(100, ALL), curse('attackDown', 0.2, 12, ALL)],
     [bless('attackUp', 0.3, 15), bless('haste', 1, 15)],
   ],
 };
