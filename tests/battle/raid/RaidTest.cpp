@@ -280,6 +280,30 @@ TEST_F(RaidTest, APenaltyThatEndsDuringTheEndingGivesNoCommandBack)
     EXPECT_TRUE(Leaves());
 }
 
+TEST_F(RaidTest, TheArtButtonClaimsNoUseWhileTheButtonsAreLocked)
+{
+    JsonObject status = context.GetObject("status");
+    status.Set("art", JsonArray{JsonObject{{"art_id", "3"}, {"art_name", "百鬼夜行"}}});
+    context.Set("status", status);
+    Enter();
+    Poll();
+    ASSERT_TRUE(Find("FrontArtBtn/ArtCanBadge"));
+
+    const int end = static_cast<int>(Timecop::UtcNow().UnixSeconds()) + 2;
+    Find<GvcMain>("GameManager")->ShiftPenaltyMode(JsonObject{{"enable_time", end}});
+    EXPECT_FALSE(Find("FrontArtBtn/ArtCanBadge"));
+    ASSERT_TRUE(RunUntil([] { return !Find("PenaltyPopup"); }, 3s));
+    Poll();
+    EXPECT_TRUE(Find("FrontArtBtn/ArtCanBadge"));
+
+    context.Set("is_battle_finished", true);
+    context.Set("battle_result", GvcMain::BATTLE_RESULT_VICTORY);
+    Poll();
+    ASSERT_EQ(Scenes::Current(), "GVC");
+    EXPECT_FALSE(Ui::IsTappable("FrontArtBtn"));
+    EXPECT_FALSE(Find("FrontArtBtn/ArtCanBadge"));
+}
+
 TEST_F(RaidTest, TheNextStageForgetsTheLastOnesEnemies)
 {
     Enter();
