@@ -134,6 +134,24 @@ TEST_F(JsonHolderTest, InTheRealtimeModeTheRoomsAnswerToASkillGivesBackARefusedC
     EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 3s));
 }
 
+TEST_F(JsonHolderTest, InTheRealtimeModeAnotherMembersSkillLeavesTheCardBeingUsedSpent)
+{
+    Put("gvg_realtime_mode", "1");
+    Enter();
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    const CardSlot& slot = screen->skillManager->slots[0];
+    // The room tells every member of every answer; this context still lists the player's card.
+    relay.Broadcast("response:skill_fact", "2", JsonObject{{"afterContext", context}});
+    Step(2);
+    relay.Broadcast("response:attack_fact", "1", JsonObject{{"afterContext", context}});
+    RunFor(3s);
+    EXPECT_FALSE(slot.HoldsCard());
+    relay.Broadcast("response:skill_fact", "1", JsonObject{{"afterContext", context}});
+    EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 3s));
+}
+
 TEST_F(JsonHolderTest, NoAnswerToACommandLosesTheContextOrLeavesTheWheelTurning)
 {
     Enter();

@@ -194,7 +194,8 @@ void JsonHolder::OpenRoom(bool usesPushes)
                 MainClass->CsSpliter->ForcebackToNormal();
             }
             // With no answer over HTTP, this is the skill's answer: its card may be dealt again.
-            if (name == "skill_fact") {
+            // The room tells every member of every answer, and another's leaves the card alone.
+            if (name == "skill_fact" && push.GetString("from_uuid") == uuid) {
                 uiObjects->skillManager->UsedCardDataId.clear();
             }
             refreshFactAction(push);
