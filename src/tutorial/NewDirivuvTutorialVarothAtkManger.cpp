@@ -111,13 +111,12 @@ void NewDirivuvTutorialVarothAtkManger::AnimeStart()
     layers.joinInContainer->SetActive(true);
     Cue::PlayPriorSE("SE_CS_VarothAttackStartBackgroundAnim");
 
+    After(0.6s, [this] { gauge.gaugeContainer->SetActive(false); });
     for (int slot = 0; slot < kUnitCount; ++slot) {
         After(0.2s + slot * 0.8s, [this, slot] { JoinIn(slot); });
     }
     After(5s, [this] { layers.joinInFilled->SetActive(true); });
-    // The gauge stays under the banners, as in the battle, until the allies set out.
     After(9.4s, [this] {
-        gauge.gaugeContainer->SetActive(false);
         layers.transitContainer->SetActive(true);
         layers.joinCompletedEnter->SetActive(true);
         Cue::PlaySE("SE_CS_VarothAttackStartAvatarFlashAnim");

@@ -103,9 +103,11 @@ TEST_F(TutorialSceneTest, PlaysAllFortyStepsWithTheirFixedNumbersAndLeavesForThe
     EXPECT_FALSE(Find("MessageLabel"));
 
     PlayTo(31);
-    RunFor(2s);
+    RunFor(0.5s);
+    EXPECT_TRUE(Find("PowerGueageWrapper/Row"));
+    RunFor(1.5s);
     EXPECT_TRUE(Find("VarothAttackStartGeneralCutinAnim03_A"));
-    EXPECT_TRUE(Find("PowerGueageWrapper/Row")) << "the gauge stays until the allies set out";
+    EXPECT_FALSE(Find("PowerGueageWrapper/Row")) << "it is put away as the generals join";
     RunFor(39s);
     EXPECT_EQ(boss.hp, 6500);
     EXPECT_EQ(sounds.Count("SE_GVC_DEBUFF"), 2);
