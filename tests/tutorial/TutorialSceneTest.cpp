@@ -16,6 +16,7 @@
 #include "tutorial/field/NewDirivuvTutorialUnitCtr.h"
 #include "tutorial/screen/NewDirivuvTutorialSkillBt.h"
 #include "tutorial/talk/NewDirivuvTutorialTalkCtr.h"
+#include "tutorial/talk/TalkBox.h"
 
 #include <filesystem>
 
@@ -167,6 +168,20 @@ TEST_F(TutorialSceneTest, TheJointAttacksControlsReachTheirOwnSteps)
         EXPECT_TRUE(sounds.Played(cue)) << cue;
     }
     RunFor(0.5s);
+}
+
+TEST_F(TutorialSceneTest, EveryTalkLineFitsItsBoxAtTheTalksOwnSize)
+{
+    Open();
+    Tutorial::TalkBox& box = *runner->talkBox;
+    const Label& text = *box.txtSerifu;
+    for (const NewDirivuvTutorialTalkData& line : NewDirivuvTutorialTalkData::Script()) {
+        if (!line.text.empty()) {
+            box.Show(line);
+            EXPECT_LE(text.PreferredWidth(), text.GetObject().Size().x) << line.text;
+            EXPECT_LE(text.PreferredHeight(), text.GetObject().Size().y) << line.text;
+        }
+    }
 }
 
 Rect WorldRectOf(const Object& object)

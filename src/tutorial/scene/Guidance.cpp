@@ -39,7 +39,7 @@ TalkBox& BuildTalkBox(Builder parent)
     const Builder frame = root.Image("waku", Bottom(kTalkSize.x, kFrameHeight), Theme::Card);
     box.animator_textWindow = frame.Add<Animator>(kClips);
     box.txtSerifu = frame.Label("Serifu", Fill({.left = 16, .right = 14, .top = 12, .bottom = 18}),
-                                "", Theme::InkText.Sized(24).Rich().Aligned(Align::Left));
+                                "", Theme::InkText.Sized(21).Rich().Aligned(Align::Left));
     Pulsing(frame.Icon("Next", BottomRight(24, 24).Inset(12, 6),
                        Theme::Icon::Down.Tinted(Theme::Vermilion)));
     // A tab on the frame's upper edge, beside the navigator.

@@ -14,7 +14,7 @@ constexpr Step Play(Action action, Seconds time)
     return {.action = action, .animePlayTime = time};
 }
 
-/// The talk box holds three rows of sixteen characters. Words in brackets are stressed.
+/// The talk box holds three rows of fourteen characters. Words in brackets are stressed.
 constexpr std::array kScript = std::to_array<Step>({
     Play(PlayerEnters, 2s),
     {.face = Face::Smile_big, .text = "お待ちしておりました、殿！\n案内役の[小鈴]と申します。"},
@@ -90,13 +90,12 @@ constexpr std::array kScript = std::to_array<Step>({
      .text = "やりました、殿！\n大将を討ち取りました！",
      .motion = Motion::Jump},
     {.face = Face::Smile_normal,
-     .text = "協撃では、加わった武将が\n順に技を放ちます。仲間が\n始めたら、殿も続いてください。"},
+     .text = "加わった武将が順に技を\n放つのが協撃。仲間が始めたら\n殿もお続きください！"},
     {.face = Face::Smile_strong,
      .text = "そして[同じ属性]の武将が\nそろうと、今のような\n[大技]が出るのです！",
      .motion = Motion::Jump},
     {.face = Face::Smile_normal,
-     .text = "敵が多いときは、敵をタップして\n[狙い]"
-             "を定めましょう。\n仲間と同じ敵を狙うのがこつです。"},
+     .text = "敵が多いときは、\n敵をタップして[狙い]を定め、\n仲間と同じ敵を狙うのです。"},
     {.face = Face::Smile_normal,
      .text = "仲間に続けて攻撃すれば[連撃]。\nつなぐほど、攻撃力が\n上がっていきます。"},
     {.face = Face::Serious,
