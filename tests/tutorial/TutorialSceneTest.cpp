@@ -220,6 +220,45 @@ TEST_F(TutorialSceneTest, BalloonsLeaveTheTalkAndTheNamesClear)
     }
 }
 
+/// The upper half of a soldier: his head and the banner on his back.
+Rect HeadOf(const SingleCampaign::MemberFigure& figure)
+{
+    constexpr double kUnit = 1 / SingleCampaign::MemberFigure::kScale;
+    return figure.runner->LocalToWorld().Bounds(
+        Rect(-42 * kUnit, 60 * kUnit, 84 * kUnit, 60 * kUnit));
+}
+
+TEST_F(TutorialSceneTest, TheJointAttacksBannersReadWholeAndItsTitleLeavesTheColumnClear)
+{
+    Open();
+    PlayTo(31);
+    const Rect field = WorldRectOf(*Find("JointAttack"));
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        if (const Ref<Object> banner = Find("VarothAttackStartGeneralCutinAnim01_A/Banner")) {
+            const Rect whole = WorldRectOf(*banner);
+            if (banner->Get<Image>()->color.a >= 0.5F) {
+                EXPECT_GE(whole.Intersection(field).height, 0.7 * whole.height)
+                    << "a strip of its lower end, without the general, at frame " << frame;
+            }
+        }
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return bool(Find("JoinInFilled")); }, 6s));
+    RunFor(0.5s);
+    const Rect filled = WorldRectOf(*Find("JoinInFilled"));
+    EXPECT_LT(filled.x, field.x - 0.05 * field.width) << "its ragged end stands over the banners";
+    EXPECT_GT(filled.x + filled.width, field.x + 1.05 * field.width);
+
+    ASSERT_TRUE(RunUntil([&] { return bool(Find("UnisonAttack/Title")); }, 35s));
+    RunFor(0.5s);
+    const Rect title = WorldRectOf(*Find("UnisonAttack/Title"));
+    for (const Ref<NewDirivuvTutorialUnitCtr>& unit : manager->allyUnit) {
+        EXPECT_TRUE(title.Intersection(HeadOf(*unit->figure)).Empty())
+            << unit->GetObject().Parent()->Name();
+    }
+}
+
 TEST_F(TutorialSceneTest, EndsAtTheDefaultPageWithoutParametersOrAFrameTable)
 {
     Open();

@@ -95,9 +95,9 @@ JoinCutinView BuildJoinCutin(Builder layer, int slot)
         layer.Child(fmt::format("VarothAttackStartGeneralCutinAnim{:02}_A", slot + 1),
                     Top(122, 514).Moved((slot - 2) * 126, 0));
     JoinCutinView cutin{.root = root, .spirit = root.Image("Banner", Fill())};
-    // He stands at the foot of his banner, under its battle cry.
-    const Builder soldier = root.Child("Canvas", Bottom(190, 190).Moved(0, -116));
-    soldier.Image("Glow", Centered(200, 200), Theme::Glow.Tinted(Theme::PaleGold)).Additive();
+    // He stands at the foot of his banner, below its battle cry.
+    const Builder soldier = root.Child("Canvas", Bottom(170, 170).Moved(0, -116));
+    soldier.Image("Glow", Centered(180, 180), Theme::Glow.Tinted(Theme::PaleGold)).Additive();
     cutin.frames = {soldier.Icon("job", Fill()), soldier.Icon("job2", Fill()).Hidden()};
     const Builder marks = root.Child("Marks", Centered(64, 64).Moved(0, -34));
     for (int index = 0; index < kAttributeCount; ++index) {
@@ -123,8 +123,9 @@ void BuildJoinIn(Builder field, JointLayers& layers)
     const Builder ready = layer.Image("JoinInReady", Bottom(520, 56).Inset(150), Theme::Ribbon);
     ready.Label("Text", Fill(36, 8), "「協撃」を押して参戦せよ！", Theme::Text.Sized(28));
     layers.joinInReady = Pulsing(ready).Hidden();
+    // Wider than the screen, so that the brush's ragged ends leave no banner's words showing.
     const Builder filled =
-        layer.Image("JoinInFilled", Centered(600, 130).Moved(0, -90), Theme::Stroke);
+        layer.Image("JoinInFilled", Centered(780, 130).Moved(0, -90), Theme::Stroke);
     filled.Label("Text", Fill(50, 14), "いざ、出陣", Theme::Banner.Sized(84));
     layers.joinInFilled = Playing(filled, "Slam").Hidden();
 }
@@ -206,11 +207,12 @@ void BuildUnison(Builder field, JointLayers& layers)
     splash.Label("Lower", Centered(440, 230).Moved(70, -110), "協撃", huge);
     layers.unisonAttackSplashContainer = Playing(splash, "UnisonSplash");
 
+    // Between the column of members down the left and the menu button in the right corner.
     const Builder unison = field.Child("UnisonAttack", Fill()).Hidden();
     layers.unisonAttackContainer = unison;
-    const Builder title =
-        unison.Image("Title", Top(480, 100).Inset(14).Pivoted(Align::Center), Theme::Stroke);
-    layers.unisonAttackText = title.Label("Text", Fill(44, 12), "", Theme::Banner.Sized(64));
+    const Builder title = unison.Image(
+        "Title", Top(352, 96).Inset(14).Moved(52, 0).Pivoted(Align::Center), Theme::Stroke);
+    layers.unisonAttackText = title.Label("Text", Fill(36, 12), "", Theme::Banner.Sized(56));
     Playing(title, "UnisonTitle");
 }
 
