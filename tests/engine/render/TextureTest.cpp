@@ -132,13 +132,14 @@ TEST_F(TextureTest, DecodingAsideKnowsTheSizeAtOnceAndTheBodyOnAnotherThread)
 
 TEST_F(TextureTest, ManyPicturesDecodeAheadOnAFewThreadsEachOnlyOnce)
 {
-    constexpr int kPictures = 24;
-    const std::string picture = SampleContent::PlainPng(512, 512);
+    constexpr int kPictures = 48;
+    // Small enough that the image library converts each on the thread that decodes it.
+    const std::string picture = SampleContent::PlainPng(256, 256);
     int reads = 0;
     std::vector<TexturePtr> textures;
     for (int i = 0; i < kPictures; ++i) {
         textures.push_back(std::make_shared<Texture>(
-            512, 512, [&] { return ++reads, Result<std::string>(picture); }));
+            256, 256, [&] { return ++reads, Result<std::string>(picture); }));
     }
     const int threads = ThreadCount();
     int mostThreads = threads;
