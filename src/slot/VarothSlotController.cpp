@@ -180,8 +180,10 @@ void VarothSlotController::OnClickAuto()
 
 Task<bool> VarothSlotController::autoPlayKick(int betRate)
 {
-    // Locked through the pause, so that no panel can open between two automatic spins.
+    // Locked through the pause, so that no panel can open between two automatic spins, and the
+    // way out and the help look it.
     Lock();
+    EnableExitAndHelp(false);
     co_await NextFrame();
     co_return co_await Play(betRate);
 }

@@ -246,6 +246,34 @@ TEST_F(SlotSceneTest, TheDeskButtonsAreLiveOnlyWhileAPressWouldTell)
     EXPECT_EQ(http.Count(kSpin), 2);
 }
 
+TEST_F(SlotSceneTest, TheHeaderLooksDeadThroughEverySpinAlsoBetweenAutomaticOnes)
+{
+    Open();
+    const auto live = [] {
+        std::string names;
+        for (const char* name : {"ExitButton", "HelpButton", "MenuOpener"}) {
+            names += Ui::IsTappable(name) ? fmt::format("{} ", name) : "";
+        }
+        return names;
+    };
+    constexpr char kAll[] = "ExitButton HelpButton MenuOpener ";
+    EXPECT_EQ(live(), kAll);
+    StartSpin("{}");
+    EXPECT_EQ(live(), "") << "a spin by hand";
+    controller->AllStop();
+    AwaitReady();
+    EXPECT_EQ(live(), kAll);
+
+    Tap("AutoButton");
+    int liveFrames = 0;
+    for (int frame = 0; frame < 3000 && http.Count(kSpin) < 4; ++frame) {
+        Step();
+        liveFrames += live().empty() ? 0 : 1;
+    }
+    EXPECT_EQ(http.Count(kSpin), 4);
+    EXPECT_EQ(liveFrames, 0) << "auto-play";
+}
+
 TEST_F(SlotSceneTest, ASpinWithoutAnAnswerShowsAnErrorAndFreesTheMachine)
 {
     Open();
@@ -270,7 +298,7 @@ TEST_F(SlotSceneTest, AFailedSetUpLeavesOnlyTheExit)
     Open();
     EXPECT_EQ(http.Count(kSetUp), 0);
     Tap("ErrorClose");
-    for (const char* name : {"PlayButton", "AutoButton", "BetButton"}) {
+    for (const char* name : {"PlayButton", "AutoButton", "BetButton", "HelpButton", "MenuOpener"}) {
         EXPECT_FALSE(Ui::IsTappable(name)) << name;
     }
     EXPECT_EQ(Ui::TextOf("BetCaption"), "賭け枚数");

@@ -113,8 +113,9 @@ SlotHeaderMenu& BuildMenu(Builder canvas)
     entry("MenuHelp", "遊び方", menu.OnHelp);
     entry("MenuOdds", "配当表", menu.OnOddsTable);
     entry("MenuExit", "終了", menu.OnExit);
-    canvas.IconButton("MenuOpener", TopRight(68, 68).Inset(10, 6), Theme::Icon::Menu)
-        .OnClick(menu, &SlotHeaderMenu::OnClickOpener);
+    menu.m_btnOpener =
+        canvas.IconButton("MenuOpener", TopRight(68, 68).Inset(10, 6), Theme::Icon::Menu)
+            .OnClick(menu, &SlotHeaderMenu::OnClickOpener);
     return menu;
 }
 

@@ -2,9 +2,17 @@
 
 #include "engine/tween/Tween.h"
 
+void SlotHeaderMenu::SetLock(bool locked)
+{
+    m_bisLock = locked;
+    if (m_btnOpener) {
+        m_btnOpener->SetInteractable(!locked);
+    }
+}
+
 void SlotHeaderMenu::Close()
 {
-    m_bisLock = false;
+    SetLock(false);
     Slide(false);
 }
 

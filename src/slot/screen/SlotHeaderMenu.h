@@ -2,11 +2,13 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Controls.h"
 
-/// The menu that slides in from the side. While it is locked its entries do nothing.
+/// The menu that slides in from the side. While it is locked its entries do nothing, and its
+/// opener, which would not move it, looks disabled.
 class SlotHeaderMenu : public Component {
 public:
-    void SetLock(bool locked) { m_bisLock = locked; }
+    void SetLock(bool locked);
     /// Unlocks it and slides it away.
     void Close();
 
@@ -15,6 +17,7 @@ public:
     void OnClickEntry(const Event<>& entry) const;
 
     Ref<Object> m_goDispRoot;
+    Ref<Button> m_btnOpener;
     /// The closed panel's anchored x; the open one stands at 0.
     float CLOSE_POS = 0;
     Seconds MOVE_TIME = 0.2s;
