@@ -203,6 +203,23 @@ TEST_F(SlotSceneTest, FeverForcesTheLowestBetAndGivesThePlayersOwnBack)
     EXPECT_EQ(Service<StoredSettings>().GetInt("bet_rate"), 3);
 }
 
+TEST_F(SlotSceneTest, UnderAutoPlayTheBetCaptionTellsWhenFeverFixesTheBet)
+{
+    Open();
+    Tap("BetButton");
+    http.Once(kSpin).Reply(R"({"gauge": {"add": 100, "after": 100}})");
+    http.Once(kSpin).Reply(R"({"gauge": {"after": 0}})");
+    Tap("AutoButton");
+    for (const auto& [spins, caption, stake] :
+         {std::tuple{2, "賭け固定", "10"}, {3, "賭け枚数", "20"}}) {
+        ASSERT_TRUE(RunUntil([&] { return http.Count(kSpin) == spins; }));
+        EXPECT_EQ(Ui::TextOf("BetCaption"), caption) << "spin " << spins;
+        EXPECT_EQ(Ui::TextOf("BetNum"), stake) << "spin " << spins;
+    }
+    Tap("AutoButton");
+    AwaitReady();
+}
+
 TEST_F(SlotSceneTest, AutoPlayEndsAfterTheSpinInWhichItIsCancelled)
 {
     Open();

@@ -114,7 +114,18 @@ void BuildFlow(StateGraph& graph, VarothSlotController& controller, const BetCon
     const auto bet = graph.Variable<Action::Bet>("bet", {.bet_num = controls.stake});
     graph.State("Setup").Do<Action::Setup>(bet).Then("Adjust");
     graph.State("Adjust").Do<Action::ReelAdjust>().Then("Ready");
-    graph.State("Ready").Do<Action::ReadyNextGame>(bet).On("auto_play", "Auto").Then("Fever");
+    graph.State("Ready").Do<Action::ReadyNextGame>(bet).On("auto_play", "AutoFever").Then("Fever");
+    // Auto-play goes on with the desk disabled, but its caption still tells a fixed bet.
+    graph.State("AutoFever")
+        .Do<Action::IsFever>()
+        .On("yes", "AutoFixedBet")
+        .On("no", "AutoFreeBet");
+    graph.State("AutoFixedBet")
+        .Do<Action::TextLabelSetText>(controls.caption, "賭け固定")
+        .Then("Auto");
+    graph.State("AutoFreeBet")
+        .Do<Action::TextLabelSetText>(controls.caption, "賭け枚数")
+        .Then("Auto");
     graph.State("Fever").Do<Action::IsFever>().On("yes", "FixedBet").On("no", "FreeBet");
     graph.State("FixedBet")
         .Do<Action::ButtonInteractable>(controls.play, true)
