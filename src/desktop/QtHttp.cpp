@@ -10,8 +10,8 @@
 
 namespace {
 
-/// Longer than any caller waits. It frees the connection of a request that was dropped without
-/// being cancelled.
+/// Longer than any caller waits. It frees the connection of a request that was let go and never
+/// went out, as when the server does not take the connection.
 constexpr int kStallLimitMs = 60'000;
 constexpr int kFirstErrorStatus = 400;
 /// An answer of unknown length counts as half done at this size, so its progress keeps rising.
@@ -23,6 +23,10 @@ struct Outcome {
     /// The reply under way: after a redirect to another server, the one that followed it.
     QPointer<QNetworkReply> reply;
     bool cancelled = false;
+    /// Whether the request has gone out whole. Until then an abort may keep it from the server.
+    bool sent = false;
+    /// Let go before it went out: it is aborted once it has.
+    bool abortsWhenSent = false;
 };
 
 class Exchange final : public HttpExchange {
@@ -37,6 +41,15 @@ public:
         outcome->cancelled = true;
         if (outcome->reply) {
             outcome->reply->abort();
+        }
+    }
+    void LetGo() override
+    {
+        if (outcome->sent) {
+            Cancel();
+        } else {
+            outcome->cancelled = true;
+            outcome->abortsWhenSent = true;
         }
     }
 
@@ -120,6 +133,12 @@ void Begin(QNetworkAccessManager& network, const std::string& extraCaFile,
                                ? network.post(wire, QByteArray::fromStdString(*request.body))
                                : network.get(wire);
     outcome->reply = reply;
+    QObject::connect(reply, &QNetworkReply::requestSent, [outcome, reply] {
+        outcome->sent = true;
+        if (outcome->abortsWhenSent) {
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        }
+    });
     QObject::connect(
         reply, &QNetworkReply::downloadProgress, [outcome](qint64 received, qint64 total) {
             const qint64 expected =

@@ -166,6 +166,28 @@ TEST_F(NetworkTest, ACancelledExchangeLetsGoOfItsConnectionAtOnce)
     EXPECT_FALSE(exchange->TakeResponse());
 }
 
+TEST_F(NetworkTest, ATransferLetGoBeforeItsAnswerStillReachesTheServerAndFreesItsConnection)
+{
+    const auto stalls = [&] { return Finished({site + "/stalls"}).Json(); };
+    // At once, or while it is still on its way out.
+    for (const int passes : {0, 1, 3}) {
+        SCOPED_TRACE(passes);
+        const JsonObject before = stalls();
+        {
+            const Transfer left({site + "/stall", {}, "message=bye"});
+            for (int pass = 0; pass < passes; ++pass) {
+                QCoreApplication::processEvents();
+            }
+        }
+        ASSERT_TRUE(Await([&] {
+            return stalls().GetArray("bodies").Length() > before.GetArray("bodies").Length();
+        })) << "the request never reached the server";
+        EXPECT_EQ(stalls().GetArray("bodies").Strings().back(), "message=bye");
+        EXPECT_TRUE(Await([&] { return stalls().GetInt("closed") > before.GetInt("closed"); }))
+            << "nobody reads the answer, yet the connection is kept";
+    }
+}
+
 TEST_F(NetworkTest, JoinsARoomOverTlsAndStaysUntilTheServerFallsSilent)
 {
     OpenRoom(dataFolder.Path() + "/cert.pem");

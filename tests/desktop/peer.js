@@ -17,7 +17,7 @@ const { Server } = require('socket.io');
 const PIECE = 8192;
 let release = () => {};
 // A stalled request is never answered; the client has to let go of it.
-const stalls = { open: 0, closed: 0 };
+const stalls = { open: 0, closed: 0, bodies: [] };
 
 async function trickle(response, pieces) {
   for (let piece = 0; piece < pieces; ++piece) {
@@ -53,6 +53,7 @@ const PAGES = {
   '/stall': (request) => {
     stalls.open++;
     request.socket.on('close', () => stalls.closed++);
+    text(request).then((body) => stalls.bodies.push(body));
   },
   '/stalls': (_, response) => response.end(JSON.stringify(stalls)),
 };

@@ -44,11 +44,12 @@ struct Transfer::State {
     }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
-    /// Nobody can read the answer any more, so the connection is not kept for it.
+    /// Nobody can read the answer any more, so the connection is not kept for it once the
+    /// request is out.
     ~State()
     {
         if (exchange && !exchange->TakeResponse()) {
-            exchange->Cancel();
+            exchange->LetGo();
         }
     }
 

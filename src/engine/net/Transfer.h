@@ -11,7 +11,7 @@ inline namespace Engine {
 ///
 /// Copies share the one transfer. It never finishes in the frame in which it starts; until it is
 /// done its error, body and headers read as empty. When the last copy goes before the answer has
-/// come, the transfer is cancelled and its connection freed.
+/// come, the request still reaches the server, and its connection is freed as soon as it has.
 class Transfer {
 public:
     /// Sends the request now.

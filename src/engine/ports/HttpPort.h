@@ -38,6 +38,9 @@ public:
     virtual std::optional<HttpResponse> TakeResponse() = 0;
     /// Gives up on the answer and frees the connection at once. Nothing is handed over after it.
     virtual void Cancel() = 0;
+    /// Gives up on the answer, but lets the request go out whole first if it has not yet, so the
+    /// server gets it; the connection is freed once it has. Nothing is handed over after it.
+    virtual void LetGo() { Cancel(); }
 };
 
 /// Speaks HTTP and HTTPS. It keeps no cookies, and leaves a 300 answer unfollowed.
