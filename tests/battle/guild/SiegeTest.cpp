@@ -2,6 +2,8 @@
 #include "battle/guild/screen/Main.h"
 #include "battle/guild/siege/CastleActionSpliter.h"
 
+#include <algorithm>
+
 namespace {
 
 class SiegeTest : public GuildTest {
@@ -20,6 +22,22 @@ protected:
         Put("siege/hp", 0);
     }
 };
+
+TEST_F(SiegeTest, TheCastleTakesThePlaceOfTheBeatenVanguardUntilTheSiegeEnds)
+{
+    const auto enemiesShown = [&] {
+        return std::ranges::count_if(main->rhsList,
+                                     [](const Ref<Object>& slot) { return slot->IsActive(); });
+    };
+    ASSERT_TRUE(Find("castle_pac"));
+    EXPECT_EQ(enemiesShown(), 0);
+    EXPECT_TRUE(Find("lhs_1"));
+
+    Put("siege/siege_mode", 1);
+    EXPECT_TRUE(RunUntil([&] { return main->IsNormalMode; }, 10s));
+    EXPECT_FALSE(Find("castle_pac"));
+    EXPECT_EQ(enemiesShown(), Main::kSlotsPerSide);
+}
 
 TEST_F(SiegeTest, ThePanelFollowsTheCastle)
 {

@@ -197,6 +197,7 @@ void Main::EnterSiegeMode()
     IsNormalMode = false;
     IsSiegeMode = true;
     CastlePac->SetActive(true);
+    ShowEnemyVanguard(false);
     uiObjects->CastleHealthSet(true);
     uiObjects->skillManager->SkillPopUpClose();
     if (!PlayerIsVangurad) {
@@ -224,9 +225,17 @@ void Main::ResumeNormalMode()
     AllData->siegeInfo.clear();
     AllData->ResetRequestSealInfo();
     IsNormalMode = true;
+    ShowEnemyVanguard(true);
     ExeActionSpliter();
     uiObjects->RightStatusShow();
     UpdateBGM();
+}
+
+void Main::ShowEnemyVanguard(bool isShown) const
+{
+    for (const Ref<Object>& slot : rhsList) {
+        slot->SetActive(isShown);
+    }
 }
 
 void Main::toNormalMode() const

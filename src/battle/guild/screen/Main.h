@@ -120,6 +120,8 @@ private:
     Routine timeUpdate();
     void EnterSiegeMode();
     void EnterDeadMode();
+    /// The castle stands in the place of the beaten vanguard, whose figures would show around it.
+    void ShowEnemyVanguard(bool isShown) const;
 
     void Redraw();
     void RedrawHp();
