@@ -115,10 +115,10 @@ function* panels() {
     rounded(48, 48, 1, 5, `fill="#faf3e1" stroke="${INK}" stroke-width="2"`) +
       rounded(48, 48, 5, 2, line('#b08d4a', 1, 0.6)),
   );
-  yield small(
-    'Plate',
-    tray(48, 48, 1, 6, fill(INK, 0.84)) + tray(48, 48, 1.5, 6, line(GOLD, 1.5, 0.85)),
-  );
+  const plate = (name, opacity) =>
+    small(name, tray(48, 48, 1, 6, fill(INK, opacity)) + tray(48, 48, 1.5, 6, line(GOLD, 1.5, 0.85)));
+  yield plate('Plate', 0.84);
+  yield plate('Slate', 1);
   yield small('Shade', rounded(48, 48, 0, 10, fill(INK, 0.66)));
   yield small(
     'Well',

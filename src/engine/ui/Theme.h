@@ -97,6 +97,7 @@ inline constexpr Skin Scroll{"Theme/Scroll"};
 // Small panels.
 inline constexpr Skin Card{"Theme/Paper"};          ///< A slip of paper: a row of a list.
 inline constexpr Skin Plate{"Theme/Plate"};         ///< Dark with a gold edge: a read-out.
+inline constexpr Skin Slate{"Theme/Slate"};         ///< A plate that hides what lies under it.
 inline constexpr Skin Shade{"Theme/Shade"};         ///< Translucent ink behind text.
 inline constexpr Skin Well{"Theme/Well"};           ///< A sunken area on lacquer.
 inline constexpr Skin PaperWell{"Theme/PaperWell"}; ///< A sunken area on paper.

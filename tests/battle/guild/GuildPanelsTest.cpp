@@ -171,6 +171,25 @@ TEST_F(GuildPanels, EffectsFillTheirHalfOfABoxAndEachIconIsDownloadedOnce)
     EXPECT_FALSE(slots[0].image->IsLive());
 }
 
+TEST_F(GuildPanels, ABoxSaysSoWhenItsMemberHasNoEffects)
+{
+    effects.holder = link;
+    effects.Parse(JsonObject::Parse(R"({"abnormal_status_player_view_info": {
+        "a": {"uid": 1, "LEFT": [], "RIGHT": [{"id": "2"}]},
+        "b": {"uid": 2, "LEFT": [], "RIGHT": []}}})"));
+    const auto saysNone = [&](int uid) {
+        const Builder box = Box();
+        BuildAbnormalBox(box);
+        box.Get<AbnormalStatusViewTapController>().Draw(effects, uid, "甲");
+        return box["EmptyNote"]->IsActive();
+    };
+    for (const auto& [uid, isNone] : {std::pair{1, false}, {2, true}, {3, true}}) {
+        EXPECT_EQ(saysNone(uid), isNone) << "member " << uid;
+    }
+    effects.Parse({{"general", 1}});
+    EXPECT_TRUE(saysNone(1));
+}
+
 TEST_F(GuildPanels, TheSliderGrowsWithTheEffectsAndShrinksOnlyWhenReopened)
 {
     Ref<AbnormalSliderManager> manager;

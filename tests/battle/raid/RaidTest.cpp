@@ -526,6 +526,17 @@ TEST_F(RaidTest, TheOwnStatusBoxesStandApartInEitherRow)
     }
 }
 
+TEST_F(RaidTest, TheOwnStatusBoxesShowALongNameAtItsFullSize)
+{
+    Enter();
+    const GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
+    for (const Ref<Object>& box : screen.leftBoxes) {
+        Label& name = *box->FindChild("PName")->Get<Label>();
+        name.SetText("疾風の銀次");
+        EXPECT_LE(name.PreferredWidth(), name.GetObject().Size().x) << box->Name();
+    }
+}
+
 TEST_F(RaidTest, TheLoadingWheelLeavesTheFloorNumberClear)
 {
     Enter();

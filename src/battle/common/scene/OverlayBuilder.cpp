@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -103,7 +104,7 @@ void Hud::BuildNotices(Builder overlay, BattleScreen& screen)
 
 Builder Hud::BuildStatusBox(Builder parent, std::string name, Side side)
 {
-    Builder box = parent.Image(std::move(name), Centered(190, 72), Theme::Shade);
+    Builder box = parent.Image(std::move(name), Centered(190, 72), Theme::Slate);
     const Color tint = side == Side::Own ? Theme::Sky : Theme::Flame;
     box.Label("PName", Top(26).Inset(8, 0), "", Theme::Small.Colored(tint));
     return box;
@@ -111,17 +112,26 @@ Builder Hud::BuildStatusBox(Builder parent, std::string name, Side side)
 
 void Hud::AddStatusPoints(Builder box, StatusRows rows)
 {
+    constexpr float kEdge = 3;
+    constexpr float kWord = 22;
+    constexpr float kRow = 24;
+    /// Between a word and its figure, which would otherwise read as one.
+    constexpr float kGap = 4;
+    /// Side by side, the HP has the more digits.
+    constexpr float kHpShare = 0.62F;
+    const Vec2 size = box->Size();
     const bool isStacked = rows == StatusRows::Stacked;
-    const float width = box->Size().x;
-    // Side by side, the HP has the more digits.
-    const float hpWidth = isStacked ? width : std::round(width * 0.57F);
-    Vec2 corner{0, isStacked ? -24.0F : -28.0F};
+    const float figures = isStacked ? size.x - 2 * kEdge - kWord - kGap
+                                    : size.x - 2 * kEdge - 2 * kWord - 3 * kGap;
+    const float hpFigure = isStacked ? figures : std::round(figures * kHpShare);
+    // Under the name, and in a low box as low as it goes.
+    Vec2 corner{kEdge, isStacked ? -kRow : -std::max(kRow, size.y - kRow - 4)};
     for (const auto& [word, name] : {std::pair{"HP", "StatusHp"}, {"SP", "StatusSp"}}) {
-        const float rowWidth = isStacked || corner.x == 0 ? hpWidth : width - hpWidth;
-        box.Label(word, TopLeft(24, 24).Moved(corner.x + 3, corner.y), word,
+        const float figure = corner.x == kEdge ? hpFigure : figures - hpFigure;
+        box.Label(word, TopLeft(kWord, kRow).Moved(corner.x, corner.y), word,
                   Theme::Caption.Sized(20));
-        box.Label(name, TopLeft(rowWidth - 32, 24).Moved(corner.x + 28, corner.y), "",
+        box.Label(name, TopLeft(figure, kRow).Moved(corner.x + kWord + kGap, corner.y), "",
                   Theme::Small.Aligned(Align::Right));
-        corner += isStacked ? Vec2{0, -22} : Vec2{hpWidth, 0};
+        corner += isStacked ? Vec2{0, -22} : Vec2{kWord + 2 * kGap + figure, 0};
     }
 }

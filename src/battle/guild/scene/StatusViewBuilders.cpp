@@ -23,6 +23,9 @@ void BuildAbnormalBox(Builder box)
     constexpr int kHalf = AbnormalStatusController::PLAYER_VIEW_BUFF_OR_DEBUFF_NUM;
     auto& view = box.Add<AbnormalStatusViewTapController>();
     view.playerName = box["PName"];
+    view.emptyNote = box.Label("EmptyNote", Bottom(28).Inset(8, 2), "効果なし",
+                               Theme::Small.Colored(Theme::Paper.WithAlpha(0.6)))
+                         .Hidden();
     for (int i = 0; i < 2 * kHalf; ++i) {
         const int x = 4 + 28 * i + (i < kHalf ? 0 : 3);
         view.viewList.push_back(BuildEffectSlot(box, BottomLeft(26, 26).Inset(x, 3)));

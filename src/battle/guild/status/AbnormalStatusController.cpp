@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -59,6 +60,13 @@ Routine AbnormalStatusController::SetupCacheForLocal()
 void AbnormalStatusController::Draw(int uid, const AbnormalStatusViews& viewList)
 {
     Start(DrawList(&abnormalStatusPlayerList[uid], viewList));
+}
+
+bool AbnormalStatusController::HasEffects(int uid) const
+{
+    const auto member = abnormalStatusPlayerList.find(uid);
+    return member != abnormalStatusPlayerList.end() &&
+           std::ranges::any_of(member->second, std::not_fn(&AbnormalStatusCntx::isDisable));
 }
 
 Routine AbnormalStatusController::DrawList(const AbnormalStatusList* effects,

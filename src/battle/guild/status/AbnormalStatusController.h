@@ -19,6 +19,8 @@ public:
     Routine SetupCacheForLocal();
     /// Clears the slots, and fills them with a member's effects once their icons are there.
     void Draw(int uid, const AbnormalStatusViews& viewList);
+    /// Whether the last context gave the member any effect.
+    bool HasEffects(int uid) const;
 
     int NumTeamAbnormalStatus() const { return static_cast<int>(abnormalStatusTeam.size()); }
 

@@ -9,9 +9,12 @@ public:
     void Draw(AbnormalStatusController& controller, int uid, const std::string& name) const
     {
         playerName->SetText(name);
+        emptyNote->SetActive(!controller.HasEffects(uid));
         controller.Draw(uid, viewList);
     }
 
     Ref<Label> playerName;
+    /// Says that the member has no effects, where an empty row of slots would look unloaded.
+    Ref<Object> emptyNote;
     AbnormalStatusViews viewList;
 };

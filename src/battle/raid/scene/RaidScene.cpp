@@ -28,8 +28,9 @@ using Hud::Side;
 
 /// The point from which the own side's boxes count.
 constexpr Vec2 kLeftBoxes{-352, 50};
-/// Narrow enough that the boxes of neighbouring columns, 90 apart at the least, leave a gap.
-constexpr Place kBox = Centered(82, 72);
+/// Wide enough for a long name at its full size, and yet every two boxes, in either row, leave a
+/// gap.
+constexpr Place kBox = Centered(134, 48);
 constexpr int kOwnRearSlot = 6;
 constexpr ChangeVanguard::Wording kWording{"(消費SPなし<size=20>※開始10秒前まで</size>)", false};
 
@@ -71,7 +72,7 @@ void BuildFieldSigns(Builder field, GvcUIBtnObjects& screen, GvcMain& main)
     Builder left = status.Child("LeftStatus", kLeftBoxes);
     const auto box = [&](std::string name) {
         Builder made = Hud::BuildStatusBox(left, std::move(name), Side::Own).Placed(kBox);
-        Hud::AddStatusPoints(made);
+        Hud::AddStatusPoints(made, Hud::StatusRows::SideBySide);
         return made;
     };
     for (std::size_t index = 0; index < screen.leftBoxes.size(); ++index) {
