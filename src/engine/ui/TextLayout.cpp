@@ -22,6 +22,7 @@ constexpr char32_t kFirstWideCharacter = 0x2e80;
 constexpr std::u32string_view kNeverFirst =
     U" 、。，．・：；！？）」』】〉》ー…～ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;!?)]%";
 constexpr std::u32string_view kNeverLast = U"（「『【〈《([";
+constexpr char32_t kEllipsis = U'…';
 
 /// Japanese breaks almost anywhere, Latin only after a space.
 bool MayBreakBetween(char32_t before, char32_t after)
@@ -60,6 +61,32 @@ public:
             lines_.push_back(line);
         }
         return size;
+    }
+
+    /// Keeps what fits in `width` of the first line, and ends it in an ellipsis.
+    void Elide(float width)
+    {
+        if (letters_.empty()) {
+            return;
+        }
+        Letter ellipsis = letters_.front();
+        ellipsis.character = kEllipsis;
+        const float ellipsisAdvance =
+            Service<Glyphs>().Advance(format_.font, kEllipsis) * ellipsis.size;
+        float used = ellipsisAdvance;
+        std::size_t kept = 0;
+        while (kept < letters_.size() && letters_[kept].character != U'\n' &&
+               used + advances_[kept] <= width + kTolerance) {
+            used += advances_[kept];
+            ++kept;
+        }
+        while (kept > 0 && letters_[kept - 1].character == U' ') {
+            --kept;
+        }
+        letters_.resize(kept);
+        advances_.resize(kept);
+        letters_.push_back(ellipsis);
+        advances_.push_back(ellipsisAdvance);
     }
 
     void Place(Vec2 box, TextLayout& layout) const
@@ -146,6 +173,10 @@ TextLayout TextLayout::Make(std::string_view text, const TextFormat& format, Vec
             break;
         }
         layout.scale *= kFitStep;
+    }
+    if (format.elide && bounded && !format.wrap && layout.size.x > box.x + kTolerance) {
+        typesetter.Elide(box.x / layout.scale);
+        layout.size = typesetter.Break(kUnlimited) * layout.scale;
     }
     typesetter.Place(box, layout);
     return layout;

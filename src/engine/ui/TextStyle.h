@@ -32,6 +32,8 @@ struct TextFormat {
     bool bestFit = false;
     /// Whether <color=#RRGGBB[AA]> and <size=N> are tags. Never for what a player wrote.
     bool rich = false;
+    /// Whether a line that does not fit, and may not wrap, is cut short and ends in an ellipsis.
+    bool elide = false;
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -97,6 +99,8 @@ struct TextStyle {
     constexpr TextStyle Rich() const { return With(&TextFormat::rich, true); }
     /// For a label that code scales or resizes by its preferred size.
     constexpr TextStyle Unfitted() const { return With(&TextFormat::bestFit, false); }
+    /// For one line of any length, such as the latest of a chat.
+    constexpr TextStyle Elided() const { return With(&TextFormat::elide, true); }
 
     /// One flat colour, in place of any gradient.
     constexpr TextStyle Colored(Color flat) const { return {format, flat, {}, outline, shadow}; }

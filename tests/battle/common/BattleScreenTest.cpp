@@ -155,6 +155,20 @@ TEST_F(BattleScreenTest, TheClockRunsOnUnderTheBannerOfTheEnd)
     EXPECT_TRUE(Find("QuestFail"));
 }
 
+TEST_F(BattleScreenTest, TheChatLineCutsALongLineShortWithAnEllipsis)
+{
+    Label& line = *Find<Label>("ExpressLabel");
+    const auto lastShown = [&](const std::string& text) {
+        screen->SetChatLabel(text);
+        EXPECT_LE(line.Layout().size.x, line.GetObject().Size().x) << text;
+        return line.Layout().letters.back().character;
+    };
+    EXPECT_EQ(lastShown("桔梗：いざ、合戦！"), U'！');
+    EXPECT_EQ(lastShown("桔梗：" + std::string(40, 'x') +
+                        "本日の合戦はまことに激しく、皆の奮戦に感謝いたす"),
+              U'…');
+}
+
 TEST_F(BattleScreenTest, PowerShowsWhatWasAddedOrTaken)
 {
     screen->SetBattlePower({{"default_status", JsonObject{{"attack", "12345"}, {"defence", "x"}}},

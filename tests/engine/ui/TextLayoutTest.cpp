@@ -54,6 +54,21 @@ TEST_F(TextLayoutTest, BestFitShrinksOnlyWhatOverflows)
     EXPECT_NEAR(shrunk.letters[0].size, shrunk.size.x / 5, 0.01);
 }
 
+TEST_F(TextLayoutTest, ALineThatMayBeElidedEndsInAnEllipsisWhereItWouldOverflow)
+{
+    const TextFormat format{.size = 10, .elide = true};
+    const std::pair<const char*, const char*> cases[] = {
+        {"いろはにほへと", "いろは…"}, {"いろは", "いろは"},        {"いろ はにほ", "いろ…"},
+        {"い\nろはにほへ", "い…"},       {"abcdefghijk", "abcdef…"},
+    };
+    for (const auto& [text, shown] : cases) {
+        const TextLayout layout = TextLayout::Make(text, format, {40, 20});
+        EXPECT_EQ(Lines(layout), shown) << text;
+        EXPECT_LE(layout.size.x, 40) << text;
+    }
+    EXPECT_EQ(Lines(TextLayout::Make("いろはにほへと", {.size = 10}, {40, 20})), "いろはにほへと");
+}
+
 TEST_F(TextLayoutTest, TagsNest)
 {
     const auto letters =
