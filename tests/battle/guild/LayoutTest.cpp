@@ -9,6 +9,8 @@ namespace {
 
 /// The least room between two things on the field that must not touch, in world units.
 constexpr double kGap = 6 / Screen::kCanvasUnitsPerWorldUnit;
+/// For what only swells towards another for a moment.
+constexpr double kHairline = 1 / Screen::kCanvasUnitsPerWorldUnit;
 
 class LayoutTest : public GuildTest {
 protected:
@@ -103,6 +105,20 @@ TEST_F(LayoutTest, TheCastlePanelsLeaveTheChanceBadgeAndTheComboCountsUncovered)
         for (const Object* header :
              {&*screen->comboChance, &*Find("ComboLeft"), &*Find("ComboRight")}) {
             EXPECT_TRUE(Ui::AreApart(*panel, *header)) << panel->Name() << " on " << header->Name();
+        }
+    }
+}
+
+TEST_F(LayoutTest, TheChanceBadgeStaysClearOfTheComboCountAndTheCastlePanelsAsItPulses)
+{
+    screen->ComboChanceSet(true);
+    const Object& badge = *screen->comboChance;
+    for (int step = 0; step < 8; ++step) {
+        RunFor(0.1s);
+        for (const Object* other :
+             {&*Find("ComboLeft"), &*screen->CastleHealthWrapper, &*screen->DeadUIWrapper}) {
+            EXPECT_TRUE(Ui::AreApart(badge, *other, kHairline))
+                << other->Name() << " at step " << step;
         }
     }
 }

@@ -86,8 +86,10 @@ void Hud::BuildCombo(Builder field, BattleScreen& screen, Side side)
     combo.Label(name + "Label_1", Right(78, 40).Inset(14).Moved(0, -3), "コンボ",
                 Theme::Caption.Sized(22));
     if (isOwn) {
-        // Beside the count, where no banner of the fighters at the back reaches.
-        screen.comboChance = combo.Badge("ComboChanceBadge", Right(84, 30).Moved(86, 0), "チャンス")
+        // Beside the count, where no banner of the fighters at the back reaches. It pulses about
+        // its middle, which keeps it clear of the count's stroke as it swells.
+        const Place beside = Right(80, 30).Moved(86, 0).Pivoted(Align::Center);
+        screen.comboChance = combo.Badge("ComboChanceBadge", beside, "チャンス")
                                  .With<Animator>("Hud/Flourishes", "pulse")
                                  .Hidden();
     }
