@@ -1,4 +1,5 @@
 #include "battle/common/PanelTest.h"
+#include "battle/guild/panels/GVGSealStatusController.h"
 #include "battle/guild/panels/GuildMemberIconBridge.h"
 #include "battle/guild/panels/PVN_WinConditionBoard.h"
 #include "battle/guild/panels/ShowGuildMembers.h"
@@ -98,6 +99,19 @@ TEST_F(GuildPanels, AnEmptyPlaceShowsNoFigures)
             EXPECT_FALSE(figure->GetObject().IsShown()) << figure->GetObject().Name();
         }
     }
+
+    panel.sealStatusController->OnClickChangeStatus();
+    const auto marksShown = [](const GuildMemberIconBridge& icon) {
+        const GuildMemberIconBridge::SealObject& marks = icon.sealObject;
+        return marks.heroType->GetObject().IsShown() && marks.sealLabel->GetObject().IsShown() &&
+               marks.sealList[0]->GetObject().IsShown();
+    };
+    EXPECT_TRUE(marksShown(*panel.front_members[0]));
+    EXPECT_FALSE(marksShown(*panel.front_members[1]));
+    EXPECT_FALSE(marksShown(*panel.back_members[0]));
+    // The member has not joined the battle; an empty place is dark without saying so.
+    EXPECT_TRUE(panel.front_members[0]->absentTag->IsShown());
+    EXPECT_FALSE(panel.front_members[1]->absentTag->IsShown());
 }
 
 TEST_F(GuildPanels, AMemberWhoMayMoveIsSwappedAfterAConfirmation)

@@ -30,6 +30,8 @@ void GuildMemberIconBridge::Clear() const
     SetLogin(false);
     ShowFigures({});
     figures->SetActive(false);
+    sealMarks->SetActive(false);
+    absentTag->SetActive(false);
 }
 
 void GuildMemberIconBridge::Initialize(IPanelLink& link, const JsonObject& member, int playerId)
@@ -41,6 +43,8 @@ void GuildMemberIconBridge::Initialize(IPanelLink& link, const JsonObject& membe
     m_txtName->SetText(member.GetString("name"));
     ShowFigures(member);
     figures->SetActive(true);
+    sealMarks->SetActive(true);
+    absentTag->SetActive(true);
     m_goChangeOK->SetActive(isChangeable);
     m_goChangeNO->SetActive(!isChangeable);
     m_goSelf->SetActive(uid == playerId);

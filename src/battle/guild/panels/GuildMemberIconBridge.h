@@ -36,8 +36,9 @@ public:
     Ref<Object> status;
     Ref<Object> seal;
     SealObject sealObject;
-    /// What the status face shows of a member, and hides for an empty place.
+    /// What the two faces show of a member, and hide for an empty place.
     Ref<Object> figures;
+    Ref<Object> sealMarks;
     Ref<Label> m_txtPower;
     Ref<Label> m_txtAttack;
     Ref<Label> m_txtDefense;
@@ -47,6 +48,8 @@ public:
     Ref<Label> m_txtName;
     Ref<Object> m_goSelf;
     Ref<Object> m_goNotLogin;
+    /// On the cover: the member is away, where an empty place is only dark.
+    Ref<Object> absentTag;
     Ref<Object> m_goChangeOK;
     Ref<Object> m_goChangeNO;
 

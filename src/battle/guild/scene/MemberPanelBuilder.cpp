@@ -32,9 +32,11 @@ void BuildStatusFace(Builder face, GuildMemberIconBridge& icon)
 void BuildSealFace(Builder face, GuildMemberIconBridge& icon)
 {
     icon.seal = face.Hidden();
-    icon.sealObject.heroType = face.Image("HeroType", TopLeft(48, 48).Inset(12, 0));
-    icon.sealObject.sealLabel = face.Icon("SealLabel", TopRight(44, 24).Moved(2, 24));
-    const Builder seals = face.Child("Seals", Right(76, 74).Inset(14)).Grid({36, 36}, {2, 2});
+    const Builder marks = face.Child("Marks", Fill());
+    icon.sealMarks = marks;
+    icon.sealObject.heroType = marks.Image("HeroType", TopLeft(48, 48).Inset(12, 0));
+    icon.sealObject.sealLabel = marks.Icon("SealLabel", TopRight(44, 24).Moved(2, 24));
+    const Builder seals = marks.Child("Seals", Right(76, 74).Inset(14)).Grid({36, 36}, {2, 2});
     for (int i = 0; i < kSeals; ++i) {
         icon.sealObject.sealList.push_back(seals.Image("Seal", Centered(36, 36)));
     }
@@ -56,10 +58,17 @@ GuildMemberIconBridge& BuildIcon(Builder row, Vec2 size, ShowGuildMembers& panel
         root.Label("Name", Top(26).Inset({10, 52, 4}), {}, Theme::Small.Aligned(Align::Left));
     BuildStatusFace(root.Child("Status", kFace), icon);
     BuildSealFace(root.Child("SealFace", kFace), icon);
+    // The cover says why the member is dimmed, and leaves the row marks bright: an absent member
+    // may still be brought into the other row.
+    const Builder absent =
+        root.Image("NotLogin", Fill(), Theme::Rounded.Tinted(Theme::Ink.WithAlpha(0.6)));
+    const Builder tag =
+        absent.Image("Tag", TopLeft(76, 26).Moved(6, -52), Theme::Rounded.Tinted(Theme::Ink));
+    tag.Label("Text", Fill(), "未参戦", Theme::Small.Colored(Theme::Paper));
+    icon.absentTag = tag;
+    icon.m_goNotLogin = absent;
     icon.m_goChangeOK = BuildMark(root, "ChangeOK", "交代可", Theme::Pine);
     icon.m_goChangeNO = BuildMark(root, "ChangeNO", "不可", Color::Grey(0.3));
-    icon.m_goNotLogin =
-        root.Image("NotLogin", Fill(), Theme::Rounded.Tinted(Theme::Ink.WithAlpha(0.6)));
     const Builder self = root.Image("Self", Fill(-2), Theme::Frame);
     self.Badge("Mark", BottomLeft(80, 28).Inset(6), "自分");
     icon.m_goSelf = self;
