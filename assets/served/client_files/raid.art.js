@@ -13,7 +13,8 @@ const spot = ([x, y], order, markY, [width, height], [boxX, boxY]) => ({
   status: { position: { x: boxX, y: boxY } },
 });
 const minion = (x, y) => spot([x, y], 32, 0.12, [120, 130], [x * 507, y * 507 - 80]);
-const boss = spot([0.32, 0.04], 30, 0.3, [270, 290], [162, 150]);
+// The boss's box keeps to the field's upper right corner, above every boss's face.
+const boss = spot([0.32, 0.04], 30, 0.3, [270, 290], [237, 264]);
 
 const cue = (name, delay) => ({ name, delay_seconds: delay });
 const SOUNDS = {

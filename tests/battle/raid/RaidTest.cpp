@@ -1,3 +1,4 @@
+#include "battle/common/screen/ArtPanel.h"
 #include "battle/raid/enemy/GvcBossHpGage.h"
 #include "battle/raid/enemy/GvcEnemyBoss.h"
 #include "battle/raid/field/GvcActionSpliter.h"
@@ -534,6 +535,19 @@ TEST_F(RaidTest, TheOwnStatusBoxesShowALongNameAtItsFullSize)
         Label& name = *box->FindChild("PName")->Get<Label>();
         name.SetText("疾風の銀次");
         EXPECT_LE(name.PreferredWidth(), name.GetObject().Size().x) << box->Name();
+    }
+}
+
+TEST_F(RaidTest, TheBossArtSignsHangUnderTheHeaderClearOfTheScreensEdge)
+{
+    Enter();
+    const GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
+    const Rect field = Ui::AreaOf(*Find("OverField"));
+    for (const Ref<Object>& sign : {screen.artPanel->EnemyArtReady, screen.artPanel->EnemyArtOn}) {
+        const Rect area = Ui::AreaOf(*sign);
+        EXPECT_LE(area.x + area.width, field.x + field.width - kGap) << sign->Name();
+        // Above the head of a boss that stands tall.
+        EXPECT_GE(area.y, field.y + field.height - area.height * 1.5F) << sign->Name();
     }
 }
 

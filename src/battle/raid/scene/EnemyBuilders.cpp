@@ -41,11 +41,12 @@ void BuildSlot(Builder slot, GvcEnemy& enemy, GvcEnemyManager& manager, Builder 
     slot.Hidden();
 }
 
-/// The boss's signs of its art hang below its panel, in the field's upper right corner.
+/// The boss's signs of its art hang below its panel, beside the boss's box in the field's upper
+/// right corner, and above the boss's head.
 void TakeArtSign(Builder panel, Object& sign)
 {
     sign.SetParent(panel.GetObject());
-    Builder(sign).Placed(BottomRight(176, 56).Moved(-4, -134).Pivoted(Align::Center));
+    Builder(sign).Placed(Bottom(176, 56).Moved(48, -62).Pivoted(Align::Center));
 }
 
 GvcBossHpGage& BuildGauge(Builder header, const ArtPanel& arts)
