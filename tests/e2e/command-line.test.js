@@ -68,7 +68,7 @@ test('./play asks for the values that its options need, and for a running practi
       [['--bogus'], 2, /Unknown option: --bogus/],
       [['--build-only=yes'], 2, /--build-only takes no value/],
       [['--build-only', '--player', 'kenji'], 2, /--build-only and --player do not go together/],
-      [['--config', 'missing.json'], 1, /Cannot read the configuration missing\.json\. Name one/],
+      [['--config', 'missing.json'], 1, /Cannot read the configuration missing\.json\. Give --config a/],
     ];
     for (const [args, status, message] of cases) {
       const run = play(...args);
