@@ -394,6 +394,26 @@ TEST_F(SlotSceneTest, WhatScrollsOutOfTheSceneryComesBackOnlyAScreenLater)
     EXPECT_GE(period, 2 * stage.Size().x);
 }
 
+TEST_F(SlotSceneTest, TheSceneryStepsAFrameAtATimeAndWrapsInTheSameFrame)
+{
+    Open();
+    auto& background = *Find("Stage")->Get<SlotBgControll>();
+    Object& scenery = *Find("Scenery");
+    background.m_fOffset = 100;
+    background.Move(true, 2);
+    scenery.SetX(-99);
+    Step();
+    EXPECT_FLOAT_EQ(scenery.Position().x, -1);
+    Step();
+    EXPECT_FLOAT_EQ(scenery.Position().x, -3);
+    background.Move(false);
+    Step(3);
+    EXPECT_FLOAT_EQ(scenery.Position().x, -3);
+    background.Move(true);
+    Step();
+    EXPECT_FLOAT_EQ(scenery.Position().x, -5);
+}
+
 TEST_F(SlotSceneTest, ADoorOrSceneryPictureThatCannotBeHadLeavesTheOneShown)
 {
     for (const char* kind : {"fusuma", "background"}) {
