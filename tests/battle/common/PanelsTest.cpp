@@ -363,7 +363,10 @@ TEST_F(Panels, ASlidingChatCutsALongPostAndEmptiesTheLineWhenAnswered)
 {
     ChatManager& chat = BuildSlidingChat(canvas, [] { return 7; });
     chat.request = std::bind_front(&IPanelLink::RecieveText, &link);
-    chat.post = std::bind_front(&IPanelLink::SendText, &link);
+    bool isTaken = true;
+    chat.post = [&](const std::string& text, const PostHandler& onChat) {
+        link.SendText(text, [&isTaken, onChat](const JsonObject& log) { onChat(isTaken, log); });
+    };
     chat.SetActive(true);
     RunFor(1s);
     chat.input->SetText(std::string(60, 'a'));
@@ -374,6 +377,15 @@ TEST_F(Panels, ASlidingChatCutsALongPostAndEmptiesTheLineWhenAnswered)
         JsonObject::Parse(R"({"data": [{"uid": "7", "insert_date": "2019/05/01 09:05"}]})"));
     EXPECT_EQ(chat.input->Text(), "");
     EXPECT_EQ(Ui::TextOf("OwnMessage/Slip/Time"), "2019/5/1 09:05:00");
+
+    // A refused post stays to be sent again, and the list still shows what came.
+    isTaken = false;
+    chat.input->SetText("b");
+    Tap("ChatSendBtn");
+    link.answer(JsonObject::Parse(R"({"data": [{"uid": "8", "insert_date": "2019/05/01 09:06"},
+                                               {"uid": "7", "insert_date": "2019/05/01 09:05"}]})"));
+    EXPECT_EQ(chat.input->Text(), "b");
+    EXPECT_EQ(chat.contents->ChildCount(), 2);
 }
 
 } // namespace

@@ -238,18 +238,21 @@ TEST_F(DuelTest, ARefusedPostShowsWhyAndKeepsItsTextAndARefusedCallSaysSoToo)
     RunFor(1s);
     Tap("ChatInput");
     Type("出陣");
+    http.On("pvp/chat_log")
+        .Reply(R"({"data": [{"uid": "12", "name": "敵将", "insert_date": "2019/05/01 09:05"}]})");
     Tap("ChatSendBtn");
     RunFor(0.5s);
     EXPECT_EQ(Ui::TextOf("ErrorText"), "投稿できません");
     EXPECT_EQ(Ui::TextOf("ChatInput"), "出陣");
-    EXPECT_EQ(http.Count("pvp/chat_log"), 1);
+    EXPECT_EQ(http.Count("pvp/chat_log"), 3) << "the chat is read again after any answer";
+    EXPECT_EQ(Ui::TextOf("OtherMessage/Slip/Name"), "敵将");
     RunFor(3.5s);
 
     http.On("pvp/chat_message_post").Reply(R"({"result": true, "error": ""})");
     Tap("ChatSendBtn");
     RunFor(0.5s);
     EXPECT_EQ(Ui::TextOf("ChatInput"), "");
-    EXPECT_EQ(http.Count("pvp/chat_log"), 3);
+    EXPECT_EQ(http.Count("pvp/chat_log"), 5);
 
     Tap("ChatCloseBtn");
     RunFor(4s);

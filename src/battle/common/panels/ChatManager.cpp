@@ -10,8 +10,10 @@ void ChatManager::SendText()
         return;
     }
     input->SetText(text);
-    post(text, Owned(this, [this](const JsonObject& reply) {
-             input->SetText("");
-             Receive(reply);
+    post(text, Owned(this, [this](bool taken, const JsonObject& chat) {
+             if (taken) {
+                 input->SetText("");
+             }
+             Receive(chat);
          }));
 }

@@ -9,10 +9,11 @@ public:
 
     ChatManager() : SlidingList(kChat) {}
 
-    /// Posts what is typed, cut to the longest post. The line is emptied when the chat comes back.
+    /// Posts what is typed, cut to the longest post. When the chat comes back, the line is emptied
+    /// if the post was taken; a refused one stays to be sent again.
     void SendText();
 
-    /// Posts a text, and then asks for the list.
-    std::function<void(const std::string&, AnswerHandler)> post;
+    /// Posts a text, and then asks for the list, whatever the answer.
+    std::function<void(const std::string&, PostHandler)> post;
     Ref<TextInput> input;
 };

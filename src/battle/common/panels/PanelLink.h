@@ -7,6 +7,8 @@
 #include <functional>
 
 using AnswerHandler = std::function<void(const JsonObject&)>;
+/// Learns whether a chat post was taken, and gets the chat log read after it.
+using PostHandler = std::function<void(bool taken, const JsonObject& chat)>;
 
 /// What the chat, log, deck and party-order panels need of a battle's server link.
 class IPanelLink {

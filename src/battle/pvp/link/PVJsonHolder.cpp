@@ -187,14 +187,13 @@ void PVJsonHolder::NotifyToMemberReceiver()
     Start(CallMembers(uiManager, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。"));
 }
 
-void PVJsonHolder::SendText(const std::string& text, AnswerHandler onChat)
+void PVJsonHolder::SendText(const std::string& text, PostHandler onChat)
 {
-    // The server expects the chat to be read twice after a post.
+    // The server expects the chat to be read twice after a post, refused or not, and the list
+    // then shows what it kept.
     Start(PostChat(uiManager, text, PostAnswer::AnyButError, [this, onChat](bool taken) {
-        if (taken) {
-            RecieveText({});
-            RecieveText(onChat);
-        }
+        RecieveText({});
+        RecieveText([onChat, taken](const JsonObject& chat) { onChat(taken, chat); });
     }));
 }
 

@@ -28,7 +28,7 @@ public:
     void CannonReceiver();
     void NotifyToMemberReceiver();
 
-    void SendText(const std::string& text, AnswerHandler onChat);
+    void SendText(const std::string& text, PostHandler onChat);
     void RecieveText(AnswerHandler onChat);
     void GetSituation(AnswerHandler onHistory);
 
