@@ -14,8 +14,6 @@ public:
     /// Plays a spin's "background_change". Ends as the doors begin to open.
     Routine BgChangeInstance(JsonObject change, Loader loader);
     void PlayBgm(const std::string& cue);
-    /// Leaves the music playing: a change stops it by itself.
-    void StopBgm() {}
     /// Switches the scrolling on or off, and with a step also sets the step.
     void Move(bool isMove) { m_bMove = isMove; }
     void Move(bool isMove, float speed)
