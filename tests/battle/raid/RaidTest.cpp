@@ -527,7 +527,7 @@ TEST_F(RaidTest, TheOwnStatusBoxesStandApartInEitherRow)
     }
 }
 
-TEST_F(RaidTest, TheOwnStatusBoxesShowALongNameAtItsFullSize)
+TEST_F(RaidTest, TheOwnStatusBoxesShowALongNameAtItsFullSizeAndKeepTheirPointsApart)
 {
     Enter();
     const GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
@@ -535,6 +535,8 @@ TEST_F(RaidTest, TheOwnStatusBoxesShowALongNameAtItsFullSize)
         Label& name = *box->FindChild("PName")->Get<Label>();
         name.SetText("疾風の銀次");
         EXPECT_LE(name.PreferredWidth(), name.GetObject().Size().x) << box->Name();
+        EXPECT_TRUE(Ui::AreApart(*box->FindChild("StatusHp"), *box->FindChild("SP"), kGap))
+            << box->Name();
     }
 }
 

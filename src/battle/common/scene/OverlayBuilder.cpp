@@ -117,12 +117,15 @@ void Hud::AddStatusPoints(Builder box, StatusRows rows)
     constexpr float kRow = 24;
     /// Between a word and its figure, which would otherwise read as one.
     constexpr float kGap = 4;
+    /// Between the HP's figure and the SP, a little wider, so that the pairs stay apart on the
+    /// smallest screen too.
+    constexpr float kPairGap = 8;
     /// Side by side, the HP has the more digits.
     constexpr float kHpShare = 0.62F;
     const Vec2 size = box->Size();
     const bool isStacked = rows == StatusRows::Stacked;
     const float figures = isStacked ? size.x - 2 * kEdge - kWord - kGap
-                                    : size.x - 2 * kEdge - 2 * kWord - 3 * kGap;
+                                    : size.x - 2 * kEdge - 2 * (kWord + kGap) - kPairGap;
     const float hpFigure = isStacked ? figures : std::round(figures * kHpShare);
     // Under the name, and in a low box as low as it goes.
     Vec2 corner{kEdge, isStacked ? -kRow : -std::max(kRow, size.y - kRow - 4)};
@@ -132,6 +135,6 @@ void Hud::AddStatusPoints(Builder box, StatusRows rows)
                   Theme::Caption.Sized(20));
         box.Label(name, TopLeft(figure, kRow).Moved(corner.x + kWord + kGap, corner.y), "",
                   Theme::Small.Aligned(Align::Right));
-        corner += isStacked ? Vec2{0, -22} : Vec2{kWord + 2 * kGap + figure, 0};
+        corner += isStacked ? Vec2{0, -22} : Vec2{kWord + kGap + figure + kPairGap, 0};
     }
 }
