@@ -241,6 +241,10 @@ void BehaviourController::EmitSkillAttackFact(int slot)
     if (const auto skill = SkillIn(slot); me && skill && me->sp >= skill->sp) {
         UsoloViewManager->CurrentSkillSlotNum = slot;
         link->Request("skill_attack_fact", QueryFor(*skill) + TargetsQuery());
+        // The server spends the SP at once. Until its answer tells what is left, what remains here
+        // is what the buttons may offer, or the next skill would be refused for want of SP.
+        me->sp -= skill->sp;
+        UsoloViewManager->UpdateSpGage();
     }
 }
 

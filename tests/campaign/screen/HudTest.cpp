@@ -45,6 +45,33 @@ TEST_F(HudTest, ASkillCoolsDownAndBlocksTheOthersForAWhile)
     EXPECT_TRUE(Uses(1));
 }
 
+TEST_F(HudTest, TheSpOfASkillStillUnansweredIsNotOfferedAgain)
+{
+    JsonObject player = Member(1);
+    player.Set("sp", 25);
+    members = {player, Member(2), Member(3)};
+    Enter();
+    const auto isCovered = [](int number) {
+        return Find(fmt::format("Skill_{}", number))->FindDescendant("Block2")->IsShown();
+    };
+    EXPECT_TRUE(Uses(2));
+    RunFor(2.1s);
+    // The server has spent 20 of the 25 already, though its answer is still on its way.
+    EXPECT_TRUE(isCovered(1));
+    EXPECT_FALSE(Uses(1));
+    EXPECT_EQ(Hud().Sp(), 5);
+
+    const JsonObject use{{"uuid", Uuid(1)}, {"usolo_battle_user_data_id", 1}, {"sp", 12}};
+    Broadcast("skill_attack_fact",
+              JsonObject{{"attack", JsonArray{JsonObject{{"id", 1},
+                                                         {"wave", Wave()},
+                                                         {"use_skill", use},
+                                                         {"members", JsonArray{use}}}}}});
+    RunFor(0.5s);
+    EXPECT_EQ(Hud().Sp(), 12) << "the answer tells what is left";
+    EXPECT_FALSE(isCovered(1));
+}
+
 TEST_F(HudTest, TheCostIsWrittenInWhiteAgainWhenTheCoolDownEnds)
 {
     Enter();
