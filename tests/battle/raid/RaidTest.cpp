@@ -1,4 +1,5 @@
 #include "battle/common/screen/ArtPanel.h"
+#include "battle/common/screen/SkillPanel.h"
 #include "battle/raid/enemy/GvcBossHpGage.h"
 #include "battle/raid/enemy/GvcEnemyBoss.h"
 #include "battle/raid/field/GvcActionSpliter.h"
@@ -23,6 +24,7 @@
 #include <gmock/gmock.h>
 
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -478,6 +480,31 @@ TEST_F(RaidTest, ACardDealtIntoAnEmptySlotThatThePointsCoverTakesATapAtOnce)
     EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
     Poll();
     EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
+}
+
+TEST_F(RaidTest, ACardDealtIntoAnySlotLooksAndTakesTapsAsThePointsCoverIt)
+{
+    // 50 points: a greyed card and a live one, then the hand moves up and a card comes after.
+    context.Set("deck", JsonObject::Parse(R"({"card_list": [
+        {"card_mst_id": 7, "card_data_id": 1, "attribute": 1, "skill": {"sp": 60}},
+        {"card_mst_id": 8, "card_data_id": 2, "attribute": 1, "skill": {"sp": 10}}]})"));
+    Enter();
+    Poll();
+    Tap("FrontSkillBtn");
+    context.Set("deck", JsonObject::Parse(R"({"card_list": [
+        {"card_mst_id": 8, "card_data_id": 2, "attribute": 1, "skill": {"sp": 10}},
+        {"card_mst_id": 9, "card_data_id": 3, "attribute": 1, "skill": {"sp": 55}},
+        {"card_mst_id": 6, "card_data_id": 4, "attribute": 1, "skill": {"sp": 70}}]})"));
+    Poll();
+
+    const SkillPanel& hand = *Find<GvcUIBtnObjects>("UI_root_Canvas")->skillPanel;
+    for (const auto& [index, cost, isLive] :
+         {std::tuple{0, "10", true}, {1, "55", false}, {2, "70", false}}) {
+        const std::string card = "Card" + std::to_string(index + 1);
+        ASSERT_EQ(Ui::TextOf(card + "/CardCost"), cost);
+        EXPECT_EQ(Ui::IsTappable(card + "/CardListener"), isLive) << card;
+        EXPECT_EQ(hand.slots[index].frame->color == Color::White(), isLive) << card;
+    }
 }
 
 TEST_F(RaidTest, AUsedCardsSlotIsEmptiedAsIfTheDeckHadNoCardForIt)

@@ -55,22 +55,26 @@ void CardHand::Place(CardSlot& slot, CardParam card, Seconds pictureDelay) const
     slot.icon->SetSprite(ImageUtil::GetSprite(kAtlas, fmt::format("frame_scard_icon0{}", icon)));
     slot.SetFaceUp(true);
     slot.cover->SetActive(IsCoveringCard);
-    if (!IsCoveringCard) {
-        slot.listener->SetInteractable(slot.IsLive());
-    }
+    Judge(slot);
     loadPicture(slot.core->GetObject(), slot.card.cardMstId, pictureDelay);
 }
 
 void CardHand::ShowUsable(int sp)
 {
+    seenSp = sp;
     for (CardSlot& slot : slots) {
-        slot.isAffordable = sp >= slot.card.cardCost;
-        slot.core->color = slot.isAffordable ? Color::White() : kDimPicture;
-        slot.frame->color = slot.isAffordable ? Color::White() : kDimFrame;
-        slot.icon->color = slot.frame->color;
-        if (!slot.isAffordable || !IsCoveringCard) {
-            slot.listener->SetInteractable(slot.IsLive());
-        }
+        Judge(slot);
+    }
+}
+
+void CardHand::Judge(CardSlot& slot) const
+{
+    slot.isAffordable = seenSp >= slot.card.cardCost;
+    slot.core->color = slot.isAffordable ? Color::White() : kDimPicture;
+    slot.frame->color = slot.isAffordable ? Color::White() : kDimFrame;
+    slot.icon->color = slot.frame->color;
+    if (!slot.isAffordable || !IsCoveringCard) {
+        slot.listener->SetInteractable(slot.IsLive());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 
 #include <array>
+#include <limits>
 
 /// One place in the hand, with the card that lies in it.
 struct CardSlot {
@@ -26,7 +27,7 @@ struct CardSlot {
     Ref<Button> listener;
     /// Runs down over the cool-down, and swallows taps meanwhile.
     Ref<Image> cover;
-    /// Set by the last look at the points, whichever card lay here then.
+    /// Whether the points of the last look cover the card, judged at that look or at its deal.
     bool isAffordable = true;
 };
 
@@ -48,8 +49,8 @@ public:
 
     /// Lays out a deck's "card_list".
     void Fill(const JsonArray& cards, Deal deal);
-    /// Greys the cards that cost more than `sp`. A card dealt later looks and takes taps as the
-    /// card before it did, until the next look.
+    /// Greys the cards that cost more than `sp`. A card dealt later is judged by the same points,
+    /// until the next look.
     void ShowUsable(int sp);
     /// Offers a refill for an empty hand, beside a deck change if that is allowed.
     void OfferRefill(bool isEmpty, bool canDeckChange) const;
@@ -74,7 +75,11 @@ public:
 
 private:
     void Place(CardSlot& slot, CardParam card, Seconds pictureDelay) const;
+    /// Colours a slot and sets whether it takes taps by `seenSp`.
+    void Judge(CardSlot& slot) const;
     Routine Cover(Seconds duration);
 
     RoutineHandle coolDown;
+    /// The points at the last look; before any, every card counts as covered.
+    int seenSp = std::numeric_limits<int>::max();
 };
