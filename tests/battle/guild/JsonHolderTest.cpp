@@ -152,6 +152,35 @@ TEST_F(JsonHolderTest, InTheRealtimeModeAnotherMembersSkillLeavesTheCardBeingUse
     EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 3s));
 }
 
+TEST_F(JsonHolderTest, InTheRealtimeModeTheRoomsAnswersGiveBackTheCardsInTheOrderTheyWereUsed)
+{
+    Put("gvg_realtime_mode", "1");
+    Put("deck/card_list", JsonArray{Card(1, 30), Card(2, 10), Card(3, 10)});
+    Enter();
+    const auto isFaceUp = [&](std::string_view id) {
+        return std::ranges::any_of(screen->skillManager->slots, [&](const CardSlot& slot) {
+            return slot.card.cardDataId == id && slot.HoldsCard();
+        });
+    };
+    Tap("FrontSkillBtn");
+    for (const std::string card : {"1", "2"}) {
+        Tap("Card" + card + "/CardListener");
+        Tap("SkillStart");
+        RunFor(5s);
+    }
+    const auto answer = [&](JsonArray deck) {
+        Put("deck/card_list", std::move(deck));
+        relay.Broadcast("response:skill_fact", "1", JsonObject{{"afterContext", context}});
+        RunFor(1s);
+    };
+    answer(JsonArray{Card(2, 10), Card(3, 10)});
+    EXPECT_FALSE(isFaceUp("2"));
+    EXPECT_TRUE(isFaceUp("3"));
+    answer(JsonArray{Card(3, 10)});
+    EXPECT_TRUE(screen->skillManager->slots[0].HoldsCard());
+    EXPECT_EQ(screen->skillManager->slots[0].card.cardDataId, "3");
+}
+
 TEST_F(JsonHolderTest, NoAnswerToACommandLosesTheContextOrLeavesTheWheelTurning)
 {
     Enter();
@@ -261,6 +290,34 @@ TEST_F(JsonHolderTest, ACardBeingUsedStaysSpentUntilItsSkillIsAnswered)
     http.Release("gvg/skill_fact");
     ASSERT_TRUE(RunUntil([&] { return http.Count("gvg/skill_fact") > 1; }, 12s));
     EXPECT_EQ(http.Last("gvg/skill_fact").Query("id"), "2");
+}
+
+TEST_F(JsonHolderTest, EveryCardBeingUsedStaysSpentUntilItsOwnSkillIsAnswered)
+{
+    Put("deck/card_list", JsonArray{Card(1, 30), Card(2, 10), Card(3, 10)});
+    Enter();
+    const auto& slots = screen->skillManager->slots;
+    Tap("FrontSkillBtn");
+    const auto use = [&](int card) {
+        Tap("Card" + std::to_string(card) + "/CardListener");
+        Tap("SkillStart");
+        RunFor(5s);
+    };
+    http.Hold("gvg/skill_fact");
+    use(1);
+    use(2);
+    // Polls still list both cards: neither is dealt again, and neither can be sent again.
+    Poll();
+    EXPECT_FALSE(slots[0].HoldsCard());
+    EXPECT_FALSE(slots[1].HoldsCard());
+    EXPECT_FALSE(Ui::IsTappable("Card1/CardListener"));
+
+    Put("deck/card_list", JsonArray{Card(3, 10)});
+    http.Release("gvg/skill_fact");
+    EXPECT_TRUE(RunUntil([&] { return slots[0].card.cardDataId == "3"; }, 3s));
+    EXPECT_TRUE(slots[0].HoldsCard());
+    EXPECT_FALSE(slots[1].HoldsCard());
+    EXPECT_EQ(http.Count("gvg/skill_fact"), 2);
 }
 
 TEST_F(JsonHolderTest, AutoPlayWaitsWhileThePlayerIsDown)

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kAtlas = "Image/uiAtlas";
@@ -39,7 +41,9 @@ void CardHand::Fill(const JsonArray& cards, Deal deal)
             continue;
         }
         CardParam card = CardParam::Read(cards[index].AsObject());
-        const bool isHeldBack = deal.holdsBackUsedCard && card.cardDataId == UsedCardDataId;
+        const bool isHeldBack =
+            deal.holdsBackUsedCard && (card.cardDataId == UsedCardDataId ||
+                                       std::ranges::count(unansweredCards, card.cardDataId) > 0);
         if (!isHeldBack && (deal.forcedReplace || card.cardMstId != slot.card.cardMstId)) {
             Place(slot, std::move(card), kPictureDelay * (deal.isStaggered ? index : 1));
         }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <limits>
+#include <string>
+#include <vector>
 
 /// One place in the hand, with the card that lies in it.
 struct CardSlot {
@@ -39,7 +41,7 @@ public:
     struct Deal {
         /// Also draws anew the slots whose card is the same.
         bool forcedReplace = true;
-        /// Leaves alone the slot of the card that has just been used.
+        /// Leaves alone the slot of the card that has just been used, and of each unanswered card.
         bool holdsBackUsedCard = false;
         /// Empties the slot that holds the card just used, as if the deck had no card for it.
         bool emptiesUsedCard = false;
@@ -72,6 +74,9 @@ public:
     bool coversUsedCard = false;
     bool IsCoveringCard = false;
     std::string UsedCardDataId;
+    /// The cards whose skills have been sent and not answered yet, oldest first, for a battle
+    /// whose player may use another card before the server has answered the first.
+    std::vector<std::string> unansweredCards;
 
 private:
     void Place(CardSlot& slot, CardParam card, Seconds pictureDelay) const;

@@ -195,8 +195,9 @@ void JsonHolder::OpenRoom(bool usesPushes)
             }
             // With no answer over HTTP, this is the skill's answer: its card may be dealt again.
             // The room tells every member of every answer, and another's leaves the card alone.
+            // The room answers in the order of the requests.
             if (name == "skill_fact" && push.GetString("from_uuid") == uuid) {
-                uiObjects->skillManager->UsedCardDataId.clear();
+                SkillAnswered(std::nullopt);
             }
             refreshFactAction(push);
         };

@@ -11,6 +11,8 @@
 #include "foundation/net/WWWClient.h"
 #include "foundation/realtime/SocketClient.h"
 
+#include <algorithm>
+
 using Lumbra::GlobalDefine;
 
 namespace {
@@ -53,14 +55,28 @@ void JsonHolder::AttackActionReceiver(std::string_view type)
 
 void JsonHolder::SkillActionReceiver(const std::string& skillNo, std::function<void()> onFinished)
 {
-    const auto onReply = [this, onFinished = std::move(onFinished)](const JsonObject& reply) {
-        uiObjects->skillManager->UsedCardDataId.clear();
+    // Until the answer, the context still lists the card: it is not dealt again.
+    uiObjects->skillManager->unansweredCards.push_back(skillNo);
+    const auto onReply = [this, skillNo,
+                          onFinished = std::move(onFinished)](const JsonObject& reply) {
+        SkillAnswered(skillNo);
         refreshFactAction(reply);
         if (onFinished) {
             onFinished();
         }
     };
     Start(Send({"skill_fact", "card_throw", "&id=" + PercentEncode(skillNo), false, onReply}));
+}
+
+void JsonHolder::SkillAnswered(std::optional<std::string> skillNo)
+{
+    SkillAction& skills = *uiObjects->skillManager;
+    skills.UsedCardDataId.clear();
+    std::vector<std::string>& unanswered = skills.unansweredCards;
+    const auto answered = skillNo ? std::ranges::find(unanswered, *skillNo) : unanswered.begin();
+    if (answered != unanswered.end()) {
+        unanswered.erase(answered);
+    }
 }
 
 void JsonHolder::ArtActionReceiver(const std::string& artId)
