@@ -154,6 +154,8 @@ void NewDirivuvTutorialManager::AllAllyUnitFrmIN()
 Routine NewDirivuvTutorialManager::allyUnitsComment()
 {
     co_await Wait(0.5s);
+    // The player's gasp opened elsewhere, while he stood alone.
+    Player().figure->SortIntoSlot(0);
     for (int slot = 0; slot < kUnitCount; ++slot) {
         allyUnit.at(slot)->Say(kRecruits.at(slot).greeting, kRecruits.at(slot).greetingSize);
     }

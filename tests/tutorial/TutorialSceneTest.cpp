@@ -199,6 +199,10 @@ TEST_F(TutorialSceneTest, BalloonsLeaveTheTalkAndTheNamesClear)
     const Rect talk = WorldRectOf(*Find("Talk/waku"));
     EXPECT_TRUE(WorldRectOf(gasp).Intersection(talk).Empty())
         << WorldRectOf(gasp).y << " " << WorldRectOf(gasp).height << " / " << talk.y;
+    EXPECT_TRUE(WorldRectOf(gasp)
+                    .Intersection(WorldRectOf(manager->enemyBossUnit->figure->body->GetObject()))
+                    .Empty())
+        << "it touches the boss's club";
 
     PlayTo(22);
     RunFor(1.2s);

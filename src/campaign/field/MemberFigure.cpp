@@ -5,6 +5,7 @@
 #include "engine/render/Groups.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Builder.h"
 #include "foundation/content/AssetLoader.h"
 
 #include <array>
@@ -14,11 +15,29 @@ namespace SingleCampaign {
 namespace {
 
 constexpr std::array<int, MemberFigure::kSlotCount> kOrderOfSlot{30, 20, 40, 10, 50};
-/// The corner of each slot's balloon from the feet, in canvas units. The balloons in the left
-/// file rise above the names of the right one, and the lowest opens beside its soldier, under the
-/// names of the middle one.
-constexpr std::array<Vec2, MemberFigure::kSlotCount> kBalloonOfSlot{
-    {{84, 83}, {54, 96}, {94, 96}, {54, 83}, {98, 26}}};
+
+/// Where a slot's balloon opens, from the feet in canvas units: the corner of its words and of
+/// its stamp, and whether its tail leans out to the lower left, at a soldier beside it rather than
+/// below it.
+struct BalloonPlace {
+    Vec2 words;
+    Vec2 stamp;
+    bool isTailLeaning = false;
+};
+
+/// Each opens clear of the other soldiers' names, bars and heads. The upper of the left file
+/// speaks over his own head, left of the top soldier; the lower speaks from beside his head, over
+/// the middle soldier's legs. The middle soldier's stamp rises above the enemies' top names.
+constexpr std::array<BalloonPlace, MemberFigure::kSlotCount> kBalloonOfSlot{{
+    {{84, 83}, {79, 151}},
+    {{-61, 120}, {-61, 120}},
+    {{94, 94}, {94, 96}, true},
+    {{54, 96}, {54, 96}},
+    {{98, 26}, {98, 26}},
+}};
+/// A tail at a balloon's lower left corner, turned to point down and to the left.
+constexpr Place kLeaningTail = BottomLeft(28, 22).Moved(-14, -2);
+constexpr double kTailLean = -45;
 constexpr Seconds kRunTime = 0.5s;
 constexpr Seconds kReturnTime = 0.8s;
 constexpr Seconds kFrontTime = 2s;
@@ -34,9 +53,23 @@ void MemberFigure::SortIntoSlot(int slot)
 {
     if (slot < kSlotCount) {
         runner->Get<SortingGroup>()->order = kOrderOfSlot[slot];
+        const BalloonPlace& place = kBalloonOfSlot[slot];
+        PlaceBalloon(place.words);
         if (balloon) {
-            balloon->SetPosition(kHome + kBalloonOfSlot[slot] / kScale);
+            balloon->FindChild("StampCanvas")->SetAnchoredPosition(place.stamp - place.words);
+            if (place.isTailLeaning) {
+                for (const char* tail : {"MessageCanvas/Frame/Tail", "StampCanvas/Frame/Tail"}) {
+                    Builder(*balloon->FindChild(tail)).Placed(kLeaningTail).Rotated(kTailLean);
+                }
+            }
         }
+    }
+}
+
+void MemberFigure::PlaceBalloon(Vec2 fromFeet) const
+{
+    if (balloon) {
+        balloon->SetPosition(kHome + fromFeet / kScale);
     }
 }
 

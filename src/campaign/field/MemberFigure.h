@@ -26,6 +26,8 @@ public:
     /// Lower slots on the screen draw over higher ones, and each slot's balloon opens where it
     /// covers no neighbour's name or bars.
     void SortIntoSlot(int slot);
+    /// Puts the corner of the balloon's words there, from the feet in canvas units.
+    void PlaceBalloon(Vec2 fromFeet) const;
     /// Draws the soldier over the enemies for the time of an attack, and his name and bars over
     /// him as he runs past them.
     void BringToFront();

@@ -169,7 +169,7 @@ void BuildChatBalloon(Builder figure)
     auto& fitting = message.Add<ChatBalloon>();
     fitting.Balloon = frame;
     fitting.TargetText =
-        message.Label("MessageLabel", BottomLeft(260, 100).Moved(-5, 34), "",
+        message.Label("MessageLabel", BottomLeft(260, 100).Moved(-5, 29), "",
                       Theme::InkText.Sized(21).Unfitted().Aligned(Align::BottomLeft));
 
     // A stamp is said in a balloon of its own, so that it points at its sender.

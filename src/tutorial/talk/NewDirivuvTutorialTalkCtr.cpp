@@ -1,5 +1,6 @@
 #include "tutorial/talk/NewDirivuvTutorialTalkCtr.h"
 
+#include "campaign/field/MemberFigure.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/sound/Cue.h"
 #include "shell/Navigation.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr Seconds kQuestClearTime = 4.5s;
 constexpr float kPantingSize = 16;
+/// The corner of the gasp from his feet, in canvas units.
+constexpr Vec2 kPantingPlace{-41, 112};
 constexpr char kTapCue[] = "SE_CS_tap_001";
 
 } // namespace
@@ -113,6 +116,8 @@ void NewDirivuvTutorialTalkCtr::Perform(Tutorial::Action action)
         manager->enemyBossUnit->AttackNormal();
         break;
     case PlayerPants:
+        // He stands alone yet, so his gasp rises over his own head, clear of the boss's club.
+        player.figure->PlaceBalloon(kPantingPlace);
         player.Say("はぁはぁ…", kPantingSize);
         break;
     case AlliesJoin:

@@ -1,4 +1,5 @@
 #include "campaign/CampaignTest.h"
+#include "campaign/field/MemberFigure.h"
 #include "campaign/screen/ChatViewManager.h"
 #include "campaign/screen/StampManager.h"
 #include "engine/data/StoredSettings.h"
@@ -25,6 +26,14 @@ protected:
         Tap("ChatInput");
         Type(std::move(text));
         PressBack();
+    }
+
+    /// A soldier's head, from his chin to the top of his helmet.
+    static Rect HeadOf(int memberId)
+    {
+        constexpr double kUnit = 1 / MemberFigure::kScale;
+        const Ref<Object> runner = Find(Uuid(memberId))->Get<MemberFigure>()->runner;
+        return runner->LocalToWorld().Bounds(Rect(-42 * kUnit, 72 * kUnit, 84 * kUnit, 50 * kUnit));
     }
 
     std::string LastPosted() const
@@ -97,6 +106,56 @@ TEST_F(ChatTest, NoBalloonCoversAnotherMembersNameOrBars)
                     }
                 }
             }
+        }
+    }
+}
+
+Vec2 Middle(Rect rect)
+{
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+TEST_F(ChatTest, AShortMessageCoversNoOtherHeadAndPointsAtItsSender)
+{
+    Enter();
+    for (int id = 1; id <= 5; ++id) {
+        Say(id, "腕が鳴るわい");
+    }
+    Step();
+    for (int id = 1; id <= 5; ++id) {
+        const Ref<Object> frame = Find(Uuid(id))
+                                      ->FindChild(ChatViewManager::kBalloonContainer)
+                                      ->ChildAt(0)
+                                      ->FindChild("MessageCanvas/Frame");
+        const Vec2 tip = Middle(WorldRectOf(*frame->FindChild("Tail")));
+        const double toSender = (Middle(HeadOf(id)) - tip).Length();
+        for (int other = 1; other <= 5; ++other) {
+            if (other != id) {
+                EXPECT_TRUE(WorldRectOf(*frame).Intersection(HeadOf(other)).Empty())
+                    << "member " << id << " over the head of " << other;
+                EXPECT_LT(toSender, (Middle(HeadOf(other)) - tip).Length())
+                    << "member " << id << " points at " << other;
+            }
+        }
+    }
+}
+
+TEST_F(ChatTest, TheMiddleSoldiersStampLeavesTheEnemiesNamesClear)
+{
+    enemies = {Enemy(1), Enemy(2), Enemy(3), Enemy(4)};
+    Enter();
+    Say(1, "nice");
+    Step();
+    const Ref<Object> stamp = Find(Uuid(1))
+                                  ->FindChild(ChatViewManager::kBalloonContainer)
+                                  ->ChildAt(0)
+                                  ->FindChild("StampCanvas/Frame");
+    for (int id = 1; id <= 4; ++id) {
+        for (const char* part :
+             {"UI/Information/Name", "UI/Information/HP", "UI/Information/AttrIcon"}) {
+            const Ref<Object> label = Find(fmt::format("enemy_{}", id))->FindChild(part);
+            EXPECT_TRUE(WorldRectOf(*stamp).Intersection(WorldRectOf(*label)).Empty())
+                << part << " of enemy " << id;
         }
     }
 }
