@@ -92,3 +92,18 @@ test('the slot help pictures are drawn whole, clear of their edges', async () =>
     assert.deepEqual(rim.filter(([x, y]) => opacity(x, y) > 0).slice(0, 3), [], name);
   }
 });
+
+test('the stamps write every cry at one size, and none runs off its picture', async () => {
+  const stamps = require('../../assets/served/img/usolo/stamps.art.js')();
+  const sizes = stamps.map(({ svg }) => svg.match(/font-size="([\d.]+)"/)[1]);
+  assert.deepEqual(new Set(sizes).size, 1, sizes.join(' '));
+  for (const { name, svg } of stamps) {
+    const opacity = await opacityOf(svg);
+    const [width, height] = sizeOf(await rasterize(svg));
+    const rim = [
+      ...art.times(width, (x) => [x, 1]),
+      ...art.times(height, (y) => [[1, y], [width - 2, y]]).flat(),
+    ];
+    assert.deepEqual(rim.filter(([x, y]) => opacity(x, y) > 0).slice(0, 3), [], name);
+  }
+});

@@ -1,6 +1,6 @@
 'use strict';
-// The campaign's chat stamps: a general's face in a medallion, and a short cry beneath it that is
-// no wider than the medallion.
+// The campaign's chat stamps: a general's face in a medallion, and a short cry beneath it. Every
+// cry is written at one size, at which the longest still fits the picture.
 
 const {
   PRINT_FONT, palette, svg, place, marked, line, text, circle, rays, portrait, generalOf,
@@ -20,7 +20,7 @@ const STAMPS = {
 };
 
 const MEDALLION = { x: 64, y: 51, radius: 50 };
-const CAPTION = { y: 114, size: 26 };
+const CAPTION = { y: 114, size: 22 };
 
 const stamp = ([words, general, mood, color]) =>
   svg(
@@ -34,7 +34,7 @@ const stamp = ([words, general, mood, color]) =>
     text(words, {
       x: 64,
       y: CAPTION.y,
-      size: Math.min(CAPTION.size, (2 * MEDALLION.radius) / words.length),
+      size: CAPTION.size,
       fill: white,
       edge: ink,
       font: PRINT_FONT,
