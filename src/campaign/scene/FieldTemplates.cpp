@@ -16,8 +16,9 @@ namespace SingleCampaign {
 namespace {
 
 constexpr Place kBannerPlace = Centered(600, 190).Moved(0, 170);
-/// High in the sky between the sides, where no figure stands while the members enter.
-constexpr Place kCountPlace = Centered(170, 170).Moved(40, 350);
+/// High in the sky between the sides, where no figure stands while the members enter, and below
+/// the combo row, which a member who joins a running battle already sees.
+constexpr Place kCountPlace = Centered(150, 150).Moved(40, 318);
 constexpr int kDropOrder = 50;
 constexpr int kFirstBoss = 200101001;
 constexpr int kBossCount = 5;

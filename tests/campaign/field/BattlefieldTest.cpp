@@ -6,6 +6,8 @@
 #include "campaign/field/ViewManager.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/EventTimer.h"
+#include "campaign/screen/ComboDisplay.h"
+#include "campaign/screen/MainUI.h"
 #include "campaign/status/AbnormalStatusManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Groups.h"
@@ -294,6 +296,20 @@ TEST_F(BattlefieldTest, TheCountdownBringsInThePlayerFirstAndThenTheOthers)
     EXPECT_TRUE(isIn("member2"));
     EXPECT_TRUE(view->IsFinishedQuestStartAnim());
     EXPECT_TRUE(Ui::IsTappable("enemy_11/UI/LockButton"));
+}
+
+TEST_F(BattlefieldTest, TheCountdownKeepsBelowTheComboRow)
+{
+    Enter({EnemyRecord(11)}, 19s);
+    ASSERT_TRUE(RunUntil([] { return bool(Find("Count1")); }));
+    const auto worldRect = [](const Object& object) {
+        return object.LocalToWorld().Bounds(object.LocalRect());
+    };
+    const Rect combo = worldRect(FindOfType<MainUI>()->combo->GetObject());
+    for (int count = 1; count <= 5; ++count) {
+        EXPECT_TRUE(worldRect(*Find(fmt::format("Count{}", count))).Intersection(combo).Empty())
+            << count;
+    }
 }
 
 TEST_F(BattlefieldTest, OnlyTheEightMixesHaveAFormation)
