@@ -1,6 +1,7 @@
 #include "campaign/CampaignTest.h"
 
 #include "campaign/RegisterCampaign.h"
+#include "campaign/field/MemberFigure.h"
 #include "campaign/screen/SkillParam.h"
 #include "engine/data/Text.h"
 #include "foundation/RegisterFoundation.h"
@@ -88,6 +89,18 @@ void CampaignTest::Enter()
 std::string CampaignTest::Uuid(int memberId)
 {
     return fmt::format("{}{}", memberId <= 2 ? "member" : "cpu", memberId);
+}
+
+Rect CampaignTest::HeadOf(int memberId)
+{
+    constexpr double kUnit = 1 / MemberFigure::kScale;
+    const Ref<Object> runner = Find(Uuid(memberId))->Get<MemberFigure>()->runner;
+    return runner->LocalToWorld().Bounds(Rect(-42 * kUnit, 72 * kUnit, 84 * kUnit, 50 * kUnit));
+}
+
+Rect CampaignTest::WorldRectOf(const Object& object)
+{
+    return object.LocalToWorld().Bounds(object.LocalRect());
 }
 
 JsonObject CampaignTest::Member(int id, int gauge, int hp)

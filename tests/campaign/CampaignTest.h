@@ -20,6 +20,9 @@ protected:
     void Enter();
 
     static std::string Uuid(int memberId);
+    /// The soldier's head, from his chin to the top of his helmet.
+    static Rect HeadOf(int memberId);
+    static Rect WorldRectOf(const Object& object);
     /// Holds the cards `id * 10` (fire) and `id * 10 + 1` (water), as data ids and master ids.
     static JsonObject Member(int id, int gauge = 0, int hp = kFullHp);
     static JsonObject Enemy(int id, int hp = kFullHp, int damage = 0);

@@ -31,7 +31,7 @@ struct BalloonPlace {
 constexpr std::array<BalloonPlace, MemberFigure::kSlotCount> kBalloonOfSlot{{
     {{84, 83}, {79, 151}},
     {{-61, 120}, {-61, 120}},
-    {{94, 94}, {94, 96}, true},
+    {{94, 97}, {94, 99}, true},
     {{54, 96}, {54, 96}},
     {{98, 26}, {98, 26}},
 }};
@@ -53,6 +53,7 @@ void MemberFigure::SortIntoSlot(int slot)
 {
     if (slot < kSlotCount) {
         runner->Get<SortingGroup>()->order = kOrderOfSlot[slot];
+        information->Get<SortingGroup>()->order = kOrderOfSlot[slot] + 1;
         const BalloonPlace& place = kBalloonOfSlot[slot];
         PlaceBalloon(place.words);
         if (balloon) {

@@ -23,8 +23,9 @@ public:
     static constexpr GaugeColors kFilledPower{Color::Bytes(217, 0, 0), Color::Bytes(255, 0, 0)};
     static constexpr GaugeColors kBuffedPower{Color::Bytes(255, 72, 0), Color::Bytes(255, 126, 0)};
 
-    /// Lower slots on the screen draw over higher ones, and each slot's balloon opens where it
-    /// covers no neighbour's name or bars.
+    /// Lower slots on the screen draw over higher ones, their soldiers over the names and bars of
+    /// the soldiers above, and each slot's balloon opens where it covers no neighbour's name, bars
+    /// or head.
     void SortIntoSlot(int slot);
     /// Puts the corner of the balloon's words there, from the feet in canvas units.
     void PlaceBalloon(Vec2 fromFeet) const;

@@ -13,9 +13,10 @@ namespace {
 constexpr Vec2 kBackgroundSize{660, 760};
 constexpr double kSideOffset = 160;
 constexpr Vec2 kSideCenter{0, 90};
-/// Where each member's feet stand on the left side; the first is in the middle.
+/// Where each member's feet stand on the left side; the first is in the middle. Each stands far
+/// enough from the one above that his helmet clears that one's name and bars.
 constexpr std::array<Vec2, MemberFigure::kSlotCount> kFeet{
-    {{80, 70}, {-80, 150}, {-80, -20}, {65, 235}, {65, -95}}};
+    {{80, 70}, {-80, 150}, {-80, -23}, {65, 245}, {65, -101}}};
 
 } // namespace
 

@@ -124,10 +124,11 @@ void BuildMemberGauges(Builder ui, MemberFigure& figure)
     figure.ColorPower(0);
 
     figure.roleIcon = ui.Image("TypeIcon", Centered(26, 26).Moved(-53, -36));
-    // Beside the feet rather than over them, clear of the names around.
-    figure.cpuLabel = ui.Label("CpuLabel", Centered(46, 22).Moved(56, 6), "CPU",
-                               Theme::Small.Sized(18).Colored(Theme::Sky))
-                          .Hidden();
+    // Beside the feet rather than over them, clear of the names around, on a plate of its own so
+    // that it reads as a tag and not as a word astray.
+    const Builder cpu = ui.Image("CpuLabel", Centered(46, 22).Moved(56, 6), Theme::Shade);
+    cpu.Label("Text", Fill(), "CPU", Theme::Small.Sized(18).Colored(Theme::Sky));
+    figure.cpuLabel = cpu.Hidden();
     figure.joinText =
         ui.Label("JoinText", Centered(120, 36).Moved(0, 130), "参戦", Theme::Caption).Hidden();
 }
@@ -195,7 +196,8 @@ EnemyFigure& BuildMinionFigure(Builder root)
     const double middle = kMinionScale / 2 * (0.5 - kFootMargin);
     figure.body =
         root.WorldCanvas("Minion", {}).Sprite("zako", {}, {0, middle}).Scaled(kMinionScale);
-    figure.targetSight = root.Child("TargetSight", Vec2{-0.2, -0.01});
+    // Where an attacker's feet come to, so that he strikes from beside the body, not inside it.
+    figure.targetSight = root.Child("TargetSight", Vec2{-0.34, -0.01});
     BuildEnemyInterface(root.WorldCanvas("UI", {}), figure, kMinionSize);
     figure.animator = root.Add<Animator>(Clips("Minion"));
     return figure;

@@ -243,6 +243,13 @@ TEST_F(BattlefieldTest, ASoldierGoesToTheAimPointOfTheEnemyHeIsGiven)
     member.gotoEnemy();
     const Vec2 sight = enemy->GetObject().FindChild("TargetSight")->WorldPosition();
     EXPECT_LT((member.figure->runner->WorldPosition() - sight).Length(), 1e-4);
+
+    constexpr double kUnit = 1 / MemberFigure::kScale;
+    const Rect soldier =
+        member.figure->runner->LocalToWorld().Bounds(Rect(-42 * kUnit, 0, 84 * kUnit, 120 * kUnit));
+    const Object& body = *enemy->GetObject().FindChild("UI/LockButton");
+    EXPECT_TRUE(soldier.Intersection(body.LocalToWorld().Bounds(body.LocalRect())).Empty())
+        << "he stands inside the enemy";
 }
 
 TEST_F(BattlefieldTest, ASoldierInFrontOfTheEnemiesStillRunsBehindHisOwnName)

@@ -1,5 +1,4 @@
 #include "campaign/CampaignTest.h"
-#include "campaign/field/MemberFigure.h"
 #include "campaign/screen/ChatViewManager.h"
 #include "campaign/screen/StampManager.h"
 #include "engine/data/StoredSettings.h"
@@ -26,14 +25,6 @@ protected:
         Tap("ChatInput");
         Type(std::move(text));
         PressBack();
-    }
-
-    /// A soldier's head, from his chin to the top of his helmet.
-    static Rect HeadOf(int memberId)
-    {
-        constexpr double kUnit = 1 / MemberFigure::kScale;
-        const Ref<Object> runner = Find(Uuid(memberId))->Get<MemberFigure>()->runner;
-        return runner->LocalToWorld().Bounds(Rect(-42 * kUnit, 72 * kUnit, 84 * kUnit, 50 * kUnit));
     }
 
     std::string LastPosted() const
@@ -71,11 +62,6 @@ TEST_F(ChatTest, AMemberShowsOnlyTheLatestBalloonForThreeSeconds)
     EXPECT_EQ(Ui::TextOf("MessageLabel"), "second");
     RunFor(1.2s);
     EXPECT_FALSE(Find("MessageLabel"));
-}
-
-Rect WorldRectOf(const Object& object)
-{
-    return object.LocalToWorld().Bounds(object.LocalRect());
 }
 
 TEST_F(ChatTest, NoBalloonCoversAnotherMembersNameOrBars)

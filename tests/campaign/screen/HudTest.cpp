@@ -1,8 +1,10 @@
 #include "campaign/CampaignTest.h"
+#include "campaign/field/MemberFigure.h"
 #include "campaign/field/SoldierAction.h"
 #include "campaign/field/ViewManager.h"
 #include "campaign/screen/MainUI.h"
 #include "campaign/screen/SkillParam.h"
+#include "engine/render/Groups.h"
 
 namespace SingleCampaign {
 namespace {
@@ -258,6 +260,33 @@ TEST_F(HudTest, TheCountdownEndsWhenTheOthersWin)
 
     EXPECT_FALSE(Find("ContinuePopup"));
     EXPECT_TRUE(Sent("resign_fact").empty());
+}
+
+TEST_F(HudTest, NoSoldiersNameOrBarsLieOnAnotherSoldier)
+{
+    constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
+    Enter();
+    for (int id = 1; id <= 5; ++id) {
+        const MemberFigure& figure = *Find(Uuid(id))->Get<MemberFigure>();
+        for (int other = 1; other <= 5; ++other) {
+            if (other == id) {
+                continue;
+            }
+            for (const char* part : kParts) {
+                EXPECT_TRUE(WorldRectOf(*Find(Uuid(id))->FindChild(part))
+                                .Intersection(HeadOf(other))
+                                .Empty())
+                    << part << " of " << id << " on the head of " << other;
+            }
+            // A soldier nearer the front hides what lies behind him.
+            const MemberFigure& near = *Find(Uuid(other))->Get<MemberFigure>();
+            if (near.runner->WorldPosition().y < figure.runner->WorldPosition().y) {
+                EXPECT_LT(figure.information->Get<SortingGroup>()->order,
+                          near.runner->Get<SortingGroup>()->order)
+                    << id << " behind " << other;
+            }
+        }
+    }
 }
 
 } // namespace
