@@ -130,7 +130,8 @@ const member = {
 // An enemy's body counts in canvas units.
 
 /** The states that a minion and a boss have alike, under their own names. */
-function monster(body, { hit, defeat, entrance, poisoned, dying }) {
+/** `information`, when given, is the name and bars under the body, which fade with it. */
+function monster(body, { hit, defeat, entrance, poisoned, dying, information }) {
   const moving = (length, tracks) => ({ length, next: 'Idol', tracks: { [body]: tracks } });
   return {
     states: {
@@ -159,6 +160,7 @@ function monster(body, { hit, defeat, entrance, poisoned, dying }) {
             zoom: [[dying * 0.3, 1], [dying * 0.7, [1.25, 0.2], 'inQuad']],
             alpha: [[dying * 0.3, 1], [dying * 0.7, 0]],
           },
+          ...(information && { [information]: { opacity: [[dying * 0.3, 1], [dying * 0.7, 0]] } }),
         },
       },
     },
@@ -172,7 +174,7 @@ function monster(body, { hit, defeat, entrance, poisoned, dying }) {
 
 const minion = monster('Minion/zako', {
   hit: 'DefeatMinionAnim_damage', defeat: 'DefeatMinionAnim', entrance: 'AppearRareAnim',
-  poisoned: 'NowMinionIsPoison', dying: 1.966,
+  poisoned: 'NowMinionIsPoison', dying: 1.966, information: 'UI/Information',
 });
 const boss = monster('AppearBoss/boss', {
   hit: 'BossKnockback', defeat: 'DefeatBossAnim', entrance: 'AppearBossAnim',

@@ -267,6 +267,19 @@ TEST_F(BattlefieldTest, ASoldierInFrontOfTheEnemiesStillRunsBehindHisOwnName)
     EXPECT_EQ(information.layer, SortingLayer::Default);
 }
 
+TEST_F(BattlefieldTest, AFallenEnemysNameAndBarsFadeWithHisBody)
+{
+    EnterAndSettle({EnemyRecord(11), EnemyRecord(12)});
+    Strike(11, 0);
+    const EnemyFigure& figure = *ViewManager::FindEnemy(11)->figure;
+    ASSERT_TRUE(RunUntil([&] { return figure.animator->StateName() == "DefeatMinionAnim"; }));
+    EXPECT_TRUE(figure.information->IsShown());
+    RunFor(1.4s);
+    const Ref<AlphaGroup> fading = figure.information->Get<AlphaGroup>();
+    EXPECT_TRUE(!figure.information->IsShown() || (fading && fading->alpha < 0.01F))
+        << "they stay beside his chest after he has gone";
+}
+
 TEST_F(BattlefieldTest, DamageIsColouredByTheAttributes)
 {
     EnterAndSettle({EnemyRecord(11)});
