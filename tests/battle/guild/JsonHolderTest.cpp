@@ -152,6 +152,22 @@ TEST_F(JsonHolderTest, InTheRealtimeModeAnotherMembersSkillLeavesTheCardBeingUse
     EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 3s));
 }
 
+TEST_F(JsonHolderTest, WhereCommandsAlsoGoOverHttpOnlyTheHttpAnswerGivesBackTheCard)
+{
+    Put("gvg_realtime_mode", "2");
+    Enter();
+    http.Hold("gvg/skill_fact");
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    const CardSlot& slot = screen->skillManager->slots[0];
+    relay.Broadcast("response:skill_fact", "1", JsonObject{{"afterContext", context}});
+    RunFor(1s);
+    EXPECT_FALSE(slot.HoldsCard());
+    http.Release("gvg/skill_fact");
+    EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 3s));
+}
+
 TEST_F(JsonHolderTest, InTheRealtimeModeTheRoomsAnswersGiveBackTheCardsInTheOrderTheyWereUsed)
 {
     Put("gvg_realtime_mode", "1");

@@ -196,7 +196,8 @@ void JsonHolder::OpenRoom(bool usesPushes)
             // With no answer over HTTP, this is the skill's answer: its card may be dealt again.
             // The room tells every member of every answer, and another's leaves the card alone.
             // The room answers in the order of the requests.
-            if (name == "skill_fact" && push.GetString("from_uuid") == uuid) {
+            if (name == "skill_fact" && m_eNetworkMode == NETWORK_MODE::MODE_REALTIME &&
+                push.GetString("from_uuid") == uuid) {
                 SkillAnswered(std::nullopt);
             }
             refreshFactAction(push);
