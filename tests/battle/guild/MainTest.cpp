@@ -44,6 +44,29 @@ TEST_F(MainTest, BuildsTheBattleFromItsFirstContext)
     EXPECT_FALSE(Find("StatusScreenWrapper"));
 }
 
+TEST_F(MainTest, AFightersBoxShowsItsStatusEffectsOnceTheBattleIsBuilt)
+{
+    Put("abnormal_status_player_view_info",
+        JsonObject::Parse(R"({"1": {"uid": 1, "LEFT": [{"id": "4", "level": 2, "is_buff": 1}]},
+                             "2": {"uid": 2, "LEFT": [], "RIGHT": []}})"));
+    Enter();
+    Poll();
+    RunFor(2s);
+    Tap("StatusTouchScreen");
+    Tap("StatusTouchScreen");
+    const auto iconsIn = [](Object& box) {
+        int shown = 0;
+        for (const Ref<Object>& slot : box.Children()) {
+            shown += slot->Name() == "Effect" && slot->IsActive() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(iconsIn(*Find("Lhs1AbnormalStatus")), 1);
+    EXPECT_EQ(Ui::TextOf("Lhs1AbnormalStatus/Effect/Level"), "2");
+    EXPECT_EQ(iconsIn(*Find("Lhs2AbnormalStatus")), 0);
+    EXPECT_TRUE(Find("Lhs2AbnormalStatus/EmptyNote"));
+}
+
 TEST_F(MainTest, LeavesWhenTheFirstContextIsIncomplete)
 {
     context.Remove("deck");

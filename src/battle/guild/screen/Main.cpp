@@ -11,6 +11,7 @@
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "battle/guild/siege/CastleActionSpliter.h"
 #include "battle/guild/siege/DeadModeManager.h"
+#include "battle/guild/status/AbnormalStatusController.h"
 #include "engine/core/Time.h"
 #include "foundation/content/AssetLoader.h"
 #include "foundation/defines/GlobalDefine.h"
@@ -80,6 +81,10 @@ bool Main::Initialize()
     AutoRefresh();
     link.GetHeroTypeMap(heroTypeMap);
     loading.SetShown(false);
+    // From now on the status effects are drawn, with icons that come through the link.
+    if (const Ref<AbnormalStatusController> effects = GetObject().Get<AbnormalStatusController>()) {
+        effects->holder = link;
+    }
     Start(timeUpdate());
     return true;
 }
