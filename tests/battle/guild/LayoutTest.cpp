@@ -69,6 +69,28 @@ TEST_F(LayoutTest, TheStatusBoxesOfEachViewAndModeStandApart)
     ExpectApart(boxesOf(StatusScreens::Abnormal, false), "effects in dead mode");
 }
 
+TEST_F(LayoutTest, EachEffectIconLiesWithItsEdgeOnItsFightersBox)
+{
+    const StatusScreens::Sheet& effects = screen->statusScreens.views[StatusScreens::Abnormal];
+    for (const StatusScreens::Side* side : {&effects.left, &effects.right}) {
+        for (const Ref<Object>& box : side->boxes) {
+            const Rect plate = Ui::AreaOf(*box);
+            for (const Ref<Object>& slot : box->Children()) {
+                if (slot->Name() != "Effect") {
+                    continue;
+                }
+                for (const Rect part :
+                     {Ui::AreaOf(*slot), Ui::AreaOf(*slot->FindChild("Outline"))}) {
+                    EXPECT_TRUE(part.x >= plate.x && part.y >= plate.y &&
+                                part.x + part.width <= plate.x + plate.width &&
+                                part.y + part.height <= plate.y + plate.height)
+                        << box->Name();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LayoutTest, TheMessageHidesTheWholeChatLineAndNothingAtTheFootOfTheField)
 {
     const Object& message = *screen->MessagePopup;

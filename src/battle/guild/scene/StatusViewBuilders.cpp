@@ -28,7 +28,8 @@ void BuildAbnormalBox(Builder box)
                          .Hidden();
     for (int i = 0; i < 2 * kHalf; ++i) {
         const int x = 4 + 28 * i + (i < kHalf ? 0 : 3);
-        view.viewList.push_back(BuildEffectSlot(box, BottomLeft(26, 26).Inset(x, 3)));
+        // High enough that the edge under each icon stays on the plate.
+        view.viewList.push_back(BuildEffectSlot(box, BottomLeft(26, 26).Inset(x, 8)));
     }
 }
 
