@@ -2,6 +2,7 @@
 #include "engine/data/Files.h"
 #include "engine/host/Folders.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -65,6 +66,8 @@ DrawList SheetsOnScreen()
 /// at once would.
 void Uncover(benchmark::State& state)
 {
+    // Whose decoding threads the game's are.
+    const World world;
     GlBench gl;
     if (!gl.IsReady()) {
         state.SkipWithError("no OpenGL context");

@@ -39,6 +39,11 @@ Services& Services::Current()
     return *current;
 }
 
+bool Services::Exists()
+{
+    return current != nullptr;
+}
+
 void Services::ThrowMissing(const std::type_info& port)
 {
     throw std::logic_error("the World was given no " + TypeName(port));

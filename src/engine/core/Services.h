@@ -19,6 +19,8 @@ public:
 
     /// Throws when there is no World.
     static Services& Current();
+    /// Whether there is a World.
+    static bool Exists();
 
     template <class T>
     T* Find() const

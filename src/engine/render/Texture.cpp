@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -10,10 +11,11 @@
 #include <array>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <optional>
-#include <system_error>
 #include <thread>
+#include <utility>
 
 inline namespace Engine {
 namespace {
@@ -103,38 +105,97 @@ TexturePtr Filled(int width, int height, std::span<const std::uint8_t> pixels)
 struct Texture::Decoding {
     using Pixels = Result<std::vector<std::uint8_t>>;
 
-    /// The decoding of a texture's bytes, which are read here if they are not in memory.
-    static std::shared_ptr<Decoding> Of(const Texture& texture);
-    /// Hands it to the decoding threads, or decodes it here if none could be started.
-    static void Queue(const std::shared_ptr<Decoding>& decoding);
-    bool IsDone() const;
-    /// The decoded pixels: waited for while a thread decodes them, decoded here if none has begun.
-    Pixels Take();
-
-    Pixels Run() const
+    Decoding(Result<std::shared_ptr<const std::string>> encoded, int width, int height)
+        : encoded_(std::move(encoded)), width_(width), height_(height)
     {
-        return encoded ? DecodePixels(**encoded, width, height) : Failure{encoded.Error()};
     }
 
-    Result<std::shared_ptr<const std::string>> encoded;
-    int width;
-    int height;
-    /// Set by whoever begins on it, a decoding thread or the caller, so that nobody else does.
-    bool hasBegun = false;
-    std::optional<Pixels> pixels;
+    /// The decoding of a texture's bytes, which are read here if they are not in memory.
+    static std::shared_ptr<Decoding> Of(const Texture& texture);
+    /// Hands it to this launch's decoding threads, or decodes it here if there are none.
+    static void Queue(const std::shared_ptr<Decoding>& decoding);
+
+    bool IsDone() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return pixels_ || failure_;
+    }
+    /// Whether it is done and found the bytes not to hold the picture.
+    bool IsDamaged() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return pixels_ && !*pixels_;
+    }
+    /// The decoded pixels: waited for while a thread decodes them, decoded here if none has begun.
+    /// What the decoding threw is thrown here.
+    Pixels Take()
+    {
+        if (Begin()) {
+            return Decode();
+        }
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return pixels_ || failure_; });
+        if (failure_) {
+            std::rethrow_exception(failure_);
+        }
+        return std::move(*pixels_);
+    }
+    /// Claims it, so that nobody else decodes it; false if somebody has.
+    bool Begin()
+    {
+        const std::scoped_lock lock(mutex_);
+        return !std::exchange(hasBegun_, true);
+    }
+    /// Decodes it for whoever waits, once claimed.
+    void Finish()
+    {
+        std::optional<Pixels> pixels;
+        std::exception_ptr failure;
+        try {
+            pixels = Decode();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::scoped_lock lock(mutex_);
+        pixels_ = std::move(pixels);
+        failure_ = std::move(failure);
+        done_.notify_all();
+    }
 
 private:
     class Threads;
+
+    Pixels Decode() const
+    {
+        return encoded_ ? DecodePixels(**encoded_, width_, height_) : Failure{encoded_.Error()};
+    }
+
+    const Result<std::shared_ptr<const std::string>> encoded_;
+    const int width_;
+    const int height_;
+    mutable std::mutex mutex_;
+    std::condition_variable done_;
+    bool hasBegun_ = false;
+    std::optional<Pixels> pixels_;
+    std::exception_ptr failure_;
 };
 
-/// A few threads that decode pictures in the order asked for, so that many at once wait their
-/// turn rather than each holding a thread and its memory at the same time.
+/// This launch's few threads, which decode pictures in the order asked for, so that many at once
+/// wait their turn rather than each holding a thread and its memory at the same time. They end
+/// with the launch, after the picture that each has in hand.
 class Texture::Decoding::Threads {
 public:
-    static Threads& Shared()
+    Threads()
     {
-        static Threads threads;
-        return threads;
+        const unsigned count =
+            std::clamp(std::thread::hardware_concurrency(), 2U, kMostThreads + 1);
+        try {
+            while (threads_.size() + 1 < count) {
+                threads_.emplace_back([this] { Work(); });
+            }
+        } catch (const std::exception& error) {
+            Log::Error("pictures decode on fewer threads: {}", error.what());
+        }
     }
 
     Threads(const Threads&) = delete;
@@ -164,67 +225,38 @@ public:
         return true;
     }
 
-    bool IsDone(const Decoding& decoding)
-    {
-        const std::scoped_lock lock(mutex_);
-        return decoding.pixels.has_value();
-    }
-
-    Pixels Take(Decoding& decoding)
-    {
-        std::unique_lock lock(mutex_);
-        if (!decoding.hasBegun) {
-            // Left in the queue, where no thread takes it up any more.
-            decoding.hasBegun = true;
-            lock.unlock();
-            return decoding.Run();
-        }
-        done_.wait(lock, [&] { return decoding.pixels.has_value(); });
-        return std::move(*decoding.pixels);
-    }
-
 private:
     /// One for each processor that the engine's own thread leaves, up to four.
     static constexpr unsigned kMostThreads = 4;
 
-    Threads()
+    void Work()
     {
-        const unsigned count =
-            std::clamp(std::thread::hardware_concurrency(), 2U, kMostThreads + 1);
-        try {
-            while (threads_.size() + 1 < count) {
-                threads_.emplace_back([this] { Work(); });
+        while (const std::shared_ptr<Decoding> decoding = Next()) {
+            if (decoding->Begin()) {
+                decoding->Finish();
             }
-        } catch (const std::system_error& error) {
-            Log::Error("pictures decode on fewer threads: {}", error.what());
         }
     }
 
-    void Work()
+    /// The next one whose texture is still there; none once the launch ends.
+    std::shared_ptr<Decoding> Next()
     {
         std::unique_lock lock(mutex_);
         while (true) {
             queued_.wait(lock, [this] { return isEnding_ || !waiting_.empty(); });
             if (isEnding_) {
-                return;
+                return nullptr;
             }
-            const std::shared_ptr<Decoding> decoding = waiting_.front().lock();
+            std::shared_ptr<Decoding> decoding = waiting_.front().lock();
             waiting_.pop_front();
-            if (!decoding || decoding->hasBegun) {
-                continue;
+            if (decoding) {
+                return decoding;
             }
-            decoding->hasBegun = true;
-            lock.unlock();
-            Pixels pixels = decoding->Run();
-            lock.lock();
-            decoding->pixels = std::move(pixels);
-            done_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable queued_;
-    std::condition_variable done_;
     /// Those whose texture is gone by their turn are not decoded.
     std::deque<std::weak_ptr<Decoding>> waiting_;
     std::vector<std::thread> threads_;
@@ -241,26 +273,16 @@ std::shared_ptr<Texture::Decoding> Texture::Decoding::Of(const Texture& texture)
                              std::make_shared<const std::string>(std::move(*read)))
                        : Failure{read.Error()};
     }
-    return std::make_shared<Decoding>(Decoding{
-        .encoded = std::move(encoded), .width = texture.width_, .height = texture.height_});
+    return std::make_shared<Decoding>(std::move(encoded), texture.width_, texture.height_);
 }
 
 void Texture::Decoding::Queue(const std::shared_ptr<Decoding>& decoding)
 {
-    if (!Threads::Shared().Queue(decoding)) {
-        decoding->hasBegun = true;
-        decoding->pixels = decoding->Run();
+    // Without a launch, as in a tool that only draws, there are no threads to end with it.
+    if (!Services::Exists() || !Service<Threads>().Queue(decoding)) {
+        decoding->Begin();
+        decoding->Finish();
     }
-}
-
-bool Texture::Decoding::IsDone() const
-{
-    return Threads::Shared().IsDone(*this);
-}
-
-Texture::Decoding::Pixels Texture::Decoding::Take()
-{
-    return Threads::Shared().Take(*this);
 }
 
 Texture::Texture(int width, int height) : Texture(width, height, nullptr) {}
@@ -341,18 +363,14 @@ bool Texture::IsDecoded() const
 
 bool Texture::IsDamaged() const
 {
-    if (decoding_ && decoding_->IsDone()) {
-        // Known from here on, as the decoding thread no longer touches it.
-        return !*decoding_->pixels;
-    }
-    return isDamaged_;
+    return isDamaged_ || (decoding_ && decoding_->IsDamaged());
 }
 
 void Texture::DecodeDeferred() const
 {
-    Result<std::vector<std::uint8_t>> decoded =
-        decoding_ ? decoding_->Take() : Decoding::Of(*this)->Run();
-    decoding_.reset();
+    // Let go first, so that after a throw the next call decodes afresh.
+    const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
+    Result<std::vector<std::uint8_t>> decoded = (decoding ? decoding : Decoding::Of(*this))->Take();
     if (decoded) {
         pixels_ = std::move(*decoded);
         return;

@@ -155,6 +155,24 @@ TEST_F(TextureTest, ManyPicturesDecodeAheadOnAFewThreadsEachOnlyOnce)
     EXPECT_EQ(reads, kPictures);
 }
 
+TEST_F(TextureTest, TheDecodingThreadsEndWithTheWorldAndLeaveNoPictureUntaken)
+{
+    const std::string picture = SampleContent::PlainPng(256, 256);
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 16; ++i) {
+        textures.push_back(
+            std::make_shared<Texture>(256, 256, [&] { return Result<std::string>(picture); }));
+        textures.back()->DecodeAhead();
+    }
+    const int whileDecoding = ThreadCount();
+    world.reset();
+    EXPECT_LT(ThreadCount(), whileDecoding);
+    // Whatever the threads had not begun is decoded by whoever needs it.
+    for (const TexturePtr& texture : textures) {
+        EXPECT_EQ(texture->Pixels()[3], 127);
+    }
+}
+
 TEST_F(TextureTest, WritingABlockChangesThosePixelsAndTheRevision)
 {
     Texture texture(2, 2);
