@@ -95,7 +95,7 @@ Rect CampaignTest::HeadOf(int memberId)
 {
     constexpr double kUnit = 1 / MemberFigure::kScale;
     const Ref<Object> runner = Find(Uuid(memberId))->Get<MemberFigure>()->runner;
-    return runner->LocalToWorld().Bounds(Rect(-42 * kUnit, 72 * kUnit, 84 * kUnit, 50 * kUnit));
+    return runner->LocalToWorld().Bounds(Rect(-42 * kUnit, 58 * kUnit, 84 * kUnit, 64 * kUnit));
 }
 
 Rect CampaignTest::WorldRectOf(const Object& object)

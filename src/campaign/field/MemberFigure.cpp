@@ -31,13 +31,17 @@ struct BalloonPlace {
 constexpr std::array<BalloonPlace, MemberFigure::kSlotCount> kBalloonOfSlot{{
     {{84, 83}, {79, 151}},
     {{-61, 120}, {-61, 120}},
-    {{94, 97}, {94, 99}, true},
+    {{94, 80}, {94, 99}, true},
     {{54, 96}, {54, 96}},
-    {{98, 26}, {98, 26}},
+    {{110, 26}, {110, 26}},
 }};
 /// A tail at a balloon's lower left corner, turned to point down and to the left.
 constexpr Place kLeaningTail = BottomLeft(28, 22).Moved(-14, -2);
 constexpr double kTailLean = -45;
+/// The CPU tag beside the feet; the middle soldier's hangs under his bars instead, leaving room
+/// beside his legs for the balloon of the soldier to his lower left.
+constexpr Place kCpuBesideFeet = Centered(46, 22).Moved(56, 6);
+constexpr Place kCpuUnderBars = Centered(46, 22).Moved(56, -56);
 constexpr Seconds kRunTime = 0.5s;
 constexpr Seconds kReturnTime = 0.8s;
 constexpr Seconds kFrontTime = 2s;
@@ -54,6 +58,7 @@ void MemberFigure::SortIntoSlot(int slot)
     if (slot < kSlotCount) {
         runner->Get<SortingGroup>()->order = kOrderOfSlot[slot];
         information->Get<SortingGroup>()->order = kOrderOfSlot[slot] + 1;
+        Builder(*cpuLabel).Placed(slot == 0 ? kCpuUnderBars : kCpuBesideFeet);
         const BalloonPlace& place = kBalloonOfSlot[slot];
         PlaceBalloon(place.words);
         if (balloon) {

@@ -124,8 +124,8 @@ void BuildMemberGauges(Builder ui, MemberFigure& figure)
     figure.ColorPower(0);
 
     figure.roleIcon = ui.Image("TypeIcon", Centered(26, 26).Moved(-53, -36));
-    // Beside the feet rather than over them, clear of the names around, on a plate of its own so
-    // that it reads as a tag and not as a word astray.
+    // On a plate of its own, so that it reads as a tag and not as a word astray; each slot puts it
+    // where it covers no neighbour.
     const Builder cpu = ui.Image("CpuLabel", Centered(46, 22).Moved(56, 6), Theme::Shade);
     cpu.Label("Text", Fill(), "CPU", Theme::Small.Sized(18).Colored(Theme::Sky));
     figure.cpuLabel = cpu.Hidden();
