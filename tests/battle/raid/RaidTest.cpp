@@ -283,6 +283,26 @@ TEST_F(RaidTest, APenaltyThatEndsDuringTheEndingGivesNoCommandBack)
     EXPECT_TRUE(Leaves());
 }
 
+TEST_F(RaidTest, AStageChangeThatEndsDuringAPenaltyGivesBackAllButTheLockedCommands)
+{
+    Enter();
+    Poll();
+    GvcMain& main = *Find<GvcMain>("GameManager");
+    const int end = static_cast<int>(Timecop::UtcNow().UnixSeconds()) + 30;
+    main.ShiftPenaltyMode(JsonObject{{"enable_time", end}});
+    main.TransitionNextStage(0s);
+    ASSERT_TRUE(RunUntil([&] { return !main.IsTransitionMode; }, 20s));
+    ASSERT_TRUE(main.IsPenaltyMode);
+
+    for (const char* command : {"FrontAttackBtn", "FrontSkillBtn", "FrontArtBtn"}) {
+        EXPECT_FALSE(Ui::IsTappable(command)) << command;
+    }
+    EXPECT_TRUE(Ui::IsTappable("ReloadBtn"));
+
+    ASSERT_TRUE(RunUntil([&] { return !main.IsPenaltyMode; }, 30s));
+    EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn"));
+}
+
 TEST_F(RaidTest, TheArtButtonClaimsNoUseWhileTheButtonsAreLocked)
 {
     JsonObject status = context.GetObject("status");

@@ -108,7 +108,8 @@ void GvcUIBtnObjects::SetAllUsable(bool isUsable) const
     for (const Ref<Button>& button : utilityButtons) {
         button->SetEnabled(isUsable);
     }
-    SetActionsUsable(isUsable);
+    // A penalty keeps its own lock, which it lets go of when it ends.
+    SetActionsUsable(isUsable && !MainInstance->IsPenaltyMode);
 }
 
 void GvcUIBtnObjects::CloseWindows() const
