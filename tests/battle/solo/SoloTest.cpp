@@ -360,6 +360,16 @@ TEST_F(SoloTest, TheEndClosesAnErrorAndNoLaterRefusalShowsOverIt)
     EXPECT_FALSE(Find("ErrorPopup"));
 }
 
+TEST_F(SoloTest, TheEndSoundsNoCloseForAnErrorThatIsNotShown)
+{
+    Enter();
+    SoundLog sounds;
+    context.Set("is_lose", true);
+    RunFor(1.5s);
+    ASSERT_TRUE(Find("solo_lose_anim"));
+    EXPECT_FALSE(sounds.Played("SE_POPUP_01"));
+}
+
 TEST_F(SoloTest, FromTheEndOnNoCommandTakesATapHoweverLateItsLockEnds)
 {
     context.Set("deck", JsonObject::Parse(R"({"card_list": []})"));

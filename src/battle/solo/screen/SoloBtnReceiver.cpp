@@ -95,7 +95,9 @@ void SoloBtnReceiver::OnUpdate()
         return;
     }
     if (!std::exchange(hasSeenTheEnd, true)) {
-        errorClose();
+        if (ErrorPopup->IsActive()) {
+            errorClose();
+        }
         ShowSkipButtonDelayed();
     }
     CloseCommands();
