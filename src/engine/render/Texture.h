@@ -44,8 +44,9 @@ public:
     Vec2 Size() const { return Vec2(width_, height_); }
     std::span<const std::uint8_t> Pixels() const;
     /// Has the pixels decoded on another thread if they are not in memory, so that several
-    /// pictures decode at once; a few threads take them in turn. Pixels waits for a decoding under
-    /// way, and does one itself that has not begun.
+    /// pictures decode at once; a few threads of the World take them in turn, and without a World
+    /// they are decoded here and now. Pixels waits for a decoding under way, and does one itself
+    /// that has not begun.
     void DecodeAhead() const;
     /// Whether Pixels would give them without decoding, or without waiting for DecodeAhead.
     bool IsDecoded() const;

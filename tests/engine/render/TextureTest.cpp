@@ -159,10 +159,14 @@ TEST_F(TextureTest, TheDecodingThreadsEndWithTheWorldAndLeaveNoPictureUntaken)
 {
     const std::string picture = SampleContent::PlainPng(256, 256);
     std::vector<TexturePtr> textures;
-    for (int i = 0; i < 16; ++i) {
-        textures.push_back(
-            std::make_shared<Texture>(256, 256, [&] { return Result<std::string>(picture); }));
-        textures.back()->DecodeAhead();
+    for (int i = 0; i < 32; ++i) {
+        auto texture =
+            std::make_shared<Texture>(256, 256, [&] { return Result<std::string>(picture); });
+        texture->DecodeAhead();
+        // Half of them are gone at once, whether a thread has begun on them or not.
+        if (i % 2 == 0) {
+            textures.push_back(std::move(texture));
+        }
     }
     const int whileDecoding = ThreadCount();
     world.reset();
