@@ -96,7 +96,7 @@ void NewDirivuvTutorialVarothAtkManger::BugRecovery_selectIcon()
 void NewDirivuvTutorialVarothAtkManger::jobImgSetting() const
 {
     for (int slot = 0; slot < kUnitCount; ++slot) {
-        const SingleCampaign::JoinCutinView& cutin = layers.joinedMembers.at(slot);
+        const SingleCampaign::JoinCutinView& cutin = layers.JoinCutinOf(slot);
         cutin.ShowSoldier(manager->allyUnit.at(slot)->GetObject().GetBelow<FrameOrder>()->Sol);
         cutin.ShowAttribute(kFire);
         cutin.spirit->SetSprite(Resources::GetSprite(fmt::format("Tutorial/Banners/{}", slot)));
@@ -127,7 +127,7 @@ void NewDirivuvTutorialVarothAtkManger::AnimeStart()
 
 void NewDirivuvTutorialVarothAtkManger::JoinIn(int slot) const
 {
-    layers.joinedMembers.at(slot).root->SetActive(true);
+    layers.JoinCutinOf(slot).root->SetActive(true);
     Cue::PlaySE("SE_CS_VarothAttackStartGeneralCutinAnim");
     Cue::PlaySE("SE_CS_VarothAttackStartAvatarAirAnim_001");
 }

@@ -1,6 +1,7 @@
 #include "campaign/RegisterCampaign.h"
 #include "campaign/field/EnemyFigure.h"
 #include "campaign/field/MemberFigure.h"
+#include "campaign/field/PlayerLoad.h"
 #include "campaign/screen/ChatBalloon.h"
 #include "engine/core/Services.h"
 #include "engine/render/Groups.h"
@@ -8,6 +9,7 @@
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/platform/WebviewSchedule.h"
+#include "foundation/presentation/FrameOrder.h"
 #include "support/SceneTest.h"
 #include "support/SoundLog.h"
 #include "tutorial/NewDirivuvTutorialManager.h"
@@ -19,6 +21,8 @@
 #include "tutorial/talk/TalkBox.h"
 
 #include <filesystem>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -224,6 +228,28 @@ TEST_F(TutorialSceneTest, BalloonsLeaveTheTalkAndTheNamesClear)
     }
 }
 
+TEST_F(TutorialSceneTest, TheGeneralsJoinFromTheMiddleBannerOutwards)
+{
+    // By unit: the player's banner stands in the middle, as in the battle, and the others join
+    // beside it, then at the edges.
+    constexpr std::array kBannerOfUnit{3, 2, 4, 1, 5};
+    Open();
+    PlayTo(31);
+    for (std::size_t unit = 0; unit < kBannerOfUnit.size(); ++unit) {
+        const std::string banner =
+            fmt::format("VarothAttackStartGeneralCutinAnim{:02}_A", kBannerOfUnit[unit]);
+        ASSERT_TRUE(RunUntil([&] { return bool(Find(banner)); }, 1s)) << banner;
+        const Ref<Object> job = Find(banner)->FindChild("Canvas/job");
+        const Object& soldier = manager->allyUnit.at(unit)->figure->sheet->GetObject();
+        EXPECT_EQ(job->Get<Image>()->GetSprite(), soldier.Get<FrameOrder>()->Sol.at(9)) << banner;
+        for (std::size_t later = unit + 1; later < kBannerOfUnit.size(); ++later) {
+            EXPECT_FALSE(
+                Find(fmt::format("VarothAttackStartGeneralCutinAnim{:02}_A", kBannerOfUnit[later])))
+                << "before " << banner;
+        }
+    }
+}
+
 /// The upper half of a soldier: his head and the banner on his back.
 Rect HeadOf(const SingleCampaign::MemberFigure& figure)
 {
@@ -239,7 +265,7 @@ TEST_F(TutorialSceneTest, TheJointAttacksBannersReadWholeAndItsTitleLeavesTheCol
     const Rect field = WorldRectOf(*Find("JointAttack"));
     for (int frame = 0; frame < 60; ++frame) {
         Step();
-        if (const Ref<Object> banner = Find("VarothAttackStartGeneralCutinAnim01_A/Banner")) {
+        if (const Ref<Object> banner = Find("VarothAttackStartGeneralCutinAnim03_A/Banner")) {
             const Rect whole = WorldRectOf(*banner);
             if (banner->Get<Image>()->color.a >= 0.5F) {
                 EXPECT_GE(whole.Intersection(field).height, 0.7 * whole.height)

@@ -26,9 +26,8 @@ namespace {
 
 constexpr Seconds kCutinInterval = 1s;
 constexpr Seconds kFromRequestToAttack = 4s;
-/// The player is in the middle, and the others fill the slots outwards.
-constexpr int kOwnSlot = 2;
-constexpr std::array kOtherSlots{1, 3, 0, 4};
+/// The own member takes the first place, and the others the next ones.
+constexpr std::size_t kOtherPlaces = 4;
 
 std::vector<int> findJoinReadyCpuUserIds()
 {
@@ -131,12 +130,12 @@ const JoinCutinView* JoinPhase::solveJoinCutinObject(std::string_view uuid) cons
 {
     const auto me = UsoloDataStore::Me();
     if (me && me->uuid == uuid) {
-        return &layers.joinedMembers[kOwnSlot];
+        return &layers.JoinCutinOf(0);
     }
     std::size_t before = 0;
     for (const auto& member : RoomMembers()) {
-        if (member->uuid == uuid && before < kOtherSlots.size()) {
-            return &layers.joinedMembers.at(kOtherSlots.at(before));
+        if (member->uuid == uuid && before < kOtherPlaces) {
+            return &layers.JoinCutinOf(1 + before);
         }
         before += member != me ? 1 : 0;
     }

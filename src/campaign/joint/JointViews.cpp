@@ -10,6 +10,9 @@ namespace SingleCampaign {
 
 namespace {
 
+/// The cut-ins by the place in which their members join.
+constexpr std::array<std::size_t, 5> kCutinOfPlace{2, 1, 3, 0, 4};
+
 void Hide(std::initializer_list<Ref<Object>> objects)
 {
     for (const Ref<Object>& object : objects) {
@@ -57,6 +60,11 @@ void JoinCutinView::ShowAttribute(int attribute) const
     for (int index = 0; index < kAttributeCount; ++index) {
         marks.at(index)->SetActive(index + 1 == attribute);
     }
+}
+
+const JoinCutinView& JointLayers::JoinCutinOf(std::size_t place) const
+{
+    return joinedMembers.at(kCutinOfPlace.at(place));
 }
 
 void JointLayers::HideJoinIn() const

@@ -75,7 +75,12 @@ struct JointLayers {
     void HideAll() const;
     bool IsAnyShown() const;
 
+    /// The cut-in that the member who joins in that place takes: the own member's stands in the
+    /// middle, and the others' fill the places outwards, each in turn.
+    const JoinCutinView& JoinCutinOf(std::size_t place) const;
+
     Ref<Object> joinInContainer;
+    /// From left to right.
     std::array<JoinCutinView, 5> joinedMembers;
     /// The invitation to join, and the word that all have.
     Ref<Object> joinInReady;
