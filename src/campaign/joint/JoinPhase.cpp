@@ -79,7 +79,10 @@ void JoinPhase::raiseYourVoice()
         return;
     }
     for (int index = 0; const JoinedMemberInfo& member : broadcast->members) {
-        Start(popJoinCutinObject(member.uuid, member.attack_card, kCutinInterval * index++));
+        // An empty place is nobody, and holds up no one after it.
+        if (!member.IsEmpty()) {
+            Start(popJoinCutinObject(member.uuid, member.attack_card, kCutinInterval * index++));
+        }
     }
     JoinAutomatically();
 }

@@ -270,6 +270,14 @@ TEST_F(JointAttackTest, AnEmptyPlaceInAJoinIsNobody)
     EXPECT_TRUE(Sent("varoth_attack_fire").empty()) << "an ally is still to come";
 }
 
+TEST_F(JointAttackTest, AnEmptyPlaceInAJoinHoldsUpNoCutIn)
+{
+    Enter();
+    Join({0, 1});
+    RunFor(0.6s);
+    EXPECT_TRUE(Find("VarothAttackStartGeneralCutinAnim03_A")) << "his is the first cut-in";
+}
+
 TEST_F(JointAttackTest, AutoModeJoinsOnceWithTheFirstCard)
 {
     Enter();
