@@ -188,6 +188,34 @@ TEST_F(DuelTest, AUsedCardStaysBlankUntilItsAnswerAndItsCutinLeadsToTheHit)
     EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "30");
 }
 
+TEST_F(DuelTest, ACardStaysBlankUntilItsOwnAnswerWhenAnotherIsUsedMeanwhile)
+{
+    Enter();
+    Poll();
+    http.Once("pvp/skill_fact").Reply("{}").After(12s);
+    http.Once("pvp/skill_fact").Reply("{}").After(20s);
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    RunFor(4.5s);
+    Tap("Card2/CardListener");
+    Tap("SkillStart");
+    RunFor(4.5s);
+    Poll();
+
+    // The context lists a card until its own answer: no card is dealt again before it.
+    for (const char* card : {"Card1/", "Card2/"}) {
+        EXPECT_EQ(Ui::TextOf(std::string(card) + "CardCost"), "") << card;
+        EXPECT_FALSE(Ui::IsTappable(std::string(card) + "CardListener")) << card;
+    }
+    RunFor(3.5s);
+    Poll();
+    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "30");
+    EXPECT_EQ(Ui::TextOf("Card2/CardCost"), "");
+    EXPECT_TRUE(RunUntil([] { return Ui::TextOf("Card2/CardCost") == "80"; }, 12s));
+    EXPECT_EQ(http.Count("pvp/skill_fact"), 2);
+}
+
 TEST_F(DuelTest, ARefusedSkillEndsTheCoolDown)
 {
     Enter();

@@ -195,6 +195,34 @@ TEST_F(SoloTest, AnAnswerThatComesAfterTheCutinPlaysAtOnce)
     EXPECT_EQ(Told(9s), (Messages{"skill", "boss"}));
 }
 
+TEST_F(SoloTest, ACardStaysBlankUntilItsOwnAnswerWhenAnotherIsUsedMeanwhile)
+{
+    context.Set("deck", JsonObject::Parse(R"({"card_list": [
+        {"card_mst_id": 1, "card_data_id": 9, "attribute": 2, "skill": {"sp": 30}},
+        {"card_mst_id": 2, "card_data_id": 8, "attribute": 1, "skill": {"sp": 20}}]})"));
+    Enter();
+    http.Once("solo/skill_fact").Reply("{}").After(8s);
+    http.Once("solo/skill_fact").Reply("{}").After(16s);
+    UseCard();
+    RunFor(4s);
+    for (const char* button : {"Card2/CardListener", "SkillStart"}) {
+        Tap(button);
+        RunFor(0.4s);
+    }
+    RunFor(2s);
+
+    // The polls list a card until its own answer: no card is dealt again before it.
+    for (const char* card : {"Card1/", "Card2/"}) {
+        EXPECT_EQ(Ui::TextOf(std::string(card) + "CardCost"), "") << card;
+        EXPECT_FALSE(Ui::IsTappable(std::string(card) + "CardListener")) << card;
+    }
+    RunFor(3s);
+    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "30");
+    EXPECT_EQ(Ui::TextOf("Card2/CardCost"), "");
+    EXPECT_TRUE(RunUntil([] { return Ui::TextOf("Card2/CardCost") == "20"; }, 12s));
+    EXPECT_EQ(http.Count("solo/skill_fact"), 2);
+}
+
 TEST_F(SoloTest, ARefillDropsItsFirstStep)
 {
     context.Set("deck", JsonObject::Parse(R"({"card_list": []})"));

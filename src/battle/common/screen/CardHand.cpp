@@ -111,6 +111,21 @@ void CardHand::Spend(const std::string& cardDataId)
     }
 }
 
+void CardHand::AwaitAnswer(const std::string& cardDataId)
+{
+    unansweredCards.push_back(cardDataId);
+}
+
+void CardHand::Answered(const std::optional<std::string>& cardDataId)
+{
+    UsedCardDataId.clear();
+    const auto answered =
+        cardDataId ? std::ranges::find(unansweredCards, *cardDataId) : unansweredCards.begin();
+    if (answered != unansweredCards.end()) {
+        unansweredCards.erase(answered);
+    }
+}
+
 void CardHand::CoolDown(Seconds duration)
 {
     coolDown.Stop();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     void SetRefillUsable(bool isUsable) const;
     /// Turns a card face down until the next deal.
     void Spend(const std::string& cardDataId);
+    /// Holds a card back from every deal from when its skill is sent, also after another is used.
+    void AwaitAnswer(const std::string& cardDataId);
+    /// Gives back a card for dealing once its skill is answered; with none named, the oldest.
+    void Answered(const std::optional<std::string>& cardDataId);
     /// Covers the cards for some real time, in place of any cool-down that runs. 0 uncovers them.
     void CoolDown(Seconds duration);
 

@@ -198,7 +198,7 @@ void JsonHolder::OpenRoom(bool usesPushes)
             // The room answers in the order of the requests.
             if (name == "skill_fact" && m_eNetworkMode == NETWORK_MODE::MODE_REALTIME &&
                 push.GetString("from_uuid") == uuid) {
-                SkillAnswered(std::nullopt);
+                uiObjects->skillManager->Answered(std::nullopt);
             }
             refreshFactAction(push);
         };

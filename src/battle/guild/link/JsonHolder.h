@@ -145,8 +145,6 @@ private:
     std::string RefreshUrl(std::optional<std::string> afterAction) const;
     std::string InfoSuffixes() const { return artInfo + siegeInfo + sealInfo; }
     void refreshFactAction(JsonObject reply);
-    /// Gives back a card for dealing once its skill is answered; with none named, the oldest.
-    void SkillAnswered(std::optional<std::string> skillNo);
     void Apply(JsonObject answer, Source source);
     void Finish(std::optional<bool> result);
     void SetFortuneNum(int count);

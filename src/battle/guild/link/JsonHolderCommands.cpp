@@ -11,8 +11,6 @@
 #include "foundation/net/WWWClient.h"
 #include "foundation/realtime/SocketClient.h"
 
-#include <algorithm>
-
 using Lumbra::GlobalDefine;
 
 namespace {
@@ -56,27 +54,16 @@ void JsonHolder::AttackActionReceiver(std::string_view type)
 void JsonHolder::SkillActionReceiver(const std::string& skillNo, std::function<void()> onFinished)
 {
     // Until the answer, the context still lists the card: it is not dealt again.
-    uiObjects->skillManager->unansweredCards.push_back(skillNo);
+    uiObjects->skillManager->AwaitAnswer(skillNo);
     const auto onReply = [this, skillNo,
                           onFinished = std::move(onFinished)](const JsonObject& reply) {
-        SkillAnswered(skillNo);
+        uiObjects->skillManager->Answered(skillNo);
         refreshFactAction(reply);
         if (onFinished) {
             onFinished();
         }
     };
     Start(Send({"skill_fact", "card_throw", "&id=" + PercentEncode(skillNo), false, onReply}));
-}
-
-void JsonHolder::SkillAnswered(std::optional<std::string> skillNo)
-{
-    SkillAction& skills = *uiObjects->skillManager;
-    skills.UsedCardDataId.clear();
-    std::vector<std::string>& unanswered = skills.unansweredCards;
-    const auto answered = skillNo ? std::ranges::find(unanswered, *skillNo) : unanswered.begin();
-    if (answered != unanswered.end()) {
-        unanswered.erase(answered);
-    }
 }
 
 void JsonHolder::ArtActionReceiver(const std::string& artId)

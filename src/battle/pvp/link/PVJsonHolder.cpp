@@ -140,12 +140,14 @@ void PVJsonHolder::AttackActionReceiver(std::string_view type)
 
 Routine PVJsonHolder::SkillFact(std::string skillNo)
 {
+    // Until the answer, the context still lists the card: it is not dealt again.
+    uiManager->skillPanel->AwaitAnswer(skillNo);
     const bool isRefused =
         co_await Send(Url("skill_fact?id=" + PercentEncode(skillNo)), Wheel::Shown);
     if (isRefused) {
         uiManager->skillPanel->ButtonOnInSkill(0s);
     }
-    uiManager->skillPanel->UsedCardDataId.clear();
+    uiManager->skillPanel->Answered(skillNo);
 }
 
 void PVJsonHolder::ArtActionReceiver(const std::string& artId)

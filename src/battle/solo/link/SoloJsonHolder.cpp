@@ -166,6 +166,8 @@ Routine SoloJsonHolder::AttackFact()
 
 Routine SoloJsonHolder::SkillFact(std::string cardDataId)
 {
+    // Until the answer, the polls still list the card: it is not dealt again.
+    uiManager->skillPanel->AwaitAnswer(cardDataId);
     const JsonObject answer =
         co_await WWWClient::GetJson(FactUrl("skill_fact", "id=" + PercentEncode(cardDataId) + '&'));
     if (!answer) {
@@ -175,7 +177,7 @@ Routine SoloJsonHolder::SkillFact(std::string cardDataId)
     if (ShowRefusal(answer)) {
         uiManager->skillPanel->ButtonOnInSkill(0s);
     }
-    uiManager->skillPanel->UsedCardDataId.clear();
+    uiManager->skillPanel->Answered(cardDataId);
     co_await syncStatus(true);
 }
 

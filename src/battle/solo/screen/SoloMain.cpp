@@ -143,7 +143,7 @@ void SoloMain::cardReset() const
     SkillPanel& hand = *uiManager->skillPanel;
     if (const JsonObject deck = AllData->context.GetObject("deck")) {
         const JsonArray cards = deck.GetArray("card_list");
-        hand.Fill(cards, {.holdsBackUsedCard = !hand.UsedCardDataId.empty()});
+        hand.Fill(cards, {.holdsBackUsedCard = !hand.unansweredCards.empty()});
         hand.OfferRefill(cards.IsEmpty(), false);
     }
     hand.ShowUsable(sp);
