@@ -371,6 +371,31 @@ TEST_F(SoloTest, AWinOpensTheDoorThatThePageNamedAndLeaves)
     EXPECT_EQ(Scenes::Current(), "Webview");
 }
 
+TEST_F(SoloTest, TheWayToTheResultLeavesAnOpenCardListClearAndComesWhenItCloses)
+{
+    Enter();
+    Tap("FrontSkillBtn");
+    Deliver({StepOf(kPlayer, "", "1", {JsonObject{{"uid", 1}, {"is_kill", true}}})});
+    RunFor(2s);
+    ASSERT_EQ(Pose("BossWrapper"), "boss_death");
+    const auto leavesTheCardsClear = [] {
+        const Ref<Object> skip = Find("SkipBtn");
+        for (int card = 1; skip && card <= 5; ++card) {
+            EXPECT_TRUE(Ui::AreApart(*skip, *Find("Card" + std::to_string(card)))) << card;
+        }
+    };
+    ASSERT_TRUE(Find("CList"));
+    leavesTheCardsClear();
+
+    Tap("SkillListCloseBtn");
+    Step();
+    EXPECT_TRUE(Ui::IsTappable("SkipBtn"));
+    Tap("FrontSkillBtn");
+    Step();
+    ASSERT_TRUE(Find("CList"));
+    leavesTheCardsClear();
+}
+
 TEST_F(SoloTest, TheEndClosesAnErrorAndNoLaterRefusalShowsOverIt)
 {
     Enter();

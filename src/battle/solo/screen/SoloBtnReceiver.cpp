@@ -86,21 +86,22 @@ void SoloBtnReceiver::ShowError(const std::string& error)
 
 void SoloBtnReceiver::ShowSkipButtonDelayed()
 {
-    After(SoloConnector->resultBtnDelayTime, [this] { SkipBtn->SetActive(true); });
+    After(SoloConnector->resultBtnDelayTime, [this] { isSkipShown = true; });
 }
 
 void SoloBtnReceiver::OnUpdate()
 {
-    if (!SoloConnector->IsOver()) {
-        return;
-    }
-    if (!std::exchange(hasSeenTheEnd, true)) {
-        if (ErrorPopup->IsActive()) {
-            errorClose();
+    if (SoloConnector->IsOver()) {
+        if (!std::exchange(hasSeenTheEnd, true)) {
+            if (ErrorPopup->IsActive()) {
+                errorClose();
+            }
+            ShowSkipButtonDelayed();
         }
-        ShowSkipButtonDelayed();
+        CloseCommands();
     }
-    CloseCommands();
+    // It stands in the command row, which the card list takes the place of while it is open.
+    SkipBtn->SetActive(isSkipShown && !skillPanel->CList->IsActive());
 }
 
 void SoloBtnReceiver::CloseCommands()

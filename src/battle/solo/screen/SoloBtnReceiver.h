@@ -53,7 +53,8 @@ public:
 
 private:
     /// Once the battle is over, takes the commands away on every frame, whatever a lock that ends
-    /// or a pop-up that closes gives back. Home, reload and the way to the result stay.
+    /// or a pop-up that closes gives back. Home, reload and the way to the result stay, and the
+    /// last shows once it is given and the card list is closed.
     void OnUpdate() override;
     void CloseCommands();
     void allTimerManager() override {}
@@ -62,4 +63,6 @@ private:
     void OnMessageClosed() override;
 
     bool hasSeenTheEnd = false;
+    /// The way to the result has been given; it shows whenever the card list is closed.
+    bool isSkipShown = false;
 };
