@@ -131,6 +131,19 @@ TEST_F(LayoutTest, TheCastlePanelsLeaveTheChanceBadgeAndTheComboCountsUncovered)
     }
 }
 
+TEST_F(LayoutTest, TheCannonLeavesEveryOwnStatusBoxUncovered)
+{
+    const Object& cannon = *screen->CastleHealthWrapper->FindChild("CannonBtn");
+    StatusScreens& views = screen->statusScreens;
+    views.LayOutNormal();
+    for (const StatusScreens::View view :
+         {StatusScreens::Points, StatusScreens::Abnormal, StatusScreens::Seal}) {
+        for (const Ref<Object>& box : views.views[view].left.boxes) {
+            EXPECT_TRUE(Ui::AreApart(cannon, *box, kGap)) << box->Name();
+        }
+    }
+}
+
 TEST_F(LayoutTest, TheChanceBadgeStaysClearOfTheComboCountAndTheCastlePanelsAsItPulses)
 {
     screen->ComboChanceSet(true);
