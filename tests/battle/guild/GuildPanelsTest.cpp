@@ -107,8 +107,15 @@ TEST_F(GuildPanels, AnEmptyPlaceShowsNoFigures)
                marks.sealList[0]->GetObject().IsShown();
     };
     EXPECT_TRUE(marksShown(*panel.front_members[0]));
-    EXPECT_FALSE(marksShown(*panel.front_members[1]));
-    EXPECT_FALSE(marksShown(*panel.back_members[0]));
+    // An empty place's seal face is a row of closed seals beside the hero type of nobody.
+    RunFor(6s);
+    for (const GuildMemberIconBridge* empty : {&*panel.front_members[1], &*panel.back_members[0]}) {
+        EXPECT_TRUE(marksShown(*empty));
+        EXPECT_EQ(empty->sealObject.heroType->GetSprite()->name, "img/icon/hero/type0.png");
+        for (const Ref<Image>& slot : empty->sealObject.sealList) {
+            EXPECT_EQ(slot->GetSprite()->name, "img/gvg/gvg_hero/seal_close.png");
+        }
+    }
     // The member has not joined the battle; an empty place is dark without saying so.
     EXPECT_TRUE(panel.front_members[0]->absentTag->IsShown());
     EXPECT_FALSE(panel.front_members[1]->absentTag->IsShown());

@@ -54,6 +54,7 @@ void GuildMemberIconBridge::Initialize(IPanelLink& link, const JsonObject& membe
 
 void GuildMemberIconBridge::InitializeEmpty()
 {
+    sealMarks->SetActive(true);
     sealStatusController->SetupSealEmpty(sealObject.heroType, sealObject.sealList);
 }
 

@@ -21,7 +21,7 @@ public:
     void Clear() const;
     /// Shows a member of the party list.
     void Initialize(IPanelLink& link, const JsonObject& member, int playerId);
-    /// Shows a place that nobody holds.
+    /// Shows a place that nobody holds: its seal face is a row of closed seals.
     void InitializeEmpty();
 
     void SetActiveStatus() const { ShowSealFace(false); }
@@ -36,8 +36,9 @@ public:
     Ref<Object> status;
     Ref<Object> seal;
     SealObject sealObject;
-    /// What the two faces show of a member, and hide for an empty place.
+    /// What the status face shows of a member, and hides for an empty place.
     Ref<Object> figures;
+    /// The seal face's marks, hidden while the list is on its way.
     Ref<Object> sealMarks;
     Ref<Label> m_txtPower;
     Ref<Label> m_txtAttack;
