@@ -58,8 +58,8 @@ TEST_F(TextLayoutTest, ALineThatMayBeElidedEndsInAnEllipsisWhereItWouldOverflow)
 {
     const TextFormat format{.size = 10, .elide = true};
     const std::pair<const char*, const char*> cases[] = {
-        {"いろはにほへと", "いろは…"}, {"いろは", "いろは"},        {"いろ はにほ", "いろ…"},
-        {"い\nろはにほへ", "い…"},       {"abcdefghijk", "abcdef…"},
+        {"いろはにほへと", "いろは…"}, {"いろは", "いろは"},       {"いろ はにほ", "いろ…"},
+        {"い\nろはにほへ", "い…"},     {"abcdefghijk", "abcdef…"},
     };
     for (const auto& [text, shown] : cases) {
         const TextLayout layout = TextLayout::Make(text, format, {40, 20});
