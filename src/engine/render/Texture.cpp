@@ -344,6 +344,7 @@ std::span<const std::uint8_t> Texture::Pixels() const
 void Texture::ReleasePixels() const
 {
     if (canDecodeAgain_) {
+        hasDecoded_ = hasDecoded_ || !pixels_.empty();
         std::vector<std::uint8_t>().swap(pixels_);
     }
 }
@@ -361,6 +362,11 @@ bool Texture::IsDecoded() const
     return !HasEncoded() || !pixels_.empty() || (decoding_ && decoding_->IsDone());
 }
 
+bool Texture::HasDecoded() const
+{
+    return hasDecoded_ || IsDecoded();
+}
+
 bool Texture::IsDamaged() const
 {
     return isDamaged_ || (decoding_ && decoding_->IsDamaged());
@@ -370,6 +376,8 @@ void Texture::DecodeDeferred() const
 {
     // Let go first, so that after a throw the next call decodes afresh.
     const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
+    // Ended, by now, even if it throws.
+    hasDecoded_ = true;
     Result<std::vector<std::uint8_t>> decoded = (decoding ? decoding : Decoding::Of(*this))->Take();
     if (decoded) {
         pixels_ = std::move(*decoded);

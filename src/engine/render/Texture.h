@@ -48,9 +48,13 @@ public:
     /// they are decoded here and now. Pixels waits for a decoding under way, and does one itself
     /// that has not begun.
     void DecodeAhead() const;
-    /// Whether Pixels would give them without decoding, or without waiting for DecodeAhead.
+    /// Whether Pixels would give them without decoding, or without waiting for DecodeAhead. False
+    /// again once the pixels are released.
     bool IsDecoded() const;
-    /// Whether decoding has found that the bytes do not hold this picture. Known once IsDecoded.
+    /// Whether the bytes have been decoded, even if the pixels were released since: what whoever
+    /// waits for a decoding to end asks.
+    bool HasDecoded() const;
+    /// Whether decoding has found that the bytes do not hold this picture. Known once HasDecoded.
     bool IsDamaged() const;
     /// Frees the pixels of a picture that can decode them again, once the host holds its own copy;
     /// the next call of Pixels decodes them anew. A texture that was written to keeps its pixels.
@@ -88,6 +92,7 @@ private:
     /// False once written to, or once the bytes turned out not to hold this picture.
     mutable bool canDecodeAgain_ = false;
     mutable bool isDamaged_ = false;
+    mutable bool hasDecoded_ = false;
     /// The rows written to since that revision.
     mutable int changesSince_ = 0;
     mutable int changedTop_ = 0;

@@ -107,7 +107,7 @@ Task<TexturePtr> TextureLoader::DecodeSaved(std::string url, std::string savePat
     // In a later frame in any case, as with anything that comes from outside the frame.
     do {
         co_await NextFrame();
-    } while (!texture->IsDecoded());
+    } while (!texture->HasDecoded());
     if (const auto decoding = decodingAside_.find(url);
         decoding != decodingAside_.end() && decoding->second == texture) {
         decodingAside_.erase(decoding);

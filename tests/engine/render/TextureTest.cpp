@@ -120,6 +120,7 @@ TEST_F(TextureTest, DecodingAsideKnowsTheSizeAtOnceAndTheBodyOnAnotherThread)
     // Once released, it is decoded ahead again, and a torn body shows only then.
     texture->ReleasePixels();
     EXPECT_FALSE(texture->IsDecoded());
+    EXPECT_TRUE(texture->HasDecoded()) << "for whoever still waits for that decoding";
     texture->DecodeAhead();
     EXPECT_THAT(texture->Pixels(), ElementsAre(255, 0, 0, 255, 0, 0, 128, 128));
     const TexturePtr torn = *Texture::DecodeAside(SampleContent::Png().substr(0, 45));

@@ -114,6 +114,25 @@ TEST_F(TextureLoaderTest, TwoWhoAskForAPictureWhileItDecodesAsideShareOneDecodin
     EXPECT_TRUE(textures[0]->IsDecoded());
 }
 
+TEST_F(TextureLoaderTest, OneWhoJoinsADecodingGetsThePictureThoughTheFirstHasDrawnAndReleasedIt)
+{
+    ASSERT_TRUE(Files::Write(saved, SampleContent::PlainPng(64, 64)));
+    loader.decodesAside = true;
+    std::vector<TexturePtr> textures;
+    // As the renderer does in the frame that the first one comes: it uploads and lets go of the
+    // pixels, before the second caller next looks at the decoding that it joined.
+    const auto draw = [&](TexturePtr loaded) {
+        loaded->Pixels();
+        loaded->ReleasePixels();
+        textures.push_back(std::move(loaded));
+    };
+    loader.Start(loader.LoadTexture(kHost, "job", "a.png", draw));
+    loader.Start(loader.LoadTexture(kHost, "job", "a.png", draw));
+    ASSERT_TRUE(RunPacedUntil([&] { return textures.size() == 2; }, 3s));
+    EXPECT_EQ(textures[0], textures[1]);
+    EXPECT_EQ(http.Count(), 0);
+}
+
 TEST_F(TextureLoaderTest, ACopyThatDoesNotDecodeIsDeletedAndDownloadedAgainOnEitherPath)
 {
     // Its header is whole: only decoding the rest shows the damage.
