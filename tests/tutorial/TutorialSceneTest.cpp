@@ -289,6 +289,21 @@ TEST_F(TutorialSceneTest, TheJointAttacksBannersReadWholeAndItsTitleLeavesTheCol
     }
 }
 
+TEST_F(TutorialSceneTest, TheCommandsComeBackAsTheJointAttacksBackgroundFades)
+{
+    Open();
+    PlayTo(31);
+    const Ref<AlphaGroup> commands = Find("CommandArea")->Get<AlphaGroup>();
+    RunFor(20s);
+    EXPECT_EQ(commands->alpha, 0) << "they give way to the generals";
+
+    // The field returns at 44 s, and the background is put away a second later.
+    RunFor(24.4s);
+    ASSERT_TRUE(Find("JointBackground"));
+    EXPECT_TRUE(Find("PowerGueageWrapper/Row"));
+    EXPECT_EQ(commands->alpha, 1);
+}
+
 TEST_F(TutorialSceneTest, EndsAtTheDefaultPageWithoutParametersOrAFrameTable)
 {
     Open();

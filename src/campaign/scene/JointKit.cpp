@@ -23,6 +23,9 @@ class Clears : public Component {
 public:
     explicit Clears(std::string part) : part(std::move(part)) {}
 
+    /// Brings the part back while the object fades out, before it is put away.
+    void Uncover() { Fade(1); }
+
 private:
     void OnEnable() override { Fade(0); }
     void OnDisable() override { Fade(1); }
@@ -168,8 +171,11 @@ void BuildBackground(Builder field, JointLayers& layers)
     const Builder scenery = layer.Child("VarothAttackBackgroundAnim", Fill());
     scenery.Image("Night", kWholeScreen, "Campaign/Backdrop");
     scenery.Image("Lines", Fill(0, 90), "Campaign/SpeedLines");
-    layers.backgroundContainer = layer.Hidden().With<Clears>("CommandArea");
-    layers.backgroundAnimator = Playing(scenery, "VarothAttackBackgroundAnim");
+    layers.backgroundContainer = layer.Hidden();
+    auto& clears = layer.Add<Clears>("CommandArea");
+    layers.backgroundAnimator =
+        scenery.Add<Animator>("Campaign/Clips/JointLayers", "VarothAttackBackgroundAnim")
+            .OnEnter("VarothAttackBackgroundAnimFadeOut", clears, &Clears::Uncover);
 }
 
 void BuildCardCutin(Builder field, JointLayers& layers)
