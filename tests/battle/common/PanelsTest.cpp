@@ -159,6 +159,23 @@ TEST_F(Panels, AHistoryWithoutAListOfEntriesLeavesEitherLogAsItWas)
     }
 }
 
+TEST_F(Panels, AFirstAnswerWithoutAListSaysThatEitherLogIsEmpty)
+{
+    for (const char* spoilt : {R"({"data": null})", R"({"error": "busy"})"}) {
+        GVGBattleLogManager& log = BuildLogPanel(canvas, link);
+        log.SetActive(true);
+        link.answer(JsonObject::Parse(spoilt));
+        SlidingList& sliding =
+            BuildSlidingLog(canvas, std::bind_front(&IPanelLink::GetSituation, &link));
+        sliding.SetActive(true);
+        link.answer(JsonObject::Parse(spoilt));
+        EXPECT_TRUE(log.emptyNote->IsShown() && !log.loading->IsShown()) << spoilt;
+        EXPECT_TRUE(sliding.emptyNote->IsShown() && !sliding.loading->IsShown()) << spoilt;
+        log.GetObject().DestroyNow();
+        sliding.GetObject().DestroyNow();
+    }
+}
+
 TEST_F(Panels, AnEmptyLogStillSaysSoAfterAnAnswerWithoutAList)
 {
     GVGBattleLogManager& log = BuildLogPanel(canvas, link);

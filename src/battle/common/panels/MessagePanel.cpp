@@ -43,15 +43,14 @@ AnswerHandler MessagePanel::Rebuilder()
 void MessagePanel::buildLogs(const JsonObject& reply)
 {
     // An answer without its list of entries, or with something else in its place, is no history:
-    // the rows stay, and so does the note that the last list brought nothing.
+    // the rows stay, and a log left without any says so.
     if (reply.Get("data").IsArray()) {
         contents->DestroyChildrenNow();
         for (const JsonObject& entry : reply.GetArray("data").Objects()) {
             registerLog(entry);
         }
-        toldEmpty = contents->ChildCount() == 0;
     }
-    PanelParts::ShowIfPresent(emptyNote, toldEmpty && contents->ChildCount() == 0);
+    PanelParts::ShowIfPresent(emptyNote, contents->ChildCount() == 0);
 }
 
 void MessagePanel::registerLog(const JsonObject& entry)

@@ -32,6 +32,4 @@ private:
     void registerLog(const JsonObject& entry);
 
     MessageKeys keys;
-    /// Whether the last list that came was empty.
-    bool toldEmpty = false;
 };

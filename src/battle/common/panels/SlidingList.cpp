@@ -115,8 +115,9 @@ void SlidingList::Receive(const JsonObject& reply)
     if (!IsLive()) {
         return;
     }
+    // An answer without a list keeps the rows; a window left without any says so.
     if (!reply.Get("data").IsArray()) {
-        PanelParts::ShowIfPresent(emptyNote, toldEmpty);
+        PanelParts::ShowIfPresent(emptyNote, rows.empty());
         return;
     }
     const std::vector<JsonObject> entries = reply.GetArray("data").Objects();
@@ -130,8 +131,7 @@ void SlidingList::Receive(const JsonObject& reply)
     }
     contents->SetHeight(
         rows.empty() ? 0 : rows.front().depth + rows.front().view->GetObject().Size().y);
-    toldEmpty = rows.empty();
-    PanelParts::ShowIfPresent(emptyNote, toldEmpty);
+    PanelParts::ShowIfPresent(emptyNote, rows.empty());
 }
 
 std::string SlidingList::IdentityOf(const JsonObject& entry) const

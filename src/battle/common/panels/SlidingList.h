@@ -33,7 +33,7 @@ public:
     explicit SlidingList(const Rules& rules) : rules(rules) {}
 
     void Close();
-    /// Takes in an answer. One whose "data" is no list changes nothing.
+    /// Takes in an answer. One whose "data" is no list keeps the rows.
     void Receive(const JsonObject& reply);
 
     Request request;
@@ -81,6 +81,4 @@ private:
     std::map<std::string, TexturePtr> ImgTexture;
     float defaultPosY = 0;
     RoutineHandle fading;
-    /// Whether the last list that came was empty.
-    bool toldEmpty = false;
 };
