@@ -75,7 +75,8 @@ const MODES = [
       await game.tapWhenReady('HelpButton');
       await game.tapWhenReady('HelpClose');
       // A spin while the medals last; the bet may be fixed.
-      if (Number(await game.text('MedalNum')) >= Number(await game.text('BetNum'))) {
+      const [medals, bet] = await game.waitForTexts(['MedalNum', 'BetNum']);
+      if (Number(medals) >= Number(bet)) {
         await game.tapWhenReady('PlayButton');
         for (const stop of ['StopLeft', 'StopCenter', 'StopRight']) await game.tapWhenReady(stop);
       }

@@ -1,6 +1,5 @@
 'use strict';
 
-const assert = require('node:assert/strict');
 const test = require('node:test');
 const { playtest } = require('./support');
 
@@ -21,17 +20,17 @@ test('a player bets, wins, passes through fever, reads the panels and leaves', (
     await rig.speed(4);
     for (const stop of ['StopLeft', 'StopCenter']) await game.tapWhenReady(stop);
     await awaitRest();
-    assert.equal(await game.text('MedalNum'), '780');
+    await game.waitForTextOf('MedalNum', '780');
 
     await game.tapWhenReady('AutoButton');
     await game.waitForObject('Runner/Hint');
     await game.tapWhenReady('AutoButton');
     await awaitRest();
-    assert.equal(await game.text('BetCaption'), '賭け固定');
+    await game.waitForTextOf('BetCaption', '賭け固定');
 
     await game.tapWhenReady('MenuOpener');
     await game.tapWhenReady('MenuOdds');
-    assert.equal(await game.text('OddsRow/MedalNum'), '500');
+    await game.waitForTextOf('OddsRow/MedalNum', '500');
     await game.tapWhenReady('OddsClose');
     await game.tapWhenReady('ExitButton');
     await game.tapWhenReady('CheckYes');

@@ -68,6 +68,6 @@ test('a timed hunt is lost when its clock runs out', () =>
 
     await game.waitForText(/^0:[0-3]\d$/);
     await game.waitForObject('solo_lose_anim', { timeout: 60_000 });
-    assert.equal(await game.text('BattleTimer'), '0:00');
+    await game.waitForTextOf('BattleTimer', '0:00');
     assert.match(await resultText(game), /Time ran out/);
   }));

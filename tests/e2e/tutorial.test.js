@@ -1,6 +1,5 @@
 'use strict';
 
-const assert = require('node:assert/strict');
 const test = require('node:test');
 const { playtest } = require('./support');
 
@@ -19,7 +18,7 @@ test('a newcomer follows the navigator through the first battle to its closing p
       });
 
     await game.waitForText('お待ちしておりました');
-    assert.notEqual(await game.text('Lhs_1/TutorialUnit/UI/Name'), 'user_name');
+    await game.waitForTextOf('Lhs_1/TutorialUnit/UI/Name', '若武者');
     for (const button of FOCUS_BUTTONS) {
       await tapOnUntil(button, () => game.find(button));
       await game.waitFor(`${button} to be taken`, async () => !(await game.tryTap(button)));

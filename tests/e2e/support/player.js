@@ -72,6 +72,22 @@ class Player extends Client {
     return this.waitFor(`${name} to go`, async () => !(await this.find(name)), options);
   }
 
+  /** Waits until the object of this name or path reads exactly `text`. */
+  waitForTextOf(name, text, options) {
+    const reads = async () => (await this.text(name)) === text;
+    return this.waitFor(`${name} to read ${JSON.stringify(text)}`, reads, options);
+  }
+
+  /** Waits until each object of these names or paths shows a text, and returns the texts. */
+  waitForTexts(names, options) {
+    const probe = async () => {
+      const texts = [];
+      for (const name of names) texts.push(await this.text(name));
+      return texts.every(Boolean) && texts;
+    };
+    return this.waitFor(`texts in ${names.join(', ')}`, probe, options);
+  }
+
   /** Waits for any object whose text holds or matches `pattern`, and returns it. */
   waitForText(pattern, options) {
     const fits = ({ text }) => text && matches(text, pattern);
