@@ -71,31 +71,35 @@ std::string BattleContext()
     return JsonObject{{"uuid", "1"}, {"afterContext", context}}.ToString();
 }
 
-/// Should take at most twice as long as the library building its own tree, which is timed after it
-/// as often.
+/// Should take at most twice as long as the library building its own tree. The two take turns,
+/// each read timed beside the library's next one, so that a machine busy with other work slows
+/// both alike.
 void ReadBattleContext(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     const std::string text = BattleContext();
-    const auto start = Clock::now();
+    Clock::duration own{};
+    Clock::duration library{};
     for (auto _ : state) {
+        const auto start = Clock::now();
         benchmark::DoNotOptimize(JsonObject::Parse(text));
-    }
-    const auto middle = Clock::now();
-    for (benchmark::IterationCount run = 0; run < state.iterations(); ++run) {
+        const auto middle = Clock::now();
         benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        const auto end = Clock::now();
+        own += middle - start;
+        library += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
     }
-    const std::chrono::duration<double> own = middle - start;
-    const std::chrono::duration<double> library = Clock::now() - middle;
-    const double share = own / library;
+    const double share = std::chrono::duration<double>(own) / library;
     state.counters["bytes"] = static_cast<double>(text.size());
-    state.counters["library_us"] = library.count() * 1e6 / static_cast<double>(state.iterations());
+    state.counters["library_us"] = std::chrono::duration<double, std::micro>(library).count() /
+                                   static_cast<double>(state.iterations());
     state.counters["x_library"] = share;
     state.counters["x_library_most"] = kMostShare;
     if (share > kMostShare) {
         state.SkipWithError("reading takes more than twice the library's own parse");
     }
 }
-BENCHMARK(ReadBattleContext)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadBattleContext)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
