@@ -112,3 +112,32 @@ test('a siege in which only the player stands answers each refresh until it has 
   }
   assert.deepEqual(modes, [2, 2, 2, 2, 2, 1, 1, 1]);
 });
+
+test('a rule battle ends by its rules, and its result page says which one ended it', async (t) => {
+  const attackUntilAhead = async (player) => {
+    for (let context; !(context?.lhs.guild.data.point > context?.rhs.guild.data.point); ) {
+      context = (await player.json('pvn_api/attack_fact')).afterContext;
+    }
+  };
+  const cases = [
+    ['time ran out while ahead', attackUntilAhead, 'lose', 'Time ran out before victory was claimed'],
+    ['a retreat', (player) => player.json('pvn_api/resign_fact'), 'lose', 'You withdrew'],
+    ['a claim while ahead', async (player) => {
+      assert.deepEqual(await player.json('pvn_api/force_win_fact'), { result: false }, 'not yet ahead');
+      await attackUntilAhead(player);
+      assert.deepEqual(await player.json('pvn_api/force_win_fact'), { result: true });
+    }, 'win', 'you claimed the victory'],
+  ];
+  for (const [what, play, outcome, reason] of cases) {
+    const server = await startPractice(t);
+    const player = await server.logIn();
+    await player.open('rule-short');
+    await player.json('pvn_api/initialize_fact_v2');
+    await play(player);
+    server.clock.advance(60000);
+    assert.equal((await player.json('pvn_api/refresh_fact_v2')).afterContext.is_battle_finished, true, what);
+    const page = await player.text('pvn/result');
+    assert.match(page, new RegExp(`data-outcome="${outcome}"`), what);
+    assert.match(page, new RegExp(reason), what);
+  }
+});

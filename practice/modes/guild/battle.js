@@ -32,6 +32,8 @@ class GuildBattle {
   hand = new Hand();
   /** Undefined until the battle is over. */
   isWon;
+  /** What ended it: 'time', 'castle', 'front', 'retreat' or 'claim'. */
+  endedBy;
 
   #clock;
   #random;
@@ -63,9 +65,17 @@ class GuildBattle {
 
   get isOver() {
     if (this.isWon === undefined && this.#clock.now() >= this.endsAt) {
-      this.isWon = !this.isRuleBattle && this.own.points > this.rival.points;
+      // The rules of a rule battle make time that runs out a loss, however the points stand.
+      this.end(!this.isRuleBattle && this.own.points > this.rival.points, 'time');
     }
     return this.isWon !== undefined;
+  }
+
+  /** Ends the battle, unless it is over already. */
+  end(isWon, cause) {
+    if (this.isWon !== undefined) return;
+    this.isWon = isWon;
+    this.endedBy = cause;
   }
 
   /** The answer to a refresh. */
@@ -210,14 +220,14 @@ class GuildBattle {
   #moveMode() {
     const now = this.#clock.now();
     const begin = (mode, length) => (this.#siege = { mode, hp: CASTLE_HP, startAt: now, limitAt: now + length });
-    if (this.isRuleBattle && this.#siege.hp === 0) this.isWon = true;
+    if (this.isRuleBattle && this.#siege.hp === 0) this.end(true, 'castle');
     else if (this.#siege.mode !== MODE.normal) {
       if (now < this.#siege.limitAt) return undefined;
       if (this.#siege.mode === MODE.dead) this.rival.points += CASTLE_POINTS;
       this.#endSiege(this.#siege.mode === MODE.dead ? this.own : this.rival);
     } else if (this.rival.standing.length === 0) begin(MODE.siege, SIEGE_MS);
     else if (this.own.standing.length > 0) return undefined;
-    else if (this.isRuleBattle) this.isWon = false;
+    else if (this.isRuleBattle) this.end(false, 'front');
     else begin(MODE.dead, DEAD_MS);
     this.#quietAt = now + PLAYBACK_MS.other;
     return false;

@@ -18,14 +18,24 @@ const COMMANDS = {
 
 const MUSIC = ['gvg_bgm', 'gvg_bgm_2min', 'gvg_siege', 'gvgrevive'];
 
+/** A rule battle's result says which of its rules ended it. */
+const RULE_ENDS = {
+  castle: ['敵の城を落とした！', 'The enemy castle has fallen!'],
+  claim: ['武功で上回り、勝ち名乗りを上げた！', 'Ahead in merit, you claimed the victory!'],
+  front: ['味方の前衛が全滅した。', 'Our front row was wiped out.'],
+  time: ['勝ち名乗りを上げぬまま、制限時間を過ぎた。', 'Time ran out before victory was claimed.'],
+  retreat: ['合戦から退いた。', 'You withdrew from the battle.'],
+};
+
 function resultPage(battle, title, english, again) {
   if (!battle?.isOver) return { title, english, again, outcome: 'done', message: ['合戦はまだ終わっていません。', 'No battle has ended yet.'] };
+  const cheer = battle.isWon ? ['勝ち鬨を上げよ！', 'Raise the victory cry!'] : ['次こそは勝とうぞ。', 'Next time, then.'];
   return {
     title,
     english,
     again,
     outcome: battle.isWon ? 'win' : 'lose',
-    message: battle.isWon ? ['勝ち鬨を上げよ！', 'Raise the victory cry!'] : ['次こそは勝とうぞ。', 'Next time, then.'],
+    message: battle.isRuleBattle ? RULE_ENDS[battle.endedBy] : cheer,
     rows: [battle.own, battle.rival].map(({ guild, points }) => [guild.name, guild.english, points]),
   };
 }
@@ -68,8 +78,8 @@ module.exports = ({ clock, random, content }) => {
     return owed ? battle.answer(owed) : battle.refresh();
   }
 
-  function end(battle, isWon) {
-    if (!battle.isOver) battle.isWon = isWon;
+  function end(battle, isWon, cause) {
+    if (!battle.isOver) battle.end(isWon, cause);
     return { result: true };
   }
 
@@ -104,8 +114,9 @@ module.exports = ({ clock, random, content }) => {
     collect_gvg_fortune_info: ({ battle }) => battle.fortunes.course(battle.endsAt),
     collect_gvg_fortune_fact: ({ battle }) =>
       battle.isOver ? { err: '合戦は終了しました。', is_gvg: false } : battle.fortunes.reachChest(),
-    resign_fact: ({ battle }) => end(battle, false),
-    force_win_fact: ({ battle }) => (battle.own.points > battle.rival.points ? end(battle, true) : { result: false }),
+    resign_fact: ({ battle }) => end(battle, false, 'retreat'),
+    force_win_fact: ({ battle }) =>
+      battle.own.points > battle.rival.points ? end(battle, true, 'claim') : { result: false },
   };
 
   const listOf = (request, row) => {
