@@ -10,6 +10,8 @@
 #include "foundation/platform/WebviewSchedule.h"
 #include "foundation/util/Timecop.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr char kRefresh[] = "gvg/refresh_fact_v2";
@@ -334,6 +336,44 @@ TEST_F(JsonHolderTest, EveryCardBeingUsedStaysSpentUntilItsOwnSkillIsAnswered)
     EXPECT_TRUE(slots[0].HoldsCard());
     EXPECT_FALSE(slots[1].HoldsCard());
     EXPECT_EQ(http.Count("gvg/skill_fact"), 2);
+}
+
+TEST_F(JsonHolderTest, TheHandIsJudgedByThePointsThatTheServerHasOrWillHaveLeft)
+{
+    Put("deck/card_list", JsonArray{Card(1, 25), Card(2, 25)});
+    Put("status/player/gvg_sp", 30);
+    Enter();
+    const auto liveCards = [&] {
+        std::vector<std::string> live;
+        for (int slot = 0; slot < CardHand::kSize; ++slot) {
+            if (Ui::IsTappable(fmt::format("Card{}/CardListener", slot + 1))) {
+                live.push_back(screen->skillManager->slots[slot].card.cardDataId);
+            }
+        }
+        return live;
+    };
+    using Live = std::vector<std::string>;
+    Tap("FrontSkillBtn");
+    http.Hold("gvg/skill_fact");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    RunFor(3s);
+
+    // Polls still list the card, and the points from before its cost.
+    Poll();
+    Poll();
+    EXPECT_EQ(liveCards(), Live{});
+
+    Put("deck/card_list", JsonArray{Card(2, 25)});
+    Put("status/player/gvg_sp", 5);
+    http.Release("gvg/skill_fact");
+    ASSERT_TRUE(RunUntil([&] { return screen->skillManager->slots[0].card.cardDataId == "2"; }));
+    Step(2);
+    EXPECT_EQ(liveCards(), Live{});
+
+    Put("status/player/gvg_sp", 30);
+    Poll();
+    EXPECT_EQ(liveCards(), Live{"2"});
 }
 
 TEST_F(JsonHolderTest, AutoPlayWaitsWhileThePlayerIsDown)

@@ -190,6 +190,11 @@ TEST_F(DuelTest, AUsedCardStaysBlankUntilItsAnswerAndItsCutinLeadsToTheHit)
 
 TEST_F(DuelTest, ACardStaysBlankUntilItsOwnAnswerWhenAnotherIsUsedMeanwhile)
 {
+    JsonObject status = context.GetObject("status");
+    status.Set("player", JsonObject::Parse(
+                             R"({"uid": 1, "position": 1, "hp": 12000, "hp_max": 12000,
+                                 "gvg_sp": 200, "sp_max": 200})"));
+    context.Set("status", status);
     Enter();
     Poll();
     http.Once("pvp/skill_fact").Reply("{}").After(12s);
@@ -214,6 +219,42 @@ TEST_F(DuelTest, ACardStaysBlankUntilItsOwnAnswerWhenAnotherIsUsedMeanwhile)
     EXPECT_EQ(Ui::TextOf("Card2/CardCost"), "");
     EXPECT_TRUE(RunUntil([] { return Ui::TextOf("Card2/CardCost") == "80"; }, 12s));
     EXPECT_EQ(http.Count("pvp/skill_fact"), 2);
+}
+
+TEST_F(DuelTest, TheHandIsJudgedByThePointsThatTheServerHasOrWillHaveLeft)
+{
+    const auto serve = [&](int sp, const char* cards) {
+        JsonObject status = context.GetObject("status");
+        JsonObject player = status.GetObject("player");
+        player.Set("gvg_sp", sp);
+        status.Set("player", player);
+        context.Set("status", status);
+        context.Set("deck", JsonObject::Parse(cards));
+    };
+    Enter();
+    Poll();
+    http.Hold("pvp/skill_fact");
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    RunFor(4.5s);
+
+    // Polls still list the card, and the points from before its cost.
+    Poll();
+    Poll();
+    EXPECT_FALSE(Ui::IsTappable("Card2/CardListener"));
+
+    serve(70, R"({"card_list": [{"card_mst_id": 102, "card_data_id": 2, "attribute": 1,
+                                 "skill": {"sp": 80}}]})");
+    http.Release("pvp/skill_fact");
+    ASSERT_TRUE(RunUntil([] { return Ui::TextOf("Card1/CardCost") == "80"; }));
+    Step(2);
+    EXPECT_FALSE(Ui::IsTappable("Card1/CardListener"));
+
+    serve(100, R"({"card_list": [{"card_mst_id": 102, "card_data_id": 2, "attribute": 1,
+                                  "skill": {"sp": 80}}]})");
+    Poll();
+    EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
 }
 
 TEST_F(DuelTest, ARefusedSkillEndsTheCoolDown)

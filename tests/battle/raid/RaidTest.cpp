@@ -546,6 +546,50 @@ TEST_F(RaidTest, AUsedCardsSlotIsEmptiedAsIfTheDeckHadNoCardForIt)
     http.Release("gvc/skill_fact");
 }
 
+TEST_F(RaidTest, TheHandIsJudgedByThePointsThatTheServerHasOrWillHaveLeft)
+{
+    const auto deck = [&](std::initializer_list<int> ids, int sp) {
+        JsonArray cards;
+        for (const int id : ids) {
+            cards.Add(JsonObject{{"card_mst_id", 6 + id},
+                                 {"card_data_id", id},
+                                 {"attribute", 1},
+                                 {"skill", JsonObject{{"sp", 25}}}});
+        }
+        context.Set("deck", JsonObject{{"card_list", cards}});
+        JsonObject status = context.GetObject("status");
+        JsonObject player = status.GetObject("player");
+        player.Set("gvc_sp", sp);
+        status.Set("player", player);
+        context.Set("status", status);
+    };
+    deck({1, 2}, 30);
+    Enter();
+    Poll();
+    Tap("FrontSkillBtn");
+    http.Hold("gvc/skill_fact");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    RunFor(3s);
+
+    // A poll still lists the card, and the points from before its cost.
+    Poll();
+    EXPECT_EQ(Ui::TextOf("Card2/CardCost"), "25");
+    EXPECT_FALSE(Ui::IsTappable("Card2/CardListener"));
+
+    deck({2}, 5);
+    http.Release("gvc/skill_fact");
+    ASSERT_TRUE(RunUntil(
+        [&] { return http.Last("gvc/refresh_fact").Query("after_action") == "card_throw"; }));
+    RunFor(0.5s);
+    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "25");
+    EXPECT_FALSE(Ui::IsTappable("Card1/CardListener"));
+
+    deck({2}, 30);
+    Poll();
+    EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
+}
+
 TEST_F(RaidTest, AnIncompleteContextLeavesWithoutPolling)
 {
     context.Remove("status");

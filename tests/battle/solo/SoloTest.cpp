@@ -223,6 +223,25 @@ TEST_F(SoloTest, ACardStaysBlankUntilItsOwnAnswerWhenAnotherIsUsedMeanwhile)
     EXPECT_EQ(http.Count("solo/skill_fact"), 2);
 }
 
+TEST_F(SoloTest, WhileASkillIsUnansweredTheHandIsJudgedByThePointsItLeaves)
+{
+    context.Set("deck", JsonObject::Parse(R"({"card_list": [
+        {"card_mst_id": 1, "card_data_id": 9, "attribute": 2, "skill": {"sp": 60}},
+        {"card_mst_id": 2, "card_data_id": 8, "attribute": 1, "skill": {"sp": 60}}]})"));
+    Enter();
+    http.Hold("solo/skill_fact");
+    UseCard();
+    RunFor(5s);
+    // The polls still list the card, and the points from before its cost.
+    EXPECT_EQ(Ui::TextOf("Card2/CardCost"), "60");
+    EXPECT_FALSE(Ui::IsTappable("Card2/CardListener"));
+
+    context.Set("deck", JsonObject::Parse(R"({"card_list": [
+        {"card_mst_id": 2, "card_data_id": 8, "attribute": 1, "skill": {"sp": 60}}]})"));
+    http.Release("solo/skill_fact");
+    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("Card1/CardListener"); }, 3s));
+}
+
 TEST_F(SoloTest, ARefillDropsItsFirstStep)
 {
     context.Set("deck", JsonObject::Parse(R"({"card_list": []})"));

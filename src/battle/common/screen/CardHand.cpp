@@ -42,8 +42,9 @@ void CardHand::Fill(const JsonArray& cards, Deal deal)
         }
         CardParam card = CardParam::Read(cards[index].AsObject());
         const bool isHeldBack =
-            deal.holdsBackUsedCard && (card.cardDataId == UsedCardDataId ||
-                                       std::ranges::count(unansweredCards, card.cardDataId) > 0);
+            deal.holdsBackUsedCard &&
+            (card.cardDataId == UsedCardDataId ||
+             std::ranges::count(unansweredCards, card.cardDataId, &Unanswered::cardDataId) > 0);
         if (!isHeldBack && (deal.forcedReplace || card.cardMstId != slot.card.cardMstId)) {
             Place(slot, std::move(card), kPictureDelay * (deal.isStaggered ? index : 1));
         }
@@ -113,17 +114,35 @@ void CardHand::Spend(const std::string& cardDataId)
 
 void CardHand::AwaitAnswer(const std::string& cardDataId)
 {
-    unansweredCards.push_back(cardDataId);
+    const auto slot = std::ranges::find(slots, cardDataId,
+                                        [](const CardSlot& each) { return each.card.cardDataId; });
+    unansweredCards.push_back({cardDataId, slot != slots.end() ? slot->card.cardCost : 0});
 }
 
 void CardHand::Answered(const std::optional<std::string>& cardDataId)
 {
     UsedCardDataId.clear();
     const auto answered =
-        cardDataId ? std::ranges::find(unansweredCards, *cardDataId) : unansweredCards.begin();
+        cardDataId ? std::ranges::find(unansweredCards, *cardDataId, &Unanswered::cardDataId)
+                   : unansweredCards.begin();
     if (answered != unansweredCards.end()) {
         unansweredCards.erase(answered);
     }
+}
+
+int CardHand::SpLeft(const JsonObject& context, std::string_view spKey) const
+{
+    int sp = context.GetObject("status").GetObject("player").GetInt(spKey);
+    const JsonArray cards = context.GetObject("deck").GetArray("card_list");
+    for (const Unanswered& skill : unansweredCards) {
+        const bool isListed = std::ranges::any_of(cards, [&](const JsonValue& card) {
+            return CardParam::Read(card.AsObject()).cardDataId == skill.cardDataId;
+        });
+        if (isListed) {
+            sp -= skill.cost;
+        }
+    }
+    return sp;
 }
 
 void CardHand::CoolDown(Seconds duration)

@@ -61,10 +61,17 @@ public:
     void SetRefillUsable(bool isUsable) const;
     /// Turns a card face down until the next deal.
     void Spend(const std::string& cardDataId);
-    /// Holds a card back from every deal from when its skill is sent, also after another is used.
+    /// Holds a card back from every deal from when its skill is sent, also after another is used,
+    /// and keeps its cost aside from the points.
     void AwaitAnswer(const std::string& cardDataId);
     /// Gives back a card for dealing once its skill is answered; with none named, the oldest.
     void Answered(const std::optional<std::string>& cardDataId);
+    /// Gives back every card whose answer can no longer come.
+    void ForgetUnanswered() { unansweredCards.clear(); }
+    /// The player's points in a context, under the battle's key, less the costs of the skills still
+    /// unanswered. The server takes a card's cost as it takes the card, so only a card that the
+    /// context's deck still lists is yet to be paid for.
+    int SpLeft(const JsonObject& context, std::string_view spKey) const;
     /// Covers the cards for some real time, in place of any cool-down that runs. 0 uncovers them.
     void CoolDown(Seconds duration);
 
@@ -79,9 +86,13 @@ public:
     bool coversUsedCard = false;
     bool IsCoveringCard = false;
     std::string UsedCardDataId;
+    struct Unanswered {
+        std::string cardDataId;
+        int cost = 0;
+    };
     /// The cards whose skills have been sent and not answered yet, oldest first, for a battle
     /// whose player may use another card before the server has answered the first.
-    std::vector<std::string> unansweredCards;
+    std::vector<Unanswered> unansweredCards;
 
 private:
     void Place(CardSlot& slot, CardParam card, Seconds pictureDelay) const;

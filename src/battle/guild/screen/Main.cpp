@@ -137,6 +137,8 @@ void Main::FactCallbackRefresh()
 {
     Context = AllData->context;
     needsRedraw = true;
+    // The cards are judged by this context's points at once, though the gauge shows them later.
+    sp = uiObjects->skillManager->SpLeft(Context, "gvg_sp");
     cardReset();
     uiObjects->NotifyBtn->SetActive(Context.GetBoolean("notification"));
 }

@@ -100,9 +100,11 @@ public:
     bool PlayerIsVangurad = false;
     /// The player's slot, from 1; 6 in the rear guard, and 0 for a vanguard who has none.
     int PlayerPosition = 0;
-    /// The points are -1 until the first redraw.
+    /// -1 until the first redraw.
     int hp = -1;
     int hpMax = 0;
+    /// What the player can spend, -1 until the first context: its points less the costs of the
+    /// skills that it has not taken yet, and less what has been spent since.
     int sp = -1;
     int spMax = 0;
 

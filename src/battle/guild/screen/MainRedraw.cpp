@@ -45,10 +45,10 @@ void Main::RedrawHp()
 
 void Main::RedrawSp()
 {
-    sp = Player().GetInt("gvg_sp");
+    const int points = Player().GetInt("gvg_sp");
     spMax = Player().GetInt("sp_max");
     uiObjects->spMeter.ShowMax(spMax);
-    uiObjects->SetSP(Ratio(sp, spMax), sp);
+    uiObjects->SetSP(Ratio(points, spMax), points);
 }
 
 void Main::UpdateBGM() const

@@ -83,6 +83,8 @@ void PVMain::FactCallbackRefresh()
     Context = AllData->context;
     needsRedraw = true;
     formation->Update(Context);
+    // The cards are judged by this context's points at once, though the gauge shows them later.
+    sp = uiManager->skillPanel->SpLeft(Context, "gvg_sp");
     cardReset();
     uiManager->NotifyBtn->SetActive(Context.GetBoolean("notification"));
 }
@@ -112,9 +114,8 @@ void PVMain::Redraw()
         meter.ShowMax(player.GetInt(maxKey));
         meter.Show(Ratio(points, player.GetInt(maxKey)), points);
     };
-    sp = player.GetInt("gvg_sp");
     show(screen.hpMeter, player.GetInt("hp"), "hp_max");
-    show(screen.spMeter, sp, "sp_max");
+    show(screen.spMeter, player.GetInt("gvg_sp"), "sp_max");
 
     JsonObject vanguard = status.GetObject("vanguard");
     vanguard.Set("default_status", basePower);

@@ -44,7 +44,8 @@ public:
     /// An action is being played.
     bool IsAnimation = false;
     int playerID = 0;
-    /// -1 until the first redraw.
+    /// What the player can spend, -1 until the first context: its points less the costs of the
+    /// skills that it has not taken yet, and less what has been spent since.
     int sp = -1;
 
 private:

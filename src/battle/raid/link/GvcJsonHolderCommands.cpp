@@ -53,10 +53,12 @@ Routine GvcJsonHolder::SkillFact(std::string cardDataId)
 {
     const std::string path =
         "skill_fact?card_data_id=" + PercentEncode(cardDataId) + '&' + TargetQuery();
+    // Until the answer, polls may still list the card, with the points from before its cost.
+    uiObjects->skillPanel->AwaitAnswer(cardDataId);
     if (co_await Send(path, "card_throw", Wheel::Shown)) {
         uiObjects->skillPanel->ButtonOnInSkill(0s);
     }
-    uiObjects->skillPanel->UsedCardDataId.clear();
+    uiObjects->skillPanel->Answered(cardDataId);
 }
 
 void GvcJsonHolder::ArtActionReceiver(const std::string& artId)

@@ -129,6 +129,7 @@ void GvcMain::AutoRefresh()
 void GvcMain::FactCallbackRefresh()
 {
     Context = AllData->context;
+    sp = uiObjects->skillPanel->SpLeft(Context, "gvc_sp");
     cardReset();
 }
 
@@ -211,10 +212,9 @@ void GvcMain::ShowPlayer()
         }
     };
     const int before = std::exchange(hp, player.GetInt("hp"));
-    sp = player.GetInt("gvc_sp");
     spMax = player.GetInt("sp_max");
     show(screen.hpMeter, hp, player.GetInt("hp_max"));
-    show(screen.spMeter, sp, spMax);
+    show(screen.spMeter, player.GetInt("gvc_sp"), spMax);
     if (hp == 0 && before != 0) {
         screen.DispHpRecover(PlayerIsVangurad);
     } else if (hp > 0 && screen.HpRefill->IsActive()) {

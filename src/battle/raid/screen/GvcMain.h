@@ -25,9 +25,9 @@ public:
     void FactCallbackRefresh();
     void LoadOn() const { loading.LoadingIcon->SetActive(true); }
     void LoadOff() const { loading.LoadingIcon->SetActive(false); }
-    /// Only decides which cards are greyed; the next frame has the context's points again.
+    /// Lowers the points that the cards are judged by, until the next context.
     void SPCutBack(int cut_sp);
-    /// Only greys the cards by the points given; the next context has its own again.
+    /// Judges the cards by the points given, until the next context.
     void SPIncrease(int in_sp);
     /// Shows the buttons and the formation of the player's row.
     void PlacePlayer();
@@ -55,6 +55,8 @@ public:
     bool PlayerIsVangurad = false;
     /// -1 until the first redraw.
     int hp = -1;
+    /// What the player can spend, -1 until the first context: its points less the costs of the
+    /// skills that it has not taken yet, and less what has been spent since.
     int sp = -1;
     int spMax = 0;
 

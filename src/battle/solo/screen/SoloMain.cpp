@@ -91,6 +91,8 @@ void SoloMain::ExeActionSpliter()
 void SoloMain::AutoRefresh()
 {
     needsRedraw = true;
+    // The cards are judged by this context's points at once, though the gauge waits for the blow.
+    sp = uiManager->skillPanel->SpLeft(AllData->context, "solo_sp");
     cardReset();
     uiManager->ShowBadges(AllData->context);
 }
@@ -154,14 +156,13 @@ void SoloMain::playerStatus()
     const JsonObject status = AllData->context.GetObject("status");
     const JsonObject player = status.GetObject("player");
     const int hp = player.GetInt("hp");
-    sp = player.GetInt("solo_sp");
+    const int points = player.GetInt("solo_sp");
 
     SoloBtnReceiver& screen = *uiManager;
     screen.hpMeter.ShowMax(player.GetInt("hp_max"));
     screen.spMeter.ShowMax(player.GetInt("sp_max"));
     screen.SetHP(Ratio(hp, player.GetInt("hp_max")), hp);
-    screen.SetSP(Ratio(sp, player.GetInt("sp_max")), sp);
-    screen.skillPanel->ShowUsable(sp);
+    screen.SetSP(Ratio(points, player.GetInt("sp_max")), points);
     const JsonObject vanguard = status.GetObject("vanguard");
     for (const char* power : {"attack", "defence"}) {
         if (basePower.GetInt(power) == 0) {

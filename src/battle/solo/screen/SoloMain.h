@@ -44,6 +44,8 @@ public:
     Ref<Object> DeadPac;
 
     int playerID = 0;
+    /// What the player can spend: the context's points less the costs of the skills that it has
+    /// not taken yet, and less what has been spent since.
     int sp = 0;
     /// The page's "door_status": 0 for the regular reward.
     int doorType = 0;
