@@ -267,47 +267,33 @@ TEST_F(JsonHolderTest, AutoPlayRefillsAnEmptyHandThenDrawsPointsThenPlaysTheCard
     EXPECT_EQ(http.Last("gvg/skill_fact").Query("id"), "3");
 }
 
-TEST_F(JsonHolderTest, AutoPlaySendsNothingWhileTheFirstCardIsSpent)
-{
-    Put("deck/card_list", JsonArray{Card(1, 30), Card(2, 30)});
-    Enter();
-    http.Hold(kRefresh);
-    SkillAction& skills = *screen->skillManager;
-    const auto sent = [&] { return http.Count("gvg/skill_fact") + http.Count("gvg/charge_fact"); };
-    skills.Spend("1");
-    Tap("AutoPlayBtn");
-    RunFor(12s);
-    EXPECT_EQ(sent(), 0);
-    EXPECT_FALSE(skills.SkillPopUp->IsActive());
-    skills.Spend("2");
-    RunFor(12s);
-    EXPECT_EQ(sent(), 0);
-}
-
-TEST_F(JsonHolderTest, ACardBeingUsedStaysSpentUntilItsSkillIsAnswered)
+TEST_F(JsonHolderTest, AutoPlayChoosesAmongTheCardsThatCanBeUsedAndWaitsWhileNoneCan)
 {
     Put("deck/card_list", JsonArray{Card(1, 30), Card(2, 10)});
     Put("status/player/gvg_sp", 40);
     Enter();
     SkillAction& skills = *screen->skillManager;
+    const auto sent = [&](const char* path) { return http.Count(std::string("gvg/") + path); };
     http.Hold("gvg/skill_fact");
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
     Tap("AutoPlayBtn");
-    ASSERT_TRUE(RunUntil([&] { return http.Count("gvg/skill_fact") > 0; }, 6s));
 
-    // Until the answer, polls still list the card: it is neither dealt again nor used again, and
-    // the points it leaves, too few for it, draw no fortune.
-    for (const int sp : {40, 10}) {
-        Put("status/player/gvg_sp", sp);
-        RunFor(11s);
-        EXPECT_FALSE(skills.slots[0].HoldsCard()) << sp;
-        EXPECT_EQ(http.Count("gvg/skill_fact"), 1) << sp;
-        EXPECT_EQ(http.Count("gvg/gvg_fortune_info"), 0) << sp;
-    }
-
-    Put("deck/card_list", JsonArray{Card(2, 10)});
-    http.Release("gvg/skill_fact");
-    ASSERT_TRUE(RunUntil([&] { return http.Count("gvg/skill_fact") > 1; }, 12s));
+    // Until its answer, polls still list the first card: it is neither dealt again nor chosen.
+    // The other is, as the points cover both; then there is nothing to use, and nothing to draw.
+    ASSERT_TRUE(RunUntil([&] { return sent("skill_fact") > 1; }, 12s));
     EXPECT_EQ(http.Last("gvg/skill_fact").Query("id"), "2");
+    RunFor(12s);
+    EXPECT_FALSE(skills.slots[0].HoldsCard());
+    EXPECT_EQ(sent("skill_fact"), 2);
+    EXPECT_EQ(sent("gvg_fortune_info") + sent("charge_fact"), 0);
+    EXPECT_FALSE(skills.SkillPopUp->IsActive());
+
+    Put("deck/card_list", JsonArray{Card(3, 10)});
+    http.Release("gvg/skill_fact");
+    ASSERT_TRUE(RunUntil([&] { return sent("skill_fact") > 2; }, 12s));
+    EXPECT_EQ(http.Last("gvg/skill_fact").Query("id"), "3");
 }
 
 TEST_F(JsonHolderTest, EveryCardBeingUsedStaysSpentUntilItsOwnSkillIsAnswered)

@@ -28,20 +28,20 @@ bool SkillAction::CardSelector(int slotIndex)
 
 SkillAction::Choice SkillAction::LeftSkillSelect()
 {
-    // A spent card still lies in its slot until the next deal: it is chosen, and cannot be opened.
     const auto isDealt = [](const CardSlot& slot) { return !slot.card.cardMstId.empty(); };
     if (IsRefillOffered() || std::ranges::none_of(slots, isDealt)) {
         return Choice::NoCard;
     }
-    std::vector<int> weights;
-    for (const CardSlot& slot : slots) {
-        weights.push_back(isDealt(slot) ? 1 : 0);
-    }
-    const int index = isDealt(slots.front()) ? 0 : UtilRand::GetIndex(weights);
-    // Its points were taken when it was used: what is left says nothing of what is needed.
-    if (!slots[index].HoldsCard()) {
+    // A card being used lies face down until its answer, and is no choice; while every card is,
+    // there is nothing to do but wait.
+    if (std::ranges::none_of(slots, &CardSlot::HoldsCard)) {
         return Choice::Unknown;
     }
+    std::vector<int> weights;
+    for (const CardSlot& slot : slots) {
+        weights.push_back(slot.HoldsCard() ? 1 : 0);
+    }
+    const int index = slots.front().HoldsCard() ? 0 : UtilRand::GetIndex(weights);
     if (main->sp < slots[index].card.cardCost) {
         return Choice::LessSp;
     }

@@ -13,7 +13,7 @@ public:
 
     /// In a siege a card can be read but not used.
     bool CardSelector(int slotIndex) override;
-    /// Opens the first card or, when that slot holds none, any other that it holds.
+    /// Opens the first card that can be used or, when that slot holds none, any other that can.
     Choice LeftSkillSelect();
 
     Ref<JsonHolder> connector;
