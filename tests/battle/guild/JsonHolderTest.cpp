@@ -154,6 +154,30 @@ TEST_F(JsonHolderTest, InTheRealtimeModeAnotherMembersSkillLeavesTheCardBeingUse
     EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 3s));
 }
 
+TEST_F(JsonHolderTest, InTheRealtimeModeTheRefreshAfterTheRoomIsLostGivesBackTheCardsItOwed)
+{
+    Put("gvg_realtime_mode", "1");
+    Enter();
+    const CardSlot& slot = screen->skillManager->slots[0];
+    Tap("FrontSkillBtn");
+    const auto use = [&] {
+        Tap("Card1/CardListener");
+        Tap("SkillStart");
+        Step();
+        EXPECT_FALSE(slot.HoldsCard());
+    };
+    use();
+    RunFor(4s);
+    EXPECT_FALSE(slot.HoldsCard());
+    relay.Drop();
+    EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 4s));
+
+    // What is sent without a room is not answered either.
+    RunFor(3s);
+    use();
+    EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 4s));
+}
+
 TEST_F(JsonHolderTest, WhereCommandsAlsoGoOverHttpOnlyTheHttpAnswerGivesBackTheCard)
 {
     Put("gvg_realtime_mode", "2");

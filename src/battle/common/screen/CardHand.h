@@ -67,7 +67,11 @@ public:
     /// Gives back a card for dealing once its skill is answered; with none named, the oldest.
     void Answered(const std::optional<std::string>& cardDataId);
     /// Gives back every card whose answer can no longer come.
-    void ForgetUnanswered() { unansweredCards.clear(); }
+    void ForgetUnanswered()
+    {
+        UsedCardDataId.clear();
+        unansweredCards.clear();
+    }
     /// The player's points in a context, under the battle's key, less the costs of the skills still
     /// unanswered. The server takes a card's cost as it takes the card, so only a card that the
     /// context's deck still lists is yet to be paid for.

@@ -188,6 +188,9 @@ void JsonHolder::OpenRoom(bool usesPushes)
     m_socketClient->GetUniqueUserIdFunc = [id = uuid] { return id; };
     m_socketClient->AddEventListener(
         this, "connect", [this, roomId](const std::string&) { m_socketClient->JoinGvg(roomId); });
+    // Nothing opens a lost room again, so the answers still owed through it never come.
+    m_socketClient->AddEventListener(this, "disconnect",
+                                     [this](const std::string&) { isRoomLost = true; });
     for (const std::string name : kPushes) {
         const auto apply = [this, name](const JsonObject& push) {
             if (name == "recovery_fact") {
@@ -301,6 +304,10 @@ void JsonHolder::Apply(JsonObject answer, Source source)
         Partner<BattleDataInsert>().AllUpdate(context);
         MainClass->FactCallbackRefresh();
         return;
+    }
+    if (source == Source::Refresh && isRoomLost && m_eNetworkMode == NETWORK_MODE::MODE_REALTIME) {
+        // A skill sent to a lost room is answered by nobody: the server's deck tells what it took.
+        uiObjects->skillManager->ForgetUnanswered();
     }
     MainClass->AutoRefresh();
     Partner<BattleDataInsert>().AllUpdate(context);

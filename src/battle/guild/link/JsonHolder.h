@@ -174,6 +174,8 @@ private:
     JsonObject m_objBattleRule;
     NETWORK_MODE m_eNetworkMode = NETWORK_MODE::MODE_HTTP;
     std::shared_ptr<Lumbra::SocketClient> m_socketClient;
+    /// The room has gone, or could not be reached.
+    bool isRoomLost = false;
     /// Polls by a countdown that commands push back, in place of a fixed interval.
     bool m_bPoolingDelay = false;
     Seconds m_fPoolingInterval{};
