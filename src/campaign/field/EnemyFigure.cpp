@@ -5,8 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "foundation/content/FileManager.h"
-#include "foundation/util/ImageUtil.h"
+#include "foundation/content/SavedPictures.h"
 
 namespace SingleCampaign {
 
@@ -20,14 +19,18 @@ constexpr float kPortraitPixelsPerUnit = 512;
 void EnemyFigure::LoadPortrait(std::string_view img)
 {
     const std::string folder = img.empty() ? "ene" : fmt::format("ene{:0>4}", img);
-    const auto texture =
-        ImageUtil::ReadTexture(Orvell::FileManager::FileManager::GetPersistentDataPath(
-            fmt::format("client_files/solo/enemy/{}/enemy.png", folder)));
-    if (!texture) {
-        Log::Error("The enemy picture {} cannot be read: {}", folder, texture.Error());
+    // A torn picture is shown once it has been fetched again.
+    const auto saved = Lumbra::SavedPictures::Read(
+        fmt::format("client_files/solo/enemy/{}/enemy.png", folder),
+        Owned(this, [this, img = std::string(img)] { LoadPortrait(img); }));
+    if (!saved.texture) {
+        if (!saved.isComing) {
+            Log::Error("The enemy picture {} cannot be read", folder);
+        }
         return;
     }
-    body->SetSprite(Sprite::Cut(*texture, kPortraitArea, Sprite::kCenter, kPortraitPixelsPerUnit));
+    body->SetSprite(
+        Sprite::Cut(saved.texture, kPortraitArea, Sprite::kCenter, kPortraitPixelsPerUnit));
 }
 
 void EnemyFigure::ShowAttribute(int attribute)

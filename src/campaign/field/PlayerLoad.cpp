@@ -29,25 +29,36 @@ void SoldierSheets::LoadFrameTable()
     }
 }
 
-std::vector<SpritePtr> SoldierSheets::FramesOf(const std::string& sheetName)
+std::vector<SpritePtr> SoldierSheets::FramesOf(const std::string& sheetName,
+                                               std::function<void()> onFetched)
 {
     const auto cached = std::ranges::find(SoldierImgList, sheetName, &SpriteCache::name);
     if (cached != SoldierImgList.end()) {
         return cached->sprites;
     }
-    const auto frames = SoldierSheet::Load(sheetName, solRectList);
-    if (!frames) {
-        Log::Error("The soldier sheet {} cannot be read: {}", sheetName, frames.Error());
+    const SoldierSheet::Sheet sheet =
+        SoldierSheet::Load(sheetName, solRectList, std::move(onFetched));
+    if (!sheet.isFound) {
+        if (!sheet.isComing) {
+            Log::Error("The soldier sheet {} cannot be read", sheetName);
+        }
         return {};
     }
-    SoldierImgList.push_back({*frames, sheetName});
-    return *frames;
+    SoldierImgList.push_back({sheet.frames, sheetName});
+    return sheet.frames;
 }
 
 void PlayerLoad::Initialize(std::string_view jobId, SoldierSheets& sheets)
 {
     FrameOrder& frames = *GetObject().Get<FrameOrder>();
-    frames.Sol = sheets.FramesOf(SoldierSheet::NameOf(jobId));
+    const std::string name = SoldierSheet::NameOf(jobId);
+    wanted = name;
+    // The sheets belong to the scene's manager, which ends with this soldier's scene.
+    frames.Sol = sheets.FramesOf(name, Owned(this, [this, name, job = std::string(jobId), &sheets] {
+                                     if (wanted == name) {
+                                         Initialize(job, sheets);
+                                     }
+                                 }));
     frames.SP_R = GetObject().Get<SpriteRenderer>();
     IconImg = frames.Sol.size() > kIconFrame ? frames.Sol[kIconFrame] : nullptr;
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextInput.h"
 #include "foundation/content/FileManager.h"
+#include "foundation/content/SavedPictures.h"
 
 #include <algorithm>
 
@@ -160,13 +161,28 @@ void ViewManager::BackgroundSet(const std::string& backgroundName)
     if (UsoloDataStore::Instance().InitializeBattleCount != 0 || !FileManager::IsFileExists(path)) {
         return;
     }
-    MainUIBoard->images->GetBG(path, Owned(this, [this](const Transfer& file) {
-                                   if (const auto texture = Texture::Decode(file.Text())) {
-                                       for (const Ref<Image>& background : backgrounds) {
-                                           background->SetTexture(*texture);
-                                       }
-                                   }
-                               }));
+    const std::string saved = "img/usolo/bg/" + backgroundName + ".png";
+    MainUIBoard->images->GetBG(
+        path, Owned(this, [this, saved](const Transfer& file) {
+            if (!file.Succeeded()) {
+                return;
+            }
+            // A torn one is shown once it has been fetched again.
+            const auto show = [this, saved] {
+                ShowBackground(Lumbra::SavedPictures::Read(saved).texture);
+            };
+            ShowBackground(
+                Lumbra::SavedPictures::Decode(saved, file.Text(), Owned(this, show)).texture);
+        }));
+}
+
+void ViewManager::ShowBackground(const TexturePtr& texture) const
+{
+    if (texture) {
+        for (const Ref<Image>& background : backgrounds) {
+            background->SetTexture(texture);
+        }
+    }
 }
 
 void ViewManager::UpdateBGM(const std::string& bgmName, bool infiniteLoop) const

@@ -54,6 +54,7 @@ public:
     void Initialize(std::function<void()> OnFinishIntroAnimation);
     /// Only before the first initialisation.
     void BackgroundSet(const std::string& backgroundName);
+    void ShowBackground(const TexturePtr& texture) const;
     /// Refills the member actors, and shows the newcomer joining.
     void UpdateMember(const std::string& new_member_id) const;
     void CleanMembers() const;

@@ -4,7 +4,7 @@
 #include "campaign/room/BehaviourController.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/ui/Builder.h"
-#include "foundation/content/FileManager.h"
+#include "foundation/content/SavedPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,20 +25,16 @@ Vec2 CellPosition(int column, int row)
     return Vec2(kMargin + kPitch * column, -(kMargin + kPitch * row));
 }
 
+/// A torn stamp is fetched again, for the next time the stamps are laid out.
 SpritePtr ReadStamp(const std::string& name)
 {
-    using Orvell::FileManager::FileManager;
     // A stamp's name is a file name alone, even where a path would stay inside the folder.
     if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
         return nullptr;
     }
-    const std::string folder = FileManager::GetPersistentDataPath("img/usolo/stamp");
-    const auto bytes = FileManager::ReadBinary(FileManager::ResolveWithin(folder, name + ".png"));
-    if (!bytes) {
-        return nullptr;
-    }
-    const auto texture = Texture::Decode(*bytes);
-    return texture ? Sprite::Cut(*texture, Rect(0, 0, kTextureSize, kTextureSize)) : nullptr;
+    const TexturePtr texture =
+        Lumbra::SavedPictures::Read("img/usolo/stamp/" + name + ".png").texture;
+    return texture ? Sprite::Cut(texture, Rect(0, 0, kTextureSize, kTextureSize)) : nullptr;
 }
 
 /// The oldest comes first.

@@ -20,14 +20,14 @@ bool IsCurrent(const Structure::ResourceInfo& resource)
     return isNewEnough(resource.source) || isNewEnough(GZipUtil::UnpackedPath(resource.source));
 }
 
-std::string UrlOf(const std::string& source)
+} // namespace
+
+std::string ResourceManageOperator::UrlOf(std::string_view source)
 {
     const std::string& domain = GlobalDefine::GetResourceDownloadDomain();
     return domain.empty() ? GlobalDefine::CreateResourceDownloadUrl(source)
                           : fmt::format("http://{}{}", domain, source);
 }
-
-} // namespace
 
 void ResourceManageOperator::SetResourceList(const std::vector<Structure::ResourceInfo>& resources)
 {

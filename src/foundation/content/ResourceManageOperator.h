@@ -40,6 +40,8 @@ public:
     void AbortDownloadProceccess() { StopAllRoutines(); }
     void CallFinishHandlers() { OnFinish.Raise(); }
 
+    /// Where the file at `source`, which begins with a slash, is downloaded from.
+    static std::string UrlOf(std::string_view source);
     /// Stores a resource in the files folder, a packed bundle as its contents alone. After a
     /// failure the earlier file is still whole and nothing new is left.
     static Result<> SaveResource(std::string_view source, std::string_view bytes);

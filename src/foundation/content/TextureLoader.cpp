@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "foundation/content/FileManager.h"
+#include "foundation/content/SavedPictures.h"
 #include "foundation/net/WWWClient.h"
 
 namespace SingleCampaign {
@@ -38,14 +39,10 @@ std::string SavedPath(std::string_view path, std::string_view fileName)
     return file == folder ? std::string() : file;
 }
 
-TexturePtr ReadTexture(const std::string& fullPath, bool decodesAside = false)
+/// Where SavedPictures finds the copy of `fileName`, which SavedPath has let through.
+std::string SavedSource(std::string_view path, std::string_view fileName)
 {
-    Result<std::string> bytes = FileManager::ReadBinary(fullPath);
-    if (!bytes) {
-        return nullptr;
-    }
-    return (decodesAside ? Texture::DecodeAside(std::move(*bytes)) : Texture::Decode(*bytes))
-        .ValueOr(nullptr);
+    return fmt::format("{}/{}", path, fileName);
 }
 
 } // namespace
@@ -82,13 +79,12 @@ Routine TextureLoader::LoadTexture(std::string host, std::string path, std::stri
         Log::Error("refused the picture {}: it is no file of {}", fileName, path);
         onLoad(InvisibleSmallTexture());
     } else if (const TexturePtr saved =
-                   decodesAside ? co_await DecodeSaved(url, savePath) : ReadTexture(savePath)) {
+                   decodesAside ? co_await DecodeSaved(url, savePath)
+                                : Lumbra::SavedPictures::ReadOrDiscard(SavedSource(path, fileName))
+                                      .texture) {
         onLoad(Remember(url, saved));
     } else {
-        // A damaged copy would otherwise be read again on every visit.
-        if (const Result<> deleted = FileManager::DeleteFile(savePath); !deleted) {
-            Log::Write(deleted.Error());
-        }
+        // A torn copy is gone by now, and is downloaded as a missing one.
         co_await Download(url, savePath, std::move(onLoad), std::move(onError));
     }
     co_await NextFrame();
@@ -99,9 +95,13 @@ Task<TexturePtr> TextureLoader::DecodeSaved(std::string url, std::string savePat
     TexturePtr texture;
     if (const auto decoding = decodingAside_.find(url); decoding != decodingAside_.end()) {
         texture = decoding->second;
-    } else if ((texture = ReadTexture(savePath, true))) {
+    } else if (Result<std::string> bytes = FileManager::ReadBinary(savePath); !bytes) {
+        co_return nullptr;
+    } else if (Result<TexturePtr> aside = Texture::DecodeAside(std::move(*bytes))) {
+        texture = *aside;
         decodingAside_.emplace(url, texture);
     } else {
+        Lumbra::SavedPictures::Discard(savePath, aside.Error());
         co_return nullptr;
     }
     // In a later frame in any case, as with anything that comes from outside the frame.
@@ -112,7 +112,11 @@ Task<TexturePtr> TextureLoader::DecodeSaved(std::string url, std::string savePat
         decoding != decodingAside_.end() && decoding->second == texture) {
         decodingAside_.erase(decoding);
     }
-    co_return texture->IsDamaged() ? nullptr : texture;
+    if (texture->IsDamaged()) {
+        Lumbra::SavedPictures::Discard(savePath, "it does not decode");
+        co_return nullptr;
+    }
+    co_return texture;
 }
 
 Routine TextureLoader::LoadTextureAsync(std::string url, OnTexture onLoad, OnError onError)
@@ -143,19 +147,25 @@ void TextureLoader::LoadSprite(std::string_view host, std::string_view path,
     const std::string url = JoinUrl({host, path, fileName});
     if (const TexturePtr cached = cachedTextureList.Find(url)) {
         onLoad(Sprite::Whole(cached));
-    } else if (const TexturePtr saved = LoadTextureLocal(path, fileName)) {
+    } else if (SavedPath(path, fileName).empty()) {
+        return;
+    } else if (const TexturePtr saved =
+                   Lumbra::SavedPictures::Read(SavedSource(path, fileName), {}, url).texture) {
         onLoad(Sprite::Whole(Remember(url, saved)));
     }
 }
 
 TexturePtr TextureLoader::LoadTextureLocal(std::string_view path, std::string_view fileName)
 {
-    return ReadTexture(SavedPath(path, fileName));
+    return SavedPath(path, fileName).empty()
+               ? nullptr
+               : Lumbra::SavedPictures::Read(SavedSource(path, fileName)).texture;
 }
 
 TexturePtr TextureLoader::LoadTexturePackagedAsset(std::string_view path)
 {
-    return ReadTexture(FileManager::GetDataPath(path));
+    const Result<std::string> bytes = FileManager::ReadBinary(FileManager::GetDataPath(path));
+    return bytes ? Texture::Decode(*bytes).ValueOr(nullptr) : nullptr;
 }
 
 Routine TextureLoader::Download(std::string url, std::string savePath, OnTexture onLoad,

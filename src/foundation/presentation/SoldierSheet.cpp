@@ -1,58 +1,29 @@
 #include "foundation/presentation/SoldierSheet.h"
 
-#include "engine/core/Services.h"
 #include "foundation/content/FileManager.h"
-#include "foundation/util/ImageUtil.h"
+#include "foundation/content/SavedPictures.h"
 
 #include <fmt/core.h>
 
-#include <map>
-
 namespace SoldierSheet {
-namespace {
-
-/// The sheets that fighters show. Fighters of one job share one texture while any of them shows
-/// it, also where a mode keeps no frames from one fighter to the next.
-struct ShownSheets {
-    struct Entry {
-        std::size_t fileHash = 0;
-        std::weak_ptr<const Texture> texture;
-    };
-    std::map<std::string, Entry, std::less<>> byPath;
-};
-
-Result<TexturePtr> ReadSheet(const std::string& path)
-{
-    const Result<std::string> bytes = ImageUtil::ReadBinaryFile(path);
-    if (!bytes) {
-        return Failure{bytes.Error()};
-    }
-    auto& sheets = Service<ShownSheets>().byPath;
-    std::erase_if(sheets, [](const auto& entry) { return entry.second.texture.expired(); });
-    // A sheet downloaded anew is another picture under the same name.
-    const std::size_t fileHash = std::hash<std::string_view>()(*bytes);
-    if (const auto shown = sheets.find(path);
-        shown != sheets.end() && shown->second.fileHash == fileHash) {
-        return shown->second.texture.lock();
-    }
-    Result<TexturePtr> sheet = Texture::Decode(*bytes);
-    if (sheet) {
-        sheets[path] = {fileHash, *sheet};
-    }
-    return sheet;
-}
-
-} // namespace
 
 std::string NameOf(std::string_view jobId)
 {
     return jobId.empty() ? "job" : fmt::format("job{:0>3}", jobId);
 }
 
+namespace {
+
+std::string SavedPathOf(std::string_view name)
+{
+    return fmt::format("client_files/job/{}.png", name);
+}
+
+} // namespace
+
 std::string PathOf(std::string_view name)
 {
-    return Orvell::FileManager::FileManager::GetPersistentDataPath(
-        fmt::format("client_files/job/{}.png", name));
+    return Orvell::FileManager::FileManager::GetPersistentDataPath(SavedPathOf(name));
 }
 
 std::vector<SpritePtr> Cut(const TexturePtr& sheet, const std::vector<SoldierRect>& table)
@@ -67,13 +38,14 @@ std::vector<SpritePtr> Cut(const TexturePtr& sheet, const std::vector<SoldierRec
     return frames;
 }
 
-Result<std::vector<SpritePtr>> Load(std::string_view name, const std::vector<SoldierRect>& table)
+Sheet Load(std::string_view name, const std::vector<SoldierRect>& table,
+           std::function<void()> onFetched)
 {
-    const auto sheet = ReadSheet(PathOf(name));
-    if (!sheet) {
-        return Failure{sheet.Error()};
+    const auto saved = Lumbra::SavedPictures::Read(SavedPathOf(name), std::move(onFetched));
+    if (!saved.texture) {
+        return {.isComing = saved.isComing};
     }
-    return Cut(*sheet, table);
+    return {.frames = Cut(saved.texture, table), .isFound = true};
 }
 
 } // namespace SoldierSheet

@@ -17,7 +17,17 @@ std::string PathOf(std::string_view name);
 
 /// One sprite for each entry of the table.
 std::vector<SpritePtr> Cut(const TexturePtr& sheet, const std::vector<SoldierRect>& table);
+/// What reading a sheet found.
+struct Sheet {
+    /// One frame for each entry of the table.
+    std::vector<SpritePtr> frames;
+    bool isFound = false;
+    /// It was torn, and its fresh copy is on its way.
+    bool isComing = false;
+};
 /// Reads and cuts the downloaded sheet of that name. It neither asks nor fills SpriteCacheList.
-Result<std::vector<SpritePtr>> Load(std::string_view name, const std::vector<SoldierRect>& table);
+/// A torn sheet is fetched again, and `onFetched` runs once that has ended.
+Sheet Load(std::string_view name, const std::vector<SoldierRect>& table,
+           std::function<void()> onFetched = {});
 
 } // namespace SoldierSheet

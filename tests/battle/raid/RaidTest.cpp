@@ -13,7 +13,9 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/Image.h"
 #include "foundation/RegisterFoundation.h"
+#include "foundation/content/FileManager.h"
 #include "foundation/platform/WebviewSchedule.h"
 #include "foundation/util/Timecop.h"
 #include "support/SampleContent.h"
@@ -325,6 +327,21 @@ TEST_F(RaidTest, TheArtButtonClaimsNoUseWhileTheButtonsAreLocked)
     ASSERT_EQ(Scenes::Current(), "GVC");
     EXPECT_FALSE(Ui::IsTappable("FrontArtBtn"));
     EXPECT_FALSE(Find("FrontArtBtn/ArtCanBadge"));
+}
+
+TEST_F(RaidTest, ATornBossIconIsFetchedAgainAndThenShown)
+{
+    using Orvell::FileManager::FileManager;
+    const std::string icon = "client_files/gvc/oni.png";
+    ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(icon),
+                                         SampleContent::Png().substr(0, 45)));
+    http.On(icon).Reply(SampleContent::Png());
+    stage.Set("enemy_icon_file", icon);
+    Enter();
+    EXPECT_TRUE(TakeError("oni.png is damaged"));
+    ASSERT_TRUE(RunUntil([] { return Find("ImageBossIcon") != nullptr; }));
+    EXPECT_TRUE(Find<Image>("ImageBossIcon")->GetSprite());
+    EXPECT_EQ(http.Count(icon), 1);
 }
 
 TEST_F(RaidTest, TheNextStageForgetsTheLastOnesEnemies)

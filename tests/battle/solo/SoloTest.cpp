@@ -553,6 +553,14 @@ TEST_F(SoloTest, AnEnemyFollowsOnlyItsDamage)
     EXPECT_EQ(enemy.start_value, PlayNextEnemyAnimation::kIdle);
 }
 
+/// How the boss and the other monsters are cut from their files.
+constexpr char kMonsterCuts[] = R"([{
+        "boss": {"rect": {"x": 10, "y": 20}, "pivot": {"x": 0.5, "y": 0}, "width": 300, "height": 400},
+        "boss_red": {"rect": {"x": 0, "y": 0}, "pivot": {"x": 0.5, "y": 0.5}, "width": 512, "height": 512},
+        "enemy": {"rect": {"x": 0, "y": 0}, "pivot": {"x": 0.5, "y": 0.5}, "width": 128, "height": 64},
+        "enemy_red": {"rect": {"x": 0, "y": 0}, "pivot": {"x": 0.5, "y": 0.5}, "width": 64, "height": 64}
+    }])";
+
 TEST_F(SoloTest, MonstersAreCutFromTheirFilesAndOnlyTheBossIsKept)
 {
     using Orvell::FileManager::FileManager;
@@ -561,12 +569,7 @@ TEST_F(SoloTest, MonstersAreCutFromTheirFilesAndOnlyTheBossIsKept)
         ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(file),
                                              SampleContent::PlainPng(512, 512)));
     }
-    http.On("js/util/enemy_rect.json").Reply(R"([{
-        "boss": {"rect": {"x": 10, "y": 20}, "pivot": {"x": 0.5, "y": 0}, "width": 300, "height": 400},
-        "boss_red": {"rect": {"x": 0, "y": 0}, "pivot": {"x": 0.5, "y": 0.5}, "width": 512, "height": 512},
-        "enemy": {"rect": {"x": 0, "y": 0}, "pivot": {"x": 0.5, "y": 0.5}, "width": 128, "height": 64},
-        "enemy_red": {"rect": {"x": 0, "y": 0}, "pivot": {"x": 0.5, "y": 0.5}, "width": 64, "height": 64}
-    }])");
+    http.On("js/util/enemy_rect.json").Reply(kMonsterCuts);
     context.Set("rhs", Side({1, 2}, 500,
                             {{"client_enemy_img", files[0]}, {"client_enemy_red_img", files[1]}}));
     const auto sprites = [](const char* unit) {
@@ -594,6 +597,41 @@ TEST_F(SoloTest, MonstersAreCutFromTheirFilesAndOnlyTheBossIsKept)
     EXPECT_EQ(sprites("BossWrapper"), (std::pair{boss, bossRed}));
     EXPECT_EQ(Pose("BossWrapper"), "appear");
     EXPECT_EQ(sprites("EnemyWrapper2"), (std::pair<SpritePtr, SpritePtr>{}));
+}
+
+TEST_F(SoloTest, TornMonsterAndBackgroundFilesAreFetchedAgainAndThenShown)
+{
+    using Orvell::FileManager::FileManager;
+    const std::vector<std::string> files{"client_files/hunt/boss.png", "client_files/hunt/red.png",
+                                         "client_files/bg/solo_field.png"};
+    for (const std::string& file : files) {
+        ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(file),
+                                             SampleContent::PlainPng(512, 512).substr(0, 45)));
+        http.On(file).Reply(SampleContent::PlainPng(512, 512));
+    }
+    http.On("js/util/enemy_rect.json").Reply(kMonsterCuts);
+    context.Set("rhs", Side({1, 2}, 500,
+                            {{"client_enemy_img", files[0]}, {"client_enemy_red_img", files[1]}}));
+    http.On("solo/get_main_view_json_params")
+        .Reply(JsonObject{{"result", JsonObject{{"battle_num", "3"},
+                                                {"solo_data_id", "4"},
+                                                {"background_file", files[2]}}}});
+
+    Enter();
+    for (const std::string& file : files) {
+        EXPECT_TRUE(TakeError(file + " is damaged"));
+    }
+    const auto isShown = [&](const char* unit) {
+        const ReSkinAnimation& skin = *Find<ReSkinAnimation>(unit);
+        return skin.body->GetSprite() && skin.flash->GetSprite();
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        return isShown("BossWrapper") && isShown("EnemyWrapper2") &&
+               Find("bg_1")->Get<Drawable>()->GetSprite();
+    }));
+    for (const std::string& file : files) {
+        EXPECT_EQ(http.Count(file), 1) << file;
+    }
 }
 
 TEST_F(SoloTest, ARefusedFortuneShowsOnlyItsError)

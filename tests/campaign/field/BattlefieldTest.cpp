@@ -1,6 +1,9 @@
 #include "campaign/RegisterCampaign.h"
 #include "campaign/field/EnemyActionPlayer.h"
+#include "campaign/field/EnemyFigure.h"
 #include "campaign/field/FieldModels.h"
+#include "campaign/field/MemberFigure.h"
+#include "campaign/field/PlayerLoad.h"
 #include "campaign/field/SoldierAction.h"
 #include "campaign/field/SoundManager.h"
 #include "campaign/field/ViewManager.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/Theme.h"
 #include "foundation/RegisterFoundation.h"
 #include "foundation/content/FileManager.h"
+#include "foundation/presentation/FrameOrder.h"
 #include "support/SceneTest.h"
 #include "support/SoundLog.h"
 
@@ -369,6 +373,30 @@ TEST_F(BattlefieldTest, MissingPicturesLeaveAPlayableField)
 
     Strike(12, 0, {{"is_finish_wave", true}});
     EXPECT_TRUE(Shows("WaveClearAnim(Clone)"));
+}
+
+TEST_F(BattlefieldTest, TornPicturesAreFetchedAgainAndThenShown)
+{
+    const std::string sheet = FileManager::GetPersistentDataPath("client_files/job/job002.png");
+    const std::string enemy =
+        FileManager::GetPersistentDataPath("client_files/solo/enemy/ene0001/enemy.png");
+    const std::string wholeSheet = *FileManager::ReadBinary(sheet);
+    const std::string wholeEnemy = *FileManager::ReadBinary(enemy);
+    for (const auto& [file, whole] : {std::pair(sheet, wholeSheet), std::pair(enemy, wholeEnemy)}) {
+        ASSERT_TRUE(FileManager::WriteBinary(file, whole.substr(0, 120)));
+    }
+    http.On("client_files/job/job002.png").Reply(wholeSheet);
+    http.On("client_files/solo/enemy/ene0001/enemy.png").Reply(wholeEnemy);
+    EnterAndSettle({EnemyRecord(11)});
+    EXPECT_TRUE(TakeError("job002.png is damaged"));
+    EXPECT_TRUE(TakeError("enemy.png is damaged"));
+    const auto& frames =
+        ViewManager::FindMember("member2")->figure->sheet->GetObject().Get<FrameOrder>()->Sol;
+    const Ref<EnemyFigure> figure = ViewManager::FindEnemy(11)->figure;
+    ASSERT_TRUE(RunUntil([&] { return !frames.empty() && figure->body->GetSprite(); }));
+    EXPECT_EQ(http.Count("client_files/job/job002.png"), 1);
+    EXPECT_EQ(http.Count("client_files/solo/enemy/ene0001/enemy.png"), 1);
+    EXPECT_EQ(*FileManager::ReadBinary(sheet), wholeSheet);
 }
 
 TEST_F(BattlefieldTest, AWithdrawnAilmentStaysUntilItsCureIsPlayed)

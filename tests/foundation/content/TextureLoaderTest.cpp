@@ -66,10 +66,8 @@ TEST_F(TextureLoaderTest, ADownloadReplacesADamagedCopyAndIsUsedFromThenOn)
     ASSERT_TRUE(Files::Write(saved, "damaged"));
     SpritePtr sprite;
     const auto keep = [&](SpritePtr loaded) { sprite = std::move(loaded); };
-    loader.LoadSprite(kHost, "job", "a.png", keep);
-    EXPECT_FALSE(sprite);
-
     const TexturePtr downloaded = FromFile("a.png");
+    EXPECT_TRUE(TakeError("is damaged"));
     EXPECT_EQ(http.Last().url, "http://game.test/job/a.png");
     loader.Clear();
     const TexturePtr reread = FromFile("a.png");
@@ -144,6 +142,7 @@ TEST_F(TextureLoaderTest, ACopyThatDoesNotDecodeIsDeletedAndDownloadedAgainOnEit
         http.ForgetRequests();
         ASSERT_TRUE(Files::Write(saved, torn));
         const TexturePtr texture = AwaitFromFile("a.png");
+        EXPECT_TRUE(TakeError("is damaged"));
         ASSERT_TRUE(texture);
         EXPECT_EQ(texture->Pixels()[0], 255);
         EXPECT_EQ(http.Count(), 1);
@@ -155,8 +154,22 @@ TEST_F(TextureLoaderTest, ACopyThatDoesNotDecodeIsDeletedAndDownloadedAgainOnEit
         loader.Clear();
         ASSERT_TRUE(Files::Write(saved, torn));
         EXPECT_EQ(AwaitFromFile("a.png"), TextureLoader::InvisibleSmallTexture());
+        EXPECT_TRUE(TakeError("is damaged"));
         EXPECT_FALSE(Files::Exists(saved));
     }
+
+    // One that only shows saved copies has the torn one fetched again from the same place.
+    loader.Clear();
+    http.ForgetRequests();
+    ASSERT_TRUE(Files::Write(saved, torn));
+    SpritePtr sprite;
+    loader.LoadSprite(kHost, "job", "a.png", [&](SpritePtr loaded) { sprite = std::move(loaded); });
+    EXPECT_FALSE(sprite);
+    EXPECT_TRUE(TakeError("is damaged"));
+    ASSERT_TRUE(RunPacedUntil([&] { return Files::Exists(saved); }, 5s));
+    EXPECT_EQ(http.Last().url, "http://game.test/job/a.png");
+    loader.LoadSprite(kHost, "job", "a.png", [&](SpritePtr loaded) { sprite = std::move(loaded); });
+    EXPECT_TRUE(sprite);
 }
 
 TEST_F(TextureLoaderTest, WhatIsNoPictureGivesThePlaceholderAndIsNotSaved)

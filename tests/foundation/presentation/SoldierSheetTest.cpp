@@ -17,19 +17,19 @@ TEST_F(SoldierSheetTest, IsFoundByItsJobAndCutByTheTable)
     const auto table = SoldierRect::ReadTable(JsonArray::Parse(
         R"([{"rect": {"x": 10.7, "y": "3"}, "pivot": {"x": 0.5, "y": 0.1},
              "width": 64.9, "height": 80}])"));
-    EXPECT_FALSE(SoldierSheet::Load("job005", table));
+    EXPECT_FALSE(SoldierSheet::Load("job005", table).isFound);
 
     const auto picture =
         Files::Read(Service<Folders>().builtin + "/../served/client_files/job/job001.png");
     ASSERT_TRUE(Files::Write(Service<Folders>().files + "/client_files/job/job005.png", *picture));
-    const auto frames = *SoldierSheet::Load(SoldierSheet::NameOf("5"), table);
+    const auto frames = SoldierSheet::Load(SoldierSheet::NameOf("5"), table).frames;
     ASSERT_EQ(frames.size(), 1U);
     EXPECT_EQ(frames[0]->rect, Rect(10, 3, 64, 80));
     EXPECT_EQ(frames[0]->pivot, Vec2(0.5, 0.1));
     EXPECT_EQ(frames[0]->pixelsPerUnit, 280);
 
     ASSERT_TRUE(Files::Write(dataFolder.Path() + "/outside.png", *picture));
-    EXPECT_FALSE(SoldierSheet::Load("../../../outside", table));
+    EXPECT_FALSE(SoldierSheet::Load("../../../outside", table).isFound);
 }
 
 TEST_F(SoldierSheetTest, FightersOfOneJobShareTheSheetUntilItIsDownloadedAnew)
@@ -38,15 +38,13 @@ TEST_F(SoldierSheetTest, FightersOfOneJobShareTheSheetUntilItIsDownloadedAnew)
     const std::string sheets = Service<Folders>().builtin + "/../served/client_files/job/";
     const std::string saved = Service<Folders>().files + "/client_files/job/job001.png";
     ASSERT_TRUE(Files::Write(saved, *Files::Read(sheets + "job001.png")));
-    const auto first = *SoldierSheet::Load("job001", table);
-    const auto second = *SoldierSheet::Load("job001", table);
+    const auto first = SoldierSheet::Load("job001", table).frames;
+    const auto second = SoldierSheet::Load("job001", table).frames;
     EXPECT_EQ(first[0]->texture, second[0]->texture);
 
     ASSERT_TRUE(Files::Write(saved, *Files::Read(sheets + "job002.png")));
-    const auto renewed = *SoldierSheet::Load("job001", table);
+    const auto renewed = SoldierSheet::Load("job001", table).frames;
     EXPECT_NE(renewed[0]->texture, first[0]->texture);
-    ASSERT_TRUE(Files::Write(saved, "torn"));
-    EXPECT_FALSE(SoldierSheet::Load("job001", table));
 }
 
 TEST_F(SoldierSheetTest, TheDisplayShowsWholeFrameNumbersWithinTheSheet)

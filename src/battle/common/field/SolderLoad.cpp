@@ -18,23 +18,30 @@ void SolderLoad::InitializeByCopy(const SolderLoad& other)
     GetObject().Get<FrameOrder>()->Sol = other.GetObject().Get<FrameOrder>()->Sol;
 }
 
-void SolderLoad::Load(const std::string& jobId, bool canCache) const
+void SolderLoad::Load(const std::string& jobId, bool canCache)
 {
     std::vector<SpritePtr>& frames = GetObject().Get<FrameOrder>()->Sol;
     const std::string name = SoldierSheet::NameOf(jobId);
+    wanted = name;
     if (const SpriteCache* cached = SpriteCacheList::Find(name)) {
         frames = cached->sprites;
         return;
     }
-    auto sheet = SoldierSheet::Load(name, solRect);
-    if (!sheet) {
+    const auto again = Owned(this, [this, jobId, canCache, name] {
+        if (wanted == name) {
+            Load(jobId, canCache);
+        }
+    });
+    auto sheet = SoldierSheet::Load(name, solRect, again);
+    if (!sheet.isFound && !sheet.isComing) {
         Log::Error("not found:{}", SoldierSheet::PathOf(name));
-        sheet = SoldierSheet::Load(SoldierSheet::kFallbackName, solRect);
+        sheet = SoldierSheet::Load(SoldierSheet::kFallbackName, solRect, again);
     }
-    if (sheet) {
-        frames = *sheet;
+    if (!sheet.isFound) {
+        return;
     }
-    if (sheet && canCache) {
+    frames = sheet.frames;
+    if (canCache) {
         SpriteCacheList::SpriteList().push_back({frames, name});
     }
 }

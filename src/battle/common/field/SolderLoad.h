@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 
 /// Dresses the figure on its object in a job's sheet. A missing sheet is logged, and the first
-/// job's stands in.
+/// job's stands in; a torn one is shown once it has been fetched again.
 class SolderLoad : public Component {
 public:
     /// With `canCache`, a sheet that has to be read is kept for everybody.
@@ -14,7 +14,9 @@ public:
     void SolderChange(const std::string& jobId) { Load(jobId, false); }
 
 private:
-    void Load(const std::string& jobId, bool canCache) const;
+    void Load(const std::string& jobId, bool canCache);
 
     std::vector<SoldierRect> solRect;
+    /// The sheet of the job last asked for, which a sheet that comes later has to be.
+    std::string wanted;
 };

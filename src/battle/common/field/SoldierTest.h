@@ -15,9 +15,9 @@ private:
     void OnStart() override
     {
         const auto table = SoldierRect::ReadTable(JsonArray::Parse(JSON));
-        if (const auto sheet = SoldierSheet::Load("job003", table)) {
+        if (const auto sheet = SoldierSheet::Load("job003", table); sheet.isFound) {
             FrameOrder& frames = *Job->Get<FrameOrder>();
-            frames.Sol = *sheet;
+            frames.Sol = sheet.frames;
             frames.SP_R = Job->Get<SpriteRenderer>();
         }
     }

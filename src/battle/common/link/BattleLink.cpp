@@ -3,9 +3,8 @@
 #include "battle/common/screen/BattleScreen.h"
 
 #include "engine/core/Log.h"
-#include "engine/data/Files.h"
 #include "engine/render/Drawable.h"
-#include "foundation/content/FileManager.h"
+#include "foundation/content/SavedPictures.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/net/WWWClient.h"
 #include "foundation/presentation/SpriteCacheList.h"
@@ -39,10 +38,12 @@ SpritePtr SpriteOf(const Result<TexturePtr>& texture, Vec2 pivot, float pixelsPe
                        pivot, pixelsPerUnit);
 }
 
-SpritePtr ReadSprite(std::string_view path, Vec2 pivot, float pixelsPerUnit, Vec2 cut)
+/// A torn file is shown once it has been fetched again, when `onFetched` runs.
+SpritePtr ReadSprite(std::string_view path, Vec2 pivot, float pixelsPerUnit, Vec2 cut,
+                     std::function<void()> onFetched)
 {
-    const auto bytes = Files::Read(Orvell::FileManager::FileManager::GetPersistentDataPath(path));
-    return bytes ? SpriteOf(Texture::Decode(*bytes), pivot, pixelsPerUnit, cut) : nullptr;
+    const TexturePtr texture = Lumbra::SavedPictures::Read(path, std::move(onFetched)).texture;
+    return texture ? SpriteOf(texture, pivot, pixelsPerUnit, cut) : nullptr;
 }
 
 std::string PicturePath(std::string_view prefix, std::string_view id, std::string_view suffix)
@@ -106,8 +107,9 @@ void BattleLink::GetComboCutin(const Ref<Object>& cutin, const std::string& card
 
 void BattleLink::GetBG(std::string_view path, Vec2 pivot) const
 {
+    const auto again = Owned(this, [this, path = std::string(path), pivot] { GetBG(path, pivot); });
     if (const SpritePtr picture = ReadSprite(ReplaceAll(path, "\\", ""), pivot, kBackgroundScale,
-                                             FixedCut({643, 1100}))) {
+                                             FixedCut({643, 1100}), again)) {
         Find<Drawable>("bg_1")->SetSprite(picture);
     }
 }
@@ -116,7 +118,10 @@ void BattleLink::ShowFortuneCard(const std::string& id, Object& target, float pi
                                  Vec2 cut)
 {
     const std::string path = "client_files/gvg/omikuji_omikuji_lv" + id + ".png";
-    target.Get<Drawable>()->SetSprite(ReadSprite(path, Sprite::kCenter, pixelsPerUnit, cut));
+    const auto again = Owned(target, [id, &target, pixelsPerUnit, cut] {
+        ShowFortuneCard(id, target, pixelsPerUnit, cut);
+    });
+    target.Get<Drawable>()->SetSprite(ReadSprite(path, Sprite::kCenter, pixelsPerUnit, cut, again));
 }
 
 Task<SpritePtr> BattleLink::loadSprite(std::string path, float pixelsPerUnit, Vec2 cut)

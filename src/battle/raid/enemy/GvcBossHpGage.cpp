@@ -3,12 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Object.h"
-#include "foundation/content/FileManager.h"
+#include "foundation/content/SavedPictures.h"
 #include "foundation/util/ImageUtil.h"
 
 #include <fmt/format.h>
-
-using Orvell::FileManager::FileManager;
 
 SpritePtr GvcBossHpGage::AttributeSprite(std::string_view prefix, int attribute)
 {
@@ -17,11 +15,15 @@ SpritePtr GvcBossHpGage::AttributeSprite(std::string_view prefix, int attribute)
 
 void GvcBossHpGage::SetBossIcon(std::string_view filePath) const
 {
-    const Result<TexturePtr> icon =
-        ImageUtil::ReadTexture(FileManager::GetPersistentDataPath(ReplaceAll(filePath, "\\", "")));
+    // A torn icon is shown once it has been fetched again.
+    const TexturePtr icon =
+        Lumbra::SavedPictures::Read(
+            ReplaceAll(filePath, "\\", ""),
+            Owned(this, [this, path = std::string(filePath)] { SetBossIcon(path); }))
+            .texture;
     ImageBossIcon->SetActive(bool(icon));
     if (icon) {
-        ImageBossIcon->SetSprite(Sprite::Whole(*icon));
+        ImageBossIcon->SetSprite(Sprite::Whole(icon));
     }
 }
 

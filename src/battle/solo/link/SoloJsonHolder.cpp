@@ -4,9 +4,8 @@
 #include "battle/solo/screen/SoloBtnReceiver.h"
 #include "battle/solo/screen/SoloMain.h"
 #include "battle/solo/screen/SoloOmikujiManager.h"
-#include "engine/data/Files.h"
 #include "engine/data/Text.h"
-#include "foundation/content/FileManager.h"
+#include "foundation/content/SavedPictures.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/net/WWWClient.h"
 #include "foundation/sound/SoundMapper.h"
@@ -244,9 +243,9 @@ Routine SoloJsonHolder::ForceReload()
 
 bool SoloJsonHolder::GetSolImg(const std::string& job_no)
 {
-    const auto bytes = Files::Read(Orvell::FileManager::FileManager::GetPersistentDataPath(
-        StringUtil::CombinePath({"client_files", "job", job_no + ".png"})));
-    return bytes && Texture::Decode(*bytes);
+    return bool(Lumbra::SavedPictures::Read(
+                    StringUtil::CombinePath({"client_files", "job", job_no + ".png"}))
+                    .texture);
 }
 
 void SoloJsonHolder::GetSituation(AnswerHandler onComplete)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/routine/Routine.h"
+#include "foundation/platform/SingletonComponent.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace Lumbra {
+
+/// The one way to read a picture saved in the files folder. A copy that is there but does not
+/// decode was torn, say by a write cut short: it is deleted, so that nothing reads it again, and
+/// fetched afresh from where it came from, once however many ask for it meanwhile. Whoever asked
+/// is told when that has ended, and reads it again: the fresh copy, or the copy missing, as when
+/// it cannot be fetched, which is logged.
+class SavedPictures : public Orvell::Common::SingletonComponent<SavedPictures> {
+public:
+    /// What reading a copy found.
+    struct Found {
+        /// None when the copy is missing or torn.
+        TexturePtr texture;
+        /// The copy was torn, and its fresh copy is on its way.
+        bool isComing = false;
+    };
+
+    /// The picture at `path` in the files folder, decoded now. A torn copy is fetched again from
+    /// `url`, or where the resource download got it, and `onFetched` runs once that has ended.
+    /// Pictures that something still shows are shared, and not decoded again.
+    static Found Read(std::string_view path, std::function<void()> onFetched = {},
+                      std::string url = {});
+    /// The same for the bytes of that copy, read by the caller.
+    static Found Decode(std::string_view path, std::string_view bytes,
+                        std::function<void()> onFetched = {}, std::string url = {});
+    /// Read, for a reader that downloads a missing copy itself: a torn copy is only deleted.
+    static Found ReadOrDiscard(std::string_view path);
+    /// Deletes the copy at that full path, whose damage showed elsewhere, as in a decoding on
+    /// another thread, and logs it.
+    static void Discard(const std::string& fullPath, std::string_view damage);
+
+private:
+    struct Shown {
+        std::size_t fileHash = 0;
+        std::weak_ptr<const Texture> texture;
+    };
+
+    /// The copy decoded, or, with isComing, found torn and deleted.
+    Found DecodeOrDiscard(const std::string& fullPath, std::string_view bytes);
+    /// Fetches the fresh copy of a torn one and tells everybody who waits for it.
+    Routine FetchAgain(std::string path, std::string url);
+
+    std::map<std::string, Shown, std::less<>> shown_;
+    /// Torn copies being fetched again, by path, with whoever waits for each.
+    std::unordered_map<std::string, std::vector<std::function<void()>>> fetching_;
+};
+
+} // namespace Lumbra

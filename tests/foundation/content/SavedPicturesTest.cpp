@@ -1,0 +1,68 @@
+#include "foundation/content/SavedPictures.h"
+
+#include "engine/data/Files.h"
+#include "foundation/content/FileManager.h"
+#include "support/SampleContent.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+using Lumbra::SavedPictures;
+using Orvell::FileManager::FileManager;
+
+constexpr char kPath[] = "client_files/job/job007.png";
+
+class SavedPicturesTest : public SceneTest {
+protected:
+    SavedPicturesTest() { EXPECT_TRUE(Files::Write(saved, SampleContent::Png().substr(0, 45))); }
+
+    const std::string saved = FileManager::GetPersistentDataPath(kPath);
+};
+
+TEST_F(SavedPicturesTest, ATornCopyIsDeletedAndFetchedAgainOnceForAllWhoAskMeanwhile)
+{
+    http.On(kPath).Reply(SampleContent::Png());
+    int told = 0;
+    const SavedPictures::Found first = SavedPictures::Read(kPath, [&] { ++told; });
+    EXPECT_FALSE(first.texture);
+    EXPECT_TRUE(first.isComing);
+    EXPECT_FALSE(Files::Exists(saved));
+    EXPECT_TRUE(TakeError("job007.png is damaged"));
+    EXPECT_TRUE(SavedPictures::Read(kPath, [&] { ++told; }).isComing) << "though it is deleted";
+
+    ASSERT_TRUE(RunPacedUntil([&] { return told == 2; }, 5s));
+    EXPECT_EQ(http.Count(), 1);
+    EXPECT_EQ(http.Last().Path(), std::string("/") + kPath) << "where the resource download got it";
+    EXPECT_EQ(Files::Read(saved).ValueOr(""), SampleContent::Png());
+    const SavedPictures::Found fresh = SavedPictures::Read(kPath);
+    ASSERT_TRUE(fresh.texture);
+    EXPECT_EQ(fresh.texture->Pixels()[0], 255);
+}
+
+TEST_F(SavedPicturesTest, ATornCopyThatCannotBeFetchedAgainStaysMissingAndIsAskedForOnce)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> answers = {
+        {"not on the server", [&] { http.Once(kPath).Status(404, "Not Found"); }},
+        {"no picture", [&] { http.Once(kPath).Reply("<html>"); }},
+        {"no connection", [&] { http.Once(kPath).Fail(); }},
+    };
+    for (const auto& [answer, give] : answers) {
+        SCOPED_TRACE(answer);
+        http.ForgetRequests();
+        ASSERT_TRUE(Files::Write(saved, SampleContent::Png().substr(0, 45)));
+        give();
+        bool isTold = false;
+        EXPECT_TRUE(SavedPictures::Read(kPath, [&] { isTold = true; }).isComing);
+        ASSERT_TRUE(RunPacedUntil([&] { return isTold; }, 5s));
+        EXPECT_TRUE(TakeError("is damaged"));
+        EXPECT_TRUE(TakeError("cannot be fetched again"));
+        const SavedPictures::Found again = SavedPictures::Read(kPath);
+        EXPECT_FALSE(again.texture);
+        EXPECT_FALSE(again.isComing);
+        EXPECT_FALSE(Files::Exists(saved));
+        Step(3);
+        EXPECT_EQ(http.Count(), 1);
+    }
+}
+
+} // namespace
