@@ -10,29 +10,41 @@
 #include "battle/guild/status/SealCntxController.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace {
 
-/// Its sprites take a second to come, and are named after their paths.
+/// Its sprites take a while to come, and are named after their paths.
 class FakeGuildLink : public FakePanelLink<IGuildPanelLink> {
 public:
     RoutineHandle loadSpriteRoutine(const std::string& path,
                                     std::function<void(SpritePtr)> loaded) override
     {
         sprites.push_back(path);
-        return Start(Deliver(path, std::move(loaded)));
+        return Start(Deliver(path, std::move(loaded), delay));
     }
     void ForceResult(bool isWin) override { Ask(isWin ? "win" : "lose"); }
 
     Texts sprites;
+    Seconds delay = 1s;
+    /// The paths whose download brings no picture.
+    Texts refused;
 
 private:
-    Routine Deliver(std::string path, std::function<void(SpritePtr)> loaded)
+    Routine Deliver(std::string path, std::function<void(SpritePtr)> loaded, Seconds after)
     {
-        co_await Wait(1s);
-        loaded(std::make_shared<Sprite>(Sprite{.texture = Texture::White(), .name = path}));
+        co_await Wait(after);
+        const bool isRefused = std::ranges::count(refused, path) > 0;
+        loaded(isRefused
+                   ? nullptr
+                   : std::make_shared<Sprite>(Sprite{.texture = Texture::White(), .name = path}));
     }
 };
+
+std::string Icon(int id)
+{
+    return fmt::format("img/gvg/abnormal_state/s/abnormal_img_{}.jpg", id);
+}
 
 class GuildPanels : public PanelTest {
 protected:
@@ -50,6 +62,22 @@ protected:
         panel.Initialize(link, [&panel] { panel.SetActive(false); }, seals);
         Step(5);
         return panel;
+    }
+    AbnormalStatusViewTapController& EffectBox()
+    {
+        const Builder box = Box();
+        BuildAbnormalBox(box);
+        return box.Get<AbnormalStatusViewTapController>();
+    }
+    /// Gives each member, by uid, its effects on the left.
+    void ShowMemberEffects(std::initializer_list<std::pair<int, const char*>> members)
+    {
+        JsonObject list;
+        for (const auto& [uid, left] : members) {
+            list.Set(std::to_string(uid),
+                     JsonObject{{"uid", uid}, {"LEFT", JsonArray::Parse(left)}});
+        }
+        effects.Parse({{"abnormal_status_player_view_info", list}});
     }
     void ShowTeamEffects(int count)
     {
@@ -190,6 +218,51 @@ TEST_F(GuildPanels, EffectsFillTheirHalfOfABoxAndEachIconIsDownloadedOnce)
     effects.Parse({{"general", 1}});
     views[1]->Draw(effects, 1, "甲");
     EXPECT_FALSE(slots[0].image->IsLive());
+}
+
+TEST_F(GuildPanels, ABoxDrawsAgainOnlyWhenItsEffectsChange)
+{
+    link.refused = {Icon(9)};
+    effects.holder = link;
+    ShowMemberEffects({{1, R"([{"id": "9", "level": 1}, {"id": "8"}])"}});
+    AbnormalStatusViewTapController& box = EffectBox();
+    for (int frame = 0; frame < 90; ++frame) {
+        box.Draw(effects, 1, "甲");
+        Step();
+    }
+    EXPECT_EQ(link.sprites, (Texts{Icon(9), Icon(8)}));
+    EXPECT_FALSE(box.viewList[0].image->GetSprite());
+    EXPECT_TRUE(box.viewList[1].image->GetSprite());
+
+    ShowMemberEffects({{1, R"([{"id": "9", "level": 2}])"}});
+    box.Draw(effects, 1, "甲");
+    RunFor(2s);
+    EXPECT_EQ(box.viewList[0].text->Text(), "2");
+    EXPECT_FALSE(box.viewList[1].image->IsLive());
+    EXPECT_EQ(link.sprites, (Texts{Icon(9), Icon(8), Icon(9)}));
+}
+
+TEST_F(GuildPanels, ABoxWaitsUpToTenSecondsForAnIconThatAnotherBoxAsksFor)
+{
+    effects.holder = link;
+    ShowMemberEffects({{1, R"([{"id": "4"}])"}, {2, R"([{"id": "4"}, {"id": "5"}])"}});
+    AbnormalStatusViewTapController& first = EffectBox();
+    AbnormalStatusViewTapController& second = EffectBox();
+    first.Draw(effects, 1, "甲");
+    second.Draw(effects, 2, "乙");
+    RunFor(3s);
+    EXPECT_EQ(link.sprites, (Texts{Icon(4), Icon(5)}));
+    EXPECT_TRUE(second.viewList[0].image->GetSprite() && second.viewList[1].image->GetSprite());
+
+    link.delay = 30s;
+    ShowMemberEffects({{1, R"([{"id": "6"}])"}, {2, R"([{"id": "6"}])"}});
+    first.Draw(effects, 1, "甲");
+    second.Draw(effects, 2, "乙");
+    const auto asked = [&] { return std::ranges::count(link.sprites, Icon(6)); };
+    RunFor(9.5s);
+    EXPECT_EQ(asked(), 1);
+    RunFor(1s);
+    EXPECT_EQ(asked(), 2);
 }
 
 TEST_F(GuildPanels, ABoxSaysSoWhenItsMemberHasNoEffects)

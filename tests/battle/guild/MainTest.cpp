@@ -4,7 +4,10 @@
 #include "battle/guild/panels/PVN_WinConditionBoard.h"
 #include "battle/guild/screen/SkillAction.h"
 #include "battle/guild/screen/UIBtnObjects.h"
+#include "engine/core/Services.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "foundation/content/FileManager.h"
 #include "foundation/sound/Cue.h"
 #include "foundation/sound/SoundManager.h"
@@ -65,6 +68,32 @@ TEST_F(MainTest, AFightersBoxShowsItsStatusEffectsOnceTheBattleIsBuilt)
     EXPECT_EQ(Ui::TextOf("Lhs1AbnormalStatus/Effect/Level"), "2");
     EXPECT_EQ(iconsIn(*Find("Lhs2AbnormalStatus")), 0);
     EXPECT_TRUE(Find("Lhs2AbnormalStatus/EmptyNote"));
+}
+
+TEST_F(MainTest, AnIconThatDoesNotComeLeavesTheRoutinesAsTheyWere)
+{
+    Put("abnormal_status_player_view_info",
+        JsonObject::Parse(R"({"1": {"uid": 1, "LEFT": [{"id": "4", "level": 2, "is_buff": 1}]},
+                             "2": {"uid": 2, "RIGHT": [{"id": "4"}, {"id": "5"}]}})"));
+    Put("abnormal_status_team_view_info", JsonArray{JsonObject{{"id", "4"}, {"level", 1}}});
+    http.Hold("img/gvg/abnormal_state/*");
+    Enter();
+    Poll();
+    RunFor(2s);
+    const int before = Service<Scheduler>().Count();
+    RunFor(25s);
+    EXPECT_LE(Service<Scheduler>().Count(), before + 3);
+
+    Put("abnormal_status_player_view_info",
+        JsonObject::Parse(R"({"1": {"uid": 1, "LEFT": [{"id": "4", "level": 3, "is_buff": 1}]}})"));
+    Poll();
+    http.Release("img/gvg/abnormal_state/*");
+    RunFor(1s);
+    Tap("StatusTouchScreen");
+    Tap("StatusTouchScreen");
+    EXPECT_EQ(Ui::TextOf("Lhs1AbnormalStatus/Effect/Level"), "3");
+    EXPECT_TRUE(Find<Image>("Lhs1AbnormalStatus/Effect")->GetSprite());
+    EXPECT_LE(Service<Scheduler>().Count(), before);
 }
 
 TEST_F(MainTest, LeavesWhenTheFirstContextIsIncomplete)

@@ -20,6 +20,8 @@ struct AbnormalStatusCntx {
 
     static std::string GetUrlByFileName(std::string_view fileName);
 
+    bool operator==(const AbnormalStatusCntx&) const = default;
+
     /// The icon's path on the game server.
     std::string url;
     int level = 0;

@@ -29,7 +29,7 @@ void AbnormalStatusController::Parse(const JsonObject& context)
         abnormalStatusTeam.clear();
         Append(abnormalStatusTeam, team);
     }
-    Start(DrawList(&abnormalStatusTeam, teamViews));
+    Redraw(abnormalStatusTeam, teamViews, teamDrawing);
     if (abnormalSliderManager) {
         abnormalSliderManager->RefreshColumn(NumTeamAbnormalStatus());
     }
@@ -57,9 +57,24 @@ Routine AbnormalStatusController::SetupCacheForLocal()
     co_return;
 }
 
-void AbnormalStatusController::Draw(int uid, const AbnormalStatusViews& viewList)
+void AbnormalStatusController::Draw(int uid, const AbnormalStatusViews& viewList,
+                                    AbnormalStatusDrawing& drawing)
 {
-    Start(DrawList(&abnormalStatusPlayerList[uid], viewList));
+    Redraw(abnormalStatusPlayerList[uid], viewList, drawing);
+}
+
+void AbnormalStatusController::Redraw(const AbnormalStatusList& effects,
+                                      const AbnormalStatusViews& viewList,
+                                      AbnormalStatusDrawing& drawing)
+{
+    // A box is asked on every frame; a drawing started each time would pile up behind an icon
+    // that is slow to come.
+    if (holder && drawing.shown == effects) {
+        return;
+    }
+    drawing.routine.Stop();
+    drawing.shown = holder ? std::optional(effects) : std::nullopt;
+    drawing.routine = Start(DrawList(&effects, viewList));
 }
 
 bool AbnormalStatusController::HasEffects(int uid) const
@@ -94,8 +109,8 @@ Routine AbnormalStatusController::CacheSprite(AbnormalStatusList effects)
         if (cache.IsWait(path)) {
             co_await Until([&] { return !cache.IsWait(path); });
             if (cache.IsComplete(path)) {
-                // The other icons are left for the next drawing.
-                co_return;
+                // No other drawing comes while the effects stay as they are.
+                continue;
             }
         }
         cache.SetWait(path);

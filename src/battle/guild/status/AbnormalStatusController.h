@@ -5,7 +5,16 @@
 #include "battle/guild/status/AbnormalStatusSpriteCache.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 class AbnormalSliderManager;
+
+/// What a row of slots was last asked to show, and the drawing that fills it.
+struct AbnormalStatusDrawing {
+    /// None while nothing has been drawn with icons.
+    std::optional<AbnormalStatusList> shown;
+    RoutineHandle routine;
+};
 
 /// Knows the buffs and debuffs of each member and of the own guild, and draws them into slots.
 class AbnormalStatusController : public Component {
@@ -18,7 +27,8 @@ public:
     /// Puts the built-in icons into the cache, so that they need no download.
     Routine SetupCacheForLocal();
     /// Clears the slots, and fills them with a member's effects once their icons are there.
-    void Draw(int uid, const AbnormalStatusViews& viewList);
+    /// Slots that show these effects already, or are being filled with them, are left as they are.
+    void Draw(int uid, const AbnormalStatusViews& viewList, AbnormalStatusDrawing& drawing);
     /// Whether the last context gave the member any effect.
     bool HasEffects(int uid) const;
 
@@ -32,6 +42,9 @@ public:
 
 private:
     void ParseMembers(const JsonObject& members);
+    /// Replaces the slots' drawing in progress, unless it is of the same effects.
+    void Redraw(const AbnormalStatusList& effects, const AbnormalStatusViews& viewList,
+                AbnormalStatusDrawing& drawing);
     /// `effects` is one of this controller's lists, which may change while icons load.
     Routine DrawList(const AbnormalStatusList* effects, AbnormalStatusViews viewList);
     Routine CacheSprite(AbnormalStatusList effects);
@@ -39,5 +52,6 @@ private:
     /// By uid. Members are never removed.
     std::map<int, AbnormalStatusList> abnormalStatusPlayerList;
     AbnormalStatusList abnormalStatusTeam;
+    AbnormalStatusDrawing teamDrawing;
     AbnormalStatusSpriteCache cache;
 };
