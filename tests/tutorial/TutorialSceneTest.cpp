@@ -289,6 +289,17 @@ TEST_F(TutorialSceneTest, TheJointAttacksBannersReadWholeAndItsTitleLeavesTheCol
     }
 }
 
+TEST_F(TutorialSceneTest, TheSpStaysFullAsTheNavigatorSays)
+{
+    Open();
+    PlayTo(7);
+    RunFor(0.5s);
+    EXPECT_NE(Ui::TextOf("Talk/waku/Serifu").find("今日は減らない"), std::string::npos);
+    EXPECT_EQ(Ui::TextOf("SpValueText"), "200");
+    PlayTo(20);
+    EXPECT_EQ(Ui::TextOf("SpValueText"), "200") << "after all three skills";
+}
+
 TEST_F(TutorialSceneTest, TheCommandsComeBackAsTheJointAttacksBackgroundFades)
 {
     Open();

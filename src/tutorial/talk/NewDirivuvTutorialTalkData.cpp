@@ -29,7 +29,8 @@ constexpr std::array kScript = std::to_array<Step>({
     {.face = Face::Smile_big,
      .text = "お見事！\n足もとの[赤い帯]が敵の体力。\nなくなれば撃破です。"},
     {.face = Face::Smile_normal,
-     .text = "スキルを使うと[SP]が減ります。\nSPは時がたてば戻りますが、\n使いすぎにはご注意を。",
+     .text =
+         "本番ではスキルを使うと[SP]が\n減り、時がたてば戻ります。\n今日は減らないのでご安心を。",
      .picture = "sp"},
     {.face = Face::Smile_normal,
      .text = "使ったスキルには[待ち時間]が\nあります。その間は、ほかの\nスキルで攻めましょう。",
