@@ -232,6 +232,7 @@ void NewDirivuvTutorialVarothAtkManger::LineUp() const
 {
     for (int slot = 0; const auto& unit : manager->allyUnit) {
         Tween::MoveToWorld(unit->GetObject(), kColumnTop - Vec2{0, kColumnPitch * slot++}, 0.5s);
+        unit->figure->SortIntoColumn();
     }
 }
 
@@ -260,8 +261,9 @@ void NewDirivuvTutorialVarothAtkManger::ReturnToField()
     gauge.gaugeContainer->SetActive(true);
     gaugeAnimeRenew(JointGaugeView::STATE_CHARGING);
     DiamondDispCtr(false);
-    for (const auto& unit : manager->allyUnit) {
+    for (int slot = 0; const auto& unit : manager->allyUnit) {
         unit->GetObject().SetPosition(SingleCampaign::MemberFigure::kPlace);
+        unit->figure->SortIntoSlot(slot++);
         unit->varothAttackBackEffCtr(false);
         unit->SetPower(0);
     }

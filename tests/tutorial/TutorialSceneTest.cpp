@@ -289,6 +289,52 @@ TEST_F(TutorialSceneTest, TheJointAttacksBannersReadWholeAndItsTitleLeavesTheCol
     }
 }
 
+TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
+{
+    Open();
+    std::set<std::string> pointers;
+    while (runner->nowTutorialCnt < 31) {
+        PlayTo(runner->nowTutorialCnt + 1);
+        RunFor(1s);
+        std::vector<std::pair<std::string, Rect>> figures{
+            {"SP", WorldRectOf(*Find("SpValueText"))},
+            {"the boss", WorldRectOf(manager->enemyBossUnit->figure->name->GetObject())}};
+        for (const Ref<NewDirivuvTutorialUnitCtr>& unit : manager->allyUnit) {
+            for (const char* part : {"UI/Name", "UI/HP"}) {
+                figures.emplace_back(unit->setName + " " + part,
+                                     WorldRectOf(*unit->GetObject().FindChild(part)));
+            }
+        }
+        for (const char* marker : {"SkillMarker", "GaugeMarker", "JoinMarker", "GeneralMarker"}) {
+            if (const Ref<Object> pointer = Find(fmt::format("{}/Frame/Pointer", marker))) {
+                pointers.insert(marker);
+                for (const auto& [name, rect] : figures) {
+                    EXPECT_TRUE(WorldRectOf(*pointer).Intersection(rect).Empty())
+                        << marker << " over " << name << " at step " << runner->nowTutorialCnt;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(pointers.size(), 4U);
+}
+
+TEST_F(TutorialSceneTest, InTheUnisonColumnNoSoldierCoversTheNameOfTheOneAbove)
+{
+    Open();
+    PlayTo(31);
+    ASSERT_TRUE(RunUntil([&] { return bool(Find("UnisonAttack/Title")); }, 35s));
+    const auto keyOf = [](const Object& object) {
+        const SortingGroup& group = *object.Get<SortingGroup>();
+        return std::pair{group.layer, group.order};
+    };
+    const auto& units = manager->allyUnit;
+    for (std::size_t above = 0; above + 1 < units.size(); ++above) {
+        const SingleCampaign::MemberFigure& upper = *units[above]->figure;
+        const SingleCampaign::MemberFigure& lower = *units[above + 1]->figure;
+        EXPECT_GT(keyOf(*upper.information), keyOf(*lower.runner)) << above;
+    }
+}
+
 TEST_F(TutorialSceneTest, TheSpStaysFullAsTheNavigatorSays)
 {
     Open();

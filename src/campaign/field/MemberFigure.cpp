@@ -15,6 +15,7 @@ namespace SingleCampaign {
 namespace {
 
 constexpr std::array<int, MemberFigure::kSlotCount> kOrderOfSlot{30, 20, 40, 10, 50};
+constexpr int kOverEverySlot = 60;
 
 /// Where a slot's balloon opens, from the feet in canvas units: the corner of its words and of
 /// its stamp, and whether its tail leans out to the lower left, at a soldier beside it rather than
@@ -70,6 +71,11 @@ void MemberFigure::SortIntoSlot(int slot)
             }
         }
     }
+}
+
+void MemberFigure::SortIntoColumn() const
+{
+    information->Get<SortingGroup>()->order = kOverEverySlot;
 }
 
 void MemberFigure::PlaceBalloon(Vec2 fromFeet) const

@@ -27,6 +27,9 @@ public:
     /// the soldiers above, and each slot's balloon opens where it covers no neighbour's name, bars
     /// or head.
     void SortIntoSlot(int slot);
+    /// For a column of soldiers one above the other: his name and bars draw over every soldier, so
+    /// that the helmet of the one below him leaves them whole. SortIntoSlot puts him back.
+    void SortIntoColumn() const;
     /// Puts the corner of the balloon's words there, from the feet in canvas units.
     void PlaceBalloon(Vec2 fromFeet) const;
     /// Draws the soldier over the enemies for the time of an attack, and his name and bars over

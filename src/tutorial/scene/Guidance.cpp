@@ -55,23 +55,18 @@ TalkBox& BuildTalkBox(Builder parent)
     return box;
 }
 
-enum class Side { Above, Below };
-
-/// A frame of that size around the marker's point, under a bobbing arrow, or over one that
-/// points up where something else lies above it.
-Builder BuildMarker(Builder parent, std::string name, const Place& around, std::string word,
-                    Side side = Side::Above)
+/// A frame of that size around the marker's point, over a bobbing arrow that points up at it from
+/// below: above the command area's rows lie the figures of the SP and the gauge and the fighters'
+/// names, which an arrow from above would cover.
+Builder BuildMarker(Builder parent, std::string name, const Place& around, std::string word)
 {
     const Builder marker = parent.Child(std::move(name)).Hidden();
     const Builder frame = marker.Child("Frame", around);
     Pulsing(frame.Image("Line", Fill(), "Tutorial/highlight"));
-    const bool below = side == Side::Below;
     const Builder pointer =
-        frame.Child("Pointer", below ? Bottom(112, 96).Moved(0, -96) : Top(112, 96).Moved(0, 96))
-            .With<Animator>(kClips, below ? "BobBelow" : "Bob");
-    pointer.Image("Arrow", Fill(), "Tutorial/arrow").Scaled({1.0, below ? -1.0 : 1.0});
-    pointer.Label("Text", (below ? Bottom(96, 40) : Top(96, 40)).Inset(8), std::move(word),
-                  Theme::Text);
+        frame.Child("Pointer", Bottom(112, 96).Moved(0, -96)).With<Animator>(kClips, "Bob");
+    pointer.Image("Arrow", Fill(), "Tutorial/arrow").Scaled({1.0, -1.0});
+    pointer.Label("Text", Bottom(96, 40).Inset(8), std::move(word), Theme::Text);
     return marker;
 }
 
@@ -117,8 +112,7 @@ Spotlight& BuildSpotlight(Builder parent, Builder commands, NewDirivuvTutorialTa
     const Builder card = joint["CardIcons/SA_busyou_B_root"];
     spotlight.targets[Focus::General] = {
         card,
-        // From below, as the buttons of the gauge lie above the cards.
-        BuildMarker(parent, "GeneralMarker", Centered(168, 168), "タップ", Side::Below),
+        BuildMarker(parent, "GeneralMarker", Centered(168, 168), "タップ"),
         button("bt_focus5", Centered(160, 160)),
         {card}};
     return spotlight;
