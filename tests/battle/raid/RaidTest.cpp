@@ -329,12 +329,12 @@ TEST_F(RaidTest, TheArtButtonClaimsNoUseWhileTheButtonsAreLocked)
     EXPECT_FALSE(Find("FrontArtBtn/ArtCanBadge"));
 }
 
-TEST_F(RaidTest, ATornBossIconIsFetchedAgainAndThenShown)
+TEST_F(RaidTest, ATornBossIconIsFetchedAgainAndThenShownUnlessAnotherBossHasCome)
 {
     using Orvell::FileManager::FileManager;
     const std::string icon = "client_files/gvc/oni.png";
-    ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(icon),
-                                         SampleContent::Png().substr(0, 45)));
+    const std::string torn = SampleContent::Png().substr(0, 45);
+    ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(icon), torn));
     http.On(icon).Reply(SampleContent::Png());
     stage.Set("enemy_icon_file", icon);
     Enter();
@@ -342,6 +342,20 @@ TEST_F(RaidTest, ATornBossIconIsFetchedAgainAndThenShown)
     ASSERT_TRUE(RunUntil([] { return Find("ImageBossIcon") != nullptr; }));
     EXPECT_TRUE(Find<Image>("ImageBossIcon")->GetSprite());
     EXPECT_EQ(http.Count(icon), 1);
+
+    // Torn again, and the next boss's icon shown before the fetch ends.
+    const GvcBossHpGage& gauge = *Find<GvcBossHpGage>("GvcBossHpBar");
+    ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(icon), torn));
+    const std::string next = "client_files/gvc/tengu.png";
+    ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(next),
+                                         SampleContent::PlainPng(4, 4)));
+    http.Hold(icon);
+    gauge.SetBossIcon(icon);
+    EXPECT_TRUE(TakeError("oni.png is damaged"));
+    gauge.SetBossIcon(next);
+    http.Release(icon);
+    RunFor(0.5s);
+    EXPECT_EQ(gauge.ImageBossIcon->GetSprite()->texture->Size(), Vec2(4, 4));
 }
 
 TEST_F(RaidTest, TheNextStageForgetsTheLastOnesEnemies)

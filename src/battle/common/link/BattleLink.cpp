@@ -118,8 +118,11 @@ void BattleLink::ShowFortuneCard(const std::string& id, Object& target, float pi
                                  Vec2 cut)
 {
     const std::string path = "client_files/gvg/omikuji_omikuji_lv" + id + ".png";
+    // Unless another slip has been shown meanwhile.
     const auto again = Owned(target, [id, &target, pixelsPerUnit, cut] {
-        ShowFortuneCard(id, target, pixelsPerUnit, cut);
+        if (!target.Get<Drawable>()->GetSprite()) {
+            ShowFortuneCard(id, target, pixelsPerUnit, cut);
+        }
     });
     target.Get<Drawable>()->SetSprite(ReadSprite(path, Sprite::kCenter, pixelsPerUnit, cut, again));
 }

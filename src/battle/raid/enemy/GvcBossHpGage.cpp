@@ -15,12 +15,15 @@ SpritePtr GvcBossHpGage::AttributeSprite(std::string_view prefix, int attribute)
 
 void GvcBossHpGage::SetBossIcon(std::string_view filePath) const
 {
-    // A torn icon is shown once it has been fetched again.
+    iconPath = filePath;
+    // A torn icon is shown once it has been fetched again, unless another boss has come.
+    const auto again = Owned(this, [this, path = iconPath] {
+        if (iconPath == path) {
+            SetBossIcon(path);
+        }
+    });
     const TexturePtr icon =
-        Lumbra::SavedPictures::Read(
-            ReplaceAll(filePath, "\\", ""),
-            Owned(this, [this, path = std::string(filePath)] { SetBossIcon(path); }))
-            .texture;
+        Lumbra::SavedPictures::Read(ReplaceAll(filePath, "\\", ""), again).texture;
     ImageBossIcon->SetActive(bool(icon));
     if (icon) {
         ImageBossIcon->SetSprite(Sprite::Whole(icon));

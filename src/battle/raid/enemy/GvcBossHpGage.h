@@ -52,4 +52,6 @@ private:
 
     bool isArtReady = false;
     bool isArtStart = false;
+    /// The icon of the boss now, which one fetched again has to be to be shown.
+    mutable std::string iconPath;
 };
