@@ -25,15 +25,16 @@ Vec2 CellPosition(int column, int row)
     return Vec2(kMargin + kPitch * column, -(kMargin + kPitch * row));
 }
 
-/// A torn stamp is fetched again, for the next time the stamps are laid out.
-SpritePtr ReadStamp(const std::string& name)
+/// A torn stamp is fetched again, and `onFetched` runs once that has ended.
+SpritePtr ReadStamp(const std::string& name, std::function<void()> onFetched)
 {
     // A stamp's name is a file name alone, even where a path would stay inside the folder.
     if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
         return nullptr;
     }
     const TexturePtr texture =
-        Lumbra::SavedPictures::Read("img/usolo/stamp/" + name + ".png").texture;
+        Lumbra::SavedPictures::Read("img/usolo/stamp/" + name + ".png", std::move(onFetched))
+            .texture;
     return texture ? Sprite::Cut(texture, Rect(0, 0, kTextureSize, kTextureSize)) : nullptr;
 }
 
@@ -75,13 +76,18 @@ void StampManager::LayOut(const JsonArray& names)
     }
     StampDictionary.emplace();
     LineUpWrapper->DestroyChildrenNow();
+    const auto again = Owned(this, [this, names, layout = ++layouts] {
+        if (layout == layouts) {
+            LayOut(names);
+        }
+    });
     int placed = 0;
     for (int position = 0; position < names.Length(); ++position) {
         if (!names[position].IsString()) {
             continue;
         }
         const std::string name = names[position].AsString();
-        SpritePtr picture = ReadStamp(name);
+        SpritePtr picture = ReadStamp(name, again);
         if (!picture) {
             Log::Error("{}のtexture生成に失敗しています", name);
             continue;

@@ -46,12 +46,15 @@ public:
 private:
     void OnCreate() override;
 
+    /// A torn stamp is left out, and the stamps are laid out again once it has been fetched.
     void LayOut(const JsonArray& names);
     void updateStampHistoryArea();
 
     std::optional<std::map<std::string, SpritePtr>> StampDictionary;
     float totalStampLineUpHeight = 0;
     float historyAreaHeight = 0;
+    /// Counts the layouts, so that only the last one is laid out again.
+    int layouts = 0;
 };
 
 } // namespace SingleCampaign

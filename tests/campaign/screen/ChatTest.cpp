@@ -3,6 +3,7 @@
 #include "campaign/screen/StampManager.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/data/Text.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/content/FileManager.h"
 #include "support/SoundLog.h"
@@ -242,6 +243,37 @@ TEST_F(ChatTest, AStampsNameCannotLeaveTheStampFolder)
     EXPECT_TRUE(TakeError("のtexture生成に失敗しています"));
     EXPECT_FALSE(StampManager::Instance()->FindStampByName(outside));
     EXPECT_TRUE(StampManager::Instance()->FindStampByName("nice"));
+}
+
+TEST_F(ChatTest, ATornStampOrBackgroundIsFetchedAgainAndThenShown)
+{
+    using Orvell::FileManager::FileManager;
+    InstallServedFiles();
+    const std::vector<std::string> files{"img/usolo/stamp/gomen.png", "img/usolo/bg/plain_day.png"};
+    std::vector<std::string> wholes;
+    for (const std::string& file : files) {
+        const std::string path = FileManager::GetPersistentDataPath(file);
+        wholes.push_back(*FileManager::ReadBinary(path));
+        ASSERT_TRUE(FileManager::WriteBinary(path, wholes.back().substr(0, 120)));
+        http.On(file).Reply(wholes.back());
+        http.Hold(file);
+    }
+    Enter();
+    const Ref<Image> background = Find<Image>("Backgrounds/Image1");
+    const SpritePtr unset = background->GetSprite();
+    for (const std::string& file : files) {
+        http.Release(file);
+    }
+    ASSERT_TRUE(RunUntil([&] {
+        return StampManager::Instance()->FindStampByName("gomen") &&
+               background->GetSprite() != unset;
+    }));
+    EXPECT_EQ(background->GetSprite()->texture->Size(), (*Texture::Decode(wholes[1]))->Size());
+    for (const std::string& file : files) {
+        EXPECT_EQ(http.Count(file), 1) << file;
+        EXPECT_TRUE(TakeError(file.substr(file.rfind('/') + 1) + " is damaged"));
+    }
+    EXPECT_TRUE(TakeError("gomenのtexture生成に失敗しています"));
 }
 
 TEST_F(ChatTest, AStampsNameIsAFileNameAlone)
