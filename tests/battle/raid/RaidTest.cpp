@@ -154,39 +154,38 @@ TEST_F(RaidTest, ALogEntryShowsAnIconOnlyWhenItHasAGuildAndAPicture)
     EXPECT_EQ(http.Count("img/boss.png"), 0);
 }
 
-TEST_F(RaidTest, ACallToArmsOrAChatPostThatTheServerRefusesShowsWhy)
+TEST_F(RaidTest, ACallToArmsAlwaysSaysItWasSentAndAChatPostOnlyReadsTheChatAgain)
 {
     Enter();
     GvcJsonHolder& link = *Find<GvcJsonHolder>("JsonDataHolder");
-    for (const auto& [answer, message, error] :
-         {std::tuple{"{}", "軍団員へ討伐戦参加をお願いする\nプッシュ通信を送信しました。", ""},
-          {R"({"error": "招集済みです"})", "", "招集済みです"}}) {
+    for (const char* answer : {"{}", R"({"error": "招集済みです"})"}) {
         http.On("notification/gvg_push_call/").Reply(answer);
         link.NotifyToMemberReceiver();
         RunFor(0.5s);
-        EXPECT_EQ(Ui::TextOf("MessageText"), message) << answer;
-        EXPECT_EQ(Ui::TextOf("ErrorText"), error) << answer;
+        EXPECT_EQ(Ui::TextOf("MessageText"),
+                  "軍団員へ討伐戦参加をお願いする\nプッシュ通信を送信しました。")
+            << answer;
+        EXPECT_FALSE(Find("ErrorPopup")) << answer;
         RunFor(4s);
     }
 
-    http.On("gvc/chat_message_post").Reply(R"({"result": false, "error": "投稿できません"})");
-    link.SendText("出陣", {});
+    Find<GvcUIBtnObjects>("UI_root_Canvas")->chatOn();
     RunFor(0.5s);
-    EXPECT_EQ(Ui::TextOf("ErrorText"), "投稿できません");
-    EXPECT_EQ(http.Count("gvc/chat_log"), 1) << "the chat is read again after a refusal too";
-}
-
-TEST_F(RaidTest, AChatPostIsTakenUnlessTheServerGivesAReason)
-{
-    Enter();
-    GvcJsonHolder& link = *Find<GvcJsonHolder>("JsonDataHolder");
-    int reads = 0;
-    for (const char* answer : {"{}", R"({"result": false})", "<html>"}) {
+    int reads = http.Count("gvc/chat_log");
+    JsonArray kept;
+    for (const char* answer : {"{}", R"({"result": false})", "<html>",
+                               R"({"result": false, "error": "投稿できません"})"}) {
+        kept.Add(JsonObject{{"side", "lhs"}, {"uid", "101"}, {"message", "出陣"}});
         http.On("gvc/chat_message_post").Reply(answer);
-        link.SendText("出陣", {});
+        http.On("gvc/chat_log").Reply(JsonObject{{"data", kept}});
+        Tap("ChatInput");
+        Type("出陣");
+        Tap("ChatSendBtn");
         RunFor(0.5s);
-        EXPECT_EQ(Ui::TextOf("ErrorText"), "") << answer;
+        EXPECT_FALSE(Find("ErrorPopup")) << answer;
         EXPECT_EQ(http.Count("gvc/chat_log"), ++reads) << answer;
+        EXPECT_EQ(Find("ChatPanel")->FindDescendant("Content")->ChildCount(), kept.Length())
+            << "the list is rebuilt from the log read after " << answer;
     }
 }
 

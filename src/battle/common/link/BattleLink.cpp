@@ -222,14 +222,14 @@ void BattleLink::MapMusic(const JsonObject& data)
     }
 }
 
-Routine BattleLink::CallMembers(Ref<BattleScreen> screen, std::string called)
+Routine BattleLink::CallMembers(Ref<BattleScreen> screen, std::string called, PostAnswer taken)
 {
     const JsonObject answer = co_await WWWClient::GetJson(
         Lumbra::GlobalDefine::CreateConnectionUrl("notification/gvg_push_call/"));
-    if (const std::string refusal = answer.GetString("error"); !refusal.empty()) {
-        screen->ErrorPopUpOpen(refusal);
-    } else {
+    if (IsTaken(answer, taken)) {
         screen->MessageOpen(called);
+    } else {
+        screen->ErrorPopUpOpen(answer.GetString("error"));
     }
 }
 
@@ -238,14 +238,26 @@ Routine BattleLink::PostChat(Ref<BattleScreen> screen, std::string text, PostAns
 {
     const JsonObject answer =
         (co_await WWWClient::Post(Url("chat_message_post"), {{"message", text}})).Json();
-    const bool isTaken = taken == PostAnswer::Result ? answer.GetBoolean("result")
-                                                     : answer.GetString("error").empty();
+    const bool isTaken = IsTaken(answer, taken);
     if (!isTaken) {
         screen->ErrorPopUpOpen(answer.Get("error").IsString()
                                    ? answer.GetString("error")
                                    : "チャットメッセージの投稿に失敗しました。");
     }
     onAnswered(isTaken);
+}
+
+bool BattleLink::IsTaken(const JsonObject& answer, PostAnswer taken)
+{
+    switch (taken) {
+    case PostAnswer::Result:
+        return answer.GetBoolean("result");
+    case PostAnswer::AnyButError:
+        return answer.GetString("error").empty();
+    case PostAnswer::Unread:
+        break;
+    }
+    return true;
 }
 
 Routine BattleLink::Ask(std::string path, std::function<void(const JsonObject&)> onComplete)

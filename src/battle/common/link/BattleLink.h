@@ -60,19 +60,22 @@ protected:
     static void MapMusic(const JsonObject& data);
     /// Gets a path under the battle type, and hands the answer on if there is a handler.
     Routine Ask(std::string path, std::function<void(const JsonObject&)> onComplete);
-    /// Calls the absent members to arms. The screen then shows `called`, or the server's refusal.
-    Routine CallMembers(Ref<BattleScreen> screen, std::string called);
-    /// How a battle's server says that it has taken a chat post.
+    /// How a battle's server says that it has taken a chat post or a call to arms.
     enum class PostAnswer {
         /// "result" true; any other answer is a refusal.
         Result,
         /// Anything but an answer with a reason in "error".
         AnyButError,
+        /// The answer is not read: whatever comes, the request counts as taken.
+        Unread,
     };
+    /// Calls the absent members to arms. The screen then shows `called`, or the server's refusal.
+    Routine CallMembers(Ref<BattleScreen> screen, std::string called, PostAnswer taken);
     /// Posts to the chat. The screen shows a refusal; then `onAnswered` learns whether the server
     /// took the post.
     Routine PostChat(Ref<BattleScreen> screen, std::string text, PostAnswer taken,
                      std::function<void(bool taken)> onAnswered);
+    static bool IsTaken(const JsonObject& answer, PostAnswer taken);
 
     Routine LoadSolRect();
     /// The context's revision, as requests send it back.

@@ -170,7 +170,8 @@ Routine JsonHolder::deckChangeFact(std::string deckId)
 
 void JsonHolder::NotifyToMemberReceiver()
 {
-    Start(CallMembers(uiObjects, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。"));
+    Start(CallMembers(uiObjects, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。",
+                      PostAnswer::AnyButError));
 }
 
 void JsonHolder::SendText(const std::string& text, AnswerHandler onComplete)

@@ -186,7 +186,8 @@ Routine PVJsonHolder::cardRefillFact()
 
 void PVJsonHolder::NotifyToMemberReceiver()
 {
-    Start(CallMembers(uiManager, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。"));
+    Start(CallMembers(uiManager, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。",
+                      PostAnswer::AnyButError));
 }
 
 void PVJsonHolder::SendText(const std::string& text, PostHandler onChat)

@@ -130,15 +130,17 @@ Routine GvcJsonHolder::RefreshCards(std::string action, std::string error)
     Apply(answer, Redraw::Cards);
 }
 
+// The raid reads neither answer: the call always says that it was sent, and after a post the chat
+// is read again, so that the list shows what the server kept.
 void GvcJsonHolder::NotifyToMemberReceiver()
 {
-    Start(CallMembers(uiObjects, "軍団員へ討伐戦参加をお願いする\nプッシュ通信を送信しました。"));
+    Start(CallMembers(uiObjects, "軍団員へ討伐戦参加をお願いする\nプッシュ通信を送信しました。",
+                      PostAnswer::Unread));
 }
 
 void GvcJsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
-    // The chat is read again whatever the answer, so that it shows what the server kept.
-    Start(PostChat(uiObjects, text, PostAnswer::AnyButError,
+    Start(PostChat(uiObjects, text, PostAnswer::Unread,
                    [this, onComplete](bool) { RecieveText(onComplete); }));
 }
 
