@@ -221,6 +221,8 @@ void VarothSlotController::OnClickHelp(std::function<void()> onClosed)
     if (m_bPlayLock) {
         return;
     }
+    // As for a spin, so that the menu neither stands over the help nor is still out after it.
+    m_headerMenu->Close();
     Lock();
     SetAutoPlay(AutoPlay::Off);
     m_slotInfo->Show(Owned(this, [this, onClosed = std::move(onClosed)] {

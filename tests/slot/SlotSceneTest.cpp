@@ -469,6 +469,25 @@ TEST_F(SlotSceneTest, EveryPanelOfTheMenuUnlocksTheSceneWhenItCloses)
     Spin("{}");
 }
 
+TEST_F(SlotSceneTest, HelpFromTheHeaderPutsAnOpenMenuAway)
+{
+    Open();
+    const auto menuShift = [] { return Find("MenuPanel")->AnchoredPosition().x; };
+    const float closed = menuShift();
+    Tap("MenuOpener");
+    RunFor(1s);
+    ASSERT_NE(menuShift(), closed);
+    Tap("HelpButton");
+    RunFor(1s);
+    EXPECT_EQ(menuShift(), closed) << "under the help";
+    Tap("HelpClose");
+    RunFor(1s);
+    EXPECT_EQ(menuShift(), closed) << "after the help";
+    Tap("MenuOpener");
+    RunFor(1s);
+    EXPECT_NE(menuShift(), closed) << "the menu opens again at one tap";
+}
+
 TEST_F(SlotSceneTest, HelpPagesComeToRestOnWholePages)
 {
     Open();
