@@ -22,13 +22,18 @@ constexpr char32_t kFirstWideCharacter = 0x2e80;
 constexpr std::u32string_view kNeverFirst =
     U" 、。，．・：；！？）」』】〉》ー…～ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;!?)]%";
 constexpr std::u32string_view kNeverLast = U"（「『【〈《([";
+/// What ends a phrase, after which a line may break when phrases are kept whole.
+constexpr std::u32string_view kPhraseEnds = U" 、。，．！？☆♪,.!?";
 constexpr char32_t kEllipsis = U'…';
 
-/// Japanese breaks almost anywhere, Latin only after a space.
-bool MayBreakBetween(char32_t before, char32_t after)
+/// Japanese breaks almost anywhere, Latin only after a space; whole phrases only after their end.
+bool MayBreakBetween(char32_t before, char32_t after, bool phrases)
 {
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) {
         return false;
+    }
+    if (phrases) {
+        return kPhraseEnds.find(before) != kPhraseEnds.npos;
     }
     return before == U' ' || std::max(before, after) >= kFirstWideCharacter;
 }
@@ -125,12 +130,19 @@ private:
             if (character == U'\n') {
                 return i + 1;
             }
-            if (i > begin && MayBreakBetween(letters_[i - 1].character, character)) {
+            if (i > begin &&
+                MayBreakBetween(letters_[i - 1].character, character, format_.phrases)) {
                 lastBreak = i;
             }
             used += advances_[i];
             if (used > width + kTolerance && i > begin && character != U' ') {
-                return lastBreak > begin ? lastBreak : i;
+                if (lastBreak > begin) {
+                    return lastBreak;
+                }
+                // A phrase too long for the line runs on to its end, and is shrunk if it may be.
+                if (!format_.phrases) {
+                    return i;
+                }
             }
         }
         return letters_.size();

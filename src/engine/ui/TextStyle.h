@@ -28,6 +28,9 @@ struct TextFormat {
     float lineSpacing = 1;
     /// Whether lines break at the label's width as well as at line feeds.
     bool wrap = false;
+    /// Whether a wrapped line breaks only after a punctuation mark or a space, so that no phrase is
+    /// split; with `bestFit`, a phrase too long for a line makes the text smaller instead.
+    bool phrases = false;
     /// Whether the text is drawn smaller than `size` when it would not fit.
     bool bestFit = false;
     /// Whether <color=#RRGGBB[AA]> and <size=N> are tags. Never for what a player wrote.
@@ -96,6 +99,11 @@ struct TextStyle {
     constexpr TextStyle Aligned(Vec2 align) const { return With(&TextFormat::align, align); }
     constexpr TextStyle Spaced(float lines) const { return With(&TextFormat::lineSpacing, lines); }
     constexpr TextStyle Wrapped(bool wrap = true) const { return With(&TextFormat::wrap, wrap); }
+    /// Wrapped between phrases only, for sentences that read badly when broken inside a word.
+    constexpr TextStyle WrappedByPhrase() const
+    {
+        return Wrapped().With(&TextFormat::phrases, true);
+    }
     constexpr TextStyle Rich() const { return With(&TextFormat::rich, true); }
     /// For a label that code scales or resizes by its preferred size.
     constexpr TextStyle Unfitted() const { return With(&TextFormat::bestFit, false); }

@@ -10,12 +10,15 @@
 #include "battle/raid/screen/GvcSwitchNextStage.h"
 #include "battle/raid/screen/GvcUIBtnObjects.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/data/Text.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Image.h"
 #include "foundation/RegisterFoundation.h"
 #include "foundation/content/FileManager.h"
+#include "foundation/defines/TipsDataStore.h"
 #include "foundation/platform/WebviewSchedule.h"
 #include "foundation/util/Timecop.h"
 #include "support/SampleContent.h"
@@ -25,6 +28,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -671,6 +675,38 @@ TEST_F(RaidTest, TheBossArtSignsHangUnderTheHeaderClearOfTheScreensEdge)
         EXPECT_LE(area.x + area.width, field.x + field.width - kGap) << sign->Name();
         // Above the head of a boss that stands tall.
         EXPECT_GE(area.y, field.y + field.height - area.height * 1.5F) << sign->Name();
+    }
+}
+
+TEST_F(RaidTest, EveryLoadingTipBreaksItsLongLinesBetweenPhrasesAtALegibleSize)
+{
+    Enter();
+    Label& tip = *Find<GvcMain>("GameManager")->loading.LoadingTipsText;
+    const float size = tip.format.size;
+    std::set<std::string> tips;
+    Random::Seed(1);
+    for (int draw = 0; draw < 200; ++draw) {
+        tips.insert(Lumbra::TipsDataStore::GetTips(Lumbra::TipsDataStore::ETipsTypes::Gvc));
+    }
+    ASSERT_EQ(tips.size(), 6U);
+    const std::u16string phraseEnds = u"、。！？☆♪!?";
+    for (const std::string& text : tips) {
+        tip.SetText(text);
+        const TextLayout& layout = tip.Layout();
+        const std::u16string written = ToUtf16(text);
+        // Where each letter stands in the written text, which also holds the line feeds.
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < layout.letters.size(); ++i, ++at) {
+            while (written[at] == u'\n') {
+                ++at;
+            }
+            const bool isNewLine = i > 0 && layout.letters[i].pen.y != layout.letters[i - 1].pen.y;
+            if (isNewLine && written[at - 1] != u'\n') {
+                EXPECT_NE(phraseEnds.find(written[at - 1]), std::u16string::npos)
+                    << text << " breaks inside a phrase, before letter " << i;
+            }
+        }
+        EXPECT_GE(layout.letters.front().size, size * 0.85F) << text;
     }
 }
 

@@ -33,6 +33,20 @@ TEST_F(TextLayoutTest, BreaksLinesByTheRulesOfEachScript)
     EXPECT_EQ(Lines(TextLayout::Make("いろ", {.size = 10, .wrap = true}, {1, 1})), "い|ろ");
 }
 
+TEST_F(TextLayoutTest, BreaksOnlyBetweenPhrasesWhenAskedAndShrinksAPhraseTooLongForALine)
+{
+    const TextFormat anywhere{.size = 10, .wrap = true, .bestFit = true};
+    TextFormat phrases = anywhere;
+    phrases.phrases = true;
+    EXPECT_EQ(Lines(TextLayout::Make("いろ、はにほへ", anywhere, {40, 100})), "いろ、は|にほへ");
+    EXPECT_EQ(Lines(TextLayout::Make("いろ、はにほへ", phrases, {40, 100})), "いろ、|はにほへ");
+    EXPECT_EQ(Lines(TextLayout::Make("いろ！\nはに", phrases, {40, 100})), "いろ！|はに");
+
+    const TextLayout shrunk = TextLayout::Make("いろはにほ、へと", phrases, {40, 100});
+    EXPECT_EQ(Lines(shrunk), "いろはにほ、|へと");
+    EXPECT_LE(shrunk.size.x, 40);
+}
+
 TEST_F(TextLayoutTest, AlignsInTheBox)
 {
     const auto pen = [](Vec2 align) {

@@ -67,7 +67,7 @@ LoadingCover Hud::BuildLoadingCover(Builder root)
     tips.Title("Title", Top(340, 60).Inset(24), "軍師の心得");
     return {.OverallCover = cover,
             .LoadingTipsText = tips.Label("LoadingTipsText", Fill({36, 36, 92, 32}), "",
-                                          Theme::InkMessage.Sized(24)),
+                                          Theme::InkMessage.Sized(24).WrappedByPhrase()),
             .LoadingIcon = canvas.Spinner("LoadingIcon", Centered(72, 72).Moved(0, 40))};
 }
 
