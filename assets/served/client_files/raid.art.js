@@ -12,7 +12,9 @@ const spot = ([x, y], order, markY, [width, height], [boxX, boxY]) => ({
   target: { position: { x: 0, y: markY }, button_rect: { width, height } },
   status: { position: { x: boxX, y: boxY } },
 });
-const minion = (x, y) => spot([x, y], 32, 0.12, [120, 130], [x * 507, y * 507 - 80]);
+// A minion's box stands over the picture of the tallest minion, off every face; the field's middle,
+// from which the boxes count, is 125 above the screen's.
+const minion = (x, y) => spot([x, y], 32, 0.12, [120, 130], [x * 507, y * 507 + 173 - 125]);
 // The boss's box keeps to the field's upper right corner, above every boss's face.
 const boss = spot([0.32, 0.04], 30, 0.3, [270, 290], [237, 264]);
 

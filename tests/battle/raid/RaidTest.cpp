@@ -45,12 +45,15 @@ constexpr char kContext[] = R"({
     "gvc_user_data": {"hp": 900, "hp_max": 900, "member_rank": 1, "party_sequence": 1}}}}}
 })";
 
-JsonObject Enemies(std::initializer_list<int> points, bool isAngry = false)
+JsonObject Enemies(std::initializer_list<int> points, bool isAngry = false,
+                   const std::vector<std::string>& parts = {})
 {
     JsonObject members;
     for (const int hp : points) {
         const int rank = members.Count() + 1;
-        const char* model = rank == 1 ? "GvcBoss_oni" : "GvcPart_imp";
+        const std::string model = rank == 1                      ? "GvcBoss_oni"
+                                  : rank - 2 < std::ssize(parts) ? "GvcPart_" + parts[rank - 2]
+                                                                 : "GvcPart_imp";
         members.Set(
             std::to_string(rank),
             JsonObject{
@@ -662,6 +665,57 @@ TEST_F(RaidTest, TheOwnStatusBoxesShowALongNameAtItsFullSizeAndKeepTheirPointsAp
         EXPECT_LE(name.PreferredWidth(), name.GetObject().Size().x) << box->Name();
         EXPECT_TRUE(Ui::AreApart(*box->FindChild("StatusHp"), *box->FindChild("SP"), kGap))
             << box->Name();
+    }
+}
+
+TEST_F(RaidTest, TheOwnStatusBoxesWriteTheirPointsLargeAndClearOfTheRim)
+{
+    Enter();
+    const GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
+    /// The gold edge and its rounded corners, in canvas units.
+    constexpr float kRim = 5 / Screen::kCanvasUnitsPerWorldUnit;
+    for (const Ref<Object>& box : screen.leftBoxes) {
+        box->FindChild("StatusHp")->Get<Label>()->SetText("3,600");
+        box->FindChild("StatusSp")->Get<Label>()->SetText("120");
+        const Rect inside = Ui::AreaOf(*box);
+        for (const char* name : {"HP", "StatusHp", "SP", "StatusSp"}) {
+            Label& label = *box->FindChild(name)->Get<Label>();
+            const Rect area = Ui::AreaOf(label.GetObject());
+            const float written = std::min(label.PreferredWidth(), label.GetObject().Size().x);
+            const float writingLeft =
+                area.x +
+                (area.width - written / Screen::kCanvasUnitsPerWorldUnit) * label.format.align.x;
+            EXPECT_GE(writingLeft, inside.x + kRim) << box->Name() << " " << name;
+            EXPECT_LE(writingLeft + written / Screen::kCanvasUnitsPerWorldUnit,
+                      inside.x + inside.width - kRim)
+                << box->Name() << " " << name;
+            EXPECT_GE(area.y, inside.y + kRim) << box->Name() << " " << name;
+        }
+        for (const char* figure : {"StatusHp", "StatusSp"}) {
+            EXPECT_GE(box->FindChild(figure)->Get<Label>()->Layout().letters.front().size, 18)
+                << box->Name() << " " << figure;
+        }
+    }
+}
+
+TEST_F(RaidTest, AMinionsBoxStandsClearOfEveryMinionAndOfTheBosssFace)
+{
+    for (const auto& [first, second] :
+         {std::pair{"imp", "kappa"}, {"lantern", "umbrella"}, {"wisp", "imp"}}) {
+        context.Set("rhs", Enemies({5000, 500, 500}, false, {first, second}));
+        Enter();
+        const Object& boss = *Find("Boss/Model/Body");
+        const Rect face = Ui::AreaOf(boss);
+        for (const char* box : {"Rhs2Status", "Rhs3Status"}) {
+            for (const char* minion : {"Part1/Model/Body", "Part2/Model/Body"}) {
+                EXPECT_TRUE(
+                    Ui::AreApart(*Find("UI_root_Canvas")->FindDescendant(box), *Find(minion)))
+                    << box << " on " << minion << " of " << first << " and " << second;
+            }
+            // The upper half of the boss holds its face.
+            const Rect area = Ui::AreaOf(*Find("UI_root_Canvas")->FindDescendant(box));
+            EXPECT_LE(area.y + area.height, face.y + face.height / 2) << box;
+        }
     }
 }
 

@@ -68,6 +68,8 @@ enum class StatusRows {
     Stacked,
     /// In one row under the name, for a box too low for two.
     SideBySide,
+    /// In one row along the foot of a box too narrow for more: small words, large figures.
+    Compact,
 };
 /// Adds the labels "StatusHp" and "StatusSp" to it.
 void AddStatusPoints(Builder box, StatusRows rows = StatusRows::Stacked);

@@ -38,6 +38,39 @@ Builder ResultBanner(Builder overlay, std::string name, bool isWon)
     return banner.With<Animator>("Hud/Flourishes", "result");
 }
 
+/// How a status box spaces its points, in canvas units.
+struct PointsLayout {
+    float edge;
+    float word;
+    /// Between a word and its figure, which would otherwise read as one.
+    float gap;
+    /// Side by side, between the HP's figure and the SP, a little wider, so that the pairs stay
+    /// apart on the smallest screen too.
+    float pairGap;
+    float row;
+    /// Side by side, the least room under the row.
+    float bottom;
+    TextStyle wordStyle;
+};
+
+constexpr PointsLayout kRoomy{.edge = 3,
+                              .word = 22,
+                              .gap = 4,
+                              .pairGap = 8,
+                              .row = 24,
+                              .bottom = 4,
+                              .wordStyle = Theme::Caption.Sized(20)};
+/// Clear of the gold edge and its rounded corners, with small words, so that the figures, which
+/// say more, can be large.
+constexpr PointsLayout kCompact{.edge = 6,
+                                .word = 19,
+                                .gap = 1,
+                                .pairGap = 7,
+                                .row = 21,
+                                .bottom = 6,
+                                .wordStyle =
+                                    Theme::Caption.In(Font::Bold).Sized(15).Aligned(Align::Left)};
+
 } // namespace
 
 Hud::Canvases Hud::BuildCanvases(Builder root)
@@ -112,29 +145,25 @@ Builder Hud::BuildStatusBox(Builder parent, std::string name, Side side)
 
 void Hud::AddStatusPoints(Builder box, StatusRows rows)
 {
-    constexpr float kEdge = 3;
-    constexpr float kWord = 22;
-    constexpr float kRow = 24;
-    /// Between a word and its figure, which would otherwise read as one.
-    constexpr float kGap = 4;
-    /// Between the HP's figure and the SP, a little wider, so that the pairs stay apart on the
-    /// smallest screen too.
-    constexpr float kPairGap = 8;
+    const PointsLayout& layout = rows == StatusRows::Compact ? kCompact : kRoomy;
     /// Side by side, the HP has the more digits.
     constexpr float kHpShare = 0.62F;
     const Vec2 size = box->Size();
     const bool isStacked = rows == StatusRows::Stacked;
-    const float figures = isStacked ? size.x - 2 * kEdge - kWord - kGap
-                                    : size.x - 2 * kEdge - 2 * (kWord + kGap) - kPairGap;
+    const float word = layout.word + layout.gap;
+    const float figures = isStacked ? size.x - 2 * layout.edge - word
+                                    : size.x - 2 * layout.edge - 2 * word - layout.pairGap;
     const float hpFigure = isStacked ? figures : std::round(figures * kHpShare);
     // Under the name, and in a low box as low as it goes.
-    Vec2 corner{kEdge, isStacked ? -kRow : -std::max(kRow, size.y - kRow - 4)};
-    for (const auto& [word, name] : {std::pair{"HP", "StatusHp"}, {"SP", "StatusSp"}}) {
-        const float figure = corner.x == kEdge ? hpFigure : figures - hpFigure;
-        box.Label(word, TopLeft(kWord, kRow).Moved(corner.x, corner.y), word,
-                  Theme::Caption.Sized(20));
-        box.Label(name, TopLeft(figure, kRow).Moved(corner.x + kWord + kGap, corner.y), "",
+    Vec2 corner{layout.edge, isStacked
+                                 ? -layout.row
+                                 : -std::max(layout.row, size.y - layout.row - layout.bottom)};
+    for (const auto& [text, name] : {std::pair{"HP", "StatusHp"}, {"SP", "StatusSp"}}) {
+        const float figure = corner.x == layout.edge ? hpFigure : figures - hpFigure;
+        box.Label(text, TopLeft(layout.word, layout.row).Moved(corner.x, corner.y), text,
+                  layout.wordStyle);
+        box.Label(name, TopLeft(figure, layout.row).Moved(corner.x + word, corner.y), "",
                   Theme::Small.Aligned(Align::Right));
-        corner += isStacked ? Vec2{0, -22} : Vec2{kWord + kGap + figure + kPairGap, 0};
+        corner += isStacked ? Vec2{0, -22} : Vec2{word + figure + layout.pairGap, 0};
     }
 }

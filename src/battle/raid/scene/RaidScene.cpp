@@ -72,7 +72,7 @@ void BuildFieldSigns(Builder field, GvcUIBtnObjects& screen, GvcMain& main)
     Builder left = status.Child("LeftStatus", kLeftBoxes);
     const auto box = [&](std::string name) {
         Builder made = Hud::BuildStatusBox(left, std::move(name), Side::Own).Placed(kBox);
-        Hud::AddStatusPoints(made, Hud::StatusRows::SideBySide);
+        Hud::AddStatusPoints(made, Hud::StatusRows::Compact);
         return made;
     };
     for (std::size_t index = 0; index < screen.leftBoxes.size(); ++index) {
