@@ -7,8 +7,10 @@
 #include "engine/scene/World.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QNetworkCookie>
+#include <QTimer>
 #include <QWebEngineCookieStore>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
@@ -20,6 +22,8 @@
 namespace {
 
 constexpr int kLoadingBarHeight = 3;
+/// A page that takes longer shows its ground and the loading bar.
+constexpr auto kLongestCurtain = std::chrono::milliseconds(1500);
 
 QWidget* MakeLoadingBar(QWidget& view)
 {
@@ -90,6 +94,46 @@ void QtWebView::Open(Listener listener)
         loadingBar_->raise();
     });
     connect(page_, &QWebEnginePage::loadingChanged, this, &QtWebView::OnLoadingChanged);
+    DrawCurtain();
+}
+
+void QtWebView::DrawCurtain()
+{
+    const QPixmap scene = stack_.Picture(SheetStack::Level::Scene);
+    if (scene.isNull()) {
+        return;
+    }
+    curtain_ = new QLabel(view_.get());
+    curtain_->setPixmap(scene);
+    curtain_->setScaledContents(true);
+    curtain_->resize(view_->size());
+    loadingBar_->raise();
+    view_->installEventFilter(this);
+    page_->onPainted = [this] { LiftCurtain(); };
+    QTimer::singleShot(kLongestCurtain, curtain_, [this] { LiftCurtain(); });
+}
+
+void QtWebView::LiftCurtain()
+{
+    if (curtain_) {
+        curtain_->deleteLater();
+        curtain_ = nullptr;
+    }
+}
+
+bool QtWebView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!curtain_ || watched != view_.get()) {
+        return false;
+    }
+    if (event->type() == QEvent::Resize) {
+        curtain_->resize(view_->size());
+    } else if (event->type() == QEvent::ChildAdded || event->type() == QEvent::LayoutRequest) {
+        // The widget that draws the page is made once it loads, on top of the others.
+        curtain_->raise();
+        loadingBar_->raise();
+    }
+    return false;
 }
 
 void QtWebView::Close()
@@ -152,6 +196,9 @@ void QtWebView::HideLoadingIndicator()
 void QtWebView::OnLoadingChanged(const QWebEngineLoadingInfo& info)
 {
     loadingBar_->setVisible(info.status() == QWebEngineLoadingInfo::LoadStartedStatus);
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+        LiftCurtain();
+    }
     // The widget that takes a page's keys is made while the page loads.
     stack_.FocusTopSheet();
     if (IsUnreachable(info)) {

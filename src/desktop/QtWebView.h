@@ -3,9 +3,11 @@
 #include "engine/ports/WebViewPort.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
+class QLabel;
 class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -36,8 +38,15 @@ public:
     /// Null while no page is open.
     WebPage* Page() const { return page_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWebEngineProfile& Profile();
+    /// Until a new view's first page has drawn itself, the scene that it replaces stays in view
+    /// rather than the view's bare ground.
+    void DrawCurtain();
+    void LiftCurtain();
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
     void OfferRetry(const QUrl& url);
 
@@ -46,4 +55,5 @@ private:
     std::unique_ptr<QWebEngineView> view_;
     WebPage* page_ = nullptr;
     QWidget* loadingBar_ = nullptr;
+    QPointer<QLabel> curtain_;
 };

@@ -22,6 +22,14 @@ bool SheetStack::Shows(Level level) const
         sheets_, [level](const Sheet& sheet) { return sheet.level == level && sheet.IsShown(); });
 }
 
+QPixmap SheetStack::Picture(Level level) const
+{
+    const auto top = std::find_if(sheets_.rbegin(), sheets_.rend(), [level](const Sheet& sheet) {
+        return sheet.level == level && sheet.IsShown();
+    });
+    return top == sheets_.rend() ? QPixmap() : top->widget->grab();
+}
+
 QWidget* SheetStack::TopSheet() const
 {
     const auto top = std::find_if(sheets_.rbegin(), sheets_.rend(), std::mem_fn(&Sheet::IsShown));

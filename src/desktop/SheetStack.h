@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,6 +19,8 @@ public:
     void Place(QWidget& sheet, Level level);
     /// Whether a visible sheet of this level is there.
     bool Shows(Level level) const;
+    /// What the topmost visible sheet of this level shows now; empty without one.
+    QPixmap Picture(Level level) const;
     /// The sheet that takes the player's input.
     QWidget* TopSheet() const;
     void FocusTopSheet() const;

@@ -11,11 +11,16 @@
 namespace {
 
 constexpr QLatin1String kMessageMark("lumbra-message ");
+constexpr QLatin1String kPaintedMark("lumbra-painted");
 
+// A frame callback runs before its picture is drawn, and the picture reaches the window some
+// frames after that; a loaded page counts as drawn some frames on.
 constexpr auto kBridge = R"((() => {
   const write = console.debug.bind(console);
   const post = (url) => write('%1' + url);
   window.lumbraHost = Object.freeze({ post });
+  const after = (frames, then) => requestAnimationFrame(() => (frames > 1 ? after(frames - 1, then) : then()));
+  window.addEventListener('load', () => after(6, () => write('%2')), { once: true });
   window.navigation?.addEventListener('navigate', (event) => {
     if (event.cancelable && !/^(https?|about|blob|data):/.test(event.destination.url)) {
       event.preventDefault();
@@ -32,7 +37,7 @@ QString MessageScheme()
 QWebEngineScript BridgeScript()
 {
     QWebEngineScript script;
-    script.setSourceCode(QString(kBridge).arg(kMessageMark));
+    script.setSourceCode(QString(kBridge).arg(kMessageMark, kPaintedMark));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
     return script;
@@ -86,7 +91,11 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMa
 void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& text,
                                        int line, const QString& source)
 {
-    if (text.startsWith(kMessageMark)) {
+    if (text == kPaintedMark) {
+        if (onPainted && !silent_) {
+            onPainted();
+        }
+    } else if (text.startsWith(kMessageMark)) {
         if (const QString url = text.sliced(kMessageMark.size()); IsMessage(url)) {
             Report(listener_.onMessage, url.toStdString());
         }

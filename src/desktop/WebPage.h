@@ -20,6 +20,9 @@ public:
     /// Ends all reports; a page that is being deleted still answers its open scripts.
     void Silence() { silent_ = true; }
 
+    /// Called once each loaded page has drawn its first picture, images and all.
+    std::function<void()> onPainted;
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& text,

@@ -1,6 +1,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
@@ -15,6 +16,19 @@ function listenFor(game, event) {
 
 const storedSettings = (game) =>
   JSON.parse(fs.readFileSync(path.join(game.dataDir, 'settings.json')));
+
+/** The pixels of a picture, as bytes of red, green and blue. */
+const pixelsOf = (file) =>
+  execFileSync('ffmpeg', ['-v', 'error', '-i', file, '-f', 'rawvideo', '-pix_fmt', 'rgb24', '-'], {
+    maxBuffer: 64 * 1024 * 1024,
+  });
+
+/** How far apart two pictures of one size are, from 0 for the same to 1. */
+function difference(one, other) {
+  let sum = 0;
+  for (let index = 0; index < one.length; index++) sum += Math.abs(one[index] - other[index]);
+  return sum / one.length / 255;
+}
 
 test('page messages keep their case, their text and their order, also in a burst', () =>
   playtest(async (rig) => {
@@ -93,4 +107,38 @@ test('clearing the cache empties the files, keeps the settings and ends the game
     assert.equal(await game.exited, 0);
     assert.deepEqual(fs.readdirSync(files), []);
     assert.equal(storedSettings(game)['webview.kept'], 'yes');
+  }));
+
+test('a scene stays in view until the page that follows it has drawn itself', () =>
+  playtest(async (rig) => {
+    const game = await rig.launchToHome({ size: 'small' });
+    await game.openEntry('slot');
+    await game.tapWhenReady('HelpButton');
+    await game.tapWhenReady('HelpClose');
+    const askToLeave = async () => (await game.tryTap('ExitButton')) && game.find('CheckYes');
+    await game.waitFor('the question whether to leave', askToLeave);
+    const shot = async (name) => {
+      const file = path.join(rig.folder, `${name}.png`);
+      await game.shot(file);
+      return pixelsOf(file);
+    };
+    const scene = await shot('scene');
+
+    await game.tapWhenReady('CheckYes');
+    // Until some pictures after the page has loaded.
+    const between = [];
+    let afterLoad = 5;
+    const hasShownThePage = async () => {
+      between.push(await shot(`between-${between.length}`));
+      const loaded = await game.send("js document.readyState === 'complete' && location.href");
+      if (String(loaded.value).includes('slot_campaign')) afterLoad--;
+      return afterLoad === 0;
+    };
+    await game.waitFor('the page after the slot', hasShownThePage);
+    await game.waitFrames(30);
+    const page = await shot('page');
+    between.forEach((picture, index) => {
+      const nearest = Math.min(difference(picture, scene), difference(picture, page));
+      assert.ok(nearest < 0.08, `picture ${index} is ${nearest} away from both the scene and the page`);
+    });
   }));
