@@ -9,6 +9,23 @@ fail() {
     exit 1
 }
 
+# is_json_object FILE: whether the file holds one JSON object. A pattern of perl's reads it, as perl
+# is part of every Debian system, also before Node is installed.
+is_json_object() {
+    perl -0777 -e '
+        $_ = <STDIN> // "";
+        exit(/\A(?&ws)(?&object)(?&ws)\z
+            (?(DEFINE)
+                (?<ws>[\x20\t\n\r]*+)
+                (?<value>(?&ws)(?:(?&object)|(?&array)|(?&string)|(?&number)|true|false|null)(?&ws))
+                (?<object>\{(?:(?&member)(?:,(?&member))*+|(?&ws))\})
+                (?<member>(?&ws)(?&string)(?&ws):(?&value))
+                (?<array>\[(?:(?&value)(?:,(?&value))*+|(?&ws))\])
+                (?<string>"(?:[^"\\\x00-\x1f]++|\\(?:["\\\/bfnrt]|u[0-9A-Fa-f]{4}))*+")
+                (?<number>-?+(?:0|[1-9][0-9]*+)(?:\.[0-9]++)?+(?:[eE][+-]?+[0-9]++)?+)
+            )/x ? 0 : 1)' <"$1"
+}
+
 as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }

@@ -28,6 +28,18 @@ constexpr auto kHelp = R"(Usage: lumbra [--config FILE] [--data-dir DIR] [LAUNCH
   --version       show the version
 )";
 
+/// An unknown option as it was written, with its dashes and without its value.
+QString AsWritten(const QString& name, std::span<const char* const> arguments)
+{
+    for (const char* argument : arguments.subspan(1)) {
+        const QString written = QString(argument).section('=', 0, 0);
+        if (written == "-" + name || written == "--" + name) {
+            return written;
+        }
+    }
+    return (name.size() == 1 ? "-" : "--") + name;
+}
+
 } // namespace
 
 Result<Options> Options::Parse(std::span<const char* const> arguments)
@@ -39,6 +51,10 @@ Result<Options> Options::Parse(std::span<const char* const> arguments)
     QCommandLineParser parser;
     parser.addOptions({config, data, help, version});
     if (!parser.parse(QStringList(arguments.begin(), arguments.end()))) {
+        if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+            return Failure{
+                "Unknown option: " + AsWritten(unknown.front(), arguments).toStdString() + "."};
+        }
         return Failure{parser.errorText().toStdString()};
     }
     const QStringList rest = parser.positionalArguments();

@@ -19,7 +19,8 @@ test('the game answers its command line, or says what is wrong, without a displa
     const cases = [
       [['--version'], 0, /^Lumbra \d+\.\d+\.\d+\n$/],
       [['--help'], 0, /default: .*\/\.local\/share\/lumbra\)/],
-      [['--colour'], 2, /colour.*--help/],
+      [['--colour'], 2, /: Unknown option: --colour\. See --help\.$/m],
+      [['-x=1'], 2, /: Unknown option: -x\. See --help\.$/m],
       [['a:b', 'c:d'], 2, /one launch URL/],
       [[], 1, /\.config\/lumbra\/client\.json.*--config/],
       [configWith('no-host.json', { api_host: undefined }), 1, /"api_host" is missing/],
@@ -60,15 +61,19 @@ test('./play asks for the values that its options need, and for a running practi
     assert.match(second.stderr, /Start \.\/play first/);
 
     // Each is told before anything is installed or built.
+    const notJson = path.join(home, 'not-json.txt');
+    fs.writeFileSync(notJson, 'api_host = 127.0.0.1\n');
     const cases = [
       [['--player=kenji'], 1, /Start \.\/play first/],
       [['--player='], 2, /--player needs a value/],
       [['--player', '--help'], 2, /--player needs a value/],
       [['--player', 'ken ji'], 2, /letters, digits/],
       [['--bogus'], 2, /Unknown option: --bogus/],
+      [[''], 2, /An option cannot be empty/],
       [['--build-only=yes'], 2, /--build-only takes no value/],
       [['--build-only', '--player', 'kenji'], 2, /--build-only and --player do not go together/],
       [['--config', 'missing.json'], 1, /Cannot read the configuration missing\.json\. Give --config a/],
+      [['--config', notJson], 1, /The configuration .*not-json\.txt is not a JSON object\. Give --config/],
     ];
     for (const [args, status, message] of cases) {
       const run = play(...args);
@@ -86,6 +91,9 @@ test('./check and the content build name a wrong option, and the content build h
   const check = run(path.join(ROOT, 'check'), '--bogus');
   assert.equal(check.status, 2);
   assert.match(check.stderr, /Unknown option: --bogus\nusage: \.\/check/);
+  const empty = run(path.join(ROOT, 'check'), '');
+  assert.equal(empty.status, 2);
+  assert.match(empty.stderr, /An option cannot be empty\.\nusage: \.\/check/);
 
   const build = path.join(ROOT, 'practice', 'content', 'build.js');
   const help = run(process.execPath, build, '--help');
