@@ -68,6 +68,7 @@ const hop = (start, end, height) => [
 ];
 const shiver = (amount) => frames(0.06, 0, amount, -amount, amount, -amount, amount, -amount, 0);
 const CAST = [[0, 9], [1, 10]];
+const ENTRANCE = { dx: [[0, -0.6], [0.64, 0, 'outQuad']] };
 const cheered = (name) => pose(0.9, 10, { dy: hop(0, 0.3, 0.03) }, drift(BOON, name, 24));
 const weakened = pose(0.9, 12, { dx: shiver(0.008) }, drift(BOON, 'debuff', -24));
 
@@ -103,7 +104,8 @@ const member = {
     SC_job_def_debuff: weakened,
     SC_job_SpeedDown: weakened,
     SC_job_WaveClear: pose(1.25, running(4), { dx: hop(0, 1.25, 0.12) }),
-    SC_job_PlayerJoinAnim: pose(0.64, running(2), { dx: [[0, -0.6], [0.64, 0, 'outQuad']] }),
+    // His name and bars come in with him.
+    SC_job_PlayerJoinAnim: pose(0.64, running(2), ENTRANCE, { UI: ENTRANCE }),
     SC_job_respawn: pose(1.2, [[0, 13], [0.4, 11], [0.8, 15]], { dy: hop(0.4, 0.8, 0.08) },
       drift(BOON, 'heal', 24)),
     SC_job_victory: {

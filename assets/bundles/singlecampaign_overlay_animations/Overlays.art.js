@@ -11,6 +11,12 @@ const stamped = (start, end) => ({
   opacity: [[start, 0], [start + 0.1, 1], [end - 0.2, 1], [end, 0]],
 });
 
+/** Shows whole from `start` to `end`, settling into place, so that no frame shows it faint. */
+const counted = (start, end) => ({
+  scale: [[start, 1.15], [start + 0.08, 1, 'outQuad']],
+  opacity: [[start - 0.01, 0], [start, 1], [end - 0.01, 1], [end, 0]],
+});
+
 /** Crosses the screen, resting in the middle. */
 const swept = (end) => ({
   dx: [[0, 640], [0.3, 0, 'outCubic'], [end - 0.3, -16], [end, -640, 'inCubic']],
@@ -24,7 +30,7 @@ const OVERLAYS = {
     events: [...tickTimes.map((time) => [time, 'TickDown']), [FIRE, 'TickFinish_Fire']],
     tracks: {
       ...Object.fromEntries(
-        tickTimes.map((time, index) => [`Count${TICKS - index}`, stamped(time, time + TICK)]),
+        tickTimes.map((time, index) => [`Count${TICKS - index}`, counted(time, time + TICK)]),
       ),
       QuestStartAnim_c: stamped(FIRE, 4.2),
     },
