@@ -15,7 +15,9 @@ namespace SingleCampaign {
 
 namespace {
 
-constexpr Place kBannerPlace = Centered(600, 190).Moved(0, 170);
+/// In the field above the top of the stamps' window, the tallest that rises from the chat row, so
+/// that a banner shown while it is open leaves its title and its close button clear.
+constexpr Place kBannerPlace = Centered(600, 190).Moved(0, 262);
 /// High in the sky between the sides, where no figure stands while the members enter, and below
 /// the combo row, which a member who joins a running battle already sees.
 constexpr Place kCountPlace = Centered(150, 150).Moved(40, 318);

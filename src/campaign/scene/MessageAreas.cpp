@@ -16,16 +16,27 @@ namespace SingleCampaign {
 namespace {
 
 constexpr float kChatBarHeight = 108;
+constexpr float kWindowHeight = 500;
 constexpr int kInputLimit = ChatViewManager::CHAT_MESSAGE_MAX_CHAR_LENGTH;
 
 /// A window that rises from the chat row, with its title on a tab.
-Builder BuildWindow(Builder parent, std::string name, std::string title)
+Builder BuildWindow(Builder parent, std::string name, std::string title,
+                    float height = kWindowHeight)
 {
-    const Builder window =
-        parent.Panel(std::move(name), Bottom(640, 500).Inset(kChatBarHeight), Theme::IndigoLacquer);
+    const Builder window = parent.Panel(std::move(name), Bottom(640, height).Inset(kChatBarHeight),
+                                        Theme::IndigoLacquer);
     window.Image("Title", Top(240, 56).Moved(0, 34), Theme::Ribbon)
         .Label("Text", Fill(34, 8), std::move(title), Theme::Caption.Sized(28));
     return window.Hidden();
+}
+
+/// The window covers the skills, so the way out must not be only the chat row's button that
+/// opened it.
+void BuildCloseButton(Builder window, std::string name, MainUI& hud, void (MainUI::*toggle)())
+{
+    window
+        .IconButton(std::move(name), TopRight(64, 64).Inset(16, 0).Moved(0, 48), Theme::Icon::Close)
+        .OnClick(hud, toggle);
 }
 
 void BuildLogEntry(Builder entry, bool isMine)
@@ -55,9 +66,7 @@ void BuildChatLog(const ScreenWiring& screen, ChatLogManager& log)
     const Builder window = BuildWindow(screen.canvas, "LogsWrapper", "チャットログ");
     log.LogsWrapper = window;
     log.Scroll = window.ScrollView("View", Fill(26))["Content"];
-    // The window covers the skills, so the way out must not be only the chat row's button.
-    window.IconButton("LogsClose", TopRight(64, 64).Inset(16, 0).Moved(0, 48), Theme::Icon::Close)
-        .OnClick(screen.hud, &MainUI::openChatLog);
+    BuildCloseButton(window, "LogsClose", screen.hud, &MainUI::openChatLog);
     log.ChatMine = [](Builder entry) { BuildLogEntry(entry, true); };
     log.ChatOther = [](Builder entry) { BuildLogEntry(entry, false); };
 }
@@ -73,9 +82,14 @@ void BuildPresets(const ScreenWiring& screen, AutoMessageManager& presets)
 StampManager& BuildStamps(const ScreenWiring& screen)
 {
     constexpr float kRecentHeight = 180;
+    constexpr float kPadding = 24;
+    // Tall enough for the recent row over two full rows of the list.
+    constexpr float kHeight =
+        kRecentHeight + 2 * (StampManager::STAMP_SIZE + kPadding) + 3 * kPadding;
     const Builder host = screen.canvas.Child("StampCanvas", Fill());
-    const Builder window = BuildWindow(host, "StampWrapper", "スタンプ");
-    const Builder content = window.ScrollView("View", Fill(0, 24))["Content"];
+    const Builder window = BuildWindow(host, "StampWrapper", "スタンプ", kHeight);
+    BuildCloseButton(window, "StampClose", screen.hud, &MainUI::openStamp);
+    const Builder content = window.ScrollView("View", Fill(0, kPadding))["Content"];
     const Builder recent = content.Child("RecentlyUsing", Top(kRecentHeight));
     recent.Label("Caption", TopLeft(200, 26).Inset(30, 0), "最近使った",
                  Theme::Caption.Sized(20).Aligned(Align::Left));
