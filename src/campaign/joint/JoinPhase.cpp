@@ -153,6 +153,7 @@ void JoinPhase::singTheEpicSymphony(Seconds delay)
     gauge->hideLeftoverPopup();
     Start(showAwaitingEffect(delay));
     attackBegins = Time::RealNow() + delay + kFromRequestToAttack;
+    gauge->CloseJoining();
     manager->SendFireRequest();
 }
 

@@ -9,6 +9,7 @@
 #include "campaign/screen/MainUI.h"
 #include "campaign/screen/UAttackPopUpManager.h"
 #include "engine/render/Groups.h"
+#include "engine/ui/Controls.h"
 #include "foundation/content/TextureLoader.h"
 #include "foundation/defines/GlobalDefine.h"
 
@@ -40,6 +41,26 @@ void JointGauge::updateGaugeContainer() const
     } else if (IsState(State::STATE_CHARGING)) {
         Sound::PlayPriorSE("SE_CS_PowerGueageWrapper");
         SetState(State::STATE_OPEN);
+    }
+    ShowJoinable();
+}
+
+bool JointGauge::CanJoin() const
+{
+    return IsGaugeFull() && manager->IsControllable() && !joinPhase->HasAskedToFire();
+}
+
+void JointGauge::ShowJoinable() const
+{
+    widgets.joinButton->Get<Button>()->SetInteractable(CanJoin());
+}
+
+void JointGauge::CloseJoining()
+{
+    if (!joinRequestSent && IsState(State::STATE_CHOOSE)) {
+        Restore();
+    } else {
+        ShowJoinable();
     }
 }
 
@@ -91,6 +112,7 @@ void JointGauge::ShowGuards(bool shown) const
     for (const CardButtonView& card : widgets.cards) {
         card.guard->SetActive(shown);
     }
+    ShowJoinable();
 }
 
 void JointGauge::ShowAuras(bool shown) const
@@ -120,7 +142,7 @@ bool JointGauge::isMeInitiator() const
 
 void JointGauge::onClick_JoinButton() const
 {
-    if (IsState(State::STATE_READY)) {
+    if (IsState(State::STATE_READY) && CanJoin()) {
         ui->SkillBlockPanel->SetActive(true);
         Sound::PlayPriorSE("SE_CS_VarothAttackReadyShowGeneralsAnim");
         ShowAuras(true);

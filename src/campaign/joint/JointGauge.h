@@ -35,6 +35,9 @@ public:
     bool HasAskedToJoin() const { return joinRequestSent; }
     /// Lets the player choose again after a request that the server did not take.
     void WithdrawJoin();
+    /// Once the attack no longer waits for anyone: a card choice still open is closed, and the
+    /// join button takes no tap until the next attack can be joined or begun.
+    void CloseJoining();
 
     void hideLeftoverPopup() const;
     void Reset();
@@ -55,6 +58,10 @@ private:
     void blinkDiamonds() const;
     void ShowAuras(bool shown) const;
     bool CanChoose(int slot) const;
+    /// Whether a tap on the join button can still lead to a join: a full gauge, cards that may be
+    /// used, and an attack that still waits, or none under way.
+    bool CanJoin() const;
+    void ShowJoinable() const;
 
     /// Of each card that the player has.
     std::vector<int> cardAttributes;

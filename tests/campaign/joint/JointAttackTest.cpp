@@ -218,6 +218,49 @@ TEST_F(JointAttackTest, TheDeadlineFiresAndALostBroadcastAborts)
     ExpectPlayableField();
 }
 
+TEST_F(JointAttackTest, TheJoinButtonTakesATapOnlyWhileAJoinCanComeOfIt)
+{
+    Enter();
+    Join({3});
+    EXPECT_TRUE(Ui::IsTappable(kJoinButton)) << "an ally began, and the player is invited";
+    Tap(kJoinButton);
+    RunFor(0.3s);
+    ASSERT_TRUE(RunUntil([&] { return !Sent("varoth_attack_fire").empty(); }, 15s));
+    RunFor(0.5s);
+    EXPECT_FALSE(Ui::IsTappable(kJoinButton)) << "the attack waits for nobody now";
+    EXPECT_FALSE(Ui::IsTappable(kCardA)) << "the choice of a card is closed";
+
+    JsonObject result = Result(400);
+    result.Set("card_attacks", JsonArray{CardAttack(3, 30)});
+    result.Set("members", JsonArray{Member(1, 100), Member(3)});
+    Broadcast("varoth_attack_fire", result);
+    ASSERT_TRUE(RunToTheEnd());
+    RunFor(0.5s);
+    EXPECT_EQ(VarothAttackManager::Gauge(), 100);
+    ASSERT_TRUE(Ui::IsTappable(kJoinButton)) << "with his gauge still full he may begin the next";
+    Tap(kJoinButton);
+    RunFor(0.3s);
+    Tap(kCardA);
+    EXPECT_EQ(Sent("varoth_attack_join").size(), 1U);
+}
+
+TEST_F(JointAttackTest, TheJoinButtonRestsWhileTheCardsCannotBeUsed)
+{
+    Enter();
+    // As at the end of a wave, or in auto mode.
+    Attack().SetControllable(false);
+    EXPECT_FALSE(Ui::IsTappable(kJoinButton));
+    Attack().SetControllable(true);
+    EXPECT_TRUE(Ui::IsTappable(kJoinButton));
+
+    const JsonObject blow{{"id", 1},
+                          {"wave", Wave()},
+                          {"use_skill", JsonObject{{"usolo_battle_enemy_data_id", 1}}},
+                          {"members", JsonArray{Member(1, 100, 0)}}};
+    Broadcast("enemy_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    EXPECT_FALSE(Ui::IsTappable(kJoinButton)) << "he has fallen";
+}
+
 TEST_F(JointAttackTest, ADroppedResultIsGivenUpAfterTenSeconds)
 {
     Enter();
