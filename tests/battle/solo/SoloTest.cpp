@@ -468,6 +468,44 @@ TEST_F(SoloTest, FromTheEndOnNoCommandTakesATapHoweverLateItsLockEnds)
     }
 }
 
+/// A pop-up that is open when the boss falls, and a button in it with what that asks for.
+struct OpenWindow {
+    const char* opener;
+    const char* window;
+    const char* button;
+    const char* request;
+};
+
+class SoloWindowsAtTheEnd : public SoloTest, public testing::WithParamInterface<OpenWindow> {};
+
+TEST_P(SoloWindowsAtTheEnd, CloseAndTakeNoTapThatWouldAskTheServer)
+{
+    const OpenWindow& open = GetParam();
+    Enter();
+    Tap(open.opener);
+    RunFor(0.5s);
+    Deliver({StepOf(kPlayer, "", "1", {JsonObject{{"uid", 1}, {"is_kill", true}}})});
+    const std::optional<Vec2> button = Ui::Reach(open.button);
+    ASSERT_TRUE(button);
+    context.Set("is_win", true);
+    RunFor(1.5s);
+    ASSERT_TRUE(Find("winHako"));
+
+    EXPECT_FALSE(Find(open.window));
+    const int asked = http.Count(open.request);
+    Ui::TapAt(*button, [this] { Step(); });
+    RunFor(0.5s);
+    EXPECT_EQ(http.Count(open.request), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Solo, SoloWindowsAtTheEnd,
+                         testing::Values(OpenWindow{"SpRecoverOpenBtn", "SpRecoverPopup",
+                                                    "SpRecoverBtn", "solo/solo_fortune_fact"},
+                                         OpenWindow{"RetreatBtn", "RetreatPopUp",
+                                                    "RetreatConfirmBtn", "solo/surrender_fact"},
+                                         OpenWindow{"BattleLogBtn", "LogPanel", "LogCloseBtn",
+                                                    "solo/battle_history/*"}));
+
 TEST_F(SoloTest, AtTheEndAFallenPlayersRecoveryGivesWayToTheRowBesideTheWayToTheResult)
 {
     Enter();

@@ -4,6 +4,7 @@
 #include "battle/common/screen/SkillPanel.h"
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "battle/solo/screen/SoloMain.h"
+#include "battle/solo/screen/SoloOmikujiManager.h"
 #include "engine/data/Text.h"
 
 #include <fmt/format.h>
@@ -96,12 +97,21 @@ void SoloBtnReceiver::OnUpdate()
             if (ErrorPopup->IsActive()) {
                 errorClose();
             }
+            CloseWindows();
             ShowSkipButtonDelayed();
         }
         CloseCommands();
     }
     // It stands in the command row, which the card list takes the place of while it is open.
     SkipBtn->SetActive(isSkipShown && !skillPanel->CList->IsActive());
+}
+
+void SoloBtnReceiver::CloseWindows() const
+{
+    // Their openers are taken away with the commands, so once is enough.
+    for (const Ref<Object>& window : {fortunes->SpRecoverPopup, RetreatPopUp, BattleLogArea}) {
+        window->SetActive(false);
+    }
 }
 
 void SoloBtnReceiver::CloseCommands()

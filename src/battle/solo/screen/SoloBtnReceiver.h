@@ -52,10 +52,13 @@ public:
     std::int64_t battleTimer() override { return 0; }
 
 private:
-    /// Once the battle is over, takes the commands away on every frame, whatever a lock that ends
-    /// or a pop-up that closes gives back. Home, reload and the way to the result stay, and the
-    /// last shows once it is given and the card list is closed.
+    /// Once the battle is over, closes the pop-ups and takes the commands away on every frame,
+    /// whatever a lock that ends or a pop-up that closes gives back. Home, reload and the way to
+    /// the result stay, and the last shows once it is given and the card list is closed.
     void OnUpdate() override;
+    /// The fortune's, the retreat's and the log's, which the end would otherwise leave standing,
+    /// with their buttons live, under its picture.
+    void CloseWindows() const;
     void CloseCommands();
     void allTimerManager() override {}
     void SetCommandsUsable(bool isUsable) override;
