@@ -525,6 +525,19 @@ TEST_F(SoloTest, AtTheEndAFallenPlayersRecoveryGivesWayToTheRowBesideTheWayToThe
     }
 }
 
+TEST_F(SoloTest, OnlyTheKillingBlowOffersTheWayToTheResultBeforeTheWin)
+{
+    Enter();
+    context.Set("rhs", Side({1, 2}, 0));
+    RunFor(2s);
+    ASSERT_EQ(Pose("BossWrapper"), "boss_death");
+    EXPECT_FALSE(Find("SkipBtn"));
+
+    context.Set("is_win", true);
+    RunFor(2s);
+    EXPECT_TRUE(Ui::IsTappable("SkipBtn"));
+}
+
 TEST_F(SoloTest, AWinFellsABossThatNoBlowHasKilled)
 {
     Enter();

@@ -60,6 +60,10 @@ void SoloMonster::PlaySelect()
     ShowDamage();
     if (std::exchange(EfList.isKill, false)) {
         Die(kind.killed);
+        // A boss that only a refresh finds fallen waits for the win, which offers it as well.
+        if (GetObject().Get<PlayNextAnimation>()) {
+            MainClass->uiManager->ShowSkipButtonDelayed();
+        }
     } else if (!isDead) {
         Clips().Play(kind.damaged, 0);
     }
@@ -75,6 +79,5 @@ void SoloMonster::Die(const char* state)
     if (const Ref<PlayNextAnimation> boss = GetObject().Get<PlayNextAnimation>()) {
         boss->boss_dead = true;
         MainClass->formation.bossEffect->SetActive(false);
-        MainClass->uiManager->ShowSkipButtonDelayed();
     }
 }
