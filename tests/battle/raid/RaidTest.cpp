@@ -291,6 +291,33 @@ TEST_F(RaidTest, APenaltyThatEndsDuringTheEndingGivesNoCommandBack)
     EXPECT_TRUE(Leaves());
 }
 
+/// The taps that open a window, and the window.
+using Opening = std::pair<std::vector<const char*>, const char*>;
+
+class RaidWindowsAtTheEnd : public RaidTest, public testing::WithParamInterface<Opening> {};
+
+TEST_P(RaidWindowsAtTheEnd, Close)
+{
+    const auto& [taps, window] = GetParam();
+    Enter();
+    Poll();
+    for (const char* tap : taps) {
+        Tap(tap);
+    }
+    RunFor(0.5s);
+    ASSERT_TRUE(Find(window));
+    context.Set("is_battle_finished", true);
+    context.Set("battle_result", GvcMain::BATTLE_RESULT_VICTORY);
+    Poll();
+    ASSERT_TRUE(Find<GvcMain>("GameManager")->IsTransitionMode);
+    EXPECT_FALSE(Find(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Raid, RaidWindowsAtTheEnd,
+                         testing::Values(Opening{{"LogAndChatBtn"}, "ChatPanel"},
+                                         Opening{{"LogAndChatBtn", "LogTab"}, "LogPanel"},
+                                         Opening{{"ChangeVanguardBtn"}, "ChangeVanguardPanel"}));
+
 TEST_F(RaidTest, AStageChangeThatEndsDuringAPenaltyGivesBackAllButTheLockedCommands)
 {
     Enter();

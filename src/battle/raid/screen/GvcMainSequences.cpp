@@ -77,6 +77,8 @@ Routine GvcMain::EnterStage(bool doStageTransition)
 void GvcMain::TransitionEnding()
 {
     if (BeginTransition()) {
+        // The lock takes their openers away for good; what is open would still send.
+        uiObjects->CloseMessageWindows();
         Start(End());
     }
 }

@@ -121,6 +121,13 @@ void GvcUIBtnObjects::CloseWindows() const
     deckChange->Dismiss();
 }
 
+void GvcUIBtnObjects::CloseMessageWindows() const
+{
+    ChatPanel->SetActive(false);
+    LogPanel->SetActive(false);
+    partyOrder->panelClose();
+}
+
 void GvcUIBtnObjects::StageInfoSet(const std::string& stageClass,
                                    const std::string& stageName) const
 {

@@ -31,6 +31,8 @@ public:
     void EnableAllButtons() const { SetAllUsable(true); }
     /// Closes the lists, the pop-ups and the deck panel.
     void CloseWindows() const;
+    /// Closes the chat, the log and the party order.
+    void CloseMessageWindows() const;
 
     void EnemyNameSet(const std::string& name) const { enemyGuildName->SetText(name); }
     void StageInfoSet(const std::string& stageClass, const std::string& stageName) const;
