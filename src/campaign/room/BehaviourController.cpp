@@ -307,6 +307,11 @@ void BehaviourController::EmitResignFact()
     link->Request("resign_fact");
 }
 
+bool BehaviourController::IsOver() const
+{
+    return isResigned || Store::IsStageFinished();
+}
+
 void BehaviourController::EmitFinalizeWave()
 {
     stage->EmitFinalizeWave();

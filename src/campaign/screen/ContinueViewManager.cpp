@@ -64,7 +64,7 @@ void ContinueViewManager::ContiunueDialog_ResignButton_OnClicked()
 
 void ContinueViewManager::OnUpdate()
 {
-    if (UsoloDataStore::IsStageFinished()) {
+    if (Controller->IsOver()) {
         SetActive(false);
     }
 }

@@ -13,7 +13,7 @@ class BehaviourController;
 class ViewManager;
 
 /// The dialog that offers a fallen player to go on, and gives up when its countdown runs out. It
-/// closes by itself when the others finish the quest.
+/// closes by itself when the others finish the quest or it fails.
 class ContinueViewManager : public Component {
 public:
     /// The dialog's object must be shown first.

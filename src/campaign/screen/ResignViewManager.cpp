@@ -17,4 +17,11 @@ void ResignViewManager::CancelButton_OnClick() const
     SetActive(false);
 }
 
+void ResignViewManager::OnUpdate()
+{
+    if (controller->IsOver()) {
+        SetActive(false);
+    }
+}
+
 } // namespace SingleCampaign

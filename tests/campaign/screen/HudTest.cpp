@@ -262,6 +262,39 @@ TEST_F(HudTest, TheCountdownEndsWhenTheOthersWin)
     EXPECT_TRUE(Sent("resign_fact").empty());
 }
 
+TEST_F(HudTest, TheCountdownEndsWithAFailure)
+{
+    Scenes::Register("Webview", [](Object&) {});
+    Enter();
+    Offer(true);
+    const std::optional<Vec2> button = Ui::Reach("ContinueButton");
+    ASSERT_TRUE(button);
+    Find<ViewManager>("GameManager")->QuestFailureApply();
+    Step();
+
+    EXPECT_FALSE(Find("ContinuePopup"));
+    Ui::TapAt(*button, [this] { Step(); });
+    RunFor(2s);
+    EXPECT_TRUE(Sent("continue_fact").empty());
+    EXPECT_TRUE(Sent("resign_fact").empty());
+}
+
+TEST_F(HudTest, TheResignDialogClosesWhenTheQuestIsWon)
+{
+    Enter();
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    Tap("TopOutBtn");
+    const std::optional<Vec2> button = Ui::Reach("ResignConfirm");
+    ASSERT_TRUE(button);
+    UsoloDataStore::GetModel<CurrentBattleInfo>()->UpdateIsFinishStage(true);
+    Step();
+
+    EXPECT_FALSE(Find("ResignPopup"));
+    Ui::TapAt(*button, [this] { Step(); });
+    EXPECT_TRUE(Sent("resign_fact").empty());
+}
+
 TEST_F(HudTest, NoSoldiersNameOrBarsLieOnAnotherSoldier)
 {
     constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
