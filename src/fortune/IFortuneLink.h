@@ -17,6 +17,8 @@ public:
     virtual Routine Omikujireceiver() = 0;
     /// Shows the slip of a picture id in the target's sprite renderer.
     virtual void OmikujiImgReceiver(const std::string& id, Object& target) = 0;
+    /// Once the battle is won or lost, the panel closes and asks for nothing more.
+    virtual bool IsBattleOver() const = 0;
 
 protected:
     ~IFortuneLink() = default;

@@ -34,6 +34,10 @@ void OmikujiManager::OnUpdate()
     if (!OmikujiPanel->IsShown()) {
         return;
     }
+    if (Connector->IsBattleOver()) {
+        OmikujiPanel->SetActive(false);
+        return;
+    }
     pollingTime -= Time::Delta();
     if (pollingTime <= 0s) {
         RequestCount();

@@ -14,7 +14,8 @@ class Button;
 /// The panel in which a player draws a fortune for skill points, once for each opening.
 class OmikujiManager : public Component {
 public:
-    /// Opens the panel, which then asks for the stock every few seconds.
+    /// Opens the panel, which then asks for the stock every few seconds until it closes or the
+    /// battle is over.
     void OmikujiEnable();
     void OmikujiDisable();
     /// The draw button.

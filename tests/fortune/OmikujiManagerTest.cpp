@@ -15,10 +15,12 @@ struct FakeLink : Component, IFortuneLink {
         co_return;
     }
     void OmikujiImgReceiver(const std::string& id, Object&) override { picture = id; }
+    bool IsBattleOver() const override { return isOver; }
 
     int counts = 0;
     int draws = 0;
     std::string picture;
+    bool isOver = false;
 };
 
 class FortunePanel : public SceneTest {
@@ -50,6 +52,16 @@ TEST_F(FortunePanel, DrawsOnceForEachOpeningAndCountsOnlyWhileOpen)
     panel.OmikujiEnable();
     Tap("UseOmikujiBtn");
     EXPECT_EQ(link.draws, 2);
+}
+
+TEST_F(FortunePanel, ClosesAndAsksNoMoreOnceTheBattleIsOver)
+{
+    RunFor(2s);
+    link.isOver = true;
+    Step();
+    EXPECT_FALSE(Find("OmikujiPanel"));
+    RunFor(11s);
+    EXPECT_EQ(link.counts, 1);
 }
 
 TEST_F(FortunePanel, OffersNoDrawWithFullPointsOrWithoutStock)

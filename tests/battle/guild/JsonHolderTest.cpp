@@ -81,6 +81,22 @@ TEST_F(JsonHolderTest, AVictoryWaitsForATap)
     EXPECT_EQ(NextPage(), "http://game.test/gvg/");
 }
 
+TEST_F(JsonHolderTest, UnderTheBannerAnOpenFortuneIsNeitherLiveNorAsked)
+{
+    Enter();
+    Tap("OmikujiBtn");
+    RunFor(0.5s);
+    ASSERT_TRUE(Ui::IsTappable("UseOmikujiBtn"));
+    Put("is_battle_finished", true);
+    Put("battle_result", true);
+    ASSERT_TRUE(RunUntil([] { return bool(Find("QuestWin")); }, 20s));
+
+    EXPECT_FALSE(Ui::IsTappable("UseOmikujiBtn"));
+    const int asked = http.Count("gvg/gvg_fortune_info");
+    RunFor(20s);
+    EXPECT_EQ(http.Count("gvg/gvg_fortune_info"), asked);
+}
+
 TEST_F(JsonHolderTest, ACommandPushesTheCountdownOfCountdownPollingBack)
 {
     Put("gvg_refresh_polling", false);

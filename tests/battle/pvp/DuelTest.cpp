@@ -375,6 +375,22 @@ TEST_F(DuelTest, AnArtIsSentEvenIfUsedAndItsListStaysOpen)
     EXPECT_TRUE(Ui::IsTappable("ArtListCloseBtn"));
 }
 
+TEST_F(DuelTest, TheAnswerThatEndsTheDuelLeavesAtOnceWithAFortuneOpen)
+{
+    Enter();
+    Tap("omikuji_pop_btn");
+    RunFor(0.5s);
+    ASSERT_TRUE(Find("OmikujiPanel"));
+    context.Set("is_battle_finished", true);
+    http.Hold("pvp/refresh_fact");
+    const int polls = http.Count("pvp/refresh_fact");
+    ASSERT_TRUE(RunUntil([&] { return http.Count("pvp/refresh_fact") > polls; }));
+    const int asked = http.Count("pvp/gvg_fortune_info");
+    http.Release("pvp/refresh_fact");
+    EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "Webview"; }, 0.1s));
+    EXPECT_EQ(http.Count("pvp/gvg_fortune_info"), asked);
+}
+
 TEST_F(DuelTest, AFinishedBattleIsNeverBuilt)
 {
     context.Set("is_battle_finished", true);

@@ -66,6 +66,7 @@ public:
     void OmikujicountReceiver() override { Start(AskFortuneCount()); }
     Routine Omikujireceiver() override;
     void OmikujiImgReceiver(const std::string& id, Object& target) override;
+    bool IsBattleOver() const override { return m_bBattleFinished; }
     /// Draws a fortune if there is one; otherwise, with `toRun`, goes to collect more. Does nothing
     /// while another such check runs.
     Routine autoOmikujiFact(bool toRun);

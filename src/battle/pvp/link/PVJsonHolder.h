@@ -35,6 +35,7 @@ public:
     void OmikujicountReceiver() override { Start(omikujiCountFact()); }
     Routine Omikujireceiver() override;
     void OmikujiImgReceiver(const std::string& id, Object& target) override;
+    bool IsBattleOver() const override { return context.GetBoolean("is_battle_finished"); }
 
     Ref<PVMain> MainClass;
     Ref<PVBtnReceiver> uiManager;
