@@ -506,6 +506,25 @@ INSTANTIATE_TEST_SUITE_P(Solo, SoloWindowsAtTheEnd,
                                          OpenWindow{"BattleLogBtn", "LogPanel", "LogCloseBtn",
                                                     "solo/battle_history/*"}));
 
+TEST_F(SoloTest, TheCommandsStandInTheMiddleOfTheirRowUntilTheWayToTheResultStandsBeside)
+{
+    Enter();
+    const auto margins = [] {
+        const Rect row = Ui::AreaOf(*Find("MiddleBtns"));
+        const Rect skill = Ui::AreaOf(*Find("FrontSkillBtn"));
+        const Rect attack = Ui::AreaOf(*Find("FrontAttackBtn"));
+        return std::pair{skill.x - row.x, row.Max().x - attack.Max().x};
+    };
+    const auto [left, right] = margins();
+    EXPECT_NEAR(left, right, 0.01);
+
+    context.Set("is_lose", true);
+    RunFor(1.5s);
+    ASSERT_TRUE(Find("SkipBtn"));
+    EXPECT_LT(margins().first, left / 2);
+    EXPECT_TRUE(Ui::AreApart(*Find("FrontAttackBtn"), *Find("SkipBtn"), 0.02));
+}
+
 TEST_F(SoloTest, AtTheEndAFallenPlayersRecoveryGivesWayToTheRowBesideTheWayToTheResult)
 {
     Enter();

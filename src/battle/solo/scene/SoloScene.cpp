@@ -37,6 +37,7 @@ void BuildHeader(Builder canvas, SoloBtnReceiver& screen)
 void BuildCommands(const Hud::Canvases& canvases, SoloBtnReceiver& screen)
 {
     const Builder area = Hud::BuildCommandArea(canvases.screen, screen);
+    screen.MakeRoomForTheResult(false);
     screen.SetChatLabel("敵に付いた数字は、動き出すまでの手数です。");
     screen.hpMeter.groupsDigits = false;
     screen.attackPower.groupsDigits = screen.defensePower.groupsDigits = false;

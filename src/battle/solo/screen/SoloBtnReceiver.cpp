@@ -6,6 +6,7 @@
 #include "battle/solo/screen/SoloMain.h"
 #include "battle/solo/screen/SoloOmikujiManager.h"
 #include "engine/data/Text.h"
+#include "engine/ui/Place.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,9 @@
 #include <utility>
 
 namespace {
+
+/// The width that the other battles give their art button, with its margin.
+constexpr double kArtPlace = 186;
 
 std::vector<SolParam> MembersOn(const JsonObject& context, std::string_view side)
 {
@@ -87,7 +91,17 @@ void SoloBtnReceiver::ShowError(const std::string& error)
 
 void SoloBtnReceiver::ShowSkipButtonDelayed()
 {
-    After(SoloConnector->resultBtnDelayTime, [this] { isSkipShown = true; });
+    After(SoloConnector->resultBtnDelayTime, [this] {
+        isSkipShown = true;
+        MakeRoomForTheResult(true);
+    });
+}
+
+void SoloBtnReceiver::MakeRoomForTheResult(bool isRoomMade) const
+{
+    for (const Ref<Object>& row : {FrontBtns, RearBtns}) {
+        row->SetAnchoring(Fill().Moved(isRoomMade ? 0 : kArtPlace / 2, 0));
+    }
 }
 
 void SoloBtnReceiver::OnUpdate()

@@ -22,6 +22,9 @@ public:
     /// once the battle is over.
     void ShowError(const std::string& error);
     void ShowSkipButtonDelayed();
+    /// Without an art button the two commands stand in the middle of their row, until the way to
+    /// the result takes the art's place beside them.
+    void MakeRoomForTheResult(bool isRoomMade) const;
 
     /// The names that do not change.
     void ShowStage(const JsonObject& context) const;
