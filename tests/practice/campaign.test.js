@@ -120,3 +120,17 @@ test('no ally begins a joint attack that a standing player could not join', asyn
   await ask('friends_cpu_attack_fact', ALLIES, 'skill_attack_fact');
   assert.ok(!seat.unread.includes('response:varoth_attack_join'));
 });
+
+test('no ally begins a joint attack while a new wave opens, when no player could join', async (t) => {
+  const server = await startPractice(t);
+  const game = await enter(server, 'campaign-short');
+  const { wave } = await clearWave(game);
+  await game.hear('varoth_attack_join');
+  await game.ask('finalize_wave', `usolo_battle_wave_data_id=${wave.usolo_battle_wave_data_id}`);
+  await game.ask('initialize_wave_fact');
+
+  await game.ask('friends_cpu_attack_fact', ALLIES, 'skill_attack_fact');
+  assert.ok(!game.seat.unread.includes('response:varoth_attack_join'), 'the banner still shows');
+  server.clock.advance(8_000);
+  await game.ask('friends_cpu_attack_fact', ALLIES, 'varoth_attack_join');
+});

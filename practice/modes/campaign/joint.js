@@ -4,7 +4,8 @@
 const { damageOf } = require('./combat');
 const { EFFECT, ELEMENT } = require('./tables');
 
-const SECONDS = { toJoin: 7, untilForgotten: 15, toShow: 14, toShowCard: 2 };
+/** `ofOpening`: a new wave's banner, in which no player can join, plays into its first seconds. */
+const SECONDS = { toJoin: 7, untilForgotten: 15, toShow: 14, toShowCard: 2, ofOpening: 8 };
 const POWER = { card: 110, unisonPerCard: 130 };
 /** By the number of cards. */
 const UNISON_LEVELS = [undefined, 's', 'm', 'l', 'xl', 'xxl'];
@@ -34,12 +35,16 @@ function open(quest) {
 /**
  * An ally among `allies` whose gauge is full, who begins a gathering on its turn once every
  * player who stands could join in, so that a party without a player to begin one still strikes
- * as one. Answers the join broadcast, and the ally; or nothing.
+ * as one. Not while a new wave opens, so that the players have the whole time to join. Answers
+ * the join broadcast, and the ally; or nothing.
  */
 function lead(quest, allies) {
   const players = quest.livingMembers.filter((member) => member.player);
   const leader = allies.find(({ isReady }) => isReady);
-  if (!leader || isUnderWay(quest) || !players.every(({ isReady }) => isReady)) return {};
+  const isOpening = quest.now < quest.waveOpenedAt + SECONDS.ofOpening;
+  if (!leader || isUnderWay(quest) || isOpening || !players.every(({ isReady }) => isReady)) {
+    return {};
+  }
   open(quest);
   return { leader, broadcast: join(quest, [[leader, quest.random.pick(leader.cards)]]) };
 }

@@ -20,6 +20,8 @@ class Quest {
   /** The joint attack that is being gathered, and until when the last one is being shown. */
   gathering;
   lockedUntil = 0;
+  /** When a wave after the first began; the first opens with the quest's own countdown. */
+  waveOpenedAt = -Infinity;
   #lastFactId = 0;
   #clock;
   #music;
@@ -128,6 +130,7 @@ class Quest {
     this.enemies = kinds.map((kind, index) => new Enemy(firstId + index, kind));
     this.isFinalized = false;
     this.gathering = undefined;
+    if (this.waveNumber > 1) this.waveOpenedAt = this.now;
     return {
       battle: this.battleRecord(),
       wave: this.waveRecord(),
