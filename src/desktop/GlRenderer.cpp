@@ -38,7 +38,8 @@ constexpr auto kFragmentShader = R"(
     {
         lowp vec4 texel = texture2D(picture, place, -0.55) * tint;
         lowp float luma = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
-        lowp float grey = looks.y * luma * 0.65 + looks.z * mix(luma, texel.a, 0.6);
+        lowp float grey =
+            looks.y * (texel.a * 0.25 + luma * 0.38) + looks.z * mix(luma, texel.a, 0.6);
         gl_FragColor = vec4(looks.x * texel.rgb + grey, texel.a);
     }
 )";

@@ -9,7 +9,9 @@ inline namespace Engine {
 /// A change of colour after tinting. With `luma` the brightness of the tinted texel:
 enum class Look : std::uint8_t {
     Normal,
-    Grey,   ///< `luma * 0.65`: unavailable.
+    /// `alpha * 0.25 + luma * 0.38`: unavailable. Light and dark alike turn a flat middle grey, so
+    /// that a dark control reads unavailable as plainly as a bright one.
+    Grey,
     Silver, ///< `mix(luma, alpha, 0.6)`: bright metal.
 };
 
