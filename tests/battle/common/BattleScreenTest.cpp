@@ -289,6 +289,33 @@ TEST_F(BattleScreenTest, ACardTakesATapExactlyWhenItLooksUsable)
     expectAgreement("after the cool-down");
 }
 
+TEST_F(BattleScreenTest, ThePointsLeftPayForEachUnansweredSkillThatTheServerHasNotTaken)
+{
+    skills->Fill({Card(1, 30), Card(2, 10), Card(3, 20)}, {});
+    skills->AwaitAnswer("1");
+    skills->AwaitAnswer("2");
+    const auto context = [](int sp, JsonArray cards) {
+        return JsonObject{{"status", JsonObject{{"player", JsonObject{{"sp", sp}}}}},
+                          {"deck", JsonObject{{"card_list", std::move(cards)}}}};
+    };
+    const struct {
+        int sp;
+        JsonArray cards;
+        int left;
+    } cases[] = {
+        {50, {Card(1, 30), Card(2, 10), Card(3, 20)}, 10},
+        // Taken: the server's points have paid for it.
+        {20, {Card(2, 10), Card(3, 20)}, 10},
+        // Not covered: it will be refused, and cost nothing; the next one is covered.
+        {25, {Card(1, 30), Card(2, 10), Card(3, 20)}, 15},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(skills->SpLeft(context(each.sp, each.cards), "sp"), each.left) << each.sp;
+    }
+    skills->Answered("1");
+    EXPECT_EQ(skills->SpLeft(context(50, {Card(1, 30), Card(2, 10)}), "sp"), 40);
+}
+
 TEST_F(BattleScreenTest, ARefillCannotBeAskedTwiceInASecond)
 {
     skills->OfferRefill(true, true);

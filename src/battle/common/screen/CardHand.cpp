@@ -138,7 +138,8 @@ int CardHand::SpLeft(const JsonObject& context, std::string_view spKey) const
         const bool isListed = std::ranges::any_of(cards, [&](const JsonValue& card) {
             return CardParam::Read(card.AsObject()).cardDataId == skill.cardDataId;
         });
-        if (isListed) {
+        // One that the points left do not cover will be refused, and cost nothing.
+        if (isListed && sp >= skill.cost) {
             sp -= skill.cost;
         }
     }

@@ -73,8 +73,8 @@ public:
         unansweredCards.clear();
     }
     /// The player's points in a context, under the battle's key, less the costs of the skills still
-    /// unanswered. The server takes a card's cost as it takes the card, so only a card that the
-    /// context's deck still lists is yet to be paid for.
+    /// unanswered, in the order they were sent. The server takes a card's cost as it takes the
+    /// card, so only a card that the context's deck still lists is yet to be paid for.
     int SpLeft(const JsonObject& context, std::string_view spKey) const;
     /// Covers the cards for some real time, in place of any cool-down that runs. 0 uncovers them.
     void CoolDown(Seconds duration);
