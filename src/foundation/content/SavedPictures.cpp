@@ -1,6 +1,7 @@
 #include "foundation/content/SavedPictures.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Text.h"
 #include "engine/net/Transfer.h"
 #include "foundation/content/FileManager.h"
 #include "foundation/content/ResourceManageOperator.h"
@@ -16,6 +17,19 @@ using Orvell::FileManager::FileManager;
 std::size_t HashOf(std::string_view bytes)
 {
     return std::hash<std::string_view>()(bytes);
+}
+
+/// The server names the file, and a table, sound or bundle named in a picture's place is whole
+/// and needed elsewhere: only a picture's file is ever taken for a torn one.
+bool IsPictureFile(std::string_view path)
+{
+    const std::string name = ToLower(path);
+    return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
+}
+
+void LogNoPicture(std::string_view path)
+{
+    Log::Error("the saved file {} is no picture, so it is left as it is", path);
 }
 
 } // namespace
@@ -67,6 +81,10 @@ SavedPictures::Found SavedPictures::ReadOrDiscard(std::string_view path)
 SavedPictures::Found SavedPictures::DecodeOrDiscard(const std::string& fullPath,
                                                     std::string_view bytes)
 {
+    if (!IsPictureFile(fullPath)) {
+        LogNoPicture(fullPath);
+        return {};
+    }
     std::erase_if(shown_, [](const auto& entry) { return entry.second.texture.expired(); });
     // A copy saved anew is another picture under the same name.
     const std::size_t fileHash = HashOf(bytes);
@@ -85,6 +103,10 @@ SavedPictures::Found SavedPictures::DecodeOrDiscard(const std::string& fullPath,
 
 void SavedPictures::Discard(const std::string& fullPath, std::string_view damage)
 {
+    if (!IsPictureFile(fullPath)) {
+        LogNoPicture(fullPath);
+        return;
+    }
     Log::Error("the saved picture {} is damaged ({}), so it is fetched again", fullPath, damage);
     if (const Result<> deleted = FileManager::DeleteFile(fullPath); !deleted) {
         Log::Write(deleted.Error());

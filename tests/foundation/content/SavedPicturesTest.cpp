@@ -65,4 +65,30 @@ TEST_F(SavedPicturesTest, ATornCopyThatCannotBeFetchedAgainStaysMissingAndIsAske
     }
 }
 
+TEST_F(SavedPicturesTest, AFileThatIsNoPictureIsNeitherDeletedNorFetched)
+{
+    // The server names the file; a table or a sound named in a picture's place stays.
+    const std::string table = "client_files/json/sol_rect.json";
+    const std::string tableFile = FileManager::GetPersistentDataPath(table);
+    ASSERT_TRUE(Files::Write(tableFile, "[]"));
+    bool isTold = false;
+    const SavedPictures::Found read = SavedPictures::Read(table, [&] { isTold = true; });
+    EXPECT_FALSE(read.texture);
+    EXPECT_FALSE(read.isComing);
+    EXPECT_FALSE(SavedPictures::Decode(table, "[]", [&] { isTold = true; }).isComing);
+    EXPECT_FALSE(SavedPictures::ReadOrDiscard(table).isComing);
+    SavedPictures::Discard(tableFile, "it does not decode");
+    EXPECT_TRUE(TakeError("sol_rect.json is no picture"));
+    Step(3);
+    EXPECT_EQ(Files::Read(tableFile).ValueOr(""), "[]");
+    EXPECT_EQ(http.Count(), 0);
+    EXPECT_FALSE(isTold);
+
+    // A picture's name in capitals is still one.
+    const std::string upper = "client_files/gvc/ONI.PNG";
+    ASSERT_TRUE(Files::Write(FileManager::GetPersistentDataPath(upper), "torn"));
+    EXPECT_TRUE(SavedPictures::Read(upper).isComing);
+    EXPECT_TRUE(TakeError("ONI.PNG is damaged"));
+}
+
 } // namespace
