@@ -5,9 +5,11 @@
 #include "battle/pvp/screen/PVBtnReceiver.h"
 #include "battle/pvp/screen/PVMain.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Drawable.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/RegisterFoundation.h"
+#include "foundation/content/FileManager.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
@@ -281,6 +283,37 @@ TEST_F(DuelTest, ARefusedFortuneLeavesTheCardsUsable)
     EXPECT_EQ(Ui::TextOf("ErrorText"), "x");
     TapScreen();
     EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
+}
+
+TEST_F(DuelTest, AFortuneSlipThatCannotBeReadLeavesTheSlipShownBefore)
+{
+    using Orvell::FileManager::FileManager;
+    const auto save = [](const std::string& id, const std::string& bytes) {
+        return FileManager::WriteBinary(
+            FileManager::GetPersistentDataPath("client_files/gvg/omikuji_omikuji_lv" + id + ".png"),
+            bytes);
+    };
+    ASSERT_TRUE(save("03", SampleContent::PlainPng(4, 4)));
+    ASSERT_TRUE(save("05", SampleContent::Png().substr(0, 45)));
+    http.Hold("client_files/gvg/omikuji_omikuji_lv05.png");
+    http.On("client_files/gvg/omikuji_omikuji_lv05.png").Reply(SampleContent::PlainPng(6, 6));
+    Enter();
+    Object& slip = *Find("omikuji_img");
+    link->OmikujiImgReceiver("03", slip);
+    const SpritePtr shown = slip.Get<Drawable>()->GetSprite();
+    ASSERT_TRUE(shown);
+
+    link->OmikujiImgReceiver("99", slip);
+    EXPECT_EQ(slip.Get<Drawable>()->GetSprite(), shown) << "missing";
+    link->OmikujiImgReceiver("05", slip);
+    EXPECT_TRUE(TakeError("omikuji_omikuji_lv05.png is damaged"));
+    EXPECT_EQ(slip.Get<Drawable>()->GetSprite(), shown) << "torn, and on its way";
+    http.Release("client_files/gvg/omikuji_omikuji_lv05.png");
+    ASSERT_TRUE(RunUntil([&] {
+        const SpritePtr now = slip.Get<Drawable>()->GetSprite();
+        return now && now != shown;
+    }));
+    EXPECT_EQ(slip.Get<Drawable>()->GetSprite()->texture->Size(), Vec2(6, 6));
 }
 
 TEST_F(DuelTest, ARefillFillsSlotsThatNeverHeldACard)

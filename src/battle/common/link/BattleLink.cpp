@@ -115,16 +115,21 @@ void BattleLink::GetBG(std::string_view path, Vec2 pivot) const
 }
 
 void BattleLink::ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit,
-                                 Vec2 cut)
+                                 Vec2 cut, bool keepsShownWhenUnread)
 {
     const std::string path = "client_files/gvg/omikuji_omikuji_lv" + id + ".png";
-    // Unless another slip has been shown meanwhile.
-    const auto again = Owned(target, [id, &target, pixelsPerUnit, cut] {
-        if (!target.Get<Drawable>()->GetSprite()) {
-            ShowFortuneCard(id, target, pixelsPerUnit, cut);
+    Drawable& slip = *target.Get<Drawable>();
+    // What shows while this slip cannot be read; a fetched one replaces nothing shown after it.
+    const SpritePtr left = keepsShownWhenUnread ? slip.GetSprite() : nullptr;
+    const auto again = Owned(target, [=, &target] {
+        if (target.Get<Drawable>()->GetSprite() == left) {
+            ShowFortuneCard(id, target, pixelsPerUnit, cut, keepsShownWhenUnread);
         }
     });
-    target.Get<Drawable>()->SetSprite(ReadSprite(path, Sprite::kCenter, pixelsPerUnit, cut, again));
+    if (SpritePtr read = ReadSprite(path, Sprite::kCenter, pixelsPerUnit, cut, again);
+        read || !keepsShownWhenUnread) {
+        slip.SetSprite(std::move(read));
+    }
 }
 
 Task<SpritePtr> BattleLink::loadSprite(std::string path, float pixelsPerUnit, Vec2 cut)

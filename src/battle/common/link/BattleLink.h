@@ -31,9 +31,10 @@ public:
     void GetComboCutin(const Ref<Object>& cutin, const std::string& cardId);
     /// Shows a downloaded file on "bg_1". A missing one leaves the picture as it is.
     void GetBG(std::string_view path, Vec2 pivot = {0, 1}) const;
-    /// Shows a fortune slip, centred on its object; an unknown one shows nothing.
+    /// Shows a fortune slip, centred on its object; an unknown one shows nothing, or, with
+    /// `keepsShownWhenUnread`, leaves the slip shown before.
     static void ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit = 500,
-                                Vec2 cut = {});
+                                Vec2 cut = {}, bool keepsShownWhenUnread = false);
     /// Downloads a picture by its path on the game server; none if it is not a picture. A `cut`
     /// takes that many pixels from the lower left corner, as far as the picture reaches.
     static Task<SpritePtr> loadSprite(std::string path, float pixelsPerUnit = 100, Vec2 cut = {});

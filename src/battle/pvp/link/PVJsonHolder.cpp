@@ -234,5 +234,5 @@ Routine PVJsonHolder::Omikujireceiver()
 
 void PVJsonHolder::OmikujiImgReceiver(const std::string& id, Object& target)
 {
-    ShowFortuneCard(id, target, kFortunePixelsPerUnit, kFortuneCut);
+    ShowFortuneCard(id, target, kFortunePixelsPerUnit, kFortuneCut, true);
 }
