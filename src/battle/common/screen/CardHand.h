@@ -61,8 +61,8 @@ public:
     void SetRefillUsable(bool isUsable) const;
     /// Turns a card face down until the next deal.
     void Spend(const std::string& cardDataId);
-    /// Holds a card back from every deal from when its skill is sent, also after another is used,
-    /// and keeps its cost aside from the points.
+    /// Keeps a card's cost aside from the points from when its skill is sent, and holds the card
+    /// back from every deal that holds back used cards, also after another is used.
     void AwaitAnswer(const std::string& cardDataId);
     /// Gives back a card for dealing once its skill is answered; with none named, the oldest.
     void Answered(const std::optional<std::string>& cardDataId);
