@@ -9,12 +9,13 @@ fail() {
     exit 1
 }
 
-# is_json_object FILE: whether the file holds one JSON object. A pattern of perl's reads it, as perl
-# is part of every Debian system, also before Node is installed.
+# is_json_object FILE: whether the file holds one JSON object, after a byte order mark that the game
+# skips too. A pattern of perl's reads it, as perl is part of every Debian system, also before Node
+# is installed.
 is_json_object() {
     perl -0777 -e '
         $_ = <STDIN> // "";
-        exit(/\A(?&ws)(?&object)(?&ws)\z
+        exit(/\A(?:\xEF\xBB\xBF)?(?&ws)(?&object)(?&ws)\z
             (?(DEFINE)
                 (?<ws>[\x20\t\n\r]*+)
                 (?<value>(?&ws)(?:(?&object)|(?&array)|(?&string)|(?&number)|true|false|null)(?&ws))

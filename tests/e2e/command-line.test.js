@@ -81,6 +81,17 @@ test('./play asks for the values that its options need, and for a running practi
       assert.equal(run.status, status, args.join(' '));
       assert.equal(run.stdout, '', `${args.join(' ')} went on to install or build`);
     }
+
+    // A configuration that an editor saved with a byte order mark is one that the game reads.
+    const marked = path.join(home, 'marked.json');
+    fs.writeFileSync(marked, `\uFEFF${JSON.stringify({ api_host: '127.0.0.1:1' })}\n`);
+    const { DISPLAY, WAYLAND_DISPLAY, ...headless } = process.env;
+    const run = spawnSync(path.join(ROOT, 'play'), ['--config', marked], {
+      env: { ...headless, XDG_DATA_HOME: home },
+      encoding: 'utf8',
+    });
+    assert.match(run.stderr, /There is no display/);
+    assert.equal(run.status, 1);
   } finally {
     fs.rmSync(home, { recursive: true, force: true });
   }
