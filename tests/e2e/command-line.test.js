@@ -22,6 +22,7 @@ test('the game answers its command line, or says what is wrong, without a displa
       [['--colour'], 2, /: Unknown option: --colour\. See --help\.$/m],
       [['-x=1'], 2, /: Unknown option: -x\. See --help\.$/m],
       [['a:b', 'c:d'], 2, /one launch URL/],
+      [['--config='], 2, /: The configuration's name is empty\. See --help\.$/m],
       [[], 1, /\.config\/lumbra\/client\.json.*--config/],
       [configWith('no-host.json', { api_host: undefined }), 1, /"api_host" is missing/],
       [configWith('no-ca.json', { extra_ca_file: 'gone.pem' }), 1, /"extra_ca_file".*gone\.pem/],
