@@ -1,6 +1,7 @@
 #include "battle/guild/GuildTest.h"
 #include "battle/guild/screen/Main.h"
 #include "battle/guild/screen/UIBtnObjects.h"
+#include "battle/guild/status/AbnormalSliderManager.h"
 #include "engine/render/Screen.h"
 
 #include <vector>
@@ -108,16 +109,39 @@ TEST_F(LayoutTest, TheMessageHidesTheWholeChatLineAndNothingAtTheFootOfTheField)
     }
 }
 
-TEST_F(LayoutTest, TheButtonsOnTheFieldLieOnNoFightersBar)
+TEST_F(LayoutTest, TheButtonsOnTheFieldLieOnNoFightersBarNorOnAnyStatusBox)
 {
     const std::vector<Ref<Object>> bars = Bars();
     ASSERT_EQ(bars.size(), 10);
-    for (const Object* button :
-         {&screen->NotifyBtn->GetObject(), &screen->FrontDeckChangeBtn->GetObject()}) {
+    StatusScreens& views = screen->statusScreens;
+    views.LayOutNormal();
+    for (const Object* button : {&*Find("StatusTouchScreen/Sign"), &screen->NotifyBtn->GetObject(),
+                                 &screen->FrontDeckChangeBtn->GetObject()}) {
         for (const Ref<Object>& bar : bars) {
-            EXPECT_TRUE(Ui::AreApart(*button, *bar))
+            EXPECT_TRUE(Ui::AreApart(*button, *bar, kGap))
                 << button->Name() << " on the bar of " << bar->Parent()->Parent()->Parent()->Name();
         }
+        for (const StatusScreens::Sheet& sheet : views.views) {
+            for (const StatusScreens::Side* side : {&sheet.left, &sheet.right}) {
+                for (const Ref<Object>& box : side->boxes) {
+                    EXPECT_TRUE(Ui::AreApart(*button, *box, kGap))
+                        << button->Name() << " on " << box->Name();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LayoutTest, TheStatusSignAndTheCallToArmsStandOverTheOpenEffectTray)
+{
+    Put("abnormal_status_team_view_info", JsonArray{JsonObject{{"id", "4"}}});
+    Poll();
+    Tap("AbnormalSliderButton");
+    RunFor(1s);
+    const Object& tray = *screen->abnormalSliderManager->slider;
+    for (const Object* button :
+         {&*Find("StatusTouchScreen/Sign"), &screen->NotifyBtn->GetObject()}) {
+        EXPECT_TRUE(Ui::AreApart(tray, *button, kGap)) << button->Name();
     }
 }
 

@@ -108,21 +108,17 @@ Ref<EternalArts> Hud::BuildEternalArts(Builder field, Side side)
     return arts;
 }
 
-Builder Hud::BuildStatusSwitch(Builder field)
+Builder Hud::BuildStatusSwitch(Builder field, const Place& sign)
 {
     Builder touch = field.Child("StatusTouchScreen", Fill());
-    // Clear of the message, which reaches a little way into the field.
-    Builder sign = touch.Image("Sign", BottomLeft(56, 68).Inset(2, 28), Theme::Plate);
-    sign.Icon("Icon", Top(28, 28).Inset(7), Theme::Icon::Info.Tinted(Theme::PaleGold));
-    sign.Label("Text", Bottom(26).Inset(4), "戦況", Theme::Small);
+    Builder plate = touch.Image("Sign", sign, Theme::Plate);
+    plate.Icon("Icon", Top(28, 28).Inset(5), Theme::Icon::Info.Tinted(Theme::PaleGold));
+    plate.Label("Text", Bottom(26).Inset(3), "戦況", Theme::Small);
     return touch;
 }
 
-Builder Hud::BuildNotifyButton(Builder field)
+Builder Hud::BuildNotifyButton(Builder field, const Place& place)
 {
-    // Beside the sign, under the bars of the lowest fighters.
-    return field
-        .IconButton("NotifyBtn", BottomLeft(64, 64).Inset(64, 30), Theme::Icon::Flag, "招集",
-                    Theme::RedButton.Round())
+    return field.IconButton("NotifyBtn", place, Theme::Icon::Flag, "招集", Theme::RedButton.Round())
         .Hidden();
 }

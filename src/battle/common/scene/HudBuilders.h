@@ -38,10 +38,16 @@ void BuildMemberCount(Builder header, MemberCount& members);
 /// A side's combo count, in its upper corner of the field.
 void BuildCombo(Builder field, BattleScreen& screen, Side side);
 Ref<EternalArts> BuildEternalArts(Builder field, Side side);
+/// Where the status sign and the call-to-arms button stand in the field unless a battle has more at
+/// its foot: in its lower left corner, clear of the message, which reaches a little way into it,
+/// and under the bars of the lowest fighters.
+inline constexpr Place kStatusSign = BottomLeft(56, 68).Inset(2, 28);
+inline constexpr Place kNotifyButton = BottomLeft(64, 64).Inset(64, 30);
+
 /// Makes the whole field a button, with a sign in its corner. Build it before what lies on it.
-Builder BuildStatusSwitch(Builder field);
+Builder BuildStatusSwitch(Builder field, const Place& sign = kStatusSign);
 /// The hidden button that calls the absent members.
-Builder BuildNotifyButton(Builder field);
+Builder BuildNotifyButton(Builder field, const Place& place = kNotifyButton);
 
 /// The chat line, the player's status, the buttons of each row and the recovery button. The screen
 /// must have its skill panel and, if the battle has arts, its art panel.

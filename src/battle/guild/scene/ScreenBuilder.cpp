@@ -21,6 +21,11 @@ constexpr Vec2 kLeftBoxes{-364, 50};
 constexpr Vec2 kRightBoxes{-56, 50};
 /// Low enough that boxes in neighbouring columns, 75 apart, leave a gap between them.
 constexpr Place kBox = Centered(176, 56);
+/// Over the first row of the open effect tray, and clear of the fighters' bars and of the boxes of
+/// every status view: the sign in the corner under the lowest bar, the call to arms between the
+/// two lowest boxes.
+constexpr Place kSign = BottomLeft(56, 62).Inset(2, 66);
+constexpr Place kNotify = Bottom(52, 52).Moved(0, 94);
 
 StatusScreens::Side BuildBoxes(Builder view, Side side, const std::string& kind)
 {
@@ -46,7 +51,7 @@ StatusScreens::Side BuildBoxes(Builder view, Side side, const std::string& kind)
 
 void BuildStatusScreens(const GuildScene& scene)
 {
-    Hud::BuildStatusSwitch(scene.overField)
+    Hud::BuildStatusSwitch(scene.overField, kSign)
         .OnClick(scene.screen, &UIBtnObjects::switchStatusScreen);
     Builder canvas = scene.overField.Child("StatusScreenCanvas", Fill());
     const auto view = [&](std::string name, const std::string& kind) -> StatusScreens::Sheet {
@@ -68,7 +73,7 @@ void BuildFieldSigns(const GuildScene& scene)
     Hud::BuildCombo(combos, scene.screen, Side::Enemy);
     scene.main.lhsEternals = Hud::BuildEternalArts(scene.overField, Side::Own);
     scene.main.rhsEternals = Hud::BuildEternalArts(scene.overField, Side::Enemy);
-    scene.screen.NotifyBtn = Hud::BuildNotifyButton(scene.overField)
+    scene.screen.NotifyBtn = Hud::BuildNotifyButton(scene.overField, kNotify)
                                  .OnClick(scene.screen, &UIBtnObjects::notifyToMember);
 }
 
