@@ -1,8 +1,11 @@
 #include "battle/guild/GuildTest.h"
 #include "battle/guild/screen/Main.h"
 #include "battle/guild/screen/UIBtnObjects.h"
+#include "battle/guild/siege/CastleActionSpliter.h"
 #include "battle/guild/status/AbnormalSliderManager.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 #include <vector>
 
@@ -39,6 +42,33 @@ protected:
         return bars;
     }
 };
+
+/// Whether a pixel of the picture that is not clear lies within `gap` of the other's area.
+bool IsDrawnNear(const Object& picture, const Object& other, double gap)
+{
+    const Sprite& sprite = *picture.Get<SpriteRenderer>()->GetSprite();
+    const Texture& texture = *sprite.texture;
+    const std::span<const std::uint8_t> pixels = texture.Pixels();
+    const Rect drawn = Ui::AreaOf(picture);
+    const Rect near = Ui::AreaOf(other);
+    const auto margin = static_cast<float>(gap);
+    for (int row = 0; row < static_cast<int>(sprite.rect.height); ++row) {
+        for (int column = 0; column < static_cast<int>(sprite.rect.width); ++column) {
+            const Vec2 at{drawn.x + (column + 0.5) / sprite.rect.width * drawn.width,
+                          drawn.y + (row + 0.5) / sprite.rect.height * drawn.height};
+            if (at.x < near.x - margin || at.x > near.x + near.width + margin ||
+                at.y < near.y - margin || at.y > near.y + near.height + margin) {
+                continue;
+            }
+            const int x = static_cast<int>(sprite.rect.x) + column;
+            const int y = texture.Height() - 1 - (static_cast<int>(sprite.rect.y) + row);
+            if (pixels[static_cast<std::size_t>((y * texture.Width() + x) * 4 + 3)] > 64) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 void ExpectApart(const std::vector<Ref<Object>>& boxes, const std::string& layout)
 {
@@ -155,9 +185,19 @@ TEST_F(LayoutTest, TheCastlePanelsLeaveTheChanceBadgeAndTheComboCountsUncovered)
     }
 }
 
-TEST_F(LayoutTest, TheCannonLeavesEveryOwnStatusBoxUncovered)
+TEST_F(LayoutTest, TheCannonLeavesEveryOwnStatusBoxAndTheCastleUncovered)
 {
     const Object& cannon = *screen->CastleHealthWrapper->FindChild("CannonBtn");
+    Put("siege/siege_mode", 2);
+    Poll();
+    ASSERT_TRUE(RunUntil([&] { return main->CastlePac->IsActive(); }, 10s));
+    RunFor(3s);
+    const Object& castle = *main->CastlePac->FindDescendant("Picture");
+    EXPECT_FALSE(IsDrawnNear(castle, cannon, kGap)) << "at rest";
+    // A hit lifts the castle for a moment.
+    main->CsSpliter->CastleDamage();
+    RunFor(0.5s);
+    EXPECT_FALSE(IsDrawnNear(castle, cannon, kGap)) << "when hit";
     StatusScreens& views = screen->statusScreens;
     views.LayOutNormal();
     for (const StatusScreens::View view :

@@ -74,9 +74,9 @@ void BuildEnemyCastle(const GuildScene& scene)
     actor.damageScore = damage.With<Animator>("Siege/Damage");
 
     Builder panel = BuildPanel(scene, "CastleHealthWrapper", "敵の城");
-    // Under the panel and a little to the right, clear of the boxes of the own front row.
+    // Under the panel, between the boxes of the own front row and the castle's roof.
     panel.Get<CastleUIManager>().CannonBtn =
-        panel.Button("CannonBtn", Bottom(150, 60).Moved(20, -64), "大砲", Theme::RedButton)
+        panel.Button("CannonBtn", Bottom(116, 60).Moved(-16, -64), "大砲", Theme::RedButton)
             .OnClick(scene.screen, &UIBtnObjects::cannonPush);
     scene.screen.CastleHealthWrapper = panel;
     scene.main.CsSpliter = actor;
