@@ -115,6 +115,30 @@ TEST_F(GuildPanels, MembersShowTheirFiguresAndSealsAlsoWhenTheListComesFirst)
     EXPECT_TRUE(own.status->IsShown());
 }
 
+TEST_F(GuildPanels, TheMarksOfAMemberLeaveItsPictureNameFiguresAndSealsUncovered)
+{
+    const ShowGuildMembers& panel = OpenMembers(R"({
+        "front_member": [{"uid": 7, "name": "疾風の銀次", "is_row_change": true}],
+        "back_member": [{"uid": 8, "name": "疾風の銀次", "is_row_change": true}]})");
+    for (const GuildMemberIconBridge* icon : {&*panel.front_members[0], &*panel.back_members[0]}) {
+        std::vector<const Object*> covered{&icon->m_imgIcon->GetObject()};
+        for (const Ref<Label>& figure : {icon->m_txtPower, icon->m_txtAttack, icon->m_txtDefense}) {
+            covered.push_back(&figure->GetObject());
+            covered.push_back(&*figure->GetObject().FindChild("Icon"));
+        }
+        for (const Ref<Image>& seal : icon->sealObject.sealList) {
+            covered.push_back(&seal->GetObject());
+        }
+        for (const Object* mark : {&*icon->absentTag, &*icon->m_goChangeOK, &*icon->m_goChangeNO}) {
+            for (const Object* part : covered) {
+                EXPECT_TRUE(Ui::AreApart(*mark, *part))
+                    << mark->Name() << " on " << part->Name() << " of " << icon->GetObject().Path();
+            }
+        }
+        EXPECT_TRUE(Ui::AreApart(*icon->absentTag, icon->m_txtName->GetObject()));
+    }
+}
+
 TEST_F(GuildPanels, AnEmptyPlaceShowsNoFigures)
 {
     const ShowGuildMembers& panel = OpenMembers(

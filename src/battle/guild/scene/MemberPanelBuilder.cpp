@@ -11,14 +11,16 @@ constexpr Vec2 kRearIcon{200, 110};
 constexpr int kSeals = 4;
 constexpr Place kFace = Fill({8, 8, 30, 6});
 
-void BuildStatusFace(Builder face, GuildMemberIconBridge& icon)
+/// `isLow`: the figures are narrower, to leave room beside the picture for the row mark.
+void BuildStatusFace(Builder face, GuildMemberIconBridge& icon, bool isLow)
 {
     icon.status = face;
     const Builder figures = face.Child("Figures", Fill());
     icon.figures = figures;
     const float rowHeight = face->Size().y / 3;
     const auto stat = [&](std::string name, int row, const Skin& mark) {
-        const Place place = TopRight(84, rowHeight).Inset(0, rowHeight * static_cast<float>(row));
+        const Place place =
+            TopRight(isLow ? 64 : 84, rowHeight).Inset(0, rowHeight * static_cast<float>(row));
         return PanelParts::Stat(figures, std::move(name), place, mark);
     };
     icon.m_imgIcon = face.Image("CardIcon", TopLeft(72, 72));
@@ -36,17 +38,26 @@ void BuildSealFace(Builder face, GuildMemberIconBridge& icon)
     icon.sealMarks = marks;
     icon.sealObject.heroType = marks.Image("HeroType", TopLeft(48, 48).Inset(12, 0));
     icon.sealObject.sealLabel = marks.Icon("SealLabel", TopRight(44, 24).Moved(2, 24));
-    const Builder seals = marks.Child("Seals", Right(76, 74).Inset(14)).Grid({36, 36}, {2, 2});
+    const Builder seals = marks.Child("Seals", Right(76, 74).Inset(12)).Grid({36, 36}, {2, 2});
     for (int i = 0; i < kSeals; ++i) {
         icon.sealObject.sealList.push_back(seals.Image("Seal", Centered(36, 36)));
     }
 }
 
-Builder BuildMark(Builder root, std::string name, std::string text, Color color)
+/// Under the picture where the icon is tall enough, else written downwards beside it.
+Builder BuildMark(Builder root, std::string name, const std::string& text, Color color, bool isLow)
 {
-    const Builder mark =
-        root.Image(std::move(name), BottomLeft(76, 24).Inset(6), Theme::Rounded.Tinted(color));
-    mark.Label("Text", Fill(), std::move(text), Theme::Small);
+    const Place place = isLow ? TopLeft(22, 70).Inset(81, 32) : BottomLeft(72, 24).Inset(6);
+    std::string caption;
+    for (const char c : text) {
+        // A new line before each character but the first, at its leading byte.
+        if (!caption.empty() && isLow && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            caption += '\n';
+        }
+        caption += c;
+    }
+    const Builder mark = root.Image(std::move(name), place, Theme::Rounded.Tinted(color));
+    mark.Label("Text", Fill(), std::move(caption), Theme::Small.Spaced(0.9));
     return mark.Hidden();
 }
 
@@ -55,20 +66,22 @@ GuildMemberIconBridge& BuildIcon(Builder row, Vec2 size, ShowGuildMembers& panel
     const Builder root = row.Image("Member", Centered(size.x, size.y), Theme::Plate);
     auto& icon = root.Add<GuildMemberIconBridge>();
     icon.m_txtName =
-        root.Label("Name", Top(26).Inset({10, 52, 4}), {}, Theme::Small.Aligned(Align::Left));
-    BuildStatusFace(root.Child("Status", kFace), icon);
+        root.Label("Name", Top(26).Inset({10, 72, 4}), {}, Theme::Small.Aligned(Align::Left));
+    const bool isLow = size.y < kFrontIcon.y;
+    BuildStatusFace(root.Child("Status", kFace), icon, isLow);
     BuildSealFace(root.Child("SealFace", kFace), icon);
     // The cover says why the member is dimmed, and leaves the row marks bright: an absent member
-    // may still be brought into the other row.
+    // may still be brought into the other row. Its tag ends the name row, clear of the picture,
+    // over the fortune count, which matters little while the member is away.
     const Builder absent =
         root.Image("NotLogin", Fill(), Theme::Rounded.Tinted(Theme::Ink.WithAlpha(0.6)));
     const Builder tag =
-        absent.Image("Tag", TopLeft(76, 26).Moved(6, -52), Theme::Rounded.Tinted(Theme::Ink));
+        absent.Image("Tag", TopRight(64, 24).Inset(6, 4), Theme::Rounded.Tinted(Theme::Ink));
     tag.Label("Text", Fill(), "未参戦", Theme::Small.Colored(Theme::Paper));
     icon.absentTag = tag;
     icon.m_goNotLogin = absent;
-    icon.m_goChangeOK = BuildMark(root, "ChangeOK", "交代可", Theme::Pine);
-    icon.m_goChangeNO = BuildMark(root, "ChangeNO", "不可", Color::Grey(0.3));
+    icon.m_goChangeOK = BuildMark(root, "ChangeOK", "交代可", Theme::Pine, isLow);
+    icon.m_goChangeNO = BuildMark(root, "ChangeNO", "不可", Color::Grey(0.3), isLow);
     const Builder self = root.Image("Self", Fill(-2), Theme::Frame);
     self.Badge("Mark", BottomLeft(80, 28).Inset(6), "自分");
     icon.m_goSelf = self;
