@@ -137,6 +137,7 @@ test('a scene stays in view until the page that follows it has drawn itself', ()
     await game.waitFor('the page after the slot', hasShownThePage);
     await game.waitFrames(30);
     const page = await shot('page');
+    assert.ok(difference(page, scene) > 0.08, 'the page is in view at last, not the scene');
     between.forEach((picture, index) => {
       const nearest = Math.min(difference(picture, scene), difference(picture, page));
       assert.ok(nearest < 0.08, `picture ${index} is ${nearest} away from both the scene and the page`);
