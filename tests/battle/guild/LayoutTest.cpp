@@ -143,23 +143,33 @@ TEST_F(LayoutTest, TheButtonsOnTheFieldLieOnNoFightersBarNorOnAnyStatusBox)
 {
     const std::vector<Ref<Object>> bars = Bars();
     ASSERT_EQ(bars.size(), 10);
-    StatusScreens& views = screen->statusScreens;
-    views.LayOutNormal();
-    for (const Object* button : {&*Find("StatusTouchScreen/Sign"), &screen->NotifyBtn->GetObject(),
-                                 &screen->FrontDeckChangeBtn->GetObject()}) {
-        for (const Ref<Object>& bar : bars) {
-            EXPECT_TRUE(Ui::AreApart(*button, *bar, kGap))
-                << button->Name() << " on the bar of " << bar->Parent()->Parent()->Parent()->Name();
-        }
-        for (const StatusScreens::Sheet& sheet : views.views) {
-            for (const StatusScreens::Side* side : {&sheet.left, &sheet.right}) {
-                for (const Ref<Object>& box : side->boxes) {
-                    EXPECT_TRUE(Ui::AreApart(*button, *box, kGap))
-                        << button->Name() << " on " << box->Name();
+    const Object& sign = *Find("StatusTouchScreen/Sign");
+    const Object& notify = screen->NotifyBtn->GetObject();
+    const auto expectApart = [&](std::vector<const Object*> buttons, const std::string& mode) {
+        StatusScreens& views = screen->statusScreens;
+        for (const Object* button : buttons) {
+            for (const Ref<Object>& bar : bars) {
+                EXPECT_TRUE(!bar->IsShown() || Ui::AreApart(*button, *bar, kGap))
+                    << mode << ": " << button->Name() << " on the bar of "
+                    << bar->Parent()->Parent()->Parent()->Name();
+            }
+            for (const StatusScreens::Sheet& sheet : views.views) {
+                for (const StatusScreens::Side* side : {&sheet.left, &sheet.right}) {
+                    for (const Ref<Object>& box : side->boxes) {
+                        EXPECT_TRUE(Ui::AreApart(*button, *box, kGap))
+                            << mode << ": " << button->Name() << " on " << box->Name();
+                    }
                 }
             }
         }
-    }
+    };
+    screen->statusScreens.LayOutNormal();
+    expectApart({&sign, &notify, &screen->FrontDeckChangeBtn->GetObject()}, "normal");
+
+    Put("siege/siege_mode", 3);
+    ASSERT_TRUE(RunUntil([&] { return main->IsDeadMode; }));
+    RunFor(1s);
+    expectApart({&sign, &notify}, "dead mode");
 }
 
 TEST_F(LayoutTest, TheStatusSignAndTheCallToArmsStandOverTheOpenEffectTray)
