@@ -2,6 +2,7 @@
 #include "battle/common/screen/SkillPanel.h"
 #include "battle/solo/field/PlayNextAnimation.h"
 #include "battle/solo/field/ReSkinAnimation.h"
+#include "battle/solo/field/SoloMonster.h"
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "battle/solo/scene/SoloScene.h"
 #include "battle/solo/screen/SoloBtnReceiver.h"
@@ -555,6 +556,27 @@ TEST_F(SoloTest, OnlyTheKillingBlowOffersTheWayToTheResultBeforeTheWin)
     context.Set("is_win", true);
     RunFor(2s);
     EXPECT_TRUE(Ui::IsTappable("SkipBtn"));
+}
+
+TEST_F(SoloTest, ABossThatARefreshFindsFallenKeepsItsStatusAndOnlyTheBlowMarksItForDeath)
+{
+    Enter();
+    SoloMonster& boss = *Find<SoloMonster>("BossWrapper");
+    context.Set("rhs", Side({1, 2}, 0));
+    RunFor(2s);
+    ASSERT_EQ(Pose("BossWrapper"), "boss_death");
+    EXPECT_TRUE(boss.Status->IsActive());
+    EXPECT_FALSE(Find<PlayNextAnimation>("BossWrapper")->boss_dead);
+}
+
+TEST_F(SoloTest, TheKillingBlowHidesTheBossStatusAndMarksItForDeath)
+{
+    Enter();
+    SoloMonster& boss = *Find<SoloMonster>("BossWrapper");
+    Deliver({StepOf(kPlayer, "", "1", {JsonObject{{"uid", 1}, {"is_kill", true}}})});
+    ASSERT_TRUE(RunUntil([] { return Pose("BossWrapper") == "boss_death"; }, 5s));
+    EXPECT_FALSE(boss.Status->IsActive());
+    EXPECT_TRUE(Find<PlayNextAnimation>("BossWrapper")->boss_dead);
 }
 
 TEST_F(SoloTest, AWinFellsABossThatNoBlowHasKilled)

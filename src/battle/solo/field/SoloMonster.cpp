@@ -60,8 +60,12 @@ void SoloMonster::PlaySelect()
     ShowDamage();
     if (std::exchange(EfList.isKill, false)) {
         Die(kind.killed);
-        // A boss that only a refresh finds fallen waits for the win, which offers it as well.
-        if (GetObject().Get<PlayNextAnimation>()) {
+        // Only a blow that was seen takes the box away, and marks the boss for a death that
+        // follows its next wince. One that a refresh finds fallen waits for the win to offer the
+        // way to the result.
+        Status->SetActive(false);
+        if (const Ref<PlayNextAnimation> boss = GetObject().Get<PlayNextAnimation>()) {
+            boss->boss_dead = true;
             MainClass->uiManager->ShowSkipButtonDelayed();
         }
     } else if (!isDead) {
@@ -75,9 +79,7 @@ void SoloMonster::Die(const char* state)
     Clips().Play(state);
     GetObject().FindChild("HP")->SetActive(false);
     turnCountObject->SetActive(false);
-    Status->SetActive(false);
-    if (const Ref<PlayNextAnimation> boss = GetObject().Get<PlayNextAnimation>()) {
-        boss->boss_dead = true;
+    if (GetObject().Get<PlayNextAnimation>()) {
         MainClass->formation.bossEffect->SetActive(false);
     }
 }
