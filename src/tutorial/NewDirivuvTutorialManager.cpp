@@ -49,6 +49,10 @@ constexpr double kBossScale = 0.85;
 constexpr Vec2 kBossPlace{0, -100};
 /// How far aside, out of sight, each fighter waits for its entrance.
 constexpr double kWings = 500;
+/// The healer at the bottom greets from beside his name, pointing up at him: on his right stands
+/// the boss, whom any balloon there would cover.
+constexpr MemberFigure::BalloonPlace kHealersGreeting{
+    {-201, -63}, {-201, -63}, MemberFigure::Tail::UpRight};
 
 } // namespace
 
@@ -156,6 +160,7 @@ Routine NewDirivuvTutorialManager::allyUnitsComment()
     co_await Wait(0.5s);
     // The player's gasp opened elsewhere, while he stood alone.
     Player().figure->SortIntoSlot(0);
+    allyUnit.back()->figure->PlaceBalloon(kHealersGreeting);
     for (int slot = 0; slot < kUnitCount; ++slot) {
         allyUnit.at(slot)->Say(kRecruits.at(slot).greeting, kRecruits.at(slot).greetingSize);
     }

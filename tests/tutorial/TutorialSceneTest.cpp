@@ -195,6 +195,7 @@ Rect WorldRectOf(const Object& object)
 
 TEST_F(TutorialSceneTest, BalloonsLeaveTheTalkAndTheNamesClear)
 {
+    ReceivedParameter::Store({{"user_name", "山田太郎左衛門"}});
     Open();
     PlayTo(20);
     Step(2);
@@ -210,16 +211,28 @@ TEST_F(TutorialSceneTest, BalloonsLeaveTheTalkAndTheNamesClear)
 
     PlayTo(22);
     RunFor(1.2s);
+    const NewDirivuvTutorialEnemyCtr& boss = *manager->enemyBossUnit;
+    const Rect body = WorldRectOf(boss.figure->body->GetObject());
+    const Rect legs{body.x, body.y, body.width, body.height / 3};
     for (const Ref<NewDirivuvTutorialUnitCtr>& unit : manager->allyUnit) {
         const Object& greeting = *unit->balloon->Balloon;
         ASSERT_TRUE(greeting.IsShown());
+        // With a margin, so that it does not touch them either.
+        const Rect said = WorldRectOf(greeting);
+        const double margin = 3 / SingleCampaign::MemberFigure::kScale;
+        const Rect near{said.x - margin, said.y - margin, said.width + 2 * margin,
+                        said.height + 2 * margin};
+        for (const Rect& part : {legs, WorldRectOf(boss.figure->name->GetObject())}) {
+            EXPECT_TRUE(near.Intersection(part).Empty())
+                << unit->GetObject().Parent()->Name() << " over the boss";
+        }
         EXPECT_FALSE(greeting.Parent()->Parent()->FindChild("StampCanvas")->IsShown());
         for (const Ref<NewDirivuvTutorialUnitCtr>& other : manager->allyUnit) {
             for (const char* part :
                  {"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"}) {
                 const Ref<Object> label = other->GetObject().FindChild(part);
                 if (other != unit && label->IsShown()) {
-                    EXPECT_TRUE(WorldRectOf(greeting).Intersection(WorldRectOf(*label)).Empty())
+                    EXPECT_TRUE(near.Intersection(WorldRectOf(*label)).Empty())
                         << unit->GetObject().Parent()->Name() << " over " << part << " of "
                         << other->GetObject().Parent()->Name();
                 }

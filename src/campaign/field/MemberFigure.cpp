@@ -17,30 +17,49 @@ namespace {
 constexpr std::array<int, MemberFigure::kSlotCount> kOrderOfSlot{30, 20, 40, 10, 50};
 constexpr int kOverEverySlot = 60;
 
-/// Where a slot's balloon opens, from the feet in canvas units: the corner of its words and of
-/// its stamp, and whether its tail leans out to the lower left, at a soldier beside it rather than
-/// below it.
-struct BalloonPlace {
-    Vec2 words;
-    Vec2 stamp;
-    bool isTailLeaning = false;
-};
+using Tail = MemberFigure::Tail;
 
-/// Each opens clear of the other soldiers' names, bars and heads. The upper of the left file
-/// speaks over his own head, left of the top soldier; the lower speaks from beside his head, over
-/// the middle soldier's legs. The middle soldier's stamp rises above the enemies' top names.
-constexpr std::array<BalloonPlace, MemberFigure::kSlotCount> kBalloonOfSlot{{
-    {{84, 83}, {79, 151}},
-    {{-61, 120}, {-61, 120}},
-    {{94, 80}, {94, 99}, true},
-    {{54, 96}, {54, 96}},
-    {{110, 26}, {110, 26}},
+/// Each opens clear of the other soldiers' names, bars and heads, below the combo row and off the
+/// enemies' names. The upper of the left file speaks over his own head, left of the top soldier.
+/// The lower has no room beside him: short words and stamps cover his own body below the chin,
+/// longer words the middle soldier's legs, the only room near him that holds two lines. The top
+/// soldier speaks beside his head, pointing at his face, and the bottom one above the names of a
+/// boss at the middle soldier's feet. The middle soldier's stamp rises above the enemies' top
+/// names, clear of the top soldier's CPU tag.
+constexpr std::array<MemberFigure::BalloonPlace, MemberFigure::kSlotCount> kBalloonOfSlot{{
+    {{84, 83}, {89, 151}},
+    {{-64, 120}, {-64, 120}},
+    {{97, 83}, {-46, 7}, Tail::DownLeft, Tail::Up, Vec2{-46, -11}},
+    {{64, 63}, {64, 49}, Tail::DownLeft},
+    {{113, 73}, {113, 91}, Tail::DownLeft},
 }};
-/// A tail at a balloon's lower left corner, turned to point down and to the left.
-constexpr Place kLeaningTail = BottomLeft(28, 22).Moved(-14, -2);
-constexpr double kTailLean = -45;
-/// The CPU tag beside the feet; the middle soldier's hangs under his bars instead, leaving room
-/// beside his legs for the balloon of the soldier to his lower left.
+/// Tails turned to point away from their frame's corner or edge.
+constexpr Place kDownLeftTail = BottomLeft(28, 22).Moved(-14, -2);
+constexpr Place kUpRightTail = TopRight(28, 22).Moved(14, 2);
+constexpr Place kUpTail = TopLeft(28, 22).Moved(36, 17);
+constexpr double kDownLeftLean = -45;
+
+void PointTail(Object& frame, MemberFigure::Tail tail)
+{
+    using enum MemberFigure::Tail;
+    const Builder shape(*frame.FindChild("Tail"));
+    switch (tail) {
+    case Down:
+        break;
+    case DownLeft:
+        shape.Placed(kDownLeftTail).Rotated(kDownLeftLean);
+        break;
+    case UpRight:
+        shape.Placed(kUpRightTail).Rotated(kDownLeftLean + 180);
+        break;
+    case Up:
+        shape.Placed(kUpTail).Rotated(180);
+        break;
+    }
+}
+
+/// The CPU tag beside the feet; the middle and the lower left soldier's hang under their bars
+/// instead, leaving room beside their legs for balloons.
 constexpr Place kCpuBesideFeet = Centered(46, 22).Moved(56, 6);
 constexpr Place kCpuUnderBars = Centered(46, 22).Moved(56, -56);
 constexpr Seconds kRunTime = 0.5s;
@@ -59,17 +78,29 @@ void MemberFigure::SortIntoSlot(int slot)
     if (slot < kSlotCount) {
         runner->Get<SortingGroup>()->order = kOrderOfSlot[slot];
         information->Get<SortingGroup>()->order = kOrderOfSlot[slot] + 1;
-        Builder(*cpuLabel).Placed(slot == 0 ? kCpuUnderBars : kCpuBesideFeet);
-        const BalloonPlace& place = kBalloonOfSlot[slot];
-        PlaceBalloon(place.words);
-        if (balloon) {
-            balloon->FindChild("StampCanvas")->SetAnchoredPosition(place.stamp - place.words);
-            if (place.isTailLeaning) {
-                for (const char* tail : {"MessageCanvas/Frame/Tail", "StampCanvas/Frame/Tail"}) {
-                    Builder(*balloon->FindChild(tail)).Placed(kLeaningTail).Rotated(kTailLean);
-                }
-            }
-        }
+        Builder(*cpuLabel).Placed(slot == 0 || slot == 2 ? kCpuUnderBars : kCpuBesideFeet);
+        PlaceBalloon(kBalloonOfSlot[slot]);
+    }
+}
+
+void MemberFigure::PlaceBalloon(const BalloonPlace& place)
+{
+    balloonPlace = place;
+    PlaceBalloon(place.words);
+    if (balloon) {
+        balloon->FindChild("StampCanvas")->SetAnchoredPosition(place.stamp - place.words);
+        PointTail(*balloon->FindChild("MessageCanvas/Frame"), place.tail);
+        PointTail(*balloon->FindChild("StampCanvas/Frame"), place.stampTail);
+    }
+}
+
+void MemberFigure::FitBalloon(Object& shown, const Label& words) const
+{
+    if (balloonPlace.shortWords && words.PreferredWidth() <= kShortWidth) {
+        shown.SetPosition(kHome + *balloonPlace.shortWords / kScale);
+        shown.FindChild("StampCanvas")
+            ->SetAnchoredPosition(balloonPlace.stamp - *balloonPlace.shortWords);
+        PointTail(*shown.FindChild("MessageCanvas/Frame"), Tail::Up);
     }
 }
 

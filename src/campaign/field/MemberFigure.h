@@ -2,6 +2,8 @@
 
 #include "campaign/field/Figure.h"
 
+#include <optional>
+
 namespace SingleCampaign {
 
 class PlayerLoad;
@@ -23,6 +25,21 @@ public:
     static constexpr GaugeColors kFilledPower{Color::Bytes(217, 0, 0), Color::Bytes(255, 0, 0)};
     static constexpr GaugeColors kBuffedPower{Color::Bytes(255, 72, 0), Color::Bytes(255, 126, 0)};
 
+    /// Which way a balloon's tail points from its frame at the soldier who speaks: down from its
+    /// lower left corner, down and aside from it, up and aside from its upper right corner, or up
+    /// from its top into the face of a soldier whom it covers below the chin.
+    enum class Tail { Down, DownLeft, UpRight, Up };
+    /// Where a balloon opens, from the feet in canvas units: the corner of its words and of its
+    /// stamp, and their tails; and where words that fit kShortWidth open instead, if elsewhere.
+    struct BalloonPlace {
+        Vec2 words;
+        Vec2 stamp;
+        Tail tail = Tail::Down;
+        Tail stampTail = tail;
+        std::optional<Vec2> shortWords = std::nullopt;
+    };
+    static constexpr float kShortWidth = 136;
+
     /// Lower slots on the screen draw over higher ones, their soldiers over the names and bars of
     /// the soldiers above, and each slot's balloon opens where it covers no neighbour's name, bars
     /// or head.
@@ -32,6 +49,9 @@ public:
     void SortIntoColumn() const;
     /// Puts the corner of the balloon's words there, from the feet in canvas units.
     void PlaceBalloon(Vec2 fromFeet) const;
+    void PlaceBalloon(const BalloonPlace& place);
+    /// Moves a shown copy of the balloon to the place of short words when its words are short.
+    void FitBalloon(Object& shown, const Label& words) const;
     /// Draws the soldier over the enemies for the time of an attack, and his name and bars over
     /// him as he runs past them.
     void BringToFront();
@@ -68,6 +88,7 @@ public:
     Ref<Object> ignition;
 
 private:
+    BalloonPlace balloonPlace;
     Ref<Object> aura;
     TimerHandle goingBack;
 };

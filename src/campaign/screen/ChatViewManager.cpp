@@ -1,5 +1,6 @@
 #include "campaign/screen/ChatViewManager.h"
 
+#include "campaign/field/MemberFigure.h"
 #include "campaign/model/UsoloDataStore.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/PopupManagers.h"
@@ -66,7 +67,11 @@ void ChatViewManager::ApplyPostedMessage(const Structure::MemberInfo& member,
         }
     } else {
         balloon["StampCanvas"].Hidden();
-        balloon["MessageCanvas/MessageLabel"].Get<Label>().SetText(BalloonText(text));
+        auto& words = balloon["MessageCanvas/MessageLabel"].Get<Label>();
+        words.SetText(BalloonText(text));
+        if (const Ref<MemberFigure> soldier = figure->Get<MemberFigure>()) {
+            soldier->FitBalloon(balloon.GetObject(), words);
+        }
     }
     balloon.With<PopupCleanupManager>()->SetActive(true);
 }

@@ -1,5 +1,9 @@
 #include "campaign/CampaignTest.h"
+#include "campaign/field/EnemyFigure.h"
+#include "campaign/field/MemberFigure.h"
 #include "campaign/screen/ChatViewManager.h"
+#include "campaign/screen/ComboDisplay.h"
+#include "campaign/screen/MainUI.h"
 #include "campaign/screen/StampManager.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/data/Text.h"
@@ -26,6 +30,66 @@ protected:
         Tap("ChatInput");
         Type(std::move(text));
         PressBack();
+    }
+
+    /// What a label shows: its text, which fits its box, in the middle of it.
+    static Rect TextRectOf(const Label& label)
+    {
+        const Rect box = WorldRectOf(label.GetObject());
+        const double scale = box.width / label.GetObject().Size().x;
+        const double width = std::min<double>(label.PreferredWidth() * scale, box.width);
+        return {box.x + (box.width - width) / 2, box.y, width, box.height};
+    }
+
+    /// A balloon's frame, with a margin that keeps it from touching what lies beside it.
+    static Rect SaidRectOf(const Object& frame)
+    {
+        constexpr double kMargin = 3.0 / MemberFigure::kScale;
+        const Rect said = WorldRectOf(frame);
+        return {said.x - kMargin, said.y - kMargin, said.width + 2 * kMargin,
+                said.height + 2 * kMargin};
+    }
+
+    /// Every member's balloon, for the longest automatic message, the longest that a balloon holds
+    /// and a stamp, leaves the combo row, the enemies' names and the others' names, bars and tags
+    /// clear.
+    void ExpectBalloonsLeaveTheNamesClear(std::size_t enemyCount)
+    {
+        constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
+        ASSERT_TRUE(RunUntil([&] { return FindAllOfType<EnemyFigure>().size() == enemyCount; }));
+        std::vector<std::pair<std::string, Rect>> clear{
+            {"the combo row", WorldRectOf(FindOfType<MainUI>()->combo->GetObject())}};
+        for (const Ref<EnemyFigure>& enemy : FindAllOfType<EnemyFigure>()) {
+            clear.emplace_back(enemy->GetObject().Name(), TextRectOf(*enemy->name));
+        }
+        for (const std::string message :
+             {"力が湧いてくる！", "いくぞ皆の者かかれ続けて攻めよ今だ行け", "腕が鳴るわい",
+              "nice"}) {
+            for (int id = 1; id <= 5; ++id) {
+                Say(id, message);
+            }
+            Step();
+            for (int id = 1; id <= 5; ++id) {
+                const Ref<Object> balloon =
+                    Find(Uuid(id))->FindChild(ChatViewManager::kBalloonContainer)->ChildAt(0);
+                const bool isStamp = !balloon->FindChild("MessageCanvas")->IsActive();
+                const Rect said = SaidRectOf(
+                    *balloon->FindChild(isStamp ? "StampCanvas/Frame" : "MessageCanvas/Frame"));
+                std::vector<std::pair<std::string, Rect>> parts = clear;
+                for (int other = 1; other <= 5; ++other) {
+                    for (const char* part : kParts) {
+                        if (other != id) {
+                            parts.emplace_back(fmt::format("{} of {}", part, other),
+                                               WorldRectOf(*Find(Uuid(other))->FindChild(part)));
+                        }
+                    }
+                }
+                for (const auto& [what, rect] : parts) {
+                    EXPECT_TRUE(said.Intersection(rect).Empty())
+                        << message << ": member " << id << " over " << what;
+                }
+            }
+        }
     }
 
     std::string LastPosted() const
@@ -65,45 +129,14 @@ TEST_F(ChatTest, AMemberShowsOnlyTheLatestBalloonForThreeSeconds)
     EXPECT_FALSE(Find("MessageLabel"));
 }
 
-TEST_F(ChatTest, NoBalloonCoversAnotherMembersNameOrBars)
-{
-    constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
-    Enter();
-    // The longest message that a balloon holds, in two lines, and a stamp.
-    for (const std::string message : {"いくぞ皆の者かかれ続けて攻めよ今だ行け", "nice"}) {
-        for (int id = 1; id <= 5; ++id) {
-            Say(id, message);
-        }
-        Step();
-        for (int id = 1; id <= 5; ++id) {
-            const Ref<Object> balloon =
-                Find(Uuid(id))->FindChild(ChatViewManager::kBalloonContainer)->ChildAt(0);
-            ASSERT_TRUE(balloon);
-            const Ref<Object> frame = balloon->FindChild("MessageCanvas")->IsActive()
-                                          ? balloon->FindChild("MessageCanvas/Frame")
-                                          : balloon->FindChild("StampCanvas/Frame");
-            const Rect said = WorldRectOf(*frame);
-            for (int other = 1; other <= 5; ++other) {
-                // Any member may be driven by the computer, so every CPU mark counts.
-                for (const char* part : kParts) {
-                    const Ref<Object> label = Find(Uuid(other))->FindChild(part);
-                    if (other != id) {
-                        EXPECT_TRUE(said.Intersection(WorldRectOf(*label)).Empty())
-                            << message << ": member " << id << " over " << part << " of " << other;
-                    }
-                }
-            }
-        }
-    }
-}
-
 Vec2 Middle(Rect rect)
 {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
-TEST_F(ChatTest, AShortMessageCoversNoOtherHeadAndPointsAtItsSender)
+TEST_F(ChatTest, AShortMessageCoversNoOtherSoldierAndPointsAtItsSender)
 {
+    constexpr double kChin = 58 / MemberFigure::kScale;
     Enter();
     for (int id = 1; id <= 5; ++id) {
         Say(id, "腕が鳴るわい");
@@ -118,8 +151,11 @@ TEST_F(ChatTest, AShortMessageCoversNoOtherHeadAndPointsAtItsSender)
         const double toSender = (Middle(HeadOf(id)) - tip).Length();
         for (int other = 1; other <= 5; ++other) {
             if (other != id) {
-                EXPECT_TRUE(WorldRectOf(*frame).Intersection(HeadOf(other)).Empty())
-                    << "member " << id << " over the head of " << other;
+                // From his feet to his helmet: the lower half counts as much as the face.
+                const Rect head = HeadOf(other);
+                const Rect soldier{head.x, head.y - kChin, head.width, head.height + kChin};
+                EXPECT_TRUE(WorldRectOf(*frame).Intersection(soldier).Empty())
+                    << "member " << id << " over the soldier " << other;
                 EXPECT_LT(toSender, (Middle(HeadOf(other)) - tip).Length())
                     << "member " << id << " points at " << other;
             }
@@ -145,6 +181,30 @@ TEST_F(ChatTest, TheMiddleSoldiersStampLeavesTheEnemiesNamesClear)
                 << part << " of enemy " << id;
         }
     }
+}
+
+TEST_F(ChatTest, NoBalloonCoversTheComboRowOrAName)
+{
+    Enter();
+    ExpectBalloonsLeaveTheNamesClear(2);
+}
+
+TEST_F(ChatTest, BalloonsLeaveALoneEnemysNameClear)
+{
+    enemies = {Enemy(1)};
+    Enter();
+    ExpectBalloonsLeaveTheNamesClear(1);
+}
+
+TEST_F(ChatTest, BalloonsLeaveABosssNameClear)
+{
+    JsonObject boss = Enemy(1);
+    boss.Set("is_boss", true);
+    boss.Set("img", "200101002");
+    boss.Set("name", "大江の鬼王");
+    enemies = {boss};
+    Enter();
+    ExpectBalloonsLeaveTheNamesClear(1);
 }
 
 TEST_F(ChatTest, TheLogKeepsTheNewestTwenty)
