@@ -593,6 +593,9 @@ TEST_F(RaidTest, ACardDealtIntoAnySlotLooksAndTakesTapsAsThePointsCoverIt)
 
 TEST_F(RaidTest, AUsedCardsSlotIsEmptiedAsIfTheDeckHadNoCardForIt)
 {
+    // Points enough for the card twice over.
+    context.Set("status", JsonObject::Parse(R"({"player": {"uid": 101, "position": 1, "hp": 900,
+                    "hp_max": 900, "gvc_sp": 100, "sp_max": 200}})"));
     context.Set("deck", JsonObject::Parse(R"({"card_list": [{"card_mst_id": 7, "card_data_id": 1,
                     "attribute": 1, "skill": {"sp": 30}}]})"));
     Enter();
@@ -604,10 +607,21 @@ TEST_F(RaidTest, AUsedCardsSlotIsEmptiedAsIfTheDeckHadNoCardForIt)
     Step();
     EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "");
 
-    // Emptied, the slot no longer holds the used card, so the next deal fills it as any other.
+    // The polls still list the card until its skill is answered: it is not dealt again, so it
+    // cannot be sent a second time.
+    RunFor(3s);
     Poll();
-    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "30");
+    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "");
+    EXPECT_FALSE(Ui::IsTappable("Card1/CardListener"));
+    EXPECT_EQ(http.Count("gvc/skill_fact"), 1);
+
+    // Once answered, it is dealt as the deck has it.
     http.Release("gvc/skill_fact");
+    ASSERT_TRUE(RunUntil(
+        [&] { return http.Last("gvc/refresh_fact").Query("after_action") == "card_throw"; }));
+    Step(3);
+    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "30");
+    EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
 }
 
 TEST_F(RaidTest, TheHandIsJudgedByThePointsThatTheServerHasOrWillHaveLeft)

@@ -152,7 +152,8 @@ void GvcMain::cardReset() const
     if (const JsonObject deck = Context.GetObject("deck")) {
         const JsonArray cards = deck.GetArray("card_list");
         uiObjects->Deck_change = deck.GetNumber("change");
-        hand.Fill(cards, {.emptiesUsedCard = true});
+        // The polls list a used card until its skill is answered: it is not dealt again.
+        hand.Fill(cards, {.holdsBackUsedCard = true, .emptiesUsedCard = true});
         hand.OfferRefill(cards.IsEmpty(), canDeckChange);
     }
 }
