@@ -127,7 +127,8 @@ HudMenu& BuildMenu(const ScreenWiring& screen, const std::string& prefix, double
     item("StatusInfoButton", Theme::Icon::People, "仲間", &MainUI::statusInfoButton_OnClicked);
     menu.reloadButton =
         item("ReloadButton", Theme::Icon::Reload, "更新", &MainUI::Menu_ReloadButton_OnClicked);
-    item("OutBtn", Theme::Icon::Flag, "撤退", &MainUI::Memu_OutButton_OnClicked);
+    menu.outButton = item("OutBtn", Theme::Icon::Flag, "撤退", &MainUI::Memu_OutButton_OnClicked);
+    menu.controller = screen.controller;
     return menu;
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/screen/HudMenu.h"
 
 #include "campaign/field/SoundManager.h"
+#include "campaign/room/BehaviourController.h"
 
 namespace SingleCampaign {
 
@@ -38,10 +39,20 @@ void HudMenu::SetReloadEnabled(bool enabled)
     reloadButton->SetInteractable(enabled);
 }
 
+void HudMenu::OnUpdate()
+{
+    // The dialog that it opens closes at once by then.
+    if (outButton->IsInteractable() && controller->IsOver()) {
+        outButton->SetInteractable(false);
+    }
+}
+
 void HudMenu::EnableItems(bool enabled) const
 {
     for (const Ref<Button>& item : items) {
-        item->SetInteractable(enabled && (item != reloadButton || reloadEnabled));
+        const bool isOffered =
+            (item != reloadButton || reloadEnabled) && (item != outButton || !controller->IsOver());
+        item->SetInteractable(enabled && isOffered);
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace SingleCampaign {
 
+class BehaviourController;
+
 /// A button at the edge of the screen that unfolds the battle's menu.
 class HudMenu : public Component {
 public:
@@ -17,11 +19,15 @@ public:
     Ref<Button> menuButton;
     Ref<Button> reloadButton;
     Ref<AutoButton> autoButton;
-    /// The unfolding part's buttons, `reloadButton` among them.
+    /// The way to give up, which a quest that is over no longer offers.
+    Ref<Button> outButton;
+    /// The unfolding part's buttons, `reloadButton` and `outButton` among them.
     std::vector<Ref<Button>> items;
     Ref<Animator> animator;
+    Ref<BehaviourController> controller;
 
 private:
+    void OnUpdate() override;
     bool IsOpen() const { return animator->StateName() == "Open"; }
     void EnableItems(bool enabled) const;
 

@@ -295,6 +295,24 @@ TEST_F(HudTest, TheResignDialogClosesWhenTheQuestIsWon)
     EXPECT_TRUE(Sent("resign_fact").empty());
 }
 
+TEST_F(HudTest, OnceTheQuestIsWonTheMenuOffersNoWayToGiveUp)
+{
+    Enter();
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    ASSERT_TRUE(Ui::IsTappable("TopOutBtn"));
+    UsoloDataStore::GetModel<CurrentBattleInfo>()->UpdateIsFinishStage(true);
+    Step();
+    EXPECT_FALSE(Ui::IsTappable("TopOutBtn"));
+
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        Tap("TopMenuBtn");
+        RunFor(0.3s);
+    }
+    EXPECT_TRUE(Ui::IsTappable("TopStatusInfoButton"));
+    EXPECT_FALSE(Ui::IsTappable("TopOutBtn"));
+}
+
 TEST_F(HudTest, NoSoldiersNameOrBarsLieOnAnotherSoldier)
 {
     constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
