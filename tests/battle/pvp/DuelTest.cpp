@@ -285,7 +285,8 @@ TEST_F(DuelTest, ARefusedFortuneLeavesTheCardsUsable)
     EXPECT_TRUE(Ui::IsTappable("Card1/CardListener"));
 }
 
-TEST_F(DuelTest, AFortuneSlipThatCannotBeReadLeavesTheSlipShownBefore)
+TEST_F(DuelTest,
+       AFortuneSlipThatCannotBeReadLeavesTheOneBeforeAndComesWhenFetchedAgainIfStillWanted)
 {
     using Orvell::FileManager::FileManager;
     const auto save = [](const std::string& id, const std::string& bytes) {
@@ -314,6 +315,19 @@ TEST_F(DuelTest, AFortuneSlipThatCannotBeReadLeavesTheSlipShownBefore)
         return now && now != shown;
     }));
     EXPECT_EQ(slip.Get<Drawable>()->GetSprite()->texture->Size(), Vec2(6, 6));
+
+    // Torn again, and another drawn before it comes: the one fetched again is no longer wanted.
+    const SpritePtr before = slip.Get<Drawable>()->GetSprite();
+    ASSERT_TRUE(save("05", SampleContent::Png().substr(0, 45)));
+    http.Hold("client_files/gvg/omikuji_omikuji_lv05.png");
+    link->OmikujiImgReceiver("05", slip);
+    EXPECT_TRUE(TakeError("omikuji_omikuji_lv05.png is damaged"));
+    link->OmikujiImgReceiver("99", slip);
+    http.Release("client_files/gvg/omikuji_omikuji_lv05.png");
+    ASSERT_TRUE(
+        RunUntil([&] { return http.Count("client_files/gvg/omikuji_omikuji_lv05.png") == 2; }));
+    RunFor(0.5s);
+    EXPECT_EQ(slip.Get<Drawable>()->GetSprite(), before);
 }
 
 TEST_F(DuelTest, ARefillFillsSlotsThatNeverHeldACard)

@@ -46,6 +46,11 @@ SpritePtr ReadSprite(std::string_view path, Vec2 pivot, float pixelsPerUnit, Vec
     return texture ? SpriteOf(texture, pivot, pixelsPerUnit, cut) : nullptr;
 }
 
+/// The fortune slip that its object was last asked to show.
+struct WantedSlip : Component {
+    std::string id;
+};
+
 std::string PicturePath(std::string_view prefix, std::string_view id, std::string_view suffix)
 {
     return fmt::format("img/{}{}{}", prefix, PercentEncode(id), suffix);
@@ -119,10 +124,10 @@ void BattleLink::ShowFortuneCard(const std::string& id, Object& target, float pi
 {
     const std::string path = "client_files/gvg/omikuji_omikuji_lv" + id + ".png";
     Drawable& slip = *target.Get<Drawable>();
-    // What shows while this slip cannot be read; a fetched one replaces nothing shown after it.
-    const SpritePtr left = keepsShownWhenUnread ? slip.GetSprite() : nullptr;
+    target.GetOrAdd<WantedSlip>().id = id;
+    // Unless another slip has been asked for meanwhile.
     const auto again = Owned(target, [=, &target] {
-        if (target.Get<Drawable>()->GetSprite() == left) {
+        if (target.Get<WantedSlip>()->id == id) {
             ShowFortuneCard(id, target, pixelsPerUnit, cut, keepsShownWhenUnread);
         }
     });
