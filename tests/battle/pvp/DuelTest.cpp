@@ -190,6 +190,20 @@ TEST_F(DuelTest, AUsedCardStaysBlankUntilItsAnswerAndItsCutinLeadsToTheHit)
     EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "30");
 }
 
+TEST_F(DuelTest, ACardUsedBeforeTheFirstPollIsAnsweredIsJudgedByTheFirstContextsPoints)
+{
+    http.Once("pvp/refresh_fact").Reply(JsonObject{{"afterContext", context}});
+    http.On("pvp/refresh_fact").Reply(JsonObject{{"afterContext", context}}).After(60s);
+    Enter();
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    Step(2);
+    EXPECT_EQ(http.Count("pvp/skill_fact"), 1);
+    EXPECT_EQ(Ui::TextOf("Card1/CardCost"), "");
+    EXPECT_EQ(Ui::TextOf("Card2/CardCost"), "80");
+}
+
 TEST_F(DuelTest, ACardStaysBlankUntilItsOwnAnswerWhenAnotherIsUsedMeanwhile)
 {
     JsonObject status = context.GetObject("status");

@@ -57,6 +57,8 @@ void PVMain::Initialize()
     formation->Build();
     screen.skillPanel->Fill(Context.GetObject("deck").GetArray("card_list"),
                             {.isStaggered = false});
+    // A card may be used before the first poll is answered.
+    sp = screen.skillPanel->SpLeft(Context, "gvg_sp");
     screen.NotifyBtn->SetActive(Context.GetBoolean("notification"));
     screen.UIPositionSet(status.GetObject("player").GetInt("position"));
     screen.ShowGuilds(Context);
