@@ -261,9 +261,9 @@ void NewDirivuvTutorialVarothAtkManger::ReturnToField()
     gauge.gaugeContainer->SetActive(true);
     gaugeAnimeRenew(JointGaugeView::STATE_CHARGING);
     DiamondDispCtr(false);
-    for (int slot = 0; const auto& unit : manager->allyUnit) {
+    for (const auto& unit : manager->allyUnit) {
         unit->GetObject().SetPosition(SingleCampaign::MemberFigure::kPlace);
-        unit->figure->SortIntoSlot(slot++);
+        unit->figure->LeaveColumn();
         unit->varothAttackBackEffCtr(false);
         unit->SetPower(0);
     }

@@ -75,6 +75,7 @@ constexpr double kAuraScale = 0.002;
 
 void MemberFigure::SortIntoSlot(int slot)
 {
+    sortedSlot = slot;
     if (slot < kSlotCount) {
         runner->Get<SortingGroup>()->order = kOrderOfSlot[slot];
         information->Get<SortingGroup>()->order = kOrderOfSlot[slot] + 1;

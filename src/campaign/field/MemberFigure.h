@@ -45,8 +45,10 @@ public:
     /// or head.
     void SortIntoSlot(int slot);
     /// For a column of soldiers one above the other: his name and bars draw over every soldier, so
-    /// that the helmet of the one below him leaves them whole. SortIntoSlot puts him back.
+    /// that the helmet of the one below him leaves them whole. LeaveColumn puts him back.
     void SortIntoColumn() const;
+    /// Sorts him into his slot again, the last that he was sorted into.
+    void LeaveColumn() { SortIntoSlot(sortedSlot); }
     /// Puts the corner of the balloon's words there, from the feet in canvas units.
     void PlaceBalloon(Vec2 fromFeet) const;
     void PlaceBalloon(const BalloonPlace& place);
@@ -89,6 +91,7 @@ public:
 
 private:
     BalloonPlace balloonPlace;
+    int sortedSlot = kSlotCount;
     Ref<Object> aura;
     TimerHandle goingBack;
 };

@@ -108,6 +108,7 @@ void MemberStaging::slideToEdge(const Group& column)
     const Vec2 shift = varothAttackPositionOffset - Vec2(0, vacant * kHalfPitch);
     for (std::size_t place = 0; place < column.size(); ++place) {
         if (column[place]) {
+            column[place]->figure->SortIntoColumn();
             slides.push_back(Tween::MoveToWorld(column[place]->GetObject(),
                                                 varothAttackPosition.at(place) + shift, 0.5s));
         }
@@ -130,6 +131,7 @@ void MemberStaging::RestoreMembers()
     for (const Ref<SoldierAction>& member : view->Members()) {
         member->ActionAnimator->Play(member->hp > 0 ? "idle" : "SC_job_Knockout");
         member->MoveToDefaultPosition();
+        member->figure->LeaveColumn();
         member->DeleteAura();
     }
     HighlightAllMembers();

@@ -1,5 +1,6 @@
 #include "campaign/CampaignTest.h"
 #include "campaign/field/EnemyActionPlayer.h"
+#include "campaign/field/MemberFigure.h"
 #include "campaign/field/SoldierAction.h"
 #include "campaign/field/ViewManager.h"
 #include "campaign/joint/VarothAttackEffect.h"
@@ -7,6 +8,7 @@
 #include "campaign/room/BehaviourController.h"
 #include "campaign/screen/SkillParam.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Groups.h"
 
 namespace SingleCampaign {
 namespace {
@@ -131,6 +133,32 @@ TEST_F(JointAttackTest, RunsFromTheGaugeToTheUnisonAttack)
     EXPECT_FALSE(Ui::IsTappable(kJoinButton));
     EXPECT_TRUE(Ui::IsTappable("TopMenuBtn"));
     ExpectPlayableField();
+}
+
+TEST_F(JointAttackTest, InTheUnisonColumnNoMemberCoversTheNameOfTheOneAbove)
+{
+    const auto keyOf = [](const Ref<Object>& part) {
+        const SortingGroup& group = *part->Get<SortingGroup>();
+        return std::pair{group.layer, group.order};
+    };
+    const auto figureOf = [](int id) { return Figure(id).Get<SoldierAction>()->figure; };
+    Enter();
+    std::map<int, decltype(keyOf(figureOf(1)->information))> onTheField;
+    for (int id = 1; id <= 5; ++id) {
+        onTheField[id] = keyOf(figureOf(id)->information);
+    }
+    Join({1, 3, 4});
+    Broadcast("varoth_attack_fire", Result(400));
+    ASSERT_TRUE(RunUntil([] { return bool(Find("VarothAttackEffect_XXL_001_003")); }));
+    // Member 1 of the first slot stands over member 3 of the third, whose soldier draws over the
+    // names and bars of the first slot on the field.
+    ASSERT_GT(Figure(1).WorldPosition().y, Figure(3).WorldPosition().y);
+    EXPECT_GT(keyOf(figureOf(1)->information), keyOf(figureOf(3)->runner));
+
+    ASSERT_TRUE(RunToTheEnd());
+    for (int id = 1; id <= 5; ++id) {
+        EXPECT_EQ(keyOf(figureOf(id)->information), onTheField[id]) << id;
+    }
 }
 
 TEST_F(JointAttackTest, AnAbortAtAnyMomentLeavesTheFieldPlayable)
