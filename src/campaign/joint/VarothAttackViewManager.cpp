@@ -85,8 +85,9 @@ VarothAttackViewManager::Conclude(std::shared_ptr<const Structure::VarothAttackF
     if (!result->is_finish_stage) {
         view->UpdateBGM();
     }
-    view->CheckNextWave();
+    // Freed first, so that a wave that the attack won covers them again until the next one.
     view->ReleaseBlockAllSkillBtn();
+    view->CheckNextWave();
     co_await backGroundHide();
 }
 

@@ -289,6 +289,25 @@ TEST_F(JointAttackTest, TheJoinButtonRestsWhileTheCardsCannotBeUsed)
     EXPECT_FALSE(Ui::IsTappable(kJoinButton)) << "he has fallen";
 }
 
+TEST_F(JointAttackTest, AnAttackThatEndsTheWaveLeavesTheSkillsCovered)
+{
+    Enter();
+    Join({1, 3, 4});
+    Broadcast("varoth_attack_fire", Result(0));
+    ASSERT_TRUE(RunUntil([] { return !Attack().FireInfo(); }, 40s));
+    const SkillParam& skill = *Find<SkillParam>("Skill_1");
+    EXPECT_TRUE(skill.IsWaiting);
+    EXPECT_TRUE(skill.widgets.Block2->IsActive());
+    relay.ForgetEmits();
+    // Until the banner of the won wave stands over the whole screen.
+    ASSERT_TRUE(
+        RunUntil([] { return Ui::IsTappable("Skill_1/Btn") || Find("WaveClearAnim(Clone)"); }));
+    if (Ui::IsTappable("Skill_1/Btn")) {
+        Tap("Skill_1/Btn");
+    }
+    EXPECT_TRUE(Sent("skill_attack_fact").empty()) << "the server takes no skill on a won wave";
+}
+
 TEST_F(JointAttackTest, ADroppedResultIsGivenUpAfterTenSeconds)
 {
     Enter();
