@@ -9,6 +9,7 @@
 #include "campaign/screen/SkillParam.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Groups.h"
+#include "engine/ui/Controls.h"
 
 namespace SingleCampaign {
 namespace {
@@ -287,6 +288,28 @@ TEST_F(JointAttackTest, TheJoinButtonRestsWhileTheCardsCannotBeUsed)
                           {"members", JsonArray{Member(1, 100, 0)}}};
     Broadcast("enemy_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
     EXPECT_FALSE(Ui::IsTappable(kJoinButton)) << "he has fallen";
+}
+
+TEST_F(JointAttackTest, InAutoModeTheJoinButtonAndTheCardsStayAtRest)
+{
+    Enter();
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    Tap("TopAutoButton");
+    const auto looksLive = [] { return Find<Button>(kJoinButton)->IsInteractable(); };
+    EXPECT_FALSE(looksLive());
+
+    // Both give the cards back to the player, but in auto mode they are not his to use.
+    Attack().Reset();
+    EXPECT_FALSE(looksLive()) << "after an attack";
+    Attack().SetControllable(true);
+    EXPECT_FALSE(looksLive()) << "as a wave begins";
+    EXPECT_FALSE(Attack().IsControllable());
+    EXPECT_TRUE(Find("SA_busyou_A_root/Guard")) << "the cards stay covered";
+
+    Tap("TopAutoButton");
+    EXPECT_TRUE(looksLive()) << "back in his hands";
+    EXPECT_FALSE(Find("SA_busyou_A_root/Guard"));
 }
 
 TEST_F(JointAttackTest, AnAttackThatEndsTheWaveLeavesTheSkillsCovered)
