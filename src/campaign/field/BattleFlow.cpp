@@ -70,6 +70,8 @@ Routine BattleFlow::RunCountdown(std::function<void()> onFinishIntro)
 {
     view->MainUIBoard->SetReloadEnabled(false);
     view->blockAllSkillBtn(kCountdownBlock);
+    // The count stands over the whole screen, so the joint attack's button rests with the skills.
+    view->jointAttack->SetControllable(false);
     isCountDown = true;
     isFinishedQuestStartAnim = false;
     tickCount = 0;
@@ -92,6 +94,7 @@ Routine BattleFlow::RunCountdown(std::function<void()> onFinishIntro)
     onFinishIntro();
     view->UpdateBGM();
     view->ReleaseBlockAllSkillBtn();
+    view->jointAttack->SetControllable(true);
 }
 
 void BattleFlow::OnTick()

@@ -7,6 +7,7 @@
 #include "campaign/field/SoldierAction.h"
 #include "campaign/field/SoundManager.h"
 #include "campaign/field/ViewManager.h"
+#include "campaign/joint/VarothAttackManager.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/EventTimer.h"
 #include "campaign/screen/ComboDisplay.h"
@@ -14,6 +15,7 @@
 #include "campaign/status/AbnormalStatusManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Groups.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
@@ -320,6 +322,20 @@ TEST_F(BattlefieldTest, TheCountdownBringsInThePlayerFirstAndThenTheOthers)
     EXPECT_TRUE(isIn("member2"));
     EXPECT_TRUE(view->IsFinishedQuestStartAnim());
     EXPECT_TRUE(Ui::IsTappable("enemy_11/UI/LockButton"));
+}
+
+TEST_F(BattlefieldTest, TheJoinButtonRestsWhileTheCountdownStandsOverIt)
+{
+    Enter({EnemyRecord(11)}, 19s);
+    ASSERT_TRUE(RunUntil([] { return bool(Find("Count1")); }));
+    view->jointAttack->Charge(VarothAttackManager::GAUGE_MAX);
+    const auto looksLive = [] { return Find<Button>("SA_btn_bg")->IsInteractable(); };
+    EXPECT_FALSE(Ui::IsTappable("SA_btn_bg"));
+    EXPECT_FALSE(looksLive());
+
+    ASSERT_TRUE(RunUntil([&] { return introsFinished == 1; }));
+    EXPECT_TRUE(looksLive());
+    EXPECT_TRUE(Ui::IsTappable("SA_btn_bg"));
 }
 
 TEST_F(BattlefieldTest, TheCountdownKeepsBelowTheComboRow)
