@@ -9,8 +9,8 @@ std::vector<EnemyPosition> EnemyPattern(int minionCount, int bossCount)
 {
     constexpr bool kBoss = true;
     const std::vector<std::vector<EnemyPosition>> patterns{
-        {{{10, 95}}},
-        {{{-20, 140}}, {{40, -60}}},
+        {{{36, 129}}},
+        {{{0, 154}}, {{40, -60}}},
         {{{65, 190}}, {{-55, 55}}, {{65, -85}}},
         {{{-60, 215}}, {{80, 120}}, {{-60, 10}}, {{80, -90}}},
         {{{0, -20}, kBoss}},

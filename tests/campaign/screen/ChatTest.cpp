@@ -51,8 +51,8 @@ protected:
     }
 
     /// Every member's balloon, for the longest automatic message, the longest that a balloon holds
-    /// and a stamp, leaves the combo row, the enemies' names and the others' names, bars and tags
-    /// clear.
+    /// and a stamp, leaves the combo row, the enemies' names, bars and attributes and the others'
+    /// names, bars and tags clear.
     void ExpectBalloonsLeaveTheNamesClear(std::size_t enemyCount)
     {
         constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
@@ -60,7 +60,11 @@ protected:
         std::vector<std::pair<std::string, Rect>> clear{
             {"the combo row", WorldRectOf(FindOfType<MainUI>()->combo->GetObject())}};
         for (const Ref<EnemyFigure>& enemy : FindAllOfType<EnemyFigure>()) {
-            clear.emplace_back(enemy->GetObject().Name(), TextRectOf(*enemy->name));
+            const std::string name = enemy->GetObject().Name();
+            clear.emplace_back(name, TextRectOf(*enemy->name));
+            clear.emplace_back(name + "'s bar", WorldRectOf(*enemy->information->FindChild("HP")));
+            clear.emplace_back(name + "'s attribute",
+                               WorldRectOf(enemy->attributeIcon->GetObject()));
         }
         for (const std::string message :
              {"力が湧いてくる！", "いくぞ皆の者かかれ続けて攻めよ今だ行け", "腕が鳴るわい",
@@ -189,7 +193,7 @@ TEST_F(ChatTest, NoBalloonCoversTheComboRowOrAName)
     ExpectBalloonsLeaveTheNamesClear(2);
 }
 
-TEST_F(ChatTest, BalloonsLeaveALoneEnemysNameClear)
+TEST_F(ChatTest, BalloonsLeaveALoneEnemysNameAndBarClear)
 {
     enemies = {Enemy(1)};
     Enter();
