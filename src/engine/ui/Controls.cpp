@@ -15,7 +15,8 @@ void Spread(const Object& object, Feedback feedback)
     for (const auto& component : object.ComponentSpan()) {
         auto* widget = dynamic_cast<Widget*>(component.get());
         if (widget && !dynamic_cast<Veil*>(widget)) {
-            widget->feedback = feedback;
+            const bool keepsColour = feedback == Feedback::Disabled && widget->hasOwnDisabledColour;
+            widget->feedback = keepsColour ? Feedback::None : feedback;
         }
     }
     for (const auto& child : object.ChildSpan()) {

@@ -19,6 +19,9 @@ public:
     /// clear widget blocks too, but not one that an alpha group has faded out.
     bool blocksTaps = false;
     Feedback feedback = Feedback::None;
+    /// Set where an owner colours it itself while its control is unavailable: the control's grey
+    /// then leaves it as it is, though it still dips with the control when pressed.
+    bool hasOwnDisabledColour = false;
 
 protected:
     virtual void Paint(const Painter& painter) = 0;

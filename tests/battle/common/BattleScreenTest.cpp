@@ -132,6 +132,16 @@ TEST_F(BattleScreenTest, EachCommandLockEndsOnItsOwn)
     EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn"));
 }
 
+TEST_F(BattleScreenTest, ALockedCommandGreysItsFaceWhileItsCaptionsWearTheirOwnColours)
+{
+    Tap("FrontAttackBtn");
+    const Object& attack = *Find("FrontAttackBtn");
+    EXPECT_EQ(attack.Get<Image>()->feedback, Feedback::Disabled);
+    for (const char* caption : {"Description", "SubLabel"}) {
+        EXPECT_EQ(attack.FindChild(caption)->Get<Label>()->feedback, Feedback::None) << caption;
+    }
+}
+
 TEST_F(BattleScreenTest, TheClockKnowsTheWindowBeforeTheBattle)
 {
     for (const auto& [toStart, isBattleTime] :

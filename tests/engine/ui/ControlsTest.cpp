@@ -73,6 +73,22 @@ TEST_F(ControlsTest, InteractableAndEnabledAreSeparateGates)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, ACaptionWithItsOwnDisabledColourIsNotGreyedButStillDips)
+{
+    const Builder button = CountingButton(canvas);
+    Label& caption = button.Get<Label>();
+    caption.hasOwnDisabledColour = true;
+
+    button.Get<Button>().SetInteractable(false);
+    EXPECT_EQ(button.Get<Image>().feedback, Feedback::Disabled);
+    EXPECT_EQ(caption.feedback, Feedback::None);
+
+    button.Get<Button>().SetInteractable(true);
+    input.Press(middle);
+    Step();
+    EXPECT_EQ(caption.feedback, Feedback::Pressed);
+}
+
 TEST_F(ControlsTest, OnlyVisibleBlockersInFrontCoverAButton)
 {
     const Builder button = CountingButton(canvas, Top(200, 80));

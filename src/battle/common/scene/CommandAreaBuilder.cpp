@@ -90,6 +90,7 @@ CommandBtnObj CommandButton(Builder button, std::string word)
     group.btn = button.Tappable();
     group.btnDescription =
         button.Label("Description", Bottom(150, 58).Inset(8), std::move(word), kCommandWord);
+    group.KeepCaptionColours();
     return group;
 }
 
@@ -122,6 +123,7 @@ Builder BuildRowButtons(Builder middle, const Row& row, BattleScreen& screen)
     attack["Description"].Placed(Bottom(200, 68).Inset(33)).Get<Label>().format.size = 56;
     group.subLabel =
         attack.Label("SubLabel", Bottom(200, 28).Inset(12), row.attackNote, Theme::Small);
+    group.KeepCaptionColours();
     group.BtnEnable();
     screen.attackGroups.push_back(group);
 

@@ -63,6 +63,7 @@ struct Sheet {
         CommandBtnObj group;
         group.btn = button.Placed(BottomRight(280, 76).Inset(38, 34));
         group.btnDescription = button;
+        group.KeepCaptionColours();
         return group;
     }
 };

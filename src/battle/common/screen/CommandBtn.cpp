@@ -29,6 +29,15 @@ void CommandGroup::SetMiniUsable(bool isUsable) const
     }
 }
 
+void CommandGroup::KeepCaptionColours() const
+{
+    for (const Ref<Label>& caption : {btnDescription, subLabel}) {
+        if (caption) {
+            caption->hasOwnDisabledColour = true;
+        }
+    }
+}
+
 void CommandGroup::SetSeen(bool isSeen) const
 {
     btn->GetObject().GetOrAdd<AlphaGroup>().alpha = isSeen ? 1 : 0;

@@ -13,6 +13,9 @@ public:
     void SetUsable(bool isUsable) const;
     /// The same, but the sub-label keeps its colour.
     void SetMiniUsable(bool isUsable) const;
+    /// The captions wear the colours that switching gives them, which the button's grey for being
+    /// unavailable would otherwise dim past reading.
+    void KeepCaptionColours() const;
 
     Ref<Button> btn;
     Ref<Label> btnDescription;
