@@ -24,6 +24,7 @@ void BuildButtons(Builder box, OmikujiManager& manager)
                             .OnClick(manager, &OmikujiManager::omikujiPush);
     manager.UseOmikujiBtn = use;
     manager.useOmikujiLabel = use["Text"];
+    manager.useOmikujiLabel->hasOwnDisabledColour = true;
     use["Text"]->SetName("ToSoloLabel");
     manager.NothingOmikujiBtn =
         box.Label("NothingOmikujiBtn", main, "おみくじがありません", Theme::InkFigure.Sized(30))

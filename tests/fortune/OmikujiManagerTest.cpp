@@ -68,6 +68,10 @@ TEST_F(FortunePanel, OffersNoDrawWithFullPointsOrWithoutStock)
 {
     panel.OmikujiCount("2", "100", "100");
     EXPECT_FALSE(Ui::IsTappable("UseOmikujiBtn"));
+    // The label wears its own grey on the button's, rather than a grey of that grey.
+    const Label& label = *Find<Label>("ToSoloLabel");
+    EXPECT_EQ(label.color, Color::Grey(0.5));
+    EXPECT_EQ(label.feedback, Feedback::None);
     panel.OmikujiCount("2", "101", "100");
     EXPECT_TRUE(Ui::IsTappable("UseOmikujiBtn"));
 

@@ -7,6 +7,7 @@
 #include "battle/solo/scene/SoloScene.h"
 #include "battle/solo/screen/SoloBtnReceiver.h"
 #include "battle/solo/screen/SoloMain.h"
+#include "battle/solo/screen/SoloOmikujiManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -724,6 +725,23 @@ TEST_F(SoloTest, TornMonsterAndBackgroundFilesAreFetchedAgainAndThenShown)
     for (const std::string& file : files) {
         EXPECT_EQ(http.Count(file), 1) << file;
     }
+}
+
+TEST_F(SoloTest, WithFullPointsTheFortuneDrawIsLockedAndItsLabelGreyOnItsGreyFace)
+{
+    Enter();
+    SoloOmikujiManager& fortunes = *Find<SoloOmikujiManager>("UIManager");
+    Tap("SpRecoverOpenBtn");
+    RunFor(0.5s);
+    const Label& label = *Find<Label>("SpRecoverBtn/Text");
+    fortunes.OmikujiCount({{"solo_fortune_num", 2}, {"solo_sp", 200}, {"solo_sp_max", 200}});
+    EXPECT_FALSE(Ui::IsTappable("SpRecoverBtn"));
+    EXPECT_EQ(label.color, Color::Grey(0.5));
+    EXPECT_EQ(label.feedback, Feedback::None);
+    EXPECT_EQ(Find<Image>("SpRecoverBtn")->feedback, Feedback::Disabled);
+
+    fortunes.OmikujiCount({{"solo_fortune_num", 2}, {"solo_sp", 150}, {"solo_sp_max", 200}});
+    EXPECT_EQ(label.color, Color::White());
 }
 
 TEST_F(SoloTest, ARefusedFortuneShowsOnlyItsError)

@@ -81,8 +81,11 @@ void SoloScene::BuildFortunes(Builder overlay, SoloBtnReceiver& screen)
 
     sheet.Button("SpRecoverCloseBtn", kCancel, "閉じる")
         .OnClick(fortunes, &SoloOmikujiManager::SpRecoverClose);
-    fortunes.SpRecoverBtn = sheet.Button("SpRecoverBtn", kConfirm, "引く", Theme::RedButton)
+    const Builder recover = sheet.Button("SpRecoverBtn", kConfirm, "引く", Theme::RedButton)
                                 .OnClick(fortunes, &SoloOmikujiManager::SpRecoverExecute);
+    fortunes.SpRecoverBtn = recover;
+    fortunes.spRecoverLabel = recover["Text"];
+    fortunes.spRecoverLabel->hasOwnDisabledColour = true;
     fortunes.SpRecoverNothing =
         sheet.Label("SpRecoverNothing", kConfirm, "おみくじがありません", Theme::InkSmall.Sized(24))
             .Hidden();

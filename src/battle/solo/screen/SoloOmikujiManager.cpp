@@ -39,6 +39,7 @@ void SoloOmikujiManager::OmikujiCount(const JsonObject& info) const
     SpRecoverNothing->SetActive(count == 0);
     SpRecoverBtn->SetActive(count != 0);
     SpRecoverBtn->SetInteractable(sp != spMax);
+    spRecoverLabel->color = sp != spMax ? Color::White() : Color::Grey(0.5);
 }
 
 void SoloOmikujiManager::OmikujiImgSet(const JsonObject& data) const

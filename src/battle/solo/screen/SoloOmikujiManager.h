@@ -21,6 +21,8 @@ public:
     Ref<SoloJsonHolder> Connector;
     Ref<Object> SpRecoverPopup;
     Ref<Button> SpRecoverBtn;
+    /// Grey while the points are full, on the button's own grey.
+    Ref<Label> spRecoverLabel;
     Ref<Object> SpRecoverNothing;
     Ref<Label> tickets;
     PointMeter spMeter;
