@@ -289,6 +289,22 @@ TEST_F(GuildPanels, ABoxWaitsUpToTenSecondsForAnIconThatAnotherBoxAsksFor)
     EXPECT_EQ(asked(), 2);
 }
 
+TEST_F(GuildPanels, ABoxHandedToAMemberWithTheSameEffectsShowsTheirsAndNotTheFormerMembers)
+{
+    effects.holder = link;
+    ShowMemberEffects({{1, R"([{"id": "4", "level": 1}])"}, {2, R"([{"id": "4", "level": 1}])"}});
+    AbnormalStatusViewTapController& box = EffectBox();
+    box.Draw(effects, 1, "甲");
+    Step();
+    // The second member takes the place while the icon is still on its way.
+    box.Draw(effects, 2, "乙");
+    ShowMemberEffects({{1, R"([{"id": "5", "level": 3}])"}, {2, R"([{"id": "4", "level": 1}])"}});
+    box.Draw(effects, 2, "乙");
+    RunFor(2s);
+    EXPECT_EQ(box.viewList[0].text->Text(), "1");
+    EXPECT_EQ(box.viewList[0].image->GetSprite()->name, Icon(4));
+}
+
 TEST_F(GuildPanels, ABoxSaysSoWhenItsMemberHasNoEffects)
 {
     effects.holder = link;

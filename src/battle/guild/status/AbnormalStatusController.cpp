@@ -74,7 +74,7 @@ void AbnormalStatusController::Redraw(const AbnormalStatusList& effects,
     }
     drawing.routine.Stop();
     drawing.shown = holder ? std::optional(effects) : std::nullopt;
-    drawing.routine = Start(DrawList(&effects, viewList));
+    drawing.routine = Start(DrawList(effects, viewList));
 }
 
 bool AbnormalStatusController::HasEffects(int uid) const
@@ -84,16 +84,15 @@ bool AbnormalStatusController::HasEffects(int uid) const
            std::ranges::any_of(member->second, std::not_fn(&AbnormalStatusCntx::isDisable));
 }
 
-Routine AbnormalStatusController::DrawList(const AbnormalStatusList* effects,
-                                           AbnormalStatusViews viewList)
+Routine AbnormalStatusController::DrawList(AbnormalStatusList effects, AbnormalStatusViews viewList)
 {
     std::ranges::for_each(viewList, &AbnormalStatusView::Clear);
     if (!holder) {
         co_return;
     }
-    co_await CacheSprite(*effects);
-    for (std::size_t i = 0; i < std::min(viewList.size(), effects->size()); ++i) {
-        if (const AbnormalStatusCntx& effect = (*effects)[i]; !effect.isDisable) {
+    co_await CacheSprite(effects);
+    for (std::size_t i = 0; i < std::min(viewList.size(), effects.size()); ++i) {
+        if (const AbnormalStatusCntx& effect = effects[i]; !effect.isDisable) {
             viewList[i].Draw(effect, cache.Get(effect.url));
         }
     }

@@ -45,8 +45,8 @@ private:
     /// Replaces the slots' drawing in progress, unless it is of the same effects.
     void Redraw(const AbnormalStatusList& effects, const AbnormalStatusViews& viewList,
                 AbnormalStatusDrawing& drawing);
-    /// `effects` is one of this controller's lists, which may change while icons load.
-    Routine DrawList(const AbnormalStatusList* effects, AbnormalStatusViews viewList);
+    /// Draws the effects as they were when it started; a change starts another drawing.
+    Routine DrawList(AbnormalStatusList effects, AbnormalStatusViews viewList);
     Routine CacheSprite(AbnormalStatusList effects);
 
     /// By uid. Members are never removed.
