@@ -274,7 +274,17 @@ TEST_F(GuildPanels, ABoxWaitsUpToTenSecondsForAnIconThatAnotherBoxAsksFor)
     AbnormalStatusViewTapController& second = EffectBox();
     first.Draw(effects, 1, "甲");
     second.Draw(effects, 2, "乙");
-    RunFor(3s);
+    // Once the other box's icon has come the second draws it, and leaves its own to its next
+    // refresh.
+    RunFor(1.5s);
+    EXPECT_EQ(link.sprites, Texts{Icon(4)});
+    EXPECT_TRUE(second.viewList[0].image->GetSprite());
+    EXPECT_TRUE(second.viewList[1].image->IsLive() && !second.viewList[1].image->GetSprite());
+    for (int frame = 0; frame < 150; ++frame) {
+        first.Draw(effects, 1, "甲");
+        second.Draw(effects, 2, "乙");
+        Step();
+    }
     EXPECT_EQ(link.sprites, (Texts{Icon(4), Icon(5)}));
     EXPECT_TRUE(second.viewList[0].image->GetSprite() && second.viewList[1].image->GetSprite());
 

@@ -68,13 +68,21 @@ void AbnormalStatusController::Redraw(const AbnormalStatusList& effects,
                                       AbnormalStatusDrawing& drawing)
 {
     // A box is asked on every frame; a drawing started each time would pile up behind an icon
-    // that is slow to come.
-    if (holder && drawing.shown == effects) {
+    // that is slow to come. One that has ended with icons still to come leaves them to this one.
+    if (holder && drawing.shown == effects &&
+        (drawing.routine.IsRunning() || !IsAwaitingIcons(effects))) {
         return;
     }
     drawing.routine.Stop();
     drawing.shown = holder ? std::optional(effects) : std::nullopt;
     drawing.routine = Start(DrawList(effects, viewList));
+}
+
+bool AbnormalStatusController::IsAwaitingIcons(const AbnormalStatusList& effects) const
+{
+    return std::ranges::any_of(effects, [this](const AbnormalStatusCntx& effect) {
+        return !effect.isDisable && !cache.IsComplete(effect.url);
+    });
 }
 
 bool AbnormalStatusController::HasEffects(int uid) const
@@ -108,8 +116,8 @@ Routine AbnormalStatusController::CacheSprite(AbnormalStatusList effects)
         if (cache.IsWait(path)) {
             co_await Until([&] { return !cache.IsWait(path); });
             if (cache.IsComplete(path)) {
-                // No other drawing comes while the effects stay as they are.
-                continue;
+                // The other icons are left for the next drawing.
+                co_return;
             }
         }
         cache.SetWait(path);

@@ -27,7 +27,8 @@ public:
     /// Puts the built-in icons into the cache, so that they need no download.
     Routine SetupCacheForLocal();
     /// Clears the slots, and fills them with a member's effects once their icons are there.
-    /// Slots that show these effects already, or are being filled with them, are left as they are.
+    /// Slots that show these effects already, or are being filled with them, are left as they are,
+    /// unless their drawing ended with icons still to come.
     void Draw(int uid, const AbnormalStatusViews& viewList, AbnormalStatusDrawing& drawing);
     /// Whether the last context gave the member any effect.
     bool HasEffects(int uid) const;
@@ -45,6 +46,8 @@ private:
     /// Replaces the slots' drawing in progress, unless it is of the same effects.
     void Redraw(const AbnormalStatusList& effects, const AbnormalStatusViews& viewList,
                 AbnormalStatusDrawing& drawing);
+    /// Whether an icon of the effects has neither come nor been refused.
+    bool IsAwaitingIcons(const AbnormalStatusList& effects) const;
     /// Draws the effects as they were when it started; a change starts another drawing.
     Routine DrawList(AbnormalStatusList effects, AbnormalStatusViews viewList);
     Routine CacheSprite(AbnormalStatusList effects);
