@@ -56,7 +56,8 @@ UAttackPopUpManager& BuildDetailPopups(const ScreenWiring& screen)
     skill.SkillActionInterval = interval.Label("Text", Right(120).Inset(12, 0), "",
                                                Theme::InkFigure.Sized(28).Aligned(Align::Right));
     skillBox["CloseBtn"].OnClick(skill, &SkillPopUpManager::closePopup);
-    skillBox["ActivateBtn"].OnClick(skill, &SkillPopUpManager::SkillActivate);
+    skill.ActivateButton =
+        skillBox["ActivateBtn"].OnClick(skill, &SkillPopUpManager::SkillActivate);
     for (const Ref<SkillParam>& slot : screen.hud.skillSlots) {
         slot->SkillPopUp = skill;
     }

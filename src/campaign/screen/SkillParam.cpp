@@ -53,6 +53,7 @@ void SkillParam::OnUpdate()
 {
     timeCount();
     checkCanUse();
+    SkillPopUp->Reflect(*this);
 }
 
 void SkillParam::OnPress()
@@ -115,10 +116,14 @@ void SkillParam::WriteCost() const
     widgets.SPValue->SetText(fmt::format("<color=#FFFFFF>{}</color>", SP));
 }
 
+bool SkillParam::IsUsable() const
+{
+    return SkillID != 0 && !IsMovingTimer && !IsWaiting && CanUse && IsSkillActive();
+}
+
 void SkillParam::SkillActivate()
 {
-    if (SkillID == 0 || IsMovingTimer || IsWaiting || !CanUse || !IsSkillActive() ||
-        SkillPopUp->GetObject().IsActive()) {
+    if (!IsUsable() || SkillPopUp->GetObject().IsActive()) {
         return;
     }
     StartTimer();

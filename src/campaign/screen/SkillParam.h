@@ -30,6 +30,8 @@ public:
     Seconds WaitTime() const;
     /// False while the cool-down's animation runs.
     bool IsSkillActive() const;
+    /// Nothing but a shown pop-up would keep a use from going ahead now.
+    bool IsUsable() const;
     /// Uses the skill, if nothing forbids it.
     void SkillActivate();
 

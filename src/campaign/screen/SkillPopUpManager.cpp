@@ -16,6 +16,7 @@ void SkillPopUpManager::SetupData(const Structure::SkillDataInfo& details, Skill
     SkillActionInterval->SetText(NumberText(details.action_interval) + "秒");
     SkillImage->SetSprite(skillButton.widgets.Icon->GetSprite());
     SetActive(true);
+    Reflect(skillButton);
 }
 
 void SkillPopUpManager::SkillActivate() const
@@ -31,6 +32,13 @@ void SkillPopUpManager::closePopup() const
 {
     Sound::PlaySE("SE_CS_PopupCloseAnim");
     SetActive(false);
+}
+
+void SkillPopUpManager::Reflect(const SkillParam& skillButton) const
+{
+    if (button.Get() == &skillButton && GetObject().IsActive()) {
+        ActivateButton->SetInteractable(skillButton.IsUsable());
+    }
 }
 
 void SkillPopUpManager::OnEnable()

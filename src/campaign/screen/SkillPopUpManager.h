@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -19,11 +20,15 @@ public:
     /// Stays open while the skill cools down.
     void SkillActivate() const;
     void closePopup() const;
+    /// The use button rests while the skill shown cannot be used; its skill button calls this
+    /// each frame.
+    void Reflect(const SkillParam& skillButton) const;
 
     Ref<Label> SkillName;
     Ref<Label> Description;
     Ref<Label> SkillActionInterval;
     Ref<Image> SkillImage;
+    Ref<Button> ActivateButton;
     /// It is never shown together with this one.
     Ref<Object> cardPopUp;
 

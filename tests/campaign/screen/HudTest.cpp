@@ -141,6 +141,36 @@ TEST_F(HudTest, ALongPressDescribesTheSkillWithoutUsingIt)
     EXPECT_TRUE(Find("SkillPopUp")) << "it stays open during the cool-down";
 }
 
+TEST_F(HudTest, TheDetailsUseButtonRestsWhileTheSkillCannotBeUsed)
+{
+    http.On("usolo_api/skill_info").Reply(JsonObject{{"name", "一閃"}, {"action_interval", 8}});
+    Enter();
+    const auto describe = [&](int number) {
+        Hold(fmt::format("Skill_{}/Btn", number), 0.7s);
+        ASSERT_TRUE(Find("SkillPopUp"));
+    };
+    // Too little SP, then the block that another skill's use puts on the rest.
+    describe(3);
+    EXPECT_FALSE(Ui::IsTappable("ActivateBtn"));
+    Tap("CloseBtn");
+    EXPECT_TRUE(Uses(1));
+    describe(2);
+    EXPECT_FALSE(Ui::IsTappable("ActivateBtn"));
+    relay.ForgetEmits();
+    Tap("ActivateBtn");
+    EXPECT_TRUE(Sent("skill_attack_fact").empty());
+    EXPECT_TRUE(Find("SkillPopUp")) << "a tap on the resting button leaves it open";
+
+    RunFor(1.5s);
+    EXPECT_TRUE(Ui::IsTappable("ActivateBtn")) << "the block has ended while it was open";
+    Tap("ActivateBtn");
+    EXPECT_EQ(Sent("skill_attack_fact").size(), 1U);
+
+    // Its own cool-down.
+    describe(2);
+    EXPECT_FALSE(Ui::IsTappable("ActivateBtn"));
+}
+
 TEST_F(HudTest, ShowsTheBattlesNumbers)
 {
     user.Set("exp_bonus", 1.57);
