@@ -24,10 +24,11 @@ using Tail = MemberFigure::Tail;
 /// The lower has no room beside him: short words and stamps cover his own body below the chin,
 /// longer words the middle soldier's legs, the only room near him that holds two lines. The top
 /// soldier speaks beside his head, pointing at his face, and the bottom one above the names of a
-/// boss at the middle soldier's feet. The middle soldier's stamp rises above the enemies' top
-/// names, clear of the top soldier's CPU tag.
+/// boss at the middle soldier's feet. The middle soldier speaks from above his head, over the
+/// enemies' top names and clear of the top soldier's CPU tag, so that every formation keeps its
+/// names and bars in the room the others leave them.
 constexpr std::array<MemberFigure::BalloonPlace, MemberFigure::kSlotCount> kBalloonOfSlot{{
-    {{84, 83}, {89, 151}},
+    {{87, 141}, {81, 159}, Tail::DownLeft},
     {{-64, 120}, {-64, 120}},
     {{97, 83}, {-46, 7}, Tail::DownLeft, Tail::Up, Vec2{-46, -11}},
     {{64, 63}, {64, 49}, Tail::DownLeft},

@@ -200,6 +200,33 @@ TEST_F(ChatTest, BalloonsLeaveALoneEnemysNameAndBarClear)
     ExpectBalloonsLeaveTheNamesClear(1);
 }
 
+/// A wave of so many ordinary enemies, behind so many bosses.
+struct Formation {
+    int ordinary;
+    int bosses;
+};
+
+class ChatInFormationTest : public ChatTest, public testing::WithParamInterface<Formation> {};
+
+TEST_P(ChatInFormationTest, BalloonsLeaveEveryEnemysNameAndBarClear)
+{
+    const auto [ordinary, bosses] = GetParam();
+    enemies = JsonArray{};
+    for (int id = 1; id <= bosses + ordinary; ++id) {
+        JsonObject enemy = Enemy(id);
+        if (id <= bosses) {
+            enemy.Set("is_boss", true);
+            enemy.Set("img", "200101002");
+        }
+        enemies.Add(enemy);
+    }
+    Enter();
+    ExpectBalloonsLeaveTheNamesClear(bosses + ordinary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, ChatInFormationTest,
+                         testing::Values(Formation{3, 0}, Formation{4, 0}));
+
 TEST_F(ChatTest, BalloonsLeaveABosssNameClear)
 {
     JsonObject boss = Enemy(1);
