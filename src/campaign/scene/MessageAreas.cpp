@@ -19,15 +19,26 @@ constexpr float kChatBarHeight = 108;
 constexpr float kWindowHeight = 500;
 constexpr int kInputLimit = ChatViewManager::CHAT_MESSAGE_MAX_CHAR_LENGTH;
 
-/// A window that rises from the chat row, with its title on a tab.
-Builder BuildWindow(Builder parent, std::string name, std::string title,
-                    float height = kWindowHeight)
+Builder BuildWindowPanel(Builder parent, std::string name, float height)
 {
-    const Builder window = parent.Panel(std::move(name), Bottom(640, height).Inset(kChatBarHeight),
-                                        Theme::IndigoLacquer);
-    window.Image("Title", Top(240, 56).Moved(0, 34), Theme::Ribbon)
+    return parent
+        .Panel(std::move(name), Bottom(640, height).Inset(kChatBarHeight), Theme::IndigoLacquer)
+        .Hidden();
+}
+
+/// The window's title, on a tab over the top edge of `top`.
+void BuildTitle(Builder top, std::string title)
+{
+    top.Image("Title", Top(240, 56).Moved(0, 34), Theme::Ribbon)
         .Label("Text", Fill(34, 8), std::move(title), Theme::Caption.Sized(28));
-    return window.Hidden();
+}
+
+/// A window that rises from the chat row, with its title on a tab.
+Builder BuildWindow(Builder parent, std::string name, std::string title)
+{
+    const Builder window = BuildWindowPanel(parent, std::move(name), kWindowHeight);
+    BuildTitle(window, std::move(title));
+    return window;
 }
 
 /// The window covers the skills, so the way out must not be only the chat row's button that
@@ -83,17 +94,21 @@ StampManager& BuildStamps(const ScreenWiring& screen)
 {
     constexpr float kRecentHeight = 180;
     constexpr float kPadding = 24;
-    // Tall enough for the recent row over two full rows of the list.
-    constexpr float kHeight =
-        kRecentHeight + 2 * (StampManager::STAMP_SIZE + kPadding) + 3 * kPadding;
+    // Two full rows of the list show whole.
+    constexpr float kListHeight = 2 * (StampManager::STAMP_SIZE + kPadding) + 2 * kPadding;
     const Builder host = screen.canvas.Child("StampCanvas", Fill());
-    const Builder window = BuildWindow(host, "StampWrapper", "スタンプ", kHeight);
-    BuildCloseButton(window, "StampClose", screen.hud, &MainUI::openStamp);
-    const Builder content = window.ScrollView("View", Fill(0, kPadding))["Content"];
-    const Builder recent = content.Child("RecentlyUsing", Top(kRecentHeight));
+    // The window stacks its parts and takes their height, so it is lower by the recent row until
+    // there is one, and leaves no empty band under the list.
+    const Builder window = BuildWindowPanel(host, "StampWrapper", 0);
+    window.Add<ListLayout>(Axis::Vertical).fitsContent = true;
+    const Builder head = window.Child("Head", Top(kPadding));
+    BuildTitle(head, "スタンプ");
+    BuildCloseButton(head, "StampClose", screen.hud, &MainUI::openStamp);
+    const Builder recent = window.Child("RecentlyUsing", Top(kRecentHeight));
     recent.Label("Caption", TopLeft(200, 26).Inset(30, 0), "最近使った",
                  Theme::Caption.Sized(20).Aligned(Align::Left));
     recent.Image("Rule", Bottom(12).Inset(28, 0), Theme::Rule);
+    const Builder content = window.ScrollView("View", Top(kListHeight))["Content"];
 
     auto& stamps = host.Add<StampManager>();
     stamps.Controller = screen.controller;
@@ -101,7 +116,7 @@ StampManager& BuildStamps(const ScreenWiring& screen)
     stamps.Scroll = content;
     stamps.RecentlyUsingWrapper = recent;
     stamps.historyStamps = recent.Child("Stamps", Fill());
-    stamps.LineUpWrapper = content.Child("LineUp", Top(0).Moved(0, -kRecentHeight));
+    stamps.LineUpWrapper = content.Child("LineUp", Top(0));
     return stamps;
 }
 

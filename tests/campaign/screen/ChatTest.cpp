@@ -12,6 +12,7 @@
 #include "foundation/content/FileManager.h"
 #include "support/SoundLog.h"
 
+#include <array>
 #include <filesystem>
 
 namespace SingleCampaign {
@@ -313,6 +314,34 @@ TEST_F(ChatTest, AStampIsPostedRememberedAndShownAsAPicture)
     EXPECT_FALSE(Find("StampWrapper"));
     EXPECT_TRUE(Find("StampImage"));
     EXPECT_FALSE(Find("MessageLabel"));
+}
+
+TEST_F(ChatTest, TheStampWindowIsLowerByTheRecentRowUntilThereIsOne)
+{
+    Enter();
+    // Canvas heights of the window's lower and upper edges and of the list's top.
+    const auto edges = [] {
+        const Object& window = *Find("StampWrapper");
+        const Object& list = *Find("LineUp");
+        const Rect frame = window.LocalRect();
+        return std::array{(window.LocalToWorld() * frame.Min()).y,
+                          (window.LocalToWorld() * frame.Max()).y,
+                          (list.LocalToWorld() * list.LocalRect().Max()).y};
+    };
+    Tap("StampBtn");
+    Step();
+    const auto bare = edges();
+    Tap("LineUp/nice");
+    Tap("StampClose");
+    Tap("StampBtn");
+    Step();
+    const auto withRecent = edges();
+
+    const float unit = Find("StampWrapper")->WorldScale().y;
+    EXPECT_NEAR(withRecent[0], bare[0], 0.01) << "it rises from the chat row in both";
+    EXPECT_NEAR((withRecent[1] - bare[1]) / unit, 180, 0.01);
+    EXPECT_NEAR((bare[1] - bare[2]) / unit, 24, 0.01) << "the list starts under the title";
+    EXPECT_NEAR((withRecent[1] - withRecent[2]) / unit, 24 + 180, 0.01);
 }
 
 TEST_F(ChatTest, AQuietStampLeavesTheHistoryAlone)
