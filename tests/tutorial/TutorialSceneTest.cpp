@@ -318,10 +318,22 @@ TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
                                      WorldRectOf(*unit->GetObject().FindChild(part)));
             }
         }
+        // The pointers at a skill and at the gauge lie among the skill cards below them, as the
+        // fighters' names lie above and the SP and the join button beside the gauge; the others
+        // keep off the cards.
+        std::vector<std::pair<std::string, Rect>> cards = figures;
+        for (int skill = 1; skill <= 5; ++skill) {
+            const std::string card = fmt::format("SkillBtns/Skill_{}", skill);
+            cards.emplace_back(card, WorldRectOf(*Find(card)));
+        }
         for (const char* marker : {"SkillMarker", "GaugeMarker", "JoinMarker", "GeneralMarker"}) {
             if (const Ref<Object> pointer = Find(fmt::format("{}/Frame/Pointer", marker))) {
                 pointers.insert(marker);
-                for (const auto& [name, rect] : figures) {
+                for (const auto& [name, rect] :
+                     std::string_view(marker).starts_with("Join") ||
+                             std::string_view(marker).starts_with("General")
+                         ? cards
+                         : figures) {
                     EXPECT_TRUE(WorldRectOf(*pointer).Intersection(rect).Empty())
                         << marker << " over " << name << " at step " << runner->nowTutorialCnt;
                 }

@@ -55,18 +55,31 @@ TalkBox& BuildTalkBox(Builder parent)
     return box;
 }
 
-/// A frame of that size around the marker's point, over a bobbing arrow that points up at it from
-/// below: above the command area's rows lie the figures of the SP and the gauge and the fighters'
-/// names, which an arrow from above would cover.
-Builder BuildMarker(Builder parent, std::string name, const Place& around, std::string word)
+/// Where a marker's arrow stands: below its point, pointing up, or to its left, pointing right.
+enum class Pointing { Up, Right };
+
+/// A frame of that size around the marker's point, by a bobbing arrow that points at it. It points
+/// up from below: above the command area's rows lie the figures of the SP and the gauge and the
+/// fighters' names, which an arrow from above would cover. The join button in the top row points
+/// right from over the gauge instead, off the skill cards below it.
+Builder BuildMarker(Builder parent, std::string name, const Place& around, std::string word,
+                    Pointing pointing = Pointing::Up)
 {
     const Builder marker = parent.Child(std::move(name)).Hidden();
     const Builder frame = marker.Child("Frame", around);
     Pulsing(frame.Image("Line", Fill(), "Tutorial/highlight"));
+    const bool isUp = pointing == Pointing::Up;
     const Builder pointer =
-        frame.Child("Pointer", Bottom(112, 96).Moved(0, -96)).With<Animator>(kClips, "Bob");
-    pointer.Image("Arrow", Fill(), "Tutorial/arrow").Scaled({1.0, -1.0});
-    pointer.Label("Text", Bottom(96, 40).Inset(8), std::move(word), Theme::Text);
+        frame.Child("Pointer", isUp ? Bottom(112, 96).Moved(0, -96) : Left(112, 96).Moved(-112, 0))
+            .With<Animator>(kClips, isUp ? "Bob" : "BobAside");
+    // The arrow's head and the word beside it: turned aside, the upright arrow lies on its side.
+    if (isUp) {
+        pointer.Image("Arrow", Fill(), "Tutorial/arrow").Scaled({1.0, -1.0});
+        pointer.Label("Text", Bottom(96, 40).Inset(8), std::move(word), Theme::Text);
+    } else {
+        pointer.Image("Arrow", Centered(96, 112), "Tutorial/arrow").Rotated(90);
+        pointer.Label("Text", Left(84, 40), std::move(word), Theme::Text);
+    }
     return marker;
 }
 
@@ -106,7 +119,7 @@ Spotlight& BuildSpotlight(Builder parent, Builder commands, NewDirivuvTutorialTa
         .front = {gauge, joint["Socket"]}};
     spotlight.targets[Focus::JoinButton] = {
         joint["SA_btn_bg"],
-        BuildMarker(parent, "JoinMarker", Centered(176, 132), "タップ"),
+        BuildMarker(parent, "JoinMarker", Centered(176, 132), "タップ", Pointing::Right),
         button("bt_focus4", Centered(176, 128)),
         {joint["Halo"], joint["SA_btn_bg"]}};
     const Builder card = joint["CardIcons/SA_busyou_B_root"];
