@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double kMostShare = 2;
+/// How long the library's parses of one run must last in all before the share is judged.
+constexpr std::chrono::milliseconds kJudgedAfter{200};
 
 JsonObject Side(int guildId, int firstUid, int size)
 {
@@ -96,7 +98,9 @@ void ReadBattleContext(benchmark::State& state)
                                    static_cast<double>(state.iterations());
     state.counters["x_library"] = share;
     state.counters["x_library_most"] = kMostShare;
-    if (share > kMostShare) {
+    // The runs that only find how many turns to take last a few reads, so one pause of the
+    // machine in them would decide; only a run long enough to even such pauses out is judged.
+    if (library >= kJudgedAfter && share > kMostShare) {
         state.SkipWithError("reading takes more than twice the library's own parse");
     }
 }
