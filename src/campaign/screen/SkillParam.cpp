@@ -96,7 +96,7 @@ void SkillParam::OnUp()
 void SkillParam::checkCanUse()
 {
     CanUse = SP <= mainUI->Sp();
-    if (!CanUse || IsWaiting) {
+    if (!IsUncovered()) {
         widgets.Block2->SetActive(true);
     } else {
         SelfBlockBtnOff();
@@ -105,10 +105,16 @@ void SkillParam::checkCanUse()
 
 void SkillParam::SelfBlockBtnOff()
 {
-    if (CanUse && !IsWaiting && widgets.Block2->IsActive()) {
+    if (IsUncovered() && widgets.Block2->IsActive()) {
         widgets.Block2->SetActive(false);
         WriteCost();
     }
+}
+
+bool SkillParam::IsUncovered() const
+{
+    // In auto mode the skills are the auto play's, and the panel over them keeps every tap off.
+    return CanUse && !IsWaiting && !UsoloDataStore::AutoModeIsTurnedOn();
 }
 
 void SkillParam::WriteCost() const

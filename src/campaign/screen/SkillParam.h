@@ -65,8 +65,10 @@ private:
 
     void timeCount();
     void checkCanUse();
-    /// Uncovers it when neither too little SP nor a block holds it, with the cost in white.
+    /// Uncovers it when neither too little SP, a block nor auto mode holds it, with the cost in
+    /// white.
     void SelfBlockBtnOff();
+    bool IsUncovered() const;
     void WriteCost() const;
     void StartTimer();
     bool IsLongPress() const;

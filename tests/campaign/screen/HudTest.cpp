@@ -107,6 +107,28 @@ TEST_F(HudTest, TheCostIsWrittenInWhiteWheneverTheCoverLifts)
     EXPECT_EQ(cost(4), "<color=#FFFFFF>0</color>") << "an empty slot's cost is its nought";
 }
 
+TEST_F(HudTest, InAutoModeTheSkillsLookAsOutOfReachAsTheyAre)
+{
+    Enter();
+    const auto isCovered = [](int number) {
+        return Find(fmt::format("Skill_{}", number))->FindDescendant("Block2")->IsShown();
+    };
+    ASSERT_FALSE(isCovered(1));
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    Tap("TopAutoButton");
+    Step();
+    EXPECT_TRUE(isCovered(1));
+    EXPECT_FALSE(Ui::IsTappable("Skill_1/Btn")) << "the auto mode's panel takes the taps";
+    Find<SkillParam>("Skill_1")->SelfBlockBtnCancel();
+    EXPECT_TRUE(isCovered(1)) << "a block that ends does not uncover it";
+
+    Tap("TopAutoButton");
+    Step();
+    EXPECT_FALSE(isCovered(1));
+    EXPECT_TRUE(Uses(1));
+}
+
 TEST_F(HudTest, TooLittleSpIsNeverToldOverTheKnockOutPanel)
 {
     Enter();
