@@ -229,7 +229,8 @@ void JointGauge::Restore() const
     hideLeftoverPopup();
     SetState(IsGaugeFull() ? State::STATE_OPEN : State::STATE_CHARGING);
     onCharge();
-    ui->SkillBlockPanel->SetActive(false);
+    // In auto mode the panel is the auto mode's, and stays over the skills after the attack too.
+    ui->SkillBlockPanel->SetActive(UsoloDataStore::AutoModeIsTurnedOn());
 }
 
 } // namespace SingleCampaign

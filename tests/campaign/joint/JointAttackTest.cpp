@@ -391,6 +391,23 @@ TEST_F(JointAttackTest, AnEmptyPlaceInAJoinHoldsUpNoCutIn)
     EXPECT_TRUE(Find("VarothAttackStartGeneralCutinAnim03_A")) << "his is the first cut-in";
 }
 
+TEST_F(JointAttackTest, InAutoModeTheSkillsStayOutOfReachAfterAnAttack)
+{
+    Enter();
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    Tap("TopAutoButton");
+    Join({3, 1, 4});
+    Broadcast("varoth_attack_fire", Result(kFullHp));
+    ASSERT_TRUE(RunUntil([] { return Attack().IsAttackOngoing(); }));
+    ASSERT_TRUE(RunToTheEnd());
+    RunFor(1s);
+    EXPECT_FALSE(Ui::IsTappable("Skill_1/Btn")) << "the cards stand covered, so take no tap";
+
+    Tap("TopAutoButton");
+    EXPECT_TRUE(Ui::IsTappable("Skill_1/Btn"));
+}
+
 TEST_F(JointAttackTest, AutoModeJoinsOnceWithTheFirstCard)
 {
     Enter();
