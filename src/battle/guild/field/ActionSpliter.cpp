@@ -3,6 +3,7 @@
 #include "battle/common/Command.h"
 #include "battle/common/FighterLayout.h"
 #include "battle/common/SpriteAtlasController.h"
+#include "battle/common/field/BattleActionPlayerMembers.h"
 #include "battle/common/field/SolderLoad.h"
 #include "battle/guild/link/JsonHolder.h"
 #include "battle/guild/link/SetSolderData.h"
@@ -29,24 +30,11 @@ constexpr Vec2 kDoubleOffset{0.049, -0.038};
 
 } // namespace
 
-BattleLink& ActionSpliter::Link() const
-{
-    return *MainClass->AllData;
-}
+template class BattleActionPlayer<Main>;
 
 BattleScreen& ActionSpliter::Screen() const
 {
     return *MainClass->uiObjects;
-}
-
-bool& ActionSpliter::IsAnimation() const
-{
-    return MainClass->IsAnimation;
-}
-
-int ActionSpliter::PlayerId() const
-{
-    return MainClass->playerID;
 }
 
 std::vector<Ref<Object>> ActionSpliter::Fighters() const

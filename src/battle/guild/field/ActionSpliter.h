@@ -1,12 +1,12 @@
 #pragma once
 
-#include "battle/common/field/ActionPlayer.h"
+#include "battle/common/field/BattleActionPlayer.h"
 
 class Main;
 
 /// The action player of a guild battle's vanguard. It adds siege attacks, seals, status effects and
 /// the double attack. One on an object named "back_obj" is the figure that the rear guard borrows.
-class ActionSpliter : public ActionPlayer {
+class ActionSpliter : public BattleActionPlayer<Main> {
 public:
     static constexpr char kRearFigure[] = "back_obj";
 
@@ -29,10 +29,7 @@ protected:
     static constexpr Seconds kAttackMessage = 3s;
     static constexpr Seconds kSiegeFlashLead = 0.5s;
 
-    BattleLink& Link() const override;
     BattleScreen& Screen() const override;
-    bool& IsAnimation() const override;
-    int PlayerId() const override;
     std::vector<Ref<Object>> Fighters() const override;
     const SolParam* Member() const override;
 
@@ -55,8 +52,6 @@ protected:
     Ref<Object> EffectRoot(int effectCode, Ref<Object> meteorTarget) const;
     Flash BeamFlash() const;
     static Flash MeteorFlash(Ref<Object> target, Vec2 position, std::string effectname = {});
-
-    Ref<Main> MainClass;
 
 private:
     Routine Strike(int jobId, int effectCode);

@@ -1,6 +1,7 @@
 #include "battle/pvp/field/PVActionSpliter.h"
 
 #include "battle/common/Command.h"
+#include "battle/common/field/BattleActionPlayerMembers.h"
 #include "battle/pvp/field/PVFormation.h"
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/pvp/screen/PVBtnReceiver.h"
@@ -23,24 +24,11 @@ constexpr float kMeteorScale = 0.35;
 
 } // namespace
 
-BattleLink& PVActionSpliter::Link() const
-{
-    return *MainClass->AllData;
-}
+template class BattleActionPlayer<PVMain>;
 
 BattleScreen& PVActionSpliter::Screen() const
 {
     return *MainClass->uiManager;
-}
-
-bool& PVActionSpliter::IsAnimation() const
-{
-    return MainClass->IsAnimation;
-}
-
-int PVActionSpliter::PlayerId() const
-{
-    return MainClass->playerID;
 }
 
 std::vector<Ref<Object>> PVActionSpliter::Fighters() const

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battle/common/field/ActionPlayer.h"
+#include "battle/common/field/BattleActionPlayer.h"
 
 class PVMain;
 
 /// The action player of a duel's fighter. Nobody misses here, and there is no castle to attack.
-class PVActionSpliter : public ActionPlayer {
+class PVActionSpliter : public BattleActionPlayer<PVMain> {
 public:
     PVActionSpliter()
     {
@@ -20,13 +20,8 @@ public:
     void AppearBeam(Ref<Object> beam);
     void AppearMeteor(const std::string& effectname);
 
-    Ref<PVMain> MainClass;
-
 private:
-    BattleLink& Link() const override;
     BattleScreen& Screen() const override;
-    bool& IsAnimation() const override;
-    int PlayerId() const override;
     std::vector<Ref<Object>> Fighters() const override;
     const SolParam* Member() const override;
 

@@ -1,6 +1,7 @@
 #include "battle/raid/field/GvcActionSpliter.h"
 
 #include "battle/common/Command.h"
+#include "battle/common/field/BattleActionPlayerMembers.h"
 #include "battle/raid/enemy/GvcEnemyManager.h"
 #include "battle/raid/field/GvcFormation.h"
 #include "battle/raid/link/GvcJsonHolder.h"
@@ -25,24 +26,11 @@ constexpr PlaybackStyle kRaidLine = [] {
 
 } // namespace
 
-BattleLink& GvcActionSpliter::Link() const
-{
-    return *MainClass->AllData;
-}
+template class BattleActionPlayer<GvcMain>;
 
 BattleScreen& GvcActionSpliter::Screen() const
 {
     return *MainClass->uiObjects;
-}
-
-bool& GvcActionSpliter::IsAnimation() const
-{
-    return MainClass->IsAnimation;
-}
-
-int GvcActionSpliter::PlayerId() const
-{
-    return MainClass->playerID;
 }
 
 std::vector<Ref<Object>> GvcActionSpliter::Fighters() const

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "battle/common/field/ActionPlayer.h"
+#include "battle/common/field/BattleActionPlayer.h"
 
 class GvcMain;
 
 /// The action player of a raid's fighter. When its blow has landed it hands the action on to the
 /// enemies, who react and may strike back.
-class GvcActionSpliter : public ActionPlayer {
+class GvcActionSpliter : public BattleActionPlayer<GvcMain> {
 public:
     /// The names of the player's figure in the rear, and of the one that the others there share.
     static constexpr char kOwnFigure[] = "back_myself";
@@ -21,10 +21,7 @@ public:
     virtual void analyzeSiegeAttackDelta();
 
 protected:
-    BattleLink& Link() const override;
     BattleScreen& Screen() const override;
-    bool& IsAnimation() const override;
-    int PlayerId() const override;
     std::vector<Ref<Object>> Fighters() const override;
     const SolParam* Member() const override;
     const PlaybackStyle& Style() const override;
@@ -41,6 +38,4 @@ protected:
     void Strike(const std::string& clip, int jobId, int effectCode, const char* gameMode);
     bool IsPlayer() const;
     void ShowCastleDamage() const;
-
-    Ref<GvcMain> MainClass;
 };
