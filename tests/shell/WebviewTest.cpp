@@ -190,12 +190,18 @@ TEST_F(WebviewTest, TheMusicIsNotHeardUnderAMovieOrWhileThePagePausesIt)
     EXPECT_TRUE(isHeard());
 }
 
-TEST_F(WebviewTest, AMovieComesOnlyFromTheGamesFoldersOrTheWeb)
+TEST_F(WebviewTest, AMovieComesOnlyFromTheGamesFoldersOrHosts)
 {
+    GlobalDefine::OverwriteDomain("served.test:81", "relay.test", "identity.test");
+    GlobalDefine::SetResourceDownloadDomain("downloads.test");
     ASSERT_TRUE(FileManager::WriteBinary(dataFolder.Path() + "/secret.mp4", "x"));
     for (const char* arguments :
          {"", "path=../secret.mp4", "path=/etc/passwd", "path=file:///etc/passwd",
-          "path=MovieMp4/../manifest.json", "file=../../../secret.mp4"}) {
+          "path=MovieMp4/../manifest.json", "file=../../../secret.mp4",
+          "path=https://elsewhere.test/a.mp4", "path=http://game.test.elsewhere.test/a.mp4",
+          "path=https://game.test@elsewhere.test/a.mp4",
+          "path=https://elsewhere.test%5C@game.test/", "path=ftp://game.test/a.mp4",
+          "path=https://"}) {
         Send(std::string("playMovie?") + arguments);
         EXPECT_TRUE(TakeError("Invalid movie path or file.")) << arguments;
         EXPECT_TRUE(webView.visible && movies.played.empty()) << arguments;
@@ -206,7 +212,10 @@ TEST_F(WebviewTest, AMovieComesOnlyFromTheGamesFoldersOrTheWeb)
         {"file=/movie/a.mp4", downloaded},
         {"path=/client_files/movie/a.mp4", downloaded},
         {"file=op.mp4", "MovieMp4/op.mp4"},
-        {"path=https://host/a.mp4", "https://host/a.mp4"},
+        {"path=https://game.test/a.mp4", "https://game.test/a.mp4"},
+        {"path=http://LOOKUP.test:8080/a.mp4", "http://LOOKUP.test:8080/a.mp4"},
+        {"path=https://served.test/a.mp4", "https://served.test/a.mp4"},
+        {"path=http://downloads.test/movie/a.mp4", "http://downloads.test/movie/a.mp4"},
     };
     for (const auto& [arguments, source] : accepted) {
         Send("playMovie?" + arguments);

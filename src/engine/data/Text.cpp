@@ -204,4 +204,15 @@ TextPairs DecodeQuery(std::string_view query)
     return pairs;
 }
 
+std::string UrlHost(std::string_view url)
+{
+    const auto [scheme, rest] = SplitOnce(url, "://");
+    if (rest.empty() || scheme.empty() || scheme.find_first_of("/?#") != std::string::npos) {
+        return {};
+    }
+    const std::string authority = rest.substr(0, rest.find_first_of("/?#\\"));
+    const std::string hostAndPort = authority.substr(authority.rfind('@') + 1);
+    return ToLower(hostAndPort.substr(0, hostAndPort.find(':', hostAndPort.find(']') + 1)));
+}
+
 } // namespace Engine

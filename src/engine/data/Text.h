@@ -52,5 +52,8 @@ std::string FormEncode(std::string_view text);
 std::string EncodeQuery(const TextPairs& pairs);
 /// The decoded pairs of "a=1&b=2"; a name without "=" gets an empty value.
 TextPairs DecodeQuery(std::string_view query);
+/// The host of an absolute URL, in lower case, without its user or port; empty for what is no
+/// absolute URL. A backslash ends the host, as it does for a browser.
+std::string UrlHost(std::string_view url);
 
 } // namespace Engine

@@ -90,6 +90,28 @@ const std::string& GlobalDefine::SERVER_DOMAIN()
     return Service<Defines>().serverDomain;
 }
 
+bool GlobalDefine::IsOwnAddress(std::string_view url)
+{
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        return false;
+    }
+    const Configuration& config = Service<Configuration>();
+    const Defines& defines = Service<Defines>();
+    const std::array ownHosts{config.lookupHost,
+                              config.apiHost,
+                              config.identityHost,
+                              config.reflectorHost,
+                              config.guildReflectorHost,
+                              defines.serverDomain,
+                              defines.reflectorDomain,
+                              defines.identityDomain,
+                              defines.resourceDownloadDomain};
+    const std::string host = UrlHost(url);
+    return !host.empty() && std::ranges::any_of(ownHosts, [&](const std::string& own) {
+        return UrlHost("http://" + own) == host;
+    });
+}
+
 const std::string& GlobalDefine::GetResourceDownloadDomain()
 {
     return Service<Defines>().resourceDownloadDomain;

@@ -70,6 +70,10 @@ public:
     static const std::string& SERVER_DOMAIN();
     static const std::string& GetApiServerDomain() { return SERVER_DOMAIN(); }
 
+    /// Whether the URL is an http(s) address on a host of this launch: a configured one, or one
+    /// that the domain lookup or the login named.
+    static bool IsOwnAddress(std::string_view url);
+
     /// The host that the login named for downloads; empty when the game server serves them.
     static const std::string& GetResourceDownloadDomain();
     static void SetResourceDownloadDomain(std::string domain);

@@ -27,10 +27,8 @@ std::optional<UrlParts> SplitUrl(std::string_view url)
     if (!tail.starts_with('/')) {
         tail.insert(0, "/");
     }
-    const std::string hostAndPort = Split(authority, "@").back();
-    const std::size_t port = hostAndPort.find(':', hostAndPort.find(']') + 1);
     return UrlParts{.whole = ToLower(scheme) + "://" + authority + tail,
-                    .host = hostAndPort.substr(0, port),
+                    .host = UrlHost(url),
                     .path = PercentDecode(tail.substr(0, tail.find_first_of("?#")))};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/data/Text.h"
 #include "engine/scene/Object.h"
 #include "foundation/content/FileManager.h"
+#include "foundation/defines/GlobalDefine.h"
 #include "foundation/sound/SoundConfig.h"
 #include "foundation/sound/SoundManager.h"
 
@@ -22,11 +23,6 @@ bool IsBuiltInMovie(const std::string& path)
 {
     return !path.starts_with('/') && FileManager::GetDataPath(path).starts_with(
                                          FileManager::GetDataPath(kBuiltInFolder) + '/');
-}
-
-bool IsWebAddress(const std::string& path)
-{
-    return path.starts_with("http://") || path.starts_with("https://");
 }
 
 /// The music plays on unheard, so that a page can still start, pause or stop it meanwhile.
@@ -55,7 +51,7 @@ std::string SimpleMoviePlayer::GetMoviePath(const std::string& path, const std::
         return downloaded;
     }
     std::string fallback = file.empty() ? path : kBuiltInFolder + file;
-    if (IsBuiltInMovie(fallback) || IsWebAddress(fallback)) {
+    if (IsBuiltInMovie(fallback) || Lumbra::GlobalDefine::IsOwnAddress(fallback)) {
         return fallback;
     }
     Log::Error("Invalid movie path or file.");

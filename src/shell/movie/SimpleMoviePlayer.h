@@ -10,8 +10,8 @@ public:
     static SimpleMoviePlayer& Create(std::string objectName, std::string movieName);
 
     /// The downloaded movie of that `file` name, or else the built-in one. Without a `file`, the
-    /// movie at `path`: a downloaded file, a built-in movie or an http(s) URL. Anything else is
-    /// logged and gives an empty text.
+    /// movie at `path`: a downloaded file, a built-in movie or an http(s) URL on one of the game's
+    /// own hosts. Anything else is logged and gives an empty text.
     static std::string GetMoviePath(const std::string& path, const std::string& file);
     /// The movie's silent variant, if the music is switched off and there is one.
     static std::string ToAdjustMuteMoviePath(const std::string& path);
