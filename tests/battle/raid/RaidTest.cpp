@@ -291,6 +291,58 @@ TEST_F(RaidTest, APenaltyThatEndsDuringTheEndingGivesNoCommandBack)
     EXPECT_TRUE(Leaves());
 }
 
+TEST_F(RaidTest, AKnockedOutPlayerCannotAskForRecoveryOnceTheRaidHasEnded)
+{
+    JsonObject status = context.GetObject("status");
+    JsonObject player = status.GetObject("player");
+    player.Set("hp", 0);
+    status.Set("player", player);
+    context.Set("status", status);
+    Enter();
+    Poll();
+    ASSERT_TRUE(Ui::IsTappable("HpRefillBtn"));
+
+    context.Set("is_battle_finished", true);
+    context.Set("battle_result", GvcMain::BATTLE_RESULT_VICTORY);
+    Poll();
+    ASSERT_TRUE(Find<GvcMain>("GameManager")->IsTransitionMode);
+    EXPECT_FALSE(Ui::IsTappable("HpRefillBtn"));
+    Tap("HpRefillBtn");
+    EXPECT_TRUE(Leaves());
+    EXPECT_EQ(http.Count("gvc/recovery_fact"), 0);
+}
+
+TEST_F(RaidTest, AStageLoadedAfterTheEndingBeganGivesNothingBackAndPollsNoMore)
+{
+    Enter();
+    Poll();
+    // The next stage is asked for just before the raid ends, and answered just after.
+    context.Set("stage_cnt", "2");
+    http.On("gvc/initialize_fact")
+        .Reply(JsonObject{{"commonData", stage},
+                          {"afterContext", JsonObject::Parse(context.ToString())}});
+    http.Hold("gvc/initialize_fact");
+    Poll();
+    ASSERT_TRUE(RunUntil([this] { return http.Count("gvc/initialize_fact") == 2; }));
+
+    context.Set("is_battle_finished", true);
+    context.Set("battle_result", GvcMain::BATTLE_RESULT_VICTORY);
+    Tap("ReloadBtn");
+    GvcMain& main = *Find<GvcMain>("GameManager");
+    ASSERT_TRUE(RunUntil([&] { return main.IsTransitionMode; }, 1s));
+    http.ForgetRequests();
+    http.Release("gvc/initialize_fact");
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        ASSERT_TRUE(main.IsTransitionMode) << frame;
+        for (const char* button : {"FrontAttackBtn", "ReloadBtn", "StatusBtn"}) {
+            ASSERT_FALSE(Ui::IsTappable(button)) << button << " at frame " << frame;
+        }
+    }
+    EXPECT_TRUE(Leaves());
+    EXPECT_EQ(http.Count("gvc/refresh_fact"), 0);
+}
+
 /// The taps that open a window, and the window.
 using Opening = std::pair<std::vector<const char*>, const char*>;
 

@@ -72,7 +72,9 @@ Routine GvcJsonHolder::RebootSync(bool doStageTransition)
     }
     GetSceneData();
     co_await MainClass->EnterStage(doStageTransition);
-    polling = Start(autoSync());
+    if (!MainClass->IsEnding) {
+        polling = Start(autoSync());
+    }
 }
 
 bool GvcJsonHolder::TakeStage(const JsonObject& answer)

@@ -34,7 +34,8 @@ public:
 
     /// Sees the beaten boss off, and has the link load the next stage.
     void TransitionNextStage(Seconds wait);
-    /// Sets up the stage that the link has loaded, and gives the commands back.
+    /// Sets up the stage that the link has loaded, and gives the commands back unless the raid has
+    /// ended meanwhile.
     Routine EnterStage(bool doStageTransition);
     void TransitionEnding();
     /// Takes the context's "act_penalty".
@@ -64,6 +65,8 @@ public:
     bool IsAnimation = false;
     /// A stage change or the ending is running.
     bool IsTransitionMode = false;
+    /// The ending has begun; the scene is left at its end, and nothing gives the commands back.
+    bool IsEnding = false;
     bool IsPenaltyMode = false;
     bool IsAngerMode = false;
     bool IsEnemyAppeared = true;

@@ -69,6 +69,9 @@ Routine GvcMain::EnterStage(bool doStageTransition)
         EnemyManager->EnemiesAppear();
         co_await Wait(EnemyManager->EntryTime());
     }
+    if (IsEnding) {
+        co_return;
+    }
     uiObjects->EnableAllButtons();
     EnemyManager->BossHpGage->EnableArtButtons();
     IsTransitionMode = false;
@@ -77,6 +80,7 @@ Routine GvcMain::EnterStage(bool doStageTransition)
 void GvcMain::TransitionEnding()
 {
     if (BeginTransition()) {
+        IsEnding = true;
         // The lock takes their openers away for good; what is open would still send.
         uiObjects->CloseMessageWindows();
         Start(End());

@@ -108,6 +108,7 @@ void GvcUIBtnObjects::SetAllUsable(bool isUsable) const
     for (const Ref<Button>& button : utilityButtons) {
         button->SetEnabled(isUsable);
     }
+    HpRefillBtn->SetInteractable(isUsable);
     // A penalty keeps its own lock, which it lets go of when it ends.
     SetActionsUsable(isUsable && !MainInstance->IsPenaltyMode);
 }

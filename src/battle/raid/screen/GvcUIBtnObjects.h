@@ -54,6 +54,8 @@ public:
     Ref<Button> ReloadBtn;
     /// What the lock of everything holds, beside the actions.
     std::vector<Ref<Button>> utilityButtons;
+    /// The knocked-out player's HP回復, which the lock of everything greys.
+    Ref<Button> HpRefillBtn;
 
     Ref<Label> stageClassText;
     Ref<Label> stageNameText;
