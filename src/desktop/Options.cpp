@@ -61,6 +61,9 @@ Result<Options> Options::Parse(std::span<const char* const> arguments)
     if (rest.size() > 1) {
         return Failure{"Only one launch URL can be given."};
     }
+    if (rest.size() == 1 && rest.front().isEmpty()) {
+        return Failure{"The launch URL is empty."};
+    }
     if (parser.value(config).isEmpty()) {
         return Failure{"The configuration's name is empty."};
     }
