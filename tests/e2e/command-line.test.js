@@ -1,7 +1,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
+const { execFile, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
@@ -22,6 +22,7 @@ test('the game answers its command line, or says what is wrong, without a displa
       [['--colour'], 2, /: Unknown option: --colour\. See --help\.$/m],
       [['-x=1'], 2, /: Unknown option: -x\. See --help\.$/m],
       [['a:b', 'c:d'], 2, /one launch URL/],
+      [[''], 2, /: The launch URL is empty\. See --help\.$/m],
       [['--config='], 2, /: The configuration's name is empty\. See --help\.$/m],
       [[], 1, /\.config\/lumbra\/client\.json.*--config/],
       [configWith('no-host.json', { api_host: undefined }), 1, /"api_host" is missing/],
@@ -115,4 +116,31 @@ test('./check and the content build name a wrong option, and the content build h
   assert.equal(wrong.status, 2);
   assert.match(wrong.stderr, /'--bogus'/);
   assert.ok(wrong.stderr.includes(help.stdout.trim()), 'a wrong option shows the usage');
+});
+
+test('a second ./play says that one is running, and points to --player', async () => {
+  const home = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'lumbra-play-'));
+  const server = require('node:http').createServer((request, response) => {
+    response.end(request.url === '/login/get_domain' ? '{"DOMAIN":"x"}' : 'home');
+  });
+  try {
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const folder = path.join(home, 'lumbra-practice', 'server');
+    fs.mkdirSync(folder, { recursive: true });
+    const host = `127.0.0.1:${server.address().port}`;
+    fs.writeFileSync(path.join(folder, 'client.json'), JSON.stringify({ api_host: host }));
+    const run = await new Promise((resolve) => {
+      execFile(
+        path.join(ROOT, 'play'),
+        { env: { ...process.env, XDG_DATA_HOME: home, DISPLAY: process.env.DISPLAY ?? ':99' } },
+        (error, stdout, stderr) => resolve({ status: error?.code ?? 0, stdout, stderr }),
+      );
+    });
+    assert.match(run.stderr, /A \.\/play is running already.*\n?.*\.\/play --player NAME/);
+    assert.equal(run.status, 1);
+    assert.equal(run.stdout, '', 'it went on to install or build');
+  } finally {
+    server.close();
+    fs.rmSync(home, { recursive: true, force: true });
+  }
 });
