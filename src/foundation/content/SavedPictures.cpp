@@ -20,7 +20,7 @@ std::size_t HashOf(std::string_view bytes)
 }
 
 /// The server names the file, and a table, sound or bundle named in a picture's place is whole
-/// and needed elsewhere: only a picture's file is ever taken for a torn one.
+/// and needed elsewhere: only a picture's file that does not decode is taken for a torn one.
 bool IsPictureFile(std::string_view path)
 {
     const std::string name = ToLower(path);
@@ -81,10 +81,6 @@ SavedPictures::Found SavedPictures::ReadOrDiscard(std::string_view path)
 SavedPictures::Found SavedPictures::DecodeOrDiscard(const std::string& fullPath,
                                                     std::string_view bytes)
 {
-    if (!IsPictureFile(fullPath)) {
-        LogNoPicture(fullPath);
-        return {};
-    }
     std::erase_if(shown_, [](const auto& entry) { return entry.second.texture.expired(); });
     // A copy saved anew is another picture under the same name.
     const std::size_t fileHash = HashOf(bytes);
@@ -98,7 +94,7 @@ SavedPictures::Found SavedPictures::DecodeOrDiscard(const std::string& fullPath,
         return {*texture};
     }
     Discard(fullPath, texture.Error());
-    return {nullptr, true};
+    return {nullptr, IsPictureFile(fullPath)};
 }
 
 void SavedPictures::Discard(const std::string& fullPath, std::string_view damage)

@@ -13,8 +13,8 @@ namespace Lumbra {
 /// decode was torn, say by a write cut short: it is deleted, so that nothing reads it again, and
 /// fetched afresh from where it came from, once however many ask for it meanwhile. Whoever asked
 /// is told when that has ended, and reads it again: the fresh copy, or the copy missing, as when
-/// it cannot be fetched, which is logged. A file whose name is no picture's is read as missing and
-/// left alone.
+/// it cannot be fetched, which is logged. A copy is decoded whatever its name; one that does not
+/// decode and whose name is no picture's is read as missing and left alone.
 class SavedPictures : public Orvell::Common::SingletonComponent<SavedPictures> {
 public:
     /// What reading a copy found.

@@ -65,6 +65,24 @@ TEST_F(SavedPicturesTest, ATornCopyThatCannotBeFetchedAgainStaysMissingAndIsAske
     }
 }
 
+TEST_F(SavedPicturesTest, APictureIsReadFromItsCopyWhateverItsName)
+{
+    // The server names boss icons, backgrounds and slot pictures freely.
+    for (const std::string path :
+         {"client_files/solo/boss/oni", "client_files/slot/texture/reel_7.img",
+          "client_files/gvc/bg/stage2.png.1", "img/usolo/bg/sky.webp"}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(Files::Write(FileManager::GetPersistentDataPath(path), SampleContent::Png()));
+        const SavedPictures::Found read = SavedPictures::Read(path);
+        ASSERT_TRUE(read.texture);
+        EXPECT_EQ(read.texture->Pixels()[0], 255);
+        EXPECT_TRUE(SavedPictures::ReadOrDiscard(path).texture);
+        EXPECT_TRUE(SavedPictures::Decode(path, SampleContent::Png()).texture);
+    }
+    Step(3);
+    EXPECT_EQ(http.Count(), 0);
+}
+
 TEST_F(SavedPicturesTest, AFileThatIsNoPictureIsNeitherDeletedNorFetched)
 {
     // The server names the file; a table or a sound named in a picture's place stays.
