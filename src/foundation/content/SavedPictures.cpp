@@ -34,8 +34,7 @@ void LogNoPicture(std::string_view path)
 
 } // namespace
 
-SavedPictures::Found SavedPictures::Read(std::string_view path, std::function<void()> onFetched,
-                                         std::string url)
+SavedPictures::Found SavedPictures::Read(std::string_view path, std::function<void()> onFetched)
 {
     const std::string fullPath = FileManager::GetPersistentDataPath(path);
     // Deleted meanwhile, but coming.
@@ -47,11 +46,11 @@ SavedPictures::Found SavedPictures::Read(std::string_view path, std::function<vo
         return {nullptr, true};
     }
     const Result<std::string> bytes = FileManager::ReadBinary(fullPath);
-    return bytes ? Decode(path, *bytes, std::move(onFetched), std::move(url)) : Found{};
+    return bytes ? Decode(path, *bytes, std::move(onFetched)) : Found{};
 }
 
 SavedPictures::Found SavedPictures::Decode(std::string_view path, std::string_view bytes,
-                                           std::function<void()> onFetched, std::string url)
+                                           std::function<void()> onFetched)
 {
     SavedPictures& self = Instance();
     const std::string fullPath = FileManager::GetPersistentDataPath(path);
@@ -65,8 +64,7 @@ SavedPictures::Found SavedPictures::Decode(std::string_view path, std::string_vi
     }
     if (isFirst) {
         const std::string source = fmt::format("{}{}", path.starts_with('/') ? "" : "/", path);
-        self.Start(self.FetchAgain(fullPath, url.empty() ? ResourceManageOperator::UrlOf(source)
-                                                         : std::move(url)));
+        self.Start(self.FetchAgain(fullPath, ResourceManageOperator::UrlOf(source)));
     }
     return found;
 }

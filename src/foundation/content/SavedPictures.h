@@ -26,13 +26,12 @@ public:
     };
 
     /// The picture at `path` in the files folder, decoded now. A torn copy is fetched again from
-    /// `url`, or where the resource download got it, and `onFetched` runs once that has ended.
-    /// Pictures that something still shows are shared, and not decoded again.
-    static Found Read(std::string_view path, std::function<void()> onFetched = {},
-                      std::string url = {});
+    /// where the resource download got it, and `onFetched` runs once that has ended. Pictures
+    /// that something still shows are shared, and not decoded again.
+    static Found Read(std::string_view path, std::function<void()> onFetched = {});
     /// The same for the bytes of that copy, read by the caller.
     static Found Decode(std::string_view path, std::string_view bytes,
-                        std::function<void()> onFetched = {}, std::string url = {});
+                        std::function<void()> onFetched = {});
     /// Read, for a reader that downloads a missing copy itself: a torn copy is only deleted.
     static Found ReadOrDiscard(std::string_view path);
     /// Deletes the copy at that full path, whose damage showed elsewhere, as in a decoding on

@@ -150,7 +150,7 @@ void TextureLoader::LoadSprite(std::string_view host, std::string_view path,
     } else if (SavedPath(path, fileName).empty()) {
         return;
     } else if (const TexturePtr saved =
-                   Lumbra::SavedPictures::Read(SavedSource(path, fileName), {}, url).texture) {
+                   Lumbra::SavedPictures::Read(SavedSource(path, fileName)).texture) {
         onLoad(Sprite::Whole(Remember(url, saved)));
     }
 }

@@ -37,7 +37,9 @@ public:
     /// LoadTextureAsync, run by the loader. The handlers are dropped if their owner is gone.
     void LoadTexture(std::string url, const Owner& owner, OnTexture onLoad, OnError onError = {});
 
-    /// From the cache or the files folder, at once; with neither, the handler is not called.
+    /// From the cache or the files folder, at once; with neither, the handler is not called. As
+    /// this never downloads, a copy came with the resource list, and a torn one is fetched again
+    /// where the resource download got it.
     void LoadSprite(std::string_view host, std::string_view path, std::string_view fileName,
                     const std::function<void(SpritePtr)>& onLoad);
 

@@ -2,11 +2,13 @@
 
 #include "engine/data/Files.h"
 #include "foundation/content/FileManager.h"
+#include "foundation/defines/GlobalDefine.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
 
 namespace {
 
+using Lumbra::GlobalDefine;
 using Orvell::FileManager::FileManager;
 using SingleCampaign::TextureLoader;
 
@@ -158,7 +160,9 @@ TEST_F(TextureLoaderTest, ACopyThatDoesNotDecodeIsDeletedAndDownloadedAgainOnEit
         EXPECT_FALSE(Files::Exists(saved));
     }
 
-    // One that only shows saved copies has the torn one fetched again from the same place.
+    // One that only shows saved copies has the torn one fetched again from where the resource
+    // download got it, not from the game server without a session.
+    GlobalDefine::SetResourceDownloadDomain("files.test");
     loader.Clear();
     http.ForgetRequests();
     ASSERT_TRUE(Files::Write(saved, torn));
@@ -167,7 +171,7 @@ TEST_F(TextureLoaderTest, ACopyThatDoesNotDecodeIsDeletedAndDownloadedAgainOnEit
     EXPECT_FALSE(sprite);
     EXPECT_TRUE(TakeError("is damaged"));
     ASSERT_TRUE(RunPacedUntil([&] { return Files::Exists(saved); }, 5s));
-    EXPECT_EQ(http.Last().url, "http://game.test/job/a.png");
+    EXPECT_EQ(http.Last().url, "http://files.test/job/a.png");
     loader.LoadSprite(kHost, "job", "a.png", [&](SpritePtr loaded) { sprite = std::move(loaded); });
     EXPECT_TRUE(sprite);
 }
