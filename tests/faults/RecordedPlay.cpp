@@ -1,0 +1,218 @@
+#include "faults/RecordedPlay.h"
+
+#include "engine/core/Random.h"
+#include "engine/data/Text.h"
+#include "engine/host/Folders.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Widget.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "game/InstallGame.h"
+#include "support/SampleContent.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+RecordedPlay::RecordedPlay(const Mode& mode, Hostility hostility, bool isTracing)
+    : mode(mode),
+      hostility(std::move(hostility)),
+      hostile(http, this->hostility, isTracing),
+      recording(mode.name),
+      isTracing_(isTracing)
+{
+    world->Provide<HttpPort>(hostile);
+    http.Serve(ContentFolder() + "/served");
+    for (const std::string& path : recording.Paths()) {
+        http.On(path).Handle(
+            [this, path](const FakeHttp::Request&) { return recording.Answer(path); });
+    }
+    http.On("img/*").Reply(SampleContent::Png());
+    relay.onEmit = [this](const FakeRelay::Emit& emit) { AnswerOnRelay(emit); };
+}
+
+void RecordedPlay::Frame()
+{
+    Step();
+    movies.Finish();
+    for (auto due = relayed_.begin(); due != relayed_.end();) {
+        if (Time::RealNow() >= due->due) {
+            relay.Push(due->event, due->message);
+            due = relayed_.erase(due);
+        } else {
+            ++due;
+        }
+    }
+}
+
+void RecordedPlay::Run(Seconds duration)
+{
+    for (const Seconds end = Time::RealNow() + duration; Time::RealNow() < end;) {
+        Frame();
+    }
+}
+
+void RecordedPlay::AnswerOnRelay(const FakeRelay::Emit& emit)
+{
+    const std::string address = emit.Envelope().GetString("redirect_url");
+    const std::string request =
+        emit.event == "room_join"
+            ? "room_join"
+            : SplitOnce(SplitOnce(SplitOnce(address, "?").first, "://").second, "/").second;
+    if (isTracing_) {
+        std::cout << "  relay " << emit.event << " " << address << "\n";
+    }
+    if (heldRelay_.contains(request)) {
+        waiting_.push_back(request);
+        return;
+    }
+    for (const JsonValue& said : Relayed(request)) {
+        Spoil(said.AsObject());
+    }
+}
+
+void RecordedPlay::ReleaseRelay(const std::string& request)
+{
+    heldRelay_.erase(request);
+    const auto count = std::erase(waiting_, request);
+    for (std::size_t answer = 0; answer < count; ++answer) {
+        for (const JsonValue& said : Relayed(request)) {
+            Spoil(said.AsObject());
+        }
+    }
+}
+
+void RecordedPlay::Spoil(const JsonObject& said)
+{
+    JsonObject message = said.GetObject("message");
+    std::string event = said.GetString("event");
+    std::string payload = message.Get("payload").AsText();
+    Seconds due = Time::RealNow();
+    const Fault fault = hostility.Draw();
+    std::string where;
+    switch (fault) {
+    case Fault::None:
+        break;
+    case Fault::Never:
+        hostility.Note({"relay " + event, fault, where});
+        return;
+    case Fault::Late:
+        due += hostility.Delay();
+        break;
+    case Fault::ServerError:
+        event = "cause_error";
+        message = JsonObject{{"http_status_code", "500"},
+                             {"user_message", ""},
+                             {"from_uuid", message.GetString("from_uuid")}};
+        break;
+    default:
+        if (!message.ContainsKey("payload") || !hostility.SpoilBody(fault, payload, where)) {
+            std::string text = message.ToString();
+            hostility.SpoilBody(Fault::CutShort, text, where);
+            relayed_.push_back({due, event, text});
+            hostility.Note({"relay " + event, Fault::CutShort, where});
+            return;
+        }
+    }
+    if (message.ContainsKey("payload")) {
+        message.Set("payload", payload);
+    }
+    if (fault != Fault::None) {
+        hostility.Note({"relay " + event, fault, where});
+    }
+    relayed_.push_back({due, event, message.ToString()});
+}
+
+std::string RecordedPlay::ContentFolder()
+{
+    return fs::path(Folders::BuiltinBesideExecutable()).parent_path().string();
+}
+
+void RecordedPlay::Enter()
+{
+    const std::string scene = mode.scene ? mode.scene : "";
+    if (!scene.empty()) {
+        InstallServedFiles();
+    }
+    Lumbra::InstallGame();
+    if (scene == "Omikuji") {
+        // The fortune run opens from a battle, never from a page.
+        Scenes::Load(scene);
+    } else if (!scene.empty()) {
+        Lumbra::LoadScene(Lumbra::GlobalDefine::ESceneNames::Webview);
+        Step(3);
+        std::string message = "trasitionscene?scene_name=" + scene;
+        for (const auto& [key, value] : recording.Parameters()) {
+            if (const auto argument = SpoilArgument(key, value.AsText())) {
+                message += "&" + key + "=" + PercentEncode(*argument);
+            }
+        }
+        webView.Send(message);
+    }
+    Step(2);
+}
+
+std::optional<std::string> RecordedPlay::SpoilArgument(const std::string& key, std::string value)
+{
+    const Fault fault = hostility.Draw();
+    std::string where = key;
+    switch (fault) {
+    case Fault::None:
+        return value;
+    case Fault::DroppedKey:
+    case Fault::Never:
+        hostility.Note({"page", Fault::DroppedKey, where});
+        return std::nullopt;
+    case Fault::HugeNumber:
+        value = "99999999999999999999";
+        break;
+    case Fault::NegativeNumber:
+        value = "-1";
+        break;
+    case Fault::ChangedType:
+        value = std::array{"x", "", "1.5", "[]"}[hostility.Pick(0, 4)];
+        break;
+    default:
+        hostility.SpoilBody(Fault::CutShort, value, where);
+        hostility.Note({"page", Fault::CutShort, key});
+        return value;
+    }
+    hostility.Note({"page", fault, where});
+    return value;
+}
+
+void RecordedPlay::AnswerAlerts()
+{
+    if (alerts.open.empty() || alerts.open.back().buttons.empty()) {
+        return;
+    }
+    const auto& buttons = alerts.open.back().buttons;
+    const int button = hostility.Pick(0, 4) == 0 ? hostility.Pick(0, std::ssize(buttons)) : 0;
+    alerts.Answer(buttons[static_cast<std::size_t>(button)]);
+    Step();
+}
+
+void RecordedPlay::Play()
+{
+    for (int round = 0; round < 2; ++round) {
+        for (const Move& move : mode.moves) {
+            AnswerAlerts();
+            if (move.tap) {
+                std::ignore = Ui::Tap(move.tap, [this] { Frame(); });
+            }
+            Run(move.wait);
+        }
+    }
+}
+
+std::string RecordedPlay::Screen()
+{
+    std::string screen;
+    for (const Ref<Object>& object : ShownObjects()) {
+        const std::string text = Ui::TextOf(*object).value_or("");
+        screen += "  " + object->Path() + (text.empty() ? "" : " \"" + text + "\"") + "\n";
+    }
+    return screen;
+}
