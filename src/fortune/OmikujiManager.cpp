@@ -18,6 +18,11 @@ constexpr char kCounter[] = "個";
 
 void OmikujiManager::OmikujiEnable()
 {
+    // Once the battle is over the panel would close at its next frame, having asked for nothing
+    // that the end leaves any use for.
+    if (Connector->IsBattleOver()) {
+        return;
+    }
     hasUsedOmikuji = false;
     OmikujiPanel->SetActive(true);
     RequestCount();

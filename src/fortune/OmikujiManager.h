@@ -15,7 +15,7 @@ class Button;
 class OmikujiManager : public Component {
 public:
     /// Opens the panel, which then asks for the stock every few seconds until it closes or the
-    /// battle is over.
+    /// battle is over. Once the battle is over it stays closed.
     void OmikujiEnable();
     void OmikujiDisable();
     /// The draw button.

@@ -64,6 +64,16 @@ TEST_F(FortunePanel, ClosesAndAsksNoMoreOnceTheBattleIsOver)
     EXPECT_EQ(link.counts, 1);
 }
 
+TEST_F(FortunePanel, OpenedAfterTheBattleIsOverAsksNothing)
+{
+    Tap("OmikujiCloseBtn");
+    link.isOver = true;
+    panel.OmikujiEnable();
+    RunFor(6s);
+    EXPECT_FALSE(Find("OmikujiPanel"));
+    EXPECT_EQ(link.counts, 1);
+}
+
 TEST_F(FortunePanel, OffersNoDrawWithFullPointsOrWithoutStock)
 {
     panel.OmikujiCount("2", "100", "100");
