@@ -135,6 +135,20 @@ TEST_F(JsonHolderTest, InTheRealtimeModeCommandsGoToTheRoomAndSilenceBringsOneRe
     EXPECT_EQ(http.Last(kRefresh).Query("revision"), "9");
 }
 
+TEST_F(JsonHolderTest, InTheRealtimeModeTheEndStopsTheRefreshes)
+{
+    Put("gvg_realtime_mode", "1");
+    Enter();
+    Put("is_battle_finished", true);
+    Put("battle_result", true);
+    relay.Broadcast("response:attack_fact", "1", JsonObject{{"afterContext", context}});
+    ASSERT_TRUE(RunUntil([] { return bool(Find("QuestWin")); }, 20s));
+    const int refreshes = http.Count(kRefresh);
+    RunFor(20s);
+    EXPECT_EQ(Scenes::Current(), "GVG");
+    EXPECT_EQ(http.Count(kRefresh), refreshes);
+}
+
 TEST_F(JsonHolderTest, InTheRealtimeModeTheRoomsAnswerToASkillGivesBackARefusedCard)
 {
     Put("gvg_realtime_mode", "1");

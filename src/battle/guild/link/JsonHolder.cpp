@@ -74,8 +74,9 @@ void JsonHolder::OnStart()
 
 void JsonHolder::OnUpdate()
 {
-    if (m_socketClient && (m_fRealtimeAutoRefreshIntervalTimer -= Time::Delta()) < 0s &&
-        !resync.IsRunning()) {
+    // The re-sync stands in for the poll, which ends with the battle.
+    if (m_socketClient && !m_bBattleFinished &&
+        (m_fRealtimeAutoRefreshIntervalTimer -= Time::Delta()) < 0s && !resync.IsRunning()) {
         resync = Start(syncStatus());
     }
 }
