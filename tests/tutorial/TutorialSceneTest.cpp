@@ -305,13 +305,16 @@ TEST_F(TutorialSceneTest, TheJointAttacksBannersReadWholeAndItsTitleLeavesTheCol
 TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
 {
     Open();
+    const Rect screen = WorldRectOf(*Find("UICanvas"));
     std::set<std::string> pointers;
     while (runner->nowTutorialCnt < 31) {
         PlayTo(runner->nowTutorialCnt + 1);
         RunFor(1s);
+        const SingleCampaign::EnemyFigure& boss = *manager->enemyBossUnit->figure;
         std::vector<std::pair<std::string, Rect>> figures{
             {"SP", WorldRectOf(*Find("SpValueText"))},
-            {"the boss", WorldRectOf(manager->enemyBossUnit->figure->name->GetObject())}};
+            {"the boss", WorldRectOf(boss.name->GetObject())},
+            {"the boss's bar", WorldRectOf(*boss.information->FindChild("HP"))}};
         for (const Ref<NewDirivuvTutorialUnitCtr>& unit : manager->allyUnit) {
             for (const char* part : {"UI/Name", "UI/HP"}) {
                 figures.emplace_back(unit->setName + " " + part,
@@ -320,21 +323,37 @@ TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
         }
         // The pointers at a skill and at the gauge lie among the skill cards below them, as the
         // fighters' names lie above and the SP and the join button beside the gauge; the others
-        // keep off the cards.
+        // keep off the cards, and the one at the join button off the gauge beside it.
         std::vector<std::pair<std::string, Rect>> cards = figures;
         for (int skill = 1; skill <= 5; ++skill) {
             const std::string card = fmt::format("SkillBtns/Skill_{}", skill);
             cards.emplace_back(card, WorldRectOf(*Find(card)));
         }
-        for (const char* marker : {"SkillMarker", "GaugeMarker", "JoinMarker", "GeneralMarker"}) {
-            if (const Ref<Object> pointer = Find(fmt::format("{}/Frame/Pointer", marker))) {
+        std::vector<std::pair<std::string, Rect>> gauge = cards;
+        if (const Ref<Object> bar = Find("SA_gauge_root")) {
+            gauge.emplace_back("the gauge", WorldRectOf(*bar));
+        }
+        // All the way up and down as they bob.
+        for (int moment = 0; moment < 8; ++moment) {
+            RunFor(0.1s);
+            for (const auto& [marker, others] :
+                 {std::pair{"SkillMarker", &figures}, std::pair{"GaugeMarker", &figures},
+                  std::pair{"JoinMarker", &gauge}, std::pair{"GeneralMarker", &cards}}) {
+                const Ref<Object> pointer = Find(fmt::format("{}/Frame/Pointer", marker));
+                if (!pointer) {
+                    continue;
+                }
                 pointers.insert(marker);
-                for (const auto& [name, rect] :
-                     std::string_view(marker).starts_with("Join") ||
-                             std::string_view(marker).starts_with("General")
-                         ? cards
-                         : figures) {
-                    EXPECT_TRUE(WorldRectOf(*pointer).Intersection(rect).Empty())
+                const Rect shown = WorldRectOf(*pointer);
+                const Rect cut = shown.Intersection(screen);
+                EXPECT_NEAR(cut.width * cut.height, shown.width * shown.height, 1e-6)
+                    << marker << " cut off at step " << runner->nowTutorialCnt;
+                if (const Ref<Object> hint = Find("CommandArea/Hint/Text")) {
+                    EXPECT_TRUE(shown.Intersection(WorldRectOf(*hint)).Empty())
+                        << marker << " over the hint at step " << runner->nowTutorialCnt;
+                }
+                for (const auto& [name, rect] : *others) {
+                    EXPECT_TRUE(shown.Intersection(rect).Empty())
                         << marker << " over " << name << " at step " << runner->nowTutorialCnt;
                 }
             }

@@ -55,30 +55,32 @@ TalkBox& BuildTalkBox(Builder parent)
     return box;
 }
 
-/// Where a marker's arrow stands: below its point, pointing up, or to its left, pointing right.
-enum class Pointing { Up, Right };
+/// Where a marker's arrow stands: below its point, pointing up, or above it, pointing down.
+enum class Pointing { Up, Down };
 
 /// A frame of that size around the marker's point, by a bobbing arrow that points at it. It points
-/// up from below: above the command area's rows lie the figures of the SP and the gauge and the
-/// fighters' names, which an arrow from above would cover. The join button in the top row points
-/// right from over the gauge instead, off the skill cards below it.
+/// up from below, where the hint at the foot of the screen makes way for it: above the command
+/// area's rows lie the figures of the SP and the gauge and the fighters' names, which an arrow from
+/// above would cover. The join button in the top row has the gauge beside it and the skill cards
+/// below, so its arrow stands over its right end instead, in the strip of field beside the boss's
+/// name and bar, with its word written downwards.
 Builder BuildMarker(Builder parent, std::string name, const Place& around, std::string word,
                     Pointing pointing = Pointing::Up)
 {
     const Builder marker = parent.Child(std::move(name)).Hidden();
     const Builder frame = marker.Child("Frame", around);
     Pulsing(frame.Image("Line", Fill(), "Tutorial/highlight"));
-    const bool isUp = pointing == Pointing::Up;
-    const Builder pointer =
-        frame.Child("Pointer", isUp ? Bottom(112, 96).Moved(0, -96) : Left(112, 96).Moved(-112, 0))
-            .With<Animator>(kClips, isUp ? "Bob" : "BobAside");
-    // The arrow's head and the word beside it: turned aside, the upright arrow lies on its side.
-    if (isUp) {
+    // Each arrow's tip reaches a little into the frame's margin.
+    if (pointing == Pointing::Up) {
+        const Builder pointer =
+            frame.Child("Pointer", Bottom(112, 84).Moved(0, -80)).With<Animator>(kClips, "Bob");
         pointer.Image("Arrow", Fill(), "Tutorial/arrow").Scaled({1.0, -1.0});
-        pointer.Label("Text", Bottom(96, 40).Inset(8), std::move(word), Theme::Text);
+        pointer.Label("Text", Bottom(96, 36).Inset(7), std::move(word), Theme::Text);
     } else {
-        pointer.Image("Arrow", Centered(96, 112), "Tutorial/arrow").Rotated(90);
-        pointer.Label("Text", Left(84, 40), std::move(word), Theme::Text);
+        const Builder pointer = frame.Child("Pointer", TopRight(42, 144).Moved(1, 140))
+                                    .With<Animator>(kClips, "BobAbove");
+        pointer.Image("Arrow", Fill(), "Tutorial/arrowTall");
+        pointer.Label("Text", Top(36, 104).Inset(3), std::move(word), Theme::Text);
     }
     return marker;
 }
@@ -96,6 +98,7 @@ Spotlight& BuildSpotlight(Builder parent, Builder commands, NewDirivuvTutorialTa
             .Hidden();
     };
     spotlight.screenButton = button("bt_screen", Fill());
+    spotlight.hint = commands["Hint"];
 
     const Builder onSkill = BuildMarker(parent, "SkillMarker", Centered(136, 180), "タップ");
     constexpr std::array kSkills{std::pair{Focus::FirstSkill, "SkillBtns/Skill_1"},
@@ -119,7 +122,7 @@ Spotlight& BuildSpotlight(Builder parent, Builder commands, NewDirivuvTutorialTa
         .front = {gauge, joint["Socket"]}};
     spotlight.targets[Focus::JoinButton] = {
         joint["SA_btn_bg"],
-        BuildMarker(parent, "JoinMarker", Centered(176, 132), "タップ", Pointing::Right),
+        BuildMarker(parent, "JoinMarker", Centered(176, 132), "タ\nッ\nプ", Pointing::Down),
         button("bt_focus4", Centered(176, 128)),
         {joint["Halo"], joint["SA_btn_bg"]}};
     const Builder card = joint["CardIcons/SA_busyou_B_root"];

@@ -64,10 +64,8 @@ Builder BuildHud(Builder canvas, NewDirivuvTutorialManager& manager)
     BuildSkills(commands);
     joint.gauge = BuildJointGauge(commands);
     joint.iconsAll = commands["PowerGueageWrapper/CardIcons"];
-    // Its right end is left free for the arrow that points up at the second general.
     commands.Image("Hint", kChatRow, Theme::Well)
-        .Label("Text", Fill({.left = 16, .right = 190, .top = 8, .bottom = 8}),
-               "初陣の手ほどき　―　タップで進みます", Theme::Caption);
+        .Label("Text", Fill(16, 8), "初陣の手ほどき　―　タップで進みます", Theme::Caption);
     return commands;
 }
 

@@ -14,6 +14,7 @@ void Spotlight::PointAt(Focus focus)
     }
     imgFocus->SetActive(focus != Focus::None);
     screenButton->SetActive(true);
+    hint->SetActive(true);
     if (focus == Focus::None) {
         return;
     }
@@ -24,6 +25,7 @@ void Spotlight::PointAt(Focus focus)
     target.marker->SetActive(true);
     if (target.button) {
         screenButton->SetActive(false);
+        hint->SetActive(false);
         target.button->SetWorldPosition(place);
         target.button->SetActive(true);
     }

@@ -30,6 +30,8 @@ public:
 
     Ref<Object> imgFocus;
     Ref<Object> screenButton;
+    /// Says that a tap anywhere goes on, so it is put away while only the part pointed at takes it.
+    Ref<Object> hint;
     std::map<Focus, Target> targets;
 
 private:

@@ -82,6 +82,8 @@ const ILLUSTRATIONS = {
 };
 
 const ARROW = 'M12,4H100Q108,4 108,12V46Q108,54 100,54H84L56,92L28,54H12Q4,54 4,46V12Q4,4 12,4Z';
+// The same, tall enough for a word written downwards.
+const TALL_ARROW = 'M12,4H44Q52,4 52,12V100Q52,108 44,108H42L28,140L14,108H12Q4,108 4,100V12Q4,4 12,4Z';
 const SWEAT = 'M0,-22Q16,2 13,11A14,14 0 0 1 -13,11Q-16,2 0,-22Z';
 
 module.exports = function* () {
@@ -108,6 +110,7 @@ module.exports = function* () {
   for (const [name, picture] of Object.entries(ILLUSTRATIONS)) yield sharp(`Pictures/${name}`, picture);
   yield sharp('sweat', svg(56, 56, place({ x: 28, y: 28 }, shape(SWEAT, tint(water, 0.5), 2.5))));
   yield sharp('arrow', svg(112, 96, graded(ARROW, [[0, flame], [1, vermilion]], 4)));
+  yield sharp('arrowTall', svg(56, 144, graded(TALL_ARROW, [[0, flame], [1, vermilion]], 4)));
   const ring = box(6, 6, 52, 52, 12);
   yield { name: 'highlight', svg: svg(64, 64, line(ring, ink, 10), line(ring, spark, 6)), border: 24 };
 };
