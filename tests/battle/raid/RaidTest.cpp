@@ -225,6 +225,54 @@ TEST_F(RaidTest, AnEnemysBlowDuringTheCutinDoesNotReplaceTheGuildsAction)
     EXPECT_EQ(Find("Boss/Damage")->GetBelow<Label>()->Text(), "5000000000");
 }
 
+TEST_F(RaidTest, AnOwnBoxKeepsItsPointsUntilTheBlowLandsThenShowsTheBlowsFigureUntilTheNextContext)
+{
+    const auto setHp = [this](int hp) {
+        context.Set("lhs", JsonObject::Parse(fmt::format(
+                               R"({{"guild": {{"member": {{"101": {{
+                                   "user_data": {{"uid": 101, "job_mst_id": 1}},
+                                   "gvc_user_data": {{"hp": {}, "hp_max": 900, "member_rank": 1,
+                                                      "party_sequence": 1}}}}}}}}}})",
+                               hp)));
+    };
+    JsonObject blow = Action("1", true);
+    blow.Set("attacked_user_list",
+             JsonObject::Parse(R"({"101": {"uid": "101", "damage": 300, "before_hp": "900"}})"));
+    // No poll comes between the blow and the next context.
+    stage.Set("polling_interval_time", 20);
+    // The boss strikes on its own, or back at the guild's attack.
+    for (const JsonArray& reply : {JsonArray{blow}, JsonArray{Action("1"), blow}}) {
+        setHp(900);
+        Enter();
+        Poll();
+        const Label& hp =
+            *Find<GvcActionSpliter>("101")->Status->FindChild("StatusHp")->Get<Label>();
+        ASSERT_EQ(hp.Text(), "900");
+
+        // The record counts one more blow than the reply shows.
+        setHp(550);
+        Poll(reply);
+        const Ref<Animator> fighter = Find<Animator>("101");
+        std::string early;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const bool isHit = fighter->StateName() == "knock_back";
+                if (!isHit && hp.Text() != "900" && early.empty()) {
+                    early = hp.Text();
+                }
+                return isHit;
+            },
+            8s))
+            << reply.ToString();
+        EXPECT_EQ(early, "") << "shown before the blow, in " << reply.ToString();
+        EXPECT_EQ(hp.Text(), "600") << reply.ToString();
+        Step(10);
+        EXPECT_EQ(hp.Text(), "600") << reply.ToString();
+        Poll();
+        EXPECT_EQ(hp.Text(), "550") << reply.ToString();
+    }
+}
+
 TEST_F(RaidTest, AStageThatChangedUnannouncedIsLoadedOnceAndPollingGoesOn)
 {
     Enter();

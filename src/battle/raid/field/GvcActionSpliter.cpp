@@ -1,5 +1,6 @@
 #include "battle/raid/field/GvcActionSpliter.h"
 
+#include "battle/common/AffectList.h"
 #include "battle/common/Command.h"
 #include "battle/common/field/BattleActionPlayerMembers.h"
 #include "battle/raid/enemy/GvcEnemyManager.h"
@@ -148,9 +149,30 @@ void GvcActionSpliter::deadOrAlive()
     }
 }
 
+void GvcActionSpliter::AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction)
+{
+    if (HitOn(guildAction) || HitOn(enemyAction)) {
+        heldHp = drawnHp;
+    } else {
+        heldHp.reset();
+    }
+}
+
 void GvcActionSpliter::MyState()
 {
+    if (EfList.isAttacked) {
+        // The record may already count later blows: the box shows what this one left.
+        const std::int64_t beforeHp =
+            ParseInt(HitOn(currentDelta).GetString("before_hp")).value_or(0);
+        heldHp.reset();
+        if (beforeHp > 0) {
+            heldHp =
+                static_cast<int>(std::clamp<std::int64_t>(beforeHp - attackDamage, 0, beforeHp));
+        }
+    }
     ActionPlayer::MyState();
+    const SolParam* member = Member();
+    drawnHp = member ? ShownHp(*member) : 0;
     if (Status) {
         Status->FindChild("PName")->Get<Label>()->color = IsPlayer() ? kOwnName : Color::White();
     }
@@ -158,12 +180,15 @@ void GvcActionSpliter::MyState()
 
 int GvcActionSpliter::ShownHp(const SolParam& member) const
 {
-    for (const auto& [key, value] : currentDelta.GetObject("attacked_user_list")) {
-        const JsonObject hit = value.AsObject();
-        const std::int64_t beforeHp = ParseInt(hit.GetString("before_hp")).value_or(0);
-        if (EfList.isAttacked && UidOf(hit) == myUID() && beforeHp > 0) {
-            return static_cast<int>(std::clamp<std::int64_t>(beforeHp - attackDamage, 0, beforeHp));
+    return heldHp.value_or(member.hp);
+}
+
+JsonObject GvcActionSpliter::HitOn(const JsonObject& action) const
+{
+    for (const JsonObject& hit : AffectListGenerate(action.GetObject("attacked_user_list"))) {
+        if (UidOf(hit) == myUID()) {
+            return hit;
         }
     }
-    return member.hp;
+    return {};
 }

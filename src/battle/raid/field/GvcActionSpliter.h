@@ -16,6 +16,9 @@ public:
     void deadOrAlive() override;
     /// Plays what an enemy's action does to it. An action of its own that is under way goes on.
     void ReactToEnemy(const JsonObject& action);
+    /// A context has come with these actions. If one of them hits the fighter, its box keeps what
+    /// it shows until the blow is seen; otherwise the box follows the record from now on.
+    void AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction);
     /// An attack on a castle, which a raid never sends: the damage goes to the castle's read-out
     /// where the scene has one.
     virtual void analyzeSiegeAttackDelta();
@@ -38,4 +41,11 @@ protected:
     void Strike(const std::string& clip, int jobId, int effectCode, const char* gameMode);
     bool IsPlayer() const;
     void ShowCastleDamage() const;
+    /// The entry of the action's list of those hit that names this fighter; empty if none does.
+    JsonObject HitOn(const JsonObject& action) const;
+
+    /// What the box shows in place of the record: the points from before a blow that has not been
+    /// seen yet, then the blow's own figure, until the next context.
+    std::optional<int> heldHp;
+    int drawnHp = 0;
 };

@@ -161,6 +161,13 @@ void GvcFormation::RefreshFighters() const
     }
 }
 
+void GvcFormation::AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction) const
+{
+    for (const Ref<Object>& figure : ShownFigures()) {
+        figure->Get<GvcActionSpliter>()->AwaitBlows(guildAction, enemyAction);
+    }
+}
+
 const SolParam* GvcFormation::FindMember(int uid) const
 {
     for (const auto* row : {&LHSVangurdList, &LHSBackList}) {

@@ -21,6 +21,8 @@ public:
     /// These two take in the player's own rear figure while it is shown.
     void PlayOnAll(std::string_view state) const;
     void RefreshFighters() const;
+    /// Tells the fighters of a new context and of the actions that came with it.
+    void AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction) const;
     /// Null for somebody in no row.
     const SolParam* FindMember(int uid) const;
 

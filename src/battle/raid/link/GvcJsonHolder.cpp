@@ -197,6 +197,7 @@ bool GvcJsonHolder::Apply(const JsonObject& answer, Redraw redraw)
     if (redraw == Redraw::All) {
         main.AutoRefresh();
         main.GetObject().Get<SetArtData>()->DataUpdate(context);
+        main.formation->AwaitBlows(delta, deltaOfEnemy);
         main.formation->Update(context);
         if (const JsonObject penalty = context.GetObject("act_penalty");
             penalty.GetBoolean("is_act_penalty")) {
