@@ -5,6 +5,7 @@
 #include "engine/data/Text.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 #include "fortune/FortuneGrade.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/sound/Cue.h"
@@ -85,6 +86,7 @@ void OmikujiManager::OmikujiCount(const std::string& count, const std::string& s
         const bool isFull = sp == spMax;
         UseOmikujiBtn->SetInteractable(!isFull);
         useOmikujiLabel->color = isFull ? Color::Grey(0.5) : Color::White();
+        useOmikujiLabel->outline = isFull ? Theme::GreyedEdge : Theme::ButtonText.outline;
     }
     spMeter.Show(sp, spMax);
 }

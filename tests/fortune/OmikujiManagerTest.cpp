@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "fortune/FortunePanel.h"
+#include "support/Legibility.h"
 #include "support/SceneTest.h"
 #include "support/SoundLog.h"
 
@@ -82,6 +83,7 @@ TEST_F(FortunePanel, OffersNoDrawWithFullPointsOrWithoutStock)
     const Label& label = *Find<Label>("ToSoloLabel");
     EXPECT_EQ(label.color, Color::Grey(0.5));
     EXPECT_EQ(label.feedback, Feedback::None);
+    EXPECT_GE(Legibility::OnGreyedFace(label, *Find("UseOmikujiBtn")), 3);
     panel.OmikujiCount("2", "101", "100");
     EXPECT_TRUE(Ui::IsTappable("UseOmikujiBtn"));
 

@@ -127,6 +127,9 @@ inline constexpr Skin Blossom{"Theme/Blossom"};
 inline constexpr TextStyle ButtonText =
     Text.In(Font::Serif).Sized(30).Colored(Color::Hex(0xfff6e0)).Outlined(Ink.WithAlpha(0.7), 2);
 inline constexpr TextStyle InkButtonText = InkText.In(Font::Serif).Sized(30);
+/// The edge of a caption that keeps its own dark or grey colour on a greyed button: light, so that
+/// the letters stand out of the grey face.
+inline constexpr TextOutline GreyedEdge{Color::Grey(0.92), 3};
 
 /// Vermilion is for the main action of a screen, indigo for the ordinary ones.
 inline constexpr ButtonStyle RedButton{

@@ -9,6 +9,7 @@
 #include "battle/common/screen/SkillPanel.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/util/Timecop.h"
+#include "support/Legibility.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
 #include "support/SoundLog.h"
@@ -140,6 +141,21 @@ TEST_F(BattleScreenTest, ALockedCommandGreysItsFaceWhileItsCaptionsWearTheirOwnC
     for (const char* caption : {"Description", "SubLabel"}) {
         EXPECT_EQ(attack.FindChild(caption)->Get<Label>()->feedback, Feedback::None) << caption;
     }
+}
+
+TEST_F(BattleScreenTest, ALockedCommandsCaptionsStillReadOnItsGreyFace)
+{
+    Tap("FrontAttackBtn");
+    const Object& attack = *Find("FrontAttackBtn");
+    for (const char* caption : {"Description", "SubLabel"}) {
+        EXPECT_GE(Legibility::OnGreyedFace(*attack.FindChild(caption)->Get<Label>(), attack), 3)
+            << caption;
+    }
+    // Live again, the note wears its own edge.
+    RunFor(3s);
+    const Label& note = *attack.FindChild("SubLabel")->Get<Label>();
+    EXPECT_EQ(note.outline.color, Theme::Small.outline.color);
+    EXPECT_EQ(note.outline.width, Theme::Small.outline.width);
 }
 
 TEST_F(BattleScreenTest, TheClockKnowsTheWindowBeforeTheBattle)

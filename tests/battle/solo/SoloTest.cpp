@@ -14,6 +14,7 @@
 #include "foundation/RegisterFoundation.h"
 #include "foundation/content/FileManager.h"
 #include "foundation/platform/ReceivedParameter.h"
+#include "support/Legibility.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
 #include "support/SoundLog.h"
@@ -739,6 +740,7 @@ TEST_F(SoloTest, WithFullPointsTheFortuneDrawIsLockedAndItsLabelGreyOnItsGreyFac
     EXPECT_EQ(label.color, Color::Grey(0.5));
     EXPECT_EQ(label.feedback, Feedback::None);
     EXPECT_EQ(Find<Image>("SpRecoverBtn")->feedback, Feedback::Disabled);
+    EXPECT_GE(Legibility::OnGreyedFace(label, *Find("SpRecoverBtn")), 3);
 
     fortunes.OmikujiCount({{"solo_fortune_num", 2}, {"solo_sp", 150}, {"solo_sp_max", 200}});
     EXPECT_EQ(label.color, Color::White());

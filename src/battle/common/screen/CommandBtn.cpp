@@ -2,6 +2,7 @@
 
 #include "engine/render/Groups.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Theme.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void CommandGroup::SetUsable(bool isUsable) const
     SetMiniUsable(isUsable);
     if (subLabel) {
         subLabel->color = isUsable ? kUsableSubLabel : kLockedSubLabel;
+        subLabel->outline = isUsable ? Theme::Small.outline : Theme::GreyedEdge;
     }
 }
 

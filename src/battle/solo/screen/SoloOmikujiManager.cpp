@@ -3,6 +3,7 @@
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "engine/data/Text.h"
+#include "engine/ui/Theme.h"
 #include "fortune/FortuneGrade.h"
 
 void SoloOmikujiManager::SpRecoverOpen() const
@@ -40,6 +41,7 @@ void SoloOmikujiManager::OmikujiCount(const JsonObject& info) const
     SpRecoverBtn->SetActive(count != 0);
     SpRecoverBtn->SetInteractable(sp != spMax);
     spRecoverLabel->color = sp != spMax ? Color::White() : Color::Grey(0.5);
+    spRecoverLabel->outline = sp != spMax ? Theme::ButtonText.outline : Theme::GreyedEdge;
 }
 
 void SoloOmikujiManager::OmikujiImgSet(const JsonObject& data) const

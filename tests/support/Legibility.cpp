@@ -1,0 +1,58 @@
+#include "support/Legibility.h"
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Luminance(Color colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
+
+} // namespace
+
+double Legibility::Contrast(Color first, Color second)
+{
+    const auto [dark, light] = std::minmax(Luminance(first), Luminance(second));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+Color Legibility::GreyedFace(const Object& face)
+{
+    const Sprite& sprite = *face.Get<Drawable>()->GetSprite();
+    const Texture& texture = *sprite.texture;
+    const std::span<const std::uint8_t> pixels = texture.Pixels();
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(sprite.rect.y); y < sprite.rect.y + sprite.rect.height; ++y) {
+        for (int x = static_cast<int>(sprite.rect.x); x < sprite.rect.x + sprite.rect.width; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * texture.Width() + x) * 4;
+            if (pixels[at + 3] < 250) {
+                continue;
+            }
+            // The disabled look: a quarter of the alpha and some of the brightness.
+            const double luma =
+                (0.299 * pixels[at] + 0.587 * pixels[at + 1] + 0.114 * pixels[at + 2]) / 255;
+            sum += 0.25 + 0.38 * luma;
+            ++count;
+        }
+    }
+    return Color::Grey(count == 0 ? 0 : sum / count);
+}
+
+double Legibility::OnGreyedFace(const Label& caption, const Object& face)
+{
+    const Color ground = GreyedFace(face);
+    const Color letters = caption.color * caption.gradient.At(0.5);
+    // A translucent edge lets the face through.
+    const Color edge = Lerp(ground, caption.outline.color,
+                            caption.outline.width > 0 ? caption.outline.color.a : 0);
+    return std::min(Contrast(letters, edge), Contrast(edge, ground));
+}
