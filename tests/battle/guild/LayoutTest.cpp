@@ -185,6 +185,47 @@ TEST_F(LayoutTest, TheStatusSignAndTheCallToArmsStandOverTheOpenEffectTray)
     }
 }
 
+TEST_F(LayoutTest, EveryButtonAtTheFootOfTheFieldStaysWholeAndLiveOverTheTallestTray)
+{
+    Put("notification", true);
+    // Within the time in which the deck may be changed.
+    screen->starttime = InSeconds(60);
+    std::vector<std::pair<Ref<Object>, float>> rest;
+    for (const Ref<Object>& button :
+         std::vector<Ref<Object>>{Find("StatusTouchScreen/Sign"), screen->NotifyBtn->GetObject(),
+                                  screen->FrontDeckChangeBtn->GetObject()}) {
+        rest.emplace_back(button, Ui::AreaOf(*button).y);
+    }
+    // The tray has four rows of twelve; the server may send more than it shows.
+    for (const int count : {13, 25, 48, 50}) {
+        Put("abnormal_status_team_view_info",
+            JsonArray(std::vector<JsonValue>(static_cast<std::size_t>(count),
+                                             JsonObject{{"id", "4"}, {"level", 1}})));
+        Poll();
+        if (count == 13) {
+            Tap("AbnormalSliderButton");
+        }
+        RunFor(1s);
+        const Object& tray = *screen->abnormalSliderManager->slider;
+        std::vector<Ref<Object>> buttons;
+        for (const char* name : {"StatusTouchScreen/Sign", "NotifyBtn", "FrontDeckChangeBtn",
+                                 "AbnormalSliderButton"}) {
+            const Ref<Object> button = Find(name);
+            ASSERT_TRUE(button && button->IsShown()) << name;
+            EXPECT_TRUE(Ui::AreApart(tray, *button, kGap)) << count << " effects: " << name;
+            EXPECT_TRUE(Ui::IsTappable(name)) << count << " effects: " << name;
+            buttons.push_back(button);
+        }
+        ExpectApart(buttons, std::to_string(count) + " effects");
+    }
+    // Closed, the tray leaves each where it stood.
+    Tap("AbnormalSliderButton");
+    RunFor(1s);
+    for (const auto& [button, y] : rest) {
+        EXPECT_FLOAT_EQ(Ui::AreaOf(*button).y, y) << button->Name();
+    }
+}
+
 TEST_F(LayoutTest, TheCastlePanelsLeaveTheChanceBadgeAndTheComboCountsUncovered)
 {
     for (const Object* panel : {&*screen->CastleHealthWrapper, &*screen->DeadUIWrapper}) {

@@ -66,7 +66,14 @@ void BuildPanels(const GuildScene& scene)
 
     scene.gameManager.Add<SealCntxController>();
     auto& effects = scene.gameManager.Add<AbnormalStatusController>();
-    screen.abnormalSliderManager = BuildEffectSlider(scene.overField, effects);
+    AbnormalSliderManager& slider = BuildEffectSlider(scene.overField, effects);
+    screen.abnormalSliderManager = slider;
+    for (Object* rider :
+         {&screen.FrontDeckChangeBtn->GetObject(), &screen.RearDeckChangeBtn->GetObject(),
+          &scene.overField["StatusTouchScreen"]["Sign"].GetObject(),
+          &screen.NotifyBtn->GetObject()}) {
+        slider.AddRider(*rider);
+    }
 
     auto& decks = scene.canvas.Add<DeckChange>();
     decks.connector = scene.link;

@@ -17,14 +17,25 @@ public:
     /// Takes the number of effects. An open slider grows with it, but never shrinks.
     void RefreshColumn(int count);
 
+    /// What stands where the rising slider would cover it: each is lifted clear of the slider's
+    /// top edge, and of the riders under it, for as long as the slider reaches that high. Add them
+    /// from the lowest up.
+    void AddRider(Object& rider);
+
     Ref<Object> slider;
     Ref<Button> button;
 
 private:
+    struct Rider {
+        Ref<Object> object;
+        double restY = 0;
+    };
+
     void OnCreate() override { Place(0); }
 
     /// From 0, closed, to 1, open.
     void Place(float progress) const;
+    void SetSliderY(double y) const;
     void OnCompleteSliderAndButton();
 
     int nowColumn = 1;
@@ -33,4 +44,5 @@ private:
     bool isShow = false;
     bool isOpen = false;
     bool isClick = false;
+    std::vector<Rider> riders;
 };
