@@ -68,6 +68,13 @@ CampaignTest::CampaignTest()
 
 void CampaignTest::Enter()
 {
+    ASSERT_NO_FATAL_FAILURE(Arrive());
+    RunFor(6s);
+    ASSERT_FALSE(Find<SkillParam>("Skill_1")->IsWaiting);
+}
+
+void CampaignTest::Arrive()
+{
     OpenBundleScene("SingleCampaign");
     ASSERT_TRUE(RunUntil([&] { return !relay.Emits("room_join").empty(); }));
     Broadcast("room_join_result", JsonObject{{"room_id", std::to_string(kBattleId)},
@@ -82,8 +89,6 @@ void CampaignTest::Enter()
                                             {"enemies", enemies},
                                             {"new_member", members[0]}});
     ASSERT_TRUE(RunUntil([] { return !Find("LoadingWrapper"); }));
-    RunFor(6s);
-    ASSERT_FALSE(Find<SkillParam>("Skill_1")->IsWaiting);
 }
 
 std::string CampaignTest::Uuid(int memberId)

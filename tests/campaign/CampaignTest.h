@@ -18,6 +18,8 @@ protected:
 
     /// Opens the scene, joins the room and runs until the skills can be used.
     void Enter();
+    /// Opens the scene and joins the room, and stops once the field is shown.
+    void Arrive();
 
     static std::string Uuid(int memberId);
     /// The soldier's head, from his chin to the top of his helmet.

@@ -44,9 +44,11 @@ void VarothAttackViewManager::SetControllable(bool controllable)
 bool VarothAttackViewManager::IsControllable() const
 {
     // A wave's start and the end of every attack give the cards back, also in auto mode, where
-    // they stay under their covers and the automatic join is the only one.
+    // they stay under their covers and the automatic join is the only one. A won wave takes no
+    // join, whatever gives them back before the next one.
     const auto me = UsoloDataStore::Me();
-    return isControllable && !UsoloDataStore::AutoModeIsTurnedOn() && me && me->hp > 0;
+    return isControllable && !UsoloDataStore::AutoModeIsTurnedOn() &&
+           !UsoloDataStore::IsWaveOver() && me && me->hp > 0;
 }
 
 void VarothAttackViewManager::reset()

@@ -46,6 +46,8 @@ public:
     /// False without the model.
     static bool IsWaveFinished();
     static bool IsStageFinished();
+    /// The wave in play, or the whole quest, is won: the room takes no skill or join for it.
+    static bool IsWaveOver() { return IsWaveFinished() || IsStageFinished(); }
 
     static bool AutoModeIsTurnedOn();
     static void SetAutoModeIsTurnedOn(bool on);

@@ -121,6 +121,9 @@ void AttackFacts::ApplyList(Side side, const JsonObject& list)
             return;
         }
         auto fact = Read<SkillAttackFactInfo>(record);
+        if (side == Side::Members) {
+            NoteAnswerTo(fact.use_skill.usolo_battle_user_data_id);
+        }
         if (!checker->IsValidSequence(fact.id)) {
             continue;
         }
@@ -132,6 +135,9 @@ void AttackFacts::ApplyList(Side side, const JsonObject& list)
         ApplyFact(side, std::move(fact));
     }
     for (const JsonObject& miss : list.GetArray("miss").Objects()) {
+        if (miss && side == Side::Members) {
+            NoteAnswerTo(ToInt(Read<MissAttackInfo>(miss).usolo_battle_user_data_id));
+        }
         if (miss) {
             ApplyMiss(side, miss);
         }
@@ -143,6 +149,13 @@ void AttackFacts::ApplyList(Side side, const JsonObject& list)
     }
     decorationByPlayerStatsTransition(*members, snapshot);
     EndRareWaveIfWiped();
+}
+
+void AttackFacts::NoteAnswerTo(int actorId) const
+{
+    if (const auto me = Store::Me(); me && me->usolo_battle_user_data_id == actorId) {
+        room.OnSkillAnswered();
+    }
 }
 
 void AttackFacts::ApplyFact(Side side, SkillAttackFactInfo fact) const
@@ -172,6 +185,8 @@ void AttackFacts::ApplyFact(Side side, SkillAttackFactInfo fact) const
 
     if (wave->is_finish_wave || battle->is_finish_stage) {
         room.timer->StopTickTimer();
+        // The cards cover themselves now, not once the blow has been played.
+        room.VarothAttackManager->SetControllable(false);
     } else if (MustOfferContinue()) {
         room.link->Request("continue_info");
         room.timer->StopTickTimer();

@@ -25,6 +25,8 @@ private:
     enum class Side { Members, Enemies };
 
     void ApplyList(Side side, const JsonObject& list);
+    /// A fact or a miss of the player's answers a skill that it asked for.
+    void NoteAnswerTo(int actorId) const;
     void ApplyFact(Side side, Structure::SkillAttackFactInfo fact) const;
     void ApplyMiss(Side side, const JsonObject& miss) const;
     void EndRareWaveIfWiped() const;

@@ -104,7 +104,7 @@ void BattleTicker::PlayAutoMode() const
 
 void BattleTicker::ActForTheRoom() const
 {
-    if (Store::IsStageFinished() || Store::IsWaveFinished()) {
+    if (Store::IsWaveOver()) {
         return;
     }
     const double tick = room.timer->TickCount;

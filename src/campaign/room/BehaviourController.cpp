@@ -14,6 +14,8 @@
 #include "campaign/room/RoomRecovery.h"
 #include "campaign/room/RoomStage.h"
 #include "campaign/screen/LoadingTipsText.h"
+#include "campaign/screen/MainUI.h"
+#include "campaign/screen/SkillParam.h"
 #include "campaign/screen/StampManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/StoredSettings.h"
@@ -194,8 +196,11 @@ void BehaviourController::OpenRoom(const MainViewInfo& mainView)
     notices->ListenTo(seat);
     stage->ListenTo(seat);
     recovery->ListenTo(seat, mainView.battle);
-    seat.OnCauseError.Add(
-        this, [this](const JsonObject&) { VarothAttackManager->OnTrigger_CauseError(); });
+    seat.OnCauseError.Add(this, [this](const JsonObject&) {
+        VarothAttackManager->OnTrigger_CauseError();
+        GiveBackRefusedSkill();
+    });
+    unansweredSkills.clear();
     seat.Open();
 }
 
@@ -245,7 +250,29 @@ void BehaviourController::EmitSkillAttackFact(int slot)
         // is what the buttons may offer, or the next skill would be refused for want of SP.
         me->sp -= skill->sp;
         UsoloViewManager->UpdateSpGage();
+        unansweredSkills.push_back({.slot = slot, .sp = skill->sp});
     }
+}
+
+void BehaviourController::OnSkillAnswered()
+{
+    if (!unansweredSkills.empty()) {
+        unansweredSkills.pop_front();
+    }
+}
+
+void BehaviourController::GiveBackRefusedSkill()
+{
+    if (unansweredSkills.empty()) {
+        return;
+    }
+    const UnansweredSkill refused = unansweredSkills.front();
+    unansweredSkills.pop_front();
+    if (const auto me = Store::Me()) {
+        me->sp = std::min(me->sp + refused.sp, me->max_sp);
+        UsoloViewManager->UpdateSpGage();
+    }
+    UsoloViewManager->MainUIBoard->skillSlots.at(refused.slot)->CancelCoolDown();
 }
 
 void BehaviourController::EmitChatMessagePost(const std::string& message)

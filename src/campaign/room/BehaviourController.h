@@ -3,6 +3,8 @@
 #include "campaign/model/UsoloDataStore.h"
 #include "engine/data/Text.h"
 
+#include <deque>
+
 namespace SingleCampaign {
 
 class AttackFacts;
@@ -97,6 +99,11 @@ private:
     void OnDestroy() override;
 
     void ListenToJointAttack();
+    /// The answer to the oldest skill still unanswered has come.
+    void OnSkillAnswered();
+    /// The relay answers in the order of the requests, so a refusal that comes while a skill is
+    /// unanswered is the oldest one's. Its SP and its cool-down are given back.
+    void GiveBackRefusedSkill();
     /// Whether a join can still be asked for; if not, the joint attack is aborted.
     bool ConfirmJoinIsInTime() const;
     void LoadBundles();
@@ -114,6 +121,12 @@ private:
     std::unique_ptr<RoomNotices> notices;
     std::unique_ptr<RoomRecovery> recovery;
     Ref<EventTimer> timer;
+    struct UnansweredSkill {
+        int slot = 0;
+        int sp = 0;
+    };
+    /// The oldest first.
+    std::deque<UnansweredSkill> unansweredSkills;
     /// The page's arguments, kept for a rebuild of the scene.
     std::optional<TextPairs> transitionReceivedParameter;
     bool isLoadedAssetBundlesOnMemory = false;

@@ -1,6 +1,7 @@
 #include "campaign/screen/HudMenu.h"
 
 #include "campaign/field/SoundManager.h"
+#include "campaign/model/UsoloDataStore.h"
 #include "campaign/room/BehaviourController.h"
 
 namespace SingleCampaign {
@@ -36,23 +37,32 @@ void HudMenu::MoveToLeft() const
 void HudMenu::SetReloadEnabled(bool enabled)
 {
     reloadEnabled = enabled;
-    reloadButton->SetInteractable(enabled);
+    reloadButton->SetInteractable(IsOffered(reloadButton));
 }
 
 void HudMenu::OnUpdate()
 {
-    // The dialog that it opens closes at once by then.
-    if (outButton->IsInteractable() && controller->IsOver()) {
-        outButton->SetInteractable(false);
+    for (const Ref<Button>& item : {reloadButton, outButton}) {
+        if (item->IsInteractable() && !IsOffered(item)) {
+            item->SetInteractable(false);
+        }
     }
+}
+
+bool HudMenu::IsOffered(const Ref<Button>& item) const
+{
+    // A reload would break into the end of a won wave, and once the quest is over the dialog to
+    // give up would close as it opens.
+    if (item == reloadButton) {
+        return reloadEnabled && !UsoloDataStore::IsWaveOver();
+    }
+    return item != outButton || !controller->IsOver();
 }
 
 void HudMenu::EnableItems(bool enabled) const
 {
     for (const Ref<Button>& item : items) {
-        const bool isOffered =
-            (item != reloadButton || reloadEnabled) && (item != outButton || !controller->IsOver());
-        item->SetInteractable(enabled && isOffered);
+        item->SetInteractable(enabled && IsOffered(item));
     }
 }
 

@@ -17,9 +17,10 @@ public:
     void SetReloadEnabled(bool enabled);
 
     Ref<Button> menuButton;
-    Ref<Button> reloadButton;
     Ref<AutoButton> autoButton;
-    /// The way to give up, which a quest that is over no longer offers.
+    /// The reload is not offered while a won wave waits for the next, nor the way to give up once
+    /// the quest is over.
+    Ref<Button> reloadButton;
     Ref<Button> outButton;
     /// The unfolding part's buttons, `reloadButton` and `outButton` among them.
     std::vector<Ref<Button>> items;
@@ -29,6 +30,7 @@ public:
 private:
     void OnUpdate() override;
     bool IsOpen() const { return animator->StateName() == "Open"; }
+    bool IsOffered(const Ref<Button>& item) const;
     void EnableItems(bool enabled) const;
 
     bool reloadEnabled = true;

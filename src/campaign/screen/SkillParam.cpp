@@ -114,7 +114,8 @@ void SkillParam::SelfBlockBtnOff()
 bool SkillParam::IsUncovered() const
 {
     // In auto mode the skills are the auto play's, and the panel over them keeps every tap off.
-    return CanUse && !IsWaiting && !UsoloDataStore::AutoModeIsTurnedOn();
+    return CanUse && !IsWaiting && !UsoloDataStore::AutoModeIsTurnedOn() &&
+           !UsoloDataStore::IsWaveOver();
 }
 
 void SkillParam::WriteCost() const
@@ -124,7 +125,9 @@ void SkillParam::WriteCost() const
 
 bool SkillParam::IsUsable() const
 {
-    return SkillID != 0 && !IsMovingTimer && !IsWaiting && CanUse && IsSkillActive();
+    // From the moment the room tells of a won wave, until the next one, it would refuse a skill.
+    return SkillID != 0 && !IsMovingTimer && !IsWaiting && CanUse && IsSkillActive() &&
+           !UsoloDataStore::IsWaveOver();
 }
 
 void SkillParam::SkillActivate()
@@ -184,13 +187,19 @@ void SkillParam::SelfBlockBtnOn_NoCallback()
 void SkillParam::SelfBlockBtnCancel()
 {
     wait.Stop();
-    coolDown.Stop();
-    widgets.timer->Play("idle");
+    CancelCoolDown();
     IsWaiting = false;
-    IsMovingTimer = false;
     widgets.Block2->SetActive(false);
-    WriteCost();
     checkCanUse();
+}
+
+void SkillParam::CancelCoolDown()
+{
+    coolDown.Stop();
+    costLabel.Stop();
+    widgets.timer->Play("idle");
+    IsMovingTimer = false;
+    WriteCost();
 }
 
 } // namespace SingleCampaign

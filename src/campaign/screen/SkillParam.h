@@ -41,6 +41,8 @@ public:
     void SelfBlockBtnOn_NoCallback();
     /// Ends the cool-down and any block.
     void SelfBlockBtnCancel();
+    /// Ends the cool-down alone, as for a use that the room refused.
+    void CancelCoolDown();
 
     void OnPress();
     void OnUp();
@@ -65,8 +67,8 @@ private:
 
     void timeCount();
     void checkCanUse();
-    /// Uncovers it when neither too little SP, a block nor auto mode holds it, with the cost in
-    /// white.
+    /// Uncovers it when neither too little SP, a block, auto mode nor a won wave holds it, with
+    /// the cost in white.
     void SelfBlockBtnOff();
     bool IsUncovered() const;
     void WriteCost() const;

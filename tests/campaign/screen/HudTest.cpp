@@ -5,6 +5,10 @@
 #include "campaign/screen/MainUI.h"
 #include "campaign/screen/SkillParam.h"
 #include "engine/render/Groups.h"
+#include "engine/ui/Controls.h"
+
+#include <array>
+#include <map>
 
 namespace SingleCampaign {
 namespace {
@@ -21,6 +25,17 @@ protected:
         relay.ForgetEmits();
         Tap(fmt::format("Skill_{}/Btn", number));
         return !Sent("skill_attack_fact").empty();
+    }
+
+    /// The room's answer to the player's skill, which leaves him `sp`.
+    void Answer(int sp)
+    {
+        const JsonObject use{{"uuid", Uuid(1)}, {"usolo_battle_user_data_id", 1}, {"sp", sp}};
+        Broadcast("skill_attack_fact",
+                  JsonObject{{"attack", JsonArray{JsonObject{{"id", 1},
+                                                             {"wave", Wave()},
+                                                             {"use_skill", use},
+                                                             {"members", JsonArray{use}}}}}});
     }
 
     void Offer(bool canContinue)
@@ -63,15 +78,31 @@ TEST_F(HudTest, TheSpOfASkillStillUnansweredIsNotOfferedAgain)
     EXPECT_FALSE(Uses(1));
     EXPECT_EQ(Hud().Sp(), 5);
 
-    const JsonObject use{{"uuid", Uuid(1)}, {"usolo_battle_user_data_id", 1}, {"sp", 12}};
-    Broadcast("skill_attack_fact",
-              JsonObject{{"attack", JsonArray{JsonObject{{"id", 1},
-                                                         {"wave", Wave()},
-                                                         {"use_skill", use},
-                                                         {"members", JsonArray{use}}}}}});
+    Answer(12);
     RunFor(0.5s);
     EXPECT_EQ(Hud().Sp(), 12) << "the answer tells what is left";
     EXPECT_FALSE(isCovered(1));
+}
+
+TEST_F(HudTest, ARefusedSkillGivesItsSpBackAndDoesNotCoolDown)
+{
+    Enter();
+    const auto refuse = [&] {
+        relay.Push("cause_error", JsonObject{{"http_status_code", "422"}});
+        Step();
+    };
+    ASSERT_TRUE(Uses(1));
+    EXPECT_EQ(Hud().Sp(), 40);
+    refuse();
+    EXPECT_EQ(Hud().Sp(), 50);
+    EXPECT_TRUE(Uses(1)) << "it is not cooling down";
+
+    // Once its answer has come, a refusal is another request's.
+    Answer(40);
+    RunFor(0.5s);
+    refuse();
+    EXPECT_EQ(Hud().Sp(), 40);
+    EXPECT_FALSE(Uses(1));
 }
 
 TEST_F(HudTest, TheCostIsWrittenInWhiteAgainWhenTheCoolDownEnds)
@@ -364,6 +395,79 @@ TEST_F(HudTest, OnceTheQuestIsWonTheMenuOffersNoWayToGiveUp)
     EXPECT_TRUE(Ui::IsTappable("TopStatusInfoButton"));
     EXPECT_FALSE(Ui::IsTappable("TopOutBtn"));
 }
+
+/// The moment at which the room tells that a wave, or the whole quest, is won.
+struct WinningBlow {
+    const char* name;
+    bool endsQuest = false;
+    bool inCountdown = false;
+};
+
+class WinningBlowTest : public HudTest, public testing::WithParamInterface<WinningBlow> {};
+
+TEST_P(WinningBlowTest, FromItsArrivalNoSkillJoinOrReloadIsAskedFor)
+{
+    Scenes::Register("Webview", [](Object&) {});
+    const WinningBlow& moment = GetParam();
+    members = {Member(1, 100), Member(2), Member(3), Member(4), Member(5)};
+    if (moment.inCountdown) {
+        battle.Set("start_time", ServerSeconds());
+        ASSERT_NO_FATAL_FAILURE(Arrive());
+        ASSERT_TRUE(RunUntil([] { return bool(Find("Count1")); }));
+    } else {
+        Enter();
+    }
+    const JsonObject ally{{"uuid", Uuid(3)}, {"usolo_battle_user_data_id", 3}};
+    const JsonArray felled{Enemy(1, 0), Enemy(2, 0)};
+    const JsonObject strike{{"category", 1}, {"level", 1}, {"enemies", felled}};
+    const JsonObject blow{{"id", 1},
+                          {"wave", Wave()},
+                          {"use_skill", ally},
+                          {"enemies", felled},
+                          {"effects", JsonArray{strike}},
+                          {"is_finish_wave", true},
+                          {"is_finish_stage", moment.endsQuest}};
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    relay.ForgetEmits();
+
+    // Through the blow's playback, the countdown's end, and the pause before a quest's clear, what
+    // looks live is tapped.
+    const auto looksLive = [](const char* name) {
+        const Ref<Object> button = Find(name);
+        if (std::string_view(name).starts_with("Skill_")) {
+            return button && !button->FindDescendant("Block2")->IsShown();
+        }
+        return button && button->Get<Button>()->IsInteractable();
+    };
+    std::map<std::string, int> offers;
+    for (int step = 0; step < 40; ++step) {
+        for (const char* offer : {"Skill_1", "Skill_2", "SA_btn_bg", "TopReloadButton"}) {
+            offers[offer] += looksLive(offer) ? 1 : 0;
+        }
+        for (const char* offer :
+             {"Skill_1/Btn", "Skill_2/Btn", "SA_btn_bg", "SA_busyou_A_root/Card"}) {
+            if (Ui::IsTappable(offer)) {
+                Tap(offer);
+            }
+        }
+        if (!Find("TopReloadButton") && Ui::IsTappable("TopMenuBtn")) {
+            Tap("TopMenuBtn");
+        }
+        RunFor(0.25s);
+    }
+    EXPECT_TRUE(Sent("skill_attack_fact").empty());
+    EXPECT_TRUE(Sent("varoth_attack_join").empty());
+    for (const auto& [offer, moments] : offers) {
+        EXPECT_EQ(moments, 0) << offer << " looks live";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WinningBlowTest,
+                         testing::Values(WinningBlow{.name = "OfAWave"},
+                                         WinningBlow{.name = "OfTheQuest", .endsQuest = true},
+                                         WinningBlow{.name = "InTheCountdown",
+                                                     .inCountdown = true}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(HudTest, NoSoldiersNameOrBarsLieOnAnotherSoldier)
 {
