@@ -149,6 +149,37 @@ TEST_F(JsonHolderTest, InTheRealtimeModeTheEndStopsTheRefreshes)
     EXPECT_EQ(http.Count(kRefresh), refreshes);
 }
 
+TEST_F(JsonHolderTest, ARefusedSkillGivesBackItsCardAndItsPointsAtOnce)
+{
+    Put("deck/card_list", JsonArray{Card(1, 30), Card(2, 80)});
+    for (const char* mode : {"0", "1"}) {
+        Put("gvg_realtime_mode", mode);
+        Enter();
+        const std::array<CardSlot, CardHand::kSize>& slots = screen->skillManager->slots;
+        http.Hold("gvg/skill_fact");
+        Tap("FrontSkillBtn");
+        Tap("Card1/CardListener");
+        Tap("SkillStart");
+        Step();
+        ASSERT_FALSE(slots[0].HoldsCard()) << mode;
+        ASSERT_FALSE(slots[1].IsLive()) << "the card's points are held aside, in mode " << mode;
+
+        const int refreshes = http.Count(kRefresh);
+        const JsonObject refusal{{"result", false}, {"error", "使用できません"}};
+        if (std::string_view(mode) == "0") {
+            http.On("gvg/skill_fact").Reply(refusal);
+            http.Release("gvg/skill_fact");
+        } else {
+            relay.Broadcast("response:skill_fact", "1", refusal);
+        }
+        Step(3);
+        ASSERT_EQ(http.Count(kRefresh), refreshes) << mode;
+        EXPECT_TRUE(slots[0].HoldsCard()) << mode;
+        EXPECT_TRUE(slots[0].isAffordable && slots[1].isAffordable) << mode;
+        http.On("gvg/skill_fact").Reply("{}");
+    }
+}
+
 TEST_F(JsonHolderTest, InTheRealtimeModeTheRoomsAnswerToASkillGivesBackARefusedCard)
 {
     Put("gvg_realtime_mode", "1");

@@ -202,9 +202,10 @@ void JsonHolder::OpenRoom(bool usesPushes)
             // The room answers in the order of the requests.
             if (name == "skill_fact" && m_eNetworkMode == NETWORK_MODE::MODE_REALTIME &&
                 push.GetString("from_uuid") == uuid) {
-                uiObjects->skillManager->Answered(std::nullopt);
+                SkillAnswered(std::nullopt, push);
+            } else {
+                refreshFactAction(push);
             }
-            refreshFactAction(push);
         };
         if (usesPushes) {
             m_socketClient->AddEventListener(this, "response:" + name, apply);
@@ -253,21 +254,30 @@ std::string JsonHolder::RefreshUrl(std::optional<std::string> afterAction) const
                            gvg_data_id, after, InfoSuffixes()));
 }
 
-void JsonHolder::refreshFactAction(JsonObject reply)
+bool JsonHolder::refreshFactAction(JsonObject reply)
 {
     m_fRealtimeAutoRefreshIntervalTimer = REALTIME_REFRESH_INTERVAL;
     MainClass->LoadOff();
     reply = Unpacked(reply);
     if (!reply) {
-        return;
+        return false;
     }
     if (FlagOr(reply, "result", true)) {
         Apply(reply, Source::Reply);
-        return;
+        return true;
     }
     uiObjects->ErrorPopUpOpen(reply.GetString("error"));
     if (reply.GetBoolean("request_reflesh")) {
         Start(syncStatus());
+    }
+    return false;
+}
+
+void JsonHolder::SkillAnswered(const std::optional<std::string>& skillNo, const JsonObject& reply)
+{
+    uiObjects->skillManager->Answered(skillNo);
+    if (!refreshFactAction(reply)) {
+        MainClass->FactCallbackRefresh();
     }
 }
 

@@ -145,7 +145,11 @@ private:
     Routine syncStatus(std::string action = {});
     std::string RefreshUrl(std::optional<std::string> afterAction) const;
     std::string InfoSuffixes() const { return artInfo + siegeInfo + sealInfo; }
-    void refreshFactAction(JsonObject reply);
+    /// Applies a command's reply; false if it was refused or unreadable.
+    bool refreshFactAction(JsonObject reply);
+    /// A skill's answer: its card may be dealt again, and if the skill was not taken, the hand is
+    /// judged again at once by the points that were held aside for it.
+    void SkillAnswered(const std::optional<std::string>& skillNo, const JsonObject& reply);
     void Apply(JsonObject answer, Source source);
     void Finish(std::optional<bool> result);
     void SetFortuneNum(int count);

@@ -57,8 +57,7 @@ void JsonHolder::SkillActionReceiver(const std::string& skillNo, std::function<v
     uiObjects->skillManager->AwaitAnswer(skillNo);
     const auto onReply = [this, skillNo,
                           onFinished = std::move(onFinished)](const JsonObject& reply) {
-        uiObjects->skillManager->Answered(skillNo);
-        refreshFactAction(reply);
+        SkillAnswered(skillNo, reply);
         if (onFinished) {
             onFinished();
         }
@@ -120,7 +119,13 @@ Routine JsonHolder::Send(CommandRequest command)
         MainClass->LoadOn();
         const JsonObject reply = co_await WWWClient::GetJson(url);
         m_fPoolingInterval = POOLING_INTERVAL_STANDARD;
-        Guarded([&] { command.onReply ? command.onReply(reply) : refreshFactAction(reply); });
+        Guarded([&] {
+            if (command.onReply) {
+                command.onReply(reply);
+            } else {
+                refreshFactAction(reply);
+            }
+        });
     }
     if (command.isCooled) {
         co_await Wait(kCommandCoolTime);
