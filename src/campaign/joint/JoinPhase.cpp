@@ -65,6 +65,8 @@ void JoinPhase::raiseYourSword() const
     layers.HideJoinIn();
     layers.HideTransit();
     layers.joinInContainer->SetActive(true);
+    // An open message area would hide the join button and the cards.
+    ui->CloseMessageAreas();
     layers.joinInReady->SetActive(gauge->IsState(JointGaugeView::STATE_READY) &&
                                   !gauge->isMeInitiator());
     // First, because a request that cannot be sent aborts the attack and frees them again.

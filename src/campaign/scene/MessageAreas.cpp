@@ -128,8 +128,11 @@ void BuildChatRow(const ScreenWiring& screen, ChatViewManager& chat)
     chat.MessageInputField->editEnded.Wire(chat, &ChatViewManager::ChatManualInputField_OnEndEdit);
 
     const auto button = [&](std::string name, int fromRight, std::string caption) {
-        return row.Button(std::move(name), Right(114, 70).Moved(-117 * fromRight, 0),
-                          std::move(caption), Theme::BlueButton.Sized(24));
+        const Builder opener =
+            row.Button(std::move(name), Right(114, 70).Moved(-117 * fromRight, 0),
+                       std::move(caption), Theme::BlueButton.Sized(24));
+        screen.hud.messageAreaButtons.emplace_back(opener);
+        return opener;
     };
     button("PresetBtn", 2, "定型文").OnClick(screen.hud, &MainUI::openPreset);
     button("StampBtn", 1, "スタンプ").OnClick(screen.hud, &MainUI::openStamp);

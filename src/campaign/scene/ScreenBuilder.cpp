@@ -196,6 +196,7 @@ ScreenParts BuildScreen(Builder canvas, Builder gameManager)
                               gameManager.Get<ViewManager>(), hud, jointAttack};
     jointAttack.controller = screen.controller;
     hud.VarothAttackManager = jointAttack;
+    hud.controller = screen.controller;
     hud.images = host.Add<GetImageFromWeb>();
     ScreenParts parts{.hud = hud, .jointAttack = jointAttack};
 

@@ -3,6 +3,7 @@
 #include "campaign/field/SoundManager.h"
 #include "campaign/joint/VarothAttackManager.h"
 #include "campaign/model/UsoloDataStore.h"
+#include "campaign/room/BehaviourController.h"
 #include "campaign/screen/AutoMessageManager.h"
 #include "campaign/screen/ChatLogManager.h"
 #include "campaign/screen/ComboDisplay.h"
@@ -10,6 +11,7 @@
 #include "campaign/screen/HudMenu.h"
 #include "campaign/screen/SkillParam.h"
 #include "campaign/screen/StampManager.h"
+#include "engine/ui/Controls.h"
 
 #include <cmath>
 
@@ -246,12 +248,30 @@ void MainUI::Menu_AutoButton_OnClicked()
     SetAutoModeUI(on);
 }
 
+void MainUI::OnUpdate()
+{
+    // As the dialogs do, the message areas close once the quest is over, and do not open again.
+    if (controller->IsOver()) {
+        CloseMessageAreas();
+        for (const Ref<Button>& opener : messageAreaButtons) {
+            opener->SetInteractable(false);
+        }
+    }
+}
+
+void MainUI::CloseMessageAreas() const
+{
+    Stamp->HideStamp();
+    AutoMessage->HidePresetList();
+    if (ChatLog->LogsWrapper->IsActive()) {
+        ChatLog->HideLogs();
+    }
+}
+
 bool MainUI::MakeRoomFor(const Object& area)
 {
     const bool opens = !area.IsActive();
-    Stamp->HideStamp();
-    AutoMessage->HidePresetList();
-    ChatLog->HideLogs();
+    CloseMessageAreas();
     if (opens) {
         Sound::PlaySE("SE_CS_tap_001");
     }

@@ -6,6 +6,10 @@
 
 #include <array>
 
+inline namespace Engine {
+class Button;
+}
+
 namespace SingleCampaign {
 
 namespace Structure {
@@ -17,6 +21,7 @@ struct WaveInfo;
 } // namespace Structure
 
 class AutoMessageManager;
+class BehaviourController;
 class ChatLogManager;
 class ComboDisplay;
 class CountUpLabel;
@@ -82,6 +87,8 @@ public:
     void openChatLog();
     void openPreset();
     void openStamp();
+    /// The log, the presets and the stamps.
+    void CloseMessageAreas() const;
     void statusInfoButton_OnClicked();
     void Menu_ReloadButton_OnClicked();
     void Memu_OutButton_OnClicked();
@@ -113,8 +120,12 @@ public:
     Ref<Object> BlockPanel;
     Ref<Object> SkillBlockPanel;
     Ref<Object> VarothAttackBlockPanel;
+    /// The buttons that open the message areas.
+    std::vector<Ref<Button>> messageAreaButtons;
+    Ref<BehaviourController> controller;
 
 private:
+    void OnUpdate() override;
     void skillSet(const std::vector<Structure::SkillInfo>& skills);
     void ShowExpBonus();
     void PlaceMenus();

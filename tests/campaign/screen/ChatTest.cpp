@@ -1,12 +1,14 @@
 #include "campaign/CampaignTest.h"
 #include "campaign/field/EnemyFigure.h"
 #include "campaign/field/MemberFigure.h"
+#include "campaign/joint/VarothAttackManager.h"
 #include "campaign/screen/ChatViewManager.h"
 #include "campaign/screen/ComboDisplay.h"
 #include "campaign/screen/MainUI.h"
 #include "campaign/screen/StampManager.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/data/Text.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/content/FileManager.h"
@@ -294,6 +296,36 @@ TEST_F(ChatTest, AnOpenLogTakesNewMessagesAndClosesFromItsCorner)
 
     Tap("LogsClose");
     EXPECT_FALSE(Find("LogsWrapper"));
+}
+
+TEST_F(ChatTest, TheMessageWindowsGiveWayToAJointAttackAndCloseForGoodAtTheEnd)
+{
+    constexpr std::array<std::pair<const char*, const char*>, 3> kWindows{
+        {{"StampBtn", "StampWrapper"},
+         {"PresetBtn", "PresetWrapper"},
+         {"ChatLogBtn", "LogsWrapper"}}};
+    Enter();
+    VarothAttackManager& attack = *Find<VarothAttackManager>("GameManager");
+    for (const auto& [opener, window] : kWindows) {
+        Tap(opener);
+        ASSERT_TRUE(Find(window));
+        JsonObject ally = Member(3, 100);
+        ally.Set("attack_card", "30");
+        Broadcast("varoth_attack_join", JsonObject{{"id", 1},
+                                                   {"members", JsonArray{ally}},
+                                                   {"deadline", ServerSeconds() + 10}});
+        EXPECT_FALSE(Find(window)) << "it hid the join button and the cards";
+        attack.Abort();
+        RunFor(1s);
+    }
+
+    Tap("StampBtn");
+    UsoloDataStore::GetModel<Structure::CurrentBattleInfo>()->UpdateIsFinishStage(true);
+    Step();
+    EXPECT_FALSE(Find("StampWrapper"));
+    for (const auto& [opener, window] : kWindows) {
+        EXPECT_FALSE(Find<Button>(opener)->IsInteractable()) << opener;
+    }
 }
 
 TEST_F(ChatTest, AStampIsPostedRememberedAndShownAsAPicture)
