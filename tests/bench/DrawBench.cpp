@@ -1,3 +1,4 @@
+#include "bench/Targets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
@@ -21,10 +22,7 @@ void DrawSprites(benchmark::State& state)
     for (auto _ : state) {
         calls = Service<Renderer>().Draw().Calls().size();
     }
-    state.counters["draw_calls"] = static_cast<double>(calls);
-    if (calls != 1) {
-        state.SkipWithError("the sprites were not batched");
-    }
+    Targets::AtMost(state, "draw_calls", static_cast<double>(calls), 1);
 }
 BENCHMARK(DrawSprites)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 

@@ -1,3 +1,4 @@
+#include "bench/Targets.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -72,10 +73,7 @@ void FindingScales(benchmark::State& state, Search search)
     for (auto _ : state) {
         ratio = NanosecondsPerFind(20'000, search) / NanosecondsPerFind(200, search);
     }
-    state.counters["ratio"] = ratio;
-    if (ratio > 2) {
-        state.SkipWithError("finding among 20,000 objects costs more than twice as much");
-    }
+    Targets::AtMost(state, "ratio", ratio, 2);
 }
 
 BENCHMARK_CAPTURE(Finding, ByName, &Army::FindByName)->Arg(200)->Arg(20'000);

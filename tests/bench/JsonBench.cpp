@@ -1,3 +1,4 @@
+#include "bench/Targets.h"
 #include "engine/data/Json.h"
 
 #include <benchmark/benchmark.h>
@@ -8,8 +9,6 @@
 namespace {
 
 constexpr double kMostShare = 2;
-/// How long the library's parses of one run must last in all before the share is judged.
-constexpr std::chrono::milliseconds kJudgedAfter{200};
 
 JsonObject Side(int guildId, int firstUid, int size)
 {
@@ -96,13 +95,9 @@ void ReadBattleContext(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(text.size());
     state.counters["library_us"] = std::chrono::duration<double, std::micro>(library).count() /
                                    static_cast<double>(state.iterations());
-    state.counters["x_library"] = share;
-    state.counters["x_library_most"] = kMostShare;
-    // The runs that only find how many turns to take last a few reads, so one pause of the
-    // machine in them would decide; only a run long enough to even such pauses out is judged.
-    if (library >= kJudgedAfter && share > kMostShare) {
-        state.SkipWithError("reading takes more than twice the library's own parse");
-    }
+    // Only the reported run is judged: its own reads last the benchmark's least time, however
+    // slow they are, which evens out a pause of the machine.
+    Targets::AtMost(state, "x_library", share, kMostShare);
 }
 BENCHMARK(ReadBattleContext)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

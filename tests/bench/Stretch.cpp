@@ -1,5 +1,6 @@
 #include "bench/Stretch.h"
 
+#include "bench/Targets.h"
 #include "desktop/GlRenderer.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
@@ -15,8 +16,6 @@
 #include <algorithm>
 #include <ctime>
 #include <numeric>
-
-#include <fmt/format.h>
 
 namespace {
 
@@ -51,11 +50,6 @@ double Percentile(std::vector<double> values, double share)
     const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
     std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(rank));
     return values[rank];
-}
-
-void Fail(benchmark::State& state, const std::string& why)
-{
-    state.SkipWithError(why.c_str());
 }
 
 /// The fastest of some runs of `draw`.
@@ -201,33 +195,18 @@ void ReportFrames(benchmark::State& state, const FrameMeter& meter)
     // The figures are judged on the processor clock, so that a busy machine does not fail them.
     const double threadSpeedUp = speedUp(meter.frameThreadSeconds);
     const double slowFrame = Percentile(meter.frameThreadSeconds, 0.99);
-    state.counters["x_real_time"] = threadSpeedUp;
+    Targets::AtLeast(state, "x_real_time", threadSpeedUp, kLeastSpeedUp);
     state.counters["x_real_time_wall"] = speedUp(meter.frameSeconds);
-    state.counters["x_needed"] = kLeastSpeedUp;
-    state.counters["p99_ms"] = slowFrame * 1000;
+    Targets::AtMost(state, "p99_ms", slowFrame * 1000, kFrameSeconds * kMostFrameShare * 1000);
     state.counters["p99_wall_ms"] = Percentile(meter.frameSeconds, 0.99) * 1000;
-    state.counters["p99_most_ms"] = kFrameSeconds * kMostFrameShare * 1000;
-    const double worstFrame = Percentile(meter.frameThreadSeconds, 1);
-    state.counters["worst_ms"] = worstFrame * 1000;
-    state.counters["worst_most_ms"] = kFrameSeconds * 1000;
+    // One frame slower than the screen's is a hitch that a player sees: it misses a picture.
+    Targets::AtMost(state, "worst_ms", Percentile(meter.frameThreadSeconds, 1) * 1000,
+                    kFrameSeconds * 1000);
     state.counters["frames"] = static_cast<double>(meter.frameSeconds.size());
-    state.counters["draw_calls"] = static_cast<double>(meter.mostDrawCalls);
-    state.counters["draw_calls_most"] = static_cast<double>(kMostDrawCalls);
+    Targets::AtMost(state, "draw_calls", static_cast<double>(meter.mostDrawCalls),
+                    static_cast<double>(kMostDrawCalls));
     if (meter.frameSeconds.empty()) {
         state.SkipWithError("no frame was measured");
-    } else if (threadSpeedUp < kLeastSpeedUp) {
-        Fail(state, fmt::format("it runs at {:.0f} times real time, below {:.0f}", threadSpeedUp,
-                                kLeastSpeedUp));
-    } else if (slowFrame > kFrameSeconds * kMostFrameShare) {
-        Fail(state, fmt::format("its 99th-percentile frame takes {:.3f} ms, above {:.3f}",
-                                slowFrame * 1000, kFrameSeconds * kMostFrameShare * 1000));
-    } else if (worstFrame > kFrameSeconds) {
-        // One such frame is a hitch that a player sees: the screen misses its next picture.
-        Fail(state, fmt::format("its slowest frame takes {:.3f} ms, above {:.3f}",
-                                worstFrame * 1000, kFrameSeconds * 1000));
-    } else if (meter.mostDrawCalls > kMostDrawCalls) {
-        Fail(state, fmt::format("a frame took {} draw calls, above {}", meter.mostDrawCalls,
-                                kMostDrawCalls));
     }
 }
 
@@ -237,14 +216,9 @@ void ReportDrawing(benchmark::State& state, const FrameMeter& meter)
     state.counters["list_ms"] = meter.listSeconds * 1000;
     state.counters["scene_ms"] = meter.sceneDrawSeconds * 1000;
     state.counters["bare_ms"] = meter.bareDrawSeconds * 1000;
-    const double share = meter.sceneDrawSeconds / std::max(meter.bareDrawSeconds, 1e-9);
-    state.counters["x_bare"] = share;
-    state.counters["x_bare_most"] = kMostDrawingShare;
+    Targets::AtMost(state, "x_bare", meter.sceneDrawSeconds / std::max(meter.bareDrawSeconds, 1e-9),
+                    kMostDrawingShare);
     if (meter.mostQuads == 0) {
         state.SkipWithError("nothing was drawn");
-    } else if (share > kMostDrawingShare) {
-        Fail(state, fmt::format("its busiest frame takes {:.2f} times as long as bare quads, above "
-                                "{:.0f}",
-                                share, kMostDrawingShare));
     }
 }

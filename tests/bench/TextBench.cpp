@@ -1,3 +1,4 @@
+#include "bench/Targets.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Builder.h"
@@ -28,11 +29,9 @@ void StillFrameOfLabels(benchmark::State& state)
     for (auto _ : state) {
         state.counters["draw_calls"] = static_cast<double>(frame().Calls().size());
     }
-    state.counters["layouts"] = Service<Glyphs>().layoutCount - layouts;
-    state.counters["texture_writes"] = atlas->Revision() - revision;
-    if (Service<Glyphs>().layoutCount != layouts || atlas->Revision() != revision) {
-        state.SkipWithError("a frame in which nothing changed laid out text or wrote a texture");
-    }
+    // Nothing changed in these frames, so none may lay out text or write a texture.
+    Targets::AtMost(state, "layouts", Service<Glyphs>().layoutCount - layouts, 0);
+    Targets::AtMost(state, "texture_writes", atlas->Revision() - revision, 0);
 }
 BENCHMARK(StillFrameOfLabels)->Arg(100)->Unit(benchmark::kMicrosecond);
 

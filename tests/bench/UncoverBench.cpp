@@ -1,11 +1,11 @@
 #include "bench/Stretch.h"
+#include "bench/Targets.h"
 #include "engine/data/Files.h"
 #include "engine/host/Folders.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
@@ -93,14 +93,9 @@ void Uncover(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["pictures"] = static_cast<double>(list.Calls().size());
-    state.counters["peak_extra_mb"] = mostExtraMb;
-    state.counters["peak_extra_most_mb"] = pixelsMb * kMostPixelsShare;
+    Targets::AtMost(state, "peak_extra_mb", mostExtraMb, pixelsMb * kMostPixelsShare);
     if (list.Calls().empty()) {
         state.SkipWithError("no picture was found");
-    } else if (mostExtraMb > pixelsMb * kMostPixelsShare) {
-        state.SkipWithError(fmt::format("it raised the peak memory by {:.0f} MB, above {:.0f}",
-                                        mostExtraMb, pixelsMb * kMostPixelsShare)
-                                .c_str());
     }
 }
 BENCHMARK(Uncover)->Iterations(5)->Unit(benchmark::kMillisecond);
