@@ -14,13 +14,14 @@ constexpr QLatin1String kMessageMark("lumbra-message ");
 constexpr QLatin1String kPaintedMark("lumbra-painted");
 
 // A frame callback runs before its picture is drawn, and the picture reaches the window some
-// frames after that; a loaded page counts as drawn some frames on.
+// frames after that; a page counts as drawn some frames after it can take input, without waiting
+// for pictures that may be slow to come or never come.
 constexpr auto kBridge = R"((() => {
   const write = console.debug.bind(console);
   const post = (url) => write('%1' + url);
   window.lumbraHost = Object.freeze({ post });
   const after = (frames, then) => requestAnimationFrame(() => (frames > 1 ? after(frames - 1, then) : then()));
-  window.addEventListener('load', () => after(6, () => write('%2')), { once: true });
+  window.addEventListener('DOMContentLoaded', () => after(6, () => write('%2')), { once: true });
   window.navigation?.addEventListener('navigate', (event) => {
     if (event.cancelable && !/^(https?|about|blob|data):/.test(event.destination.url)) {
       event.preventDefault();

@@ -20,7 +20,7 @@ public:
     /// Ends all reports; a page that is being deleted still answers its open scripts.
     void Silence() { silent_ = true; }
 
-    /// Called once each loaded page has drawn its first picture, images and all.
+    /// Called once each page can take input and has drawn its first picture.
     std::function<void()> onPainted;
 
 protected:

@@ -143,3 +143,40 @@ test('a scene stays in view until the page that follows it has drawn itself', ()
       assert.ok(nearest < 0.08, `picture ${index} is ${nearest} away from both the scene and the page`);
     });
   }));
+
+test('a page whose picture never comes is shown as soon as it can take taps', () =>
+  playtest(async (rig) => {
+    const proxy = await rig.proxy();
+    proxy.intercept = (request, response) => {
+      if (request.url.startsWith('/campaign/slot_campaign')) {
+        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+        response.end(`<!doctype html><body style="margin:0;height:100vh;background:#c8402f">
+          <img src="/never-comes.png" alt=""><button>戻る</button>`);
+        return true;
+      }
+      // Left unanswered, so that the page never finishes loading.
+      return request.url.startsWith('/never-comes.png');
+    };
+    const game = await rig.launchToHome({ size: 'small', configFile: proxy.configFile });
+    await game.openEntry('slot');
+    await game.tapWhenReady('HelpButton');
+    await game.tapWhenReady('HelpClose');
+    const askToLeave = async () => (await game.tryTap('ExitButton')) && game.find('CheckYes');
+    await game.waitFor('the question whether to leave', askToLeave);
+    const shot = async (name) => {
+      const file = path.join(rig.folder, `${name}.png`);
+      await game.shot(file);
+      return pixelsOf(file);
+    };
+    const scene = await shot('scene');
+
+    await game.tapWhenReady('CheckYes');
+    await game.waitForJs("document.readyState === 'interactive' && !!document.querySelector('button')");
+    const started = Date.now();
+    await game.waitFrames(10);
+    const page = await shot('page');
+    const red = Buffer.from(Array.from({ length: page.length }, (_, index) => [0xc8, 0x40, 0x2f][index % 3]));
+    assert.ok(Date.now() - started < 1000, 'the pictures were taken too late to tell');
+    assert.ok(difference(page, red) < difference(page, scene), 'the scene still stands over the page');
+    assert.equal(await game.js('document.readyState'), 'interactive');
+  }));
