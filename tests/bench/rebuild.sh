@@ -3,8 +3,9 @@
 # and compares it with a clean build of the game without the cache: it should take at most a
 # twentieth. Both run in a scratch copy of the tree, with the built content copied in.
 #
-#   tests/bench/rebuild.sh           the rebuild, against the clean build measured last
-#   tests/bench/rebuild.sh --clean   also the clean build, which takes many minutes
+#   tests/bench/rebuild.sh           the rebuild, against the clean build measured last; the first
+#                                    run, with none measured yet, times the clean build too
+#   tests/bench/rebuild.sh --clean   times the clean build afresh, which takes many minutes
 #
 # LUMBRA_BENCH_JOBS sets the jobs that the clean build runs at a time (by default one a processor);
 # the rebuild runs as many as the clean build that it is compared with.
@@ -43,18 +44,14 @@ build_seconds() {
 }
 
 (cd "$scratch" && cmake --preset release --log-level=WARNING >/dev/null)
-if [ "${1:-}" = --clean ]; then
+if [ "${1:-}" = --clean ] || [ ! -f "$record" ]; then
+    [ "${1:-}" = --clean ] || say "No clean build has been timed yet, so one is timed first"
     say "A clean build of the game without the compiler cache, $jobs jobs at a time"
     clean=$(build_seconds without-cache)
     echo "$clean $jobs" >"$record"
 else
-    clean=
-    if [ -f "$record" ]; then
-        # The rebuild runs as many jobs at a time as the clean build did.
-        read -r clean jobs <"$record"
-    else
-        echo "No clean build has been timed yet; --clean times one."
-    fi
+    # The rebuild runs as many jobs at a time as the clean build did.
+    read -r clean jobs <"$record"
     # The cache makes the whole build quick; only the rebuild below is timed without it.
     build_seconds >/dev/null
 fi
@@ -62,10 +59,11 @@ fi
 touch "$scratch/$touched"
 rebuild=$(build_seconds without-cache)
 printf 'rebuild after touching %s: %.1f s\n' "$touched" "$rebuild"
-if [ -n "$clean" ]; then
-    printf 'clean build without the compiler cache: %.1f s, %s jobs at a time\n' "$clean" "$jobs"
-    share=$(awk -v part="$rebuild" -v whole="$clean" 'BEGIN { print part / whole }')
-    printf 'rebuild over clean build: %.4f (target at most 0.05)\n' "$share"
-    awk -v share="$share" 'BEGIN { exit !(share <= 0.05) }' ||
-        fail "The rebuild takes more than a twentieth of a clean build."
+printf 'clean build without the compiler cache: %.1f s, %s jobs at a time\n' "$clean" "$jobs"
+share=$(awk -v part="$rebuild" -v whole="$clean" 'BEGIN { print part / whole }')
+if awk -v share="$share" 'BEGIN { exit !(share <= 0.05) }'; then
+    printf 'rebuild over clean build: %.4f (target at most 0.05) ok\n' "$share"
+else
+    printf 'rebuild over clean build: %.4f (target at most 0.05) MISSED\n' "$share"
+    fail "The rebuild takes more than a twentieth of a clean build."
 fi
