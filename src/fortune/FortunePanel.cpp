@@ -48,7 +48,7 @@ void BuildSlip(Builder canvas, OmikujiManager& manager)
 
 } // namespace
 
-void BuildFortunePanel(Builder canvas, OmikujiManager& manager)
+void BuildFortunePanel(Builder canvas, OmikujiManager& manager, Builder slipCanvas)
 {
     const Builder box = canvas.Popup("OmikujiPanel", Centered(576, 660)).Hidden();
     manager.OmikujiPanel = box;
@@ -56,5 +56,5 @@ void BuildFortunePanel(Builder canvas, OmikujiManager& manager)
     BuildStock(box, manager);
     manager.spMeter = SpMeter::Build(box, Top(504, 56).Inset(356), "OmikujiSpGauge");
     BuildButtons(box, manager);
-    BuildSlip(canvas, manager);
+    BuildSlip(slipCanvas, manager);
 }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Seconds kCountInterval = 5s;
 constexpr char kCounter[] = "個";
+constexpr char kBounce[] = "omikuji_bounce";
 
 } // namespace
 
@@ -37,6 +38,7 @@ void OmikujiManager::OmikujiDisable()
 
 void OmikujiManager::OnUpdate()
 {
+    ShareTheScreen();
     if (!OmikujiPanel->IsShown()) {
         return;
     }
@@ -122,6 +124,23 @@ void OmikujiManager::SetInteractable_ToSoloBtn(bool interactable)
 
 void OmikujiManager::PlayOmikuji()
 {
-    omikujiCard->Play("omikuji_bounce", 0);
+    isSlipWaiting = isCutinShowing && isCutinShowing();
+    if (!isSlipWaiting) {
+        omikujiCard->Play(kBounce, 0);
+    }
     OmikujiPanel->SetActive(false);
+}
+
+void OmikujiManager::ShareTheScreen()
+{
+    if (!isCutinShowing) {
+        return;
+    }
+    const bool isTaken = isCutinShowing();
+    if (isSlipWaiting && !isTaken) {
+        isSlipWaiting = false;
+        omikujiCard->Play(kBounce, 0);
+    } else if (isTaken && omikujiCard->StateName() == kBounce) {
+        omikujiCard->Play("away", 0);
+    }
 }

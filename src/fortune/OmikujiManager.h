@@ -6,6 +6,8 @@
 #include "fortune/IFortuneLink.h"
 #include "foundation/presentation/SpMeter.h"
 
+#include <functional>
+
 inline namespace Engine {
 class Animator;
 class Button;
@@ -32,6 +34,7 @@ public:
     /// Ignores a count that is not a whole number.
     void setOmikujiCntText(const std::string& count);
     void SetInteractable_ToSoloBtn(bool interactable);
+    /// Closes the panel and shows the slip, once no cut-in is on the screen.
     void PlayOmikuji();
 
     /// Carries the server's text of a refused draw, for the battle's error pop-up.
@@ -48,11 +51,17 @@ public:
     SpMeter spMeter;
     Ref<Animator> omikujiCard;
     Ref<Object> omikujiImg;
+    /// Whether a cut-in is on the screen: a slip waits for it to end, and one on show makes way
+    /// for one that begins. Empty where the battle has none.
+    std::function<bool()> isCutinShowing;
 
 private:
     void OnUpdate() override;
     void RequestCount();
+    /// Shows a waiting slip once the screen is free, and takes one away from a cut-in.
+    void ShareTheScreen();
 
     Seconds pollingTime{};
     bool hasUsedOmikuji = false;
+    bool isSlipWaiting = false;
 };

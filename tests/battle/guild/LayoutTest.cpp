@@ -1,8 +1,11 @@
+#include "battle/common/field/Cutins.h"
 #include "battle/guild/GuildTest.h"
+#include "battle/guild/link/JsonHolder.h"
 #include "battle/guild/screen/Main.h"
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "battle/guild/siege/CastleActionSpliter.h"
 #include "battle/guild/status/AbnormalSliderManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -68,6 +71,34 @@ bool IsDrawnNear(const Object& picture, const Object& other, double gap)
         }
     }
     return false;
+}
+
+bool IsWithin(const Object& object, const Object& root)
+{
+    for (Ref<Object> at = const_cast<Object&>(object); at; at = at->Parent()) {
+        if (&*at == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Where the frontmost drawable below the object that can be seen comes among all that are drawn,
+/// from the back; -1 when none can be seen.
+int DrawnAt(const Object& root)
+{
+    int found = -1;
+    int index = 0;
+    for (const DrawItem& item : Renderer::Collect()) {
+        const Object& object = item.drawable->GetObject();
+        const Vec2 scale = object.WorldScale();
+        if (IsWithin(object, root) && item.alpha * item.drawable->color.a > 0.01F && scale.x != 0 &&
+            scale.y != 0) {
+            found = index;
+        }
+        ++index;
+    }
+    return found;
 }
 
 void ExpectApart(const std::vector<Ref<Object>>& boxes, const std::string& layout)
@@ -224,6 +255,45 @@ TEST_F(LayoutTest, EveryButtonAtTheFootOfTheFieldStaysWholeAndLiveOverTheTallest
     for (const auto& [button, y] : rest) {
         EXPECT_FLOAT_EQ(Ui::AreaOf(*button).y, y) << button->Name();
     }
+}
+
+TEST_F(LayoutTest, APanelOpenedAfterAFortuneStandsOverItsSlip)
+{
+    http.On("gvg/gvg_fortune_info").Reply(R"({"gvg_fortune_num": "2"})");
+    http.On("gvg/gvg_fortune_fact").Reply(R"({"gvg_sp": "150", "message": "大吉"})");
+    Tap("OmikujiBtn");
+    Tap("UseOmikujiBtn");
+    RunFor(0.6s);
+    const Object& slip = *Find("Omikuji_Card");
+    ASSERT_GE(DrawnAt(slip), 0);
+    Tap("ChangeVanguardBtn");
+    RunFor(0.2s);
+    EXPECT_GT(DrawnAt(*screen->ChangeVanguardPanel), DrawnAt(slip));
+}
+
+TEST_F(LayoutTest, AFortunesSlipAndACutinNeverShowTogether)
+{
+    http.On("gvg/gvg_fortune_info").Reply(R"({"gvg_fortune_num": "2"})");
+    http.On("gvg/gvg_fortune_fact").Reply(R"({"gvg_sp": "150", "message": "大吉"})");
+    const ArtTitle& title = *Find<ArtTitle>("art_screen_wrapper");
+    const CutinStage& cutins = *Find<CutinStage>("CutinCanvas");
+    const Object& slip = *Find("Omikuji_Card");
+    const auto expectApartFor = [&](Seconds duration) {
+        for (Seconds at = 0s; at < duration; at += 0.1s) {
+            RunFor(0.1s);
+            EXPECT_FALSE(cutins.IsShowing() && DrawnAt(slip) >= 0) << at.count();
+        }
+    };
+    // A slip drawn under a cut-in waits for it.
+    title.Show("風林火山");
+    RunFor(0.2s);
+    ASSERT_TRUE(cutins.IsShowing());
+    link->Start(link->autoOmikujiFact(false));
+    expectApartFor(1s);
+    ASSERT_TRUE(RunUntil([&] { return DrawnAt(slip) >= 0; }, 10s));
+    // A cut-in that begins takes it away.
+    title.Show("風林火山");
+    expectApartFor(1s);
 }
 
 TEST_F(LayoutTest, TheCastlePanelsLeaveTheChanceBadgeAndTheComboCountsUncovered)

@@ -61,6 +61,11 @@ Seconds ComboCutin::Play(const JsonArray& chain, BattleLink& link) const
     return kChainTimes[length - 1];
 }
 
+bool CutinStage::IsShowing() const
+{
+    return std::ranges::any_of(faces, [](const Ref<Object>& face) { return face->IsShown(); });
+}
+
 void ArtTitle::Show(const std::string& artName) const
 {
     artNameText->SetText(artName);

@@ -38,6 +38,15 @@ public:
     std::array<Strip, 3> strips;
 };
 
+/// Knows whether a cut-in is on the screen, on "CutinCanvas", for what must not show beside one.
+class CutinStage : public Component {
+public:
+    bool IsShowing() const;
+
+    /// What each cut-in shows while it plays.
+    std::vector<Ref<Object>> faces;
+};
+
 /// The title that fills the screen when a guild art takes effect, on "art_screen_wrapper".
 class ArtTitle : public Component {
 public:

@@ -156,10 +156,18 @@ void Field::BuildHitEffects(Builder root)
     }
 }
 
-void Field::BuildCutins(Builder root, SkillPanel& skills)
+CutinStage& Field::BuildCutins(Builder root, SkillPanel& skills)
 {
     Builder canvas = root.Canvas("CutinCanvas", kCutinOrder);
     BuildComboStrips(canvas);
     BuildSkillCutin(canvas, skills);
     BuildArtTitle(canvas);
+    auto& stage = canvas.Add<CutinStage>();
+    for (const char* face :
+         {"combo_cutin_wrapper/combo_cutin_top", "combo_cutin_wrapper/combo_cutin_middle",
+          "combo_cutin_wrapper/combo_cutin_bottom", "cutin_wrapper/Stage", "cutin_name/Sweep",
+          "art_screen_wrapper/Stage", "art_name_on_screen/art_name_on_screen_text"}) {
+        stage.faces.emplace_back(canvas[face].GetObject());
+    }
+    return stage;
 }

@@ -7,7 +7,7 @@ class Animator;
 }
 
 class ActionPlayer;
-
+class CutinStage;
 class SkillPanel;
 
 /// The pieces that every battle's field is put together from.
@@ -28,6 +28,6 @@ Builder BuildDamage(Builder parent, std::string name, Vec2 position);
 /// "Attack_Effects" and "Reverse_Attack_Effects".
 void BuildHitEffects(Builder root);
 /// The skill cut-in, which it hands to `skills`, the combo strips and the art title.
-void BuildCutins(Builder root, SkillPanel& skills);
+CutinStage& BuildCutins(Builder root, SkillPanel& skills);
 
 } // namespace Field

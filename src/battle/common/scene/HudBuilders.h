@@ -5,6 +5,7 @@
 
 class BattleScreen;
 class EternalArts;
+class OmikujiManager;
 struct MemberCount;
 struct ScoreBoard;
 
@@ -61,6 +62,10 @@ Builder UtilityButton(Builder row, std::string name, const Skin& icon, std::stri
 void BuildSkillPanel(Builder area, Builder popups, BattleScreen& screen);
 /// The art list, the art's pop-up, and the timer and badges over the field.
 void BuildArtPanel(Builder area, Builder field, Builder popups, BattleScreen& screen);
+
+/// The fortune panel, and its slip among the cut-ins: a panel opened later stands over the slip,
+/// which shows only while no cut-in does. Build it after the field's cut-ins.
+void BuildFortune(Builder overlay, Builder root, OmikujiManager& fortune);
 
 /// The grey cover and the message; gives the parent for the pop-ups that stand on the cover.
 Builder BuildPopupRoot(Builder overlay, BattleScreen& screen);

@@ -1,8 +1,11 @@
+#include "battle/common/field/Cutins.h"
 #include "battle/common/scene/HudBuilders.h"
 #include "battle/common/screen/BattleScreen.h"
 #include "battle/common/screen/DialogMediator.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "fortune/FortunePanel.h"
+#include "fortune/OmikujiManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +105,13 @@ LoadingCover Hud::BuildLoadingCover(Builder root)
             .LoadingTipsText = tips.Label("LoadingTipsText", Fill({36, 36, 92, 32}), "",
                                           Theme::InkMessage.Sized(24).WrappedByPhrase()),
             .LoadingIcon = canvas.Spinner("LoadingIcon", Centered(72, 72).Moved(0, 40))};
+}
+
+void Hud::BuildFortune(Builder overlay, Builder root, OmikujiManager& fortune)
+{
+    const Builder cutins = root["CutinCanvas"];
+    BuildFortunePanel(overlay, fortune, cutins);
+    fortune.isCutinShowing = [&stage = cutins.Get<CutinStage>()] { return stage.IsShowing(); };
 }
 
 Builder Hud::BuildPopupRoot(Builder overlay, BattleScreen& screen)

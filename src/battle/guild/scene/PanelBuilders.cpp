@@ -3,6 +3,7 @@
 #include "battle/common/panels/ChangeVanguard.h"
 #include "battle/common/panels/DeckChange.h"
 #include "battle/common/panels/MessagePanels.h"
+#include "battle/common/scene/HudBuilders.h"
 #include "battle/guild/link/JsonHolder.h"
 #include "battle/guild/panels/PVN_AssetsHolder.h"
 #include "battle/guild/panels/PVN_WinConditionBoard.h"
@@ -13,7 +14,6 @@
 #include "battle/guild/status/AbnormalSliderManager.h"
 #include "battle/guild/status/AbnormalStatusController.h"
 #include "battle/guild/status/SealCntxController.h"
-#include "fortune/FortunePanel.h"
 #include "fortune/OmikujiManager.h"
 
 namespace {
@@ -52,7 +52,7 @@ void BuildFortune(const GuildScene& scene)
     auto& fortune = scene.canvas.Add<OmikujiManager>();
     fortune.Connector = scene.link;
     fortune.refused.Wire(scene.screen, &UIBtnObjects::ErrorPopUpOpen);
-    BuildFortunePanel(scene.overlay, fortune);
+    Hud::BuildFortune(scene.overlay, scene.root, fortune);
     scene.screen.HomeButtonOmikuji =
         BuildHomeButton(*fortune.OmikujiPanel, "HomeButtonOmikuji", scene.screen);
 }

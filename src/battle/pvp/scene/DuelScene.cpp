@@ -14,7 +14,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
-#include "fortune/FortunePanel.h"
 #include "fortune/OmikujiManager.h"
 
 #include <fmt/format.h>
@@ -110,7 +109,7 @@ void BuildCommands(const Hud::Canvases& canvases, PVBtnReceiver& screen)
     Hud::BuildArtPanel(area, canvases.field, popups, screen);
 }
 
-void BuildPanels(Builder overlay, PVBtnReceiver& screen, PVJsonHolder& link)
+void BuildPanels(Builder root, Builder overlay, PVBtnReceiver& screen, PVJsonHolder& link)
 {
     ChatManager& chat = BuildSlidingChat(overlay, [&link] { return link.MainClass->playerID; });
     chat.request = std::bind_front(&PVJsonHolder::RecieveText, &link);
@@ -122,7 +121,7 @@ void BuildPanels(Builder overlay, PVBtnReceiver& screen, PVJsonHolder& link)
     auto& fortune = screen.GetObject().Add<OmikujiManager>();
     fortune.Connector = link;
     fortune.refused.Wire(screen, &PVBtnReceiver::ErrorPopUpOpen);
-    BuildFortunePanel(overlay, fortune);
+    Hud::BuildFortune(overlay, root, fortune);
     // The run that collects fortunes leads back to the guild battle only.
     fortune.ToSoloBtn->SetActive(false);
     link.fortunePanel = fortune;
@@ -158,7 +157,7 @@ void BuildDuel(Builder root)
     Hud::BuildMemberCount(header, screen.members);
     BuildCommands(canvases, screen);
     BuildField(root, *main.formation, *screen.skillPanel);
-    BuildPanels(canvases.overlay, screen, link);
+    BuildPanels(root, canvases.overlay, screen, link);
     Hud::BuildNotices(canvases.overlay, screen);
 
     // The duel writes its numbers without separators.
