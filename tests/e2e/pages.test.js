@@ -30,6 +30,22 @@ function difference(one, other) {
   return sum / one.length / 255;
 }
 
+/** Plays until the slot asks whether to leave it; `shot(name)` gives the window's pixels. */
+async function untilTheSlotAsksToLeave(rig, options) {
+  const game = await rig.launchToHome({ size: 'small', ...options });
+  await game.openEntry('slot');
+  await game.tapWhenReady('HelpButton');
+  await game.tapWhenReady('HelpClose');
+  const askToLeave = async () => (await game.tryTap('ExitButton')) && game.find('CheckYes');
+  await game.waitFor('the question whether to leave', askToLeave);
+  const shot = async (name) => {
+    const file = path.join(rig.folder, `${name}.png`);
+    await game.shot(file);
+    return pixelsOf(file);
+  };
+  return { game, shot };
+}
+
 test('page messages keep their case, their text and their order, also in a burst', () =>
   playtest(async (rig) => {
     const game = await rig.launchToHome();
@@ -111,17 +127,7 @@ test('clearing the cache empties the files, keeps the settings and ends the game
 
 test('a scene stays in view until the page that follows it has drawn itself', () =>
   playtest(async (rig) => {
-    const game = await rig.launchToHome({ size: 'small' });
-    await game.openEntry('slot');
-    await game.tapWhenReady('HelpButton');
-    await game.tapWhenReady('HelpClose');
-    const askToLeave = async () => (await game.tryTap('ExitButton')) && game.find('CheckYes');
-    await game.waitFor('the question whether to leave', askToLeave);
-    const shot = async (name) => {
-      const file = path.join(rig.folder, `${name}.png`);
-      await game.shot(file);
-      return pixelsOf(file);
-    };
+    const { game, shot } = await untilTheSlotAsksToLeave(rig);
     const scene = await shot('scene');
 
     await game.tapWhenReady('CheckYes');
@@ -157,17 +163,7 @@ test('a page whose picture never comes is shown as soon as it can take taps', ()
       // Left unanswered, so that the page never finishes loading.
       return request.url.startsWith('/never-comes.png');
     };
-    const game = await rig.launchToHome({ size: 'small', configFile: proxy.configFile });
-    await game.openEntry('slot');
-    await game.tapWhenReady('HelpButton');
-    await game.tapWhenReady('HelpClose');
-    const askToLeave = async () => (await game.tryTap('ExitButton')) && game.find('CheckYes');
-    await game.waitFor('the question whether to leave', askToLeave);
-    const shot = async (name) => {
-      const file = path.join(rig.folder, `${name}.png`);
-      await game.shot(file);
-      return pixelsOf(file);
-    };
+    const { game, shot } = await untilTheSlotAsksToLeave(rig, { configFile: proxy.configFile });
     const scene = await shot('scene');
 
     await game.tapWhenReady('CheckYes');
