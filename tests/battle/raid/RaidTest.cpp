@@ -11,7 +11,9 @@
 #include "battle/raid/screen/GvcUIBtnObjects.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/data/Files.h"
 #include "engine/data/Text.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Builder.h"
@@ -489,6 +491,33 @@ TEST_F(RaidTest, ATornBossIconIsFetchedAgainAndThenShownUnlessAnotherBossHasCome
     http.Release(icon);
     RunFor(0.5s);
     EXPECT_EQ(gauge.ImageBossIcon->GetSprite()->texture->Size(), Vec2(4, 4));
+}
+
+TEST_F(RaidTest, ATornBackgroundFetchedAgainDoesNotCoverTheNextStages)
+{
+    using Orvell::FileManager::FileManager;
+    const std::string first = "client_files/bg/castle_day.png";
+    const std::string next = "client_files/bg/plain_day.png";
+    ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(first),
+                                         SampleContent::Png().substr(0, 45)));
+    ASSERT_TRUE(FileManager::WriteBinary(FileManager::GetPersistentDataPath(next),
+                                         SampleContent::PlainPng(4, 4)));
+    http.On(first).Reply(SampleContent::Png());
+    http.Hold(first);
+    stage.Set("background_file", first);
+    Enter();
+    EXPECT_TRUE(TakeError("castle_day.png is damaged"));
+
+    Poll({JsonObject{{"action_type", "91"}, {"next_stage_cnt", 10}}});
+    stage.Set("background_file", next);
+    context.Set("stage_cnt", "2");
+    const Drawable& background = *Find<Drawable>("bg_1");
+    ASSERT_TRUE(RunUntil([&] { return background.GetSprite() != nullptr; }));
+    EXPECT_EQ(http.Count("gvc/initialize_fact"), 2);
+    http.Release(first);
+    RunFor(0.5s);
+    EXPECT_TRUE(Files::Exists(FileManager::GetPersistentDataPath(first)));
+    EXPECT_EQ(background.GetSprite()->texture->Size(), Vec2(4, 4));
 }
 
 TEST_F(RaidTest, TheNextStageForgetsTheLastOnesEnemies)

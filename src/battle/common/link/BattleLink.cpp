@@ -110,9 +110,15 @@ void BattleLink::GetComboCutin(const Ref<Object>& cutin, const std::string& card
                               .cut = FixedCut({320, 68})}));
 }
 
-void BattleLink::GetBG(std::string_view path, Vec2 pivot) const
+void BattleLink::GetBG(std::string_view path, Vec2 pivot)
 {
-    const auto again = Owned(this, [this, path = std::string(path), pivot] { GetBG(path, pivot); });
+    wantedBackground = path;
+    // Unless another has been asked for meanwhile, as by the next stage.
+    const auto again = Owned(this, [this, path = std::string(path), pivot] {
+        if (wantedBackground == path) {
+            GetBG(path, pivot);
+        }
+    });
     if (const SpritePtr picture = ReadSprite(ReplaceAll(path, "\\", ""), pivot, kBackgroundScale,
                                              FixedCut({643, 1100}), again)) {
         Find<Drawable>("bg_1")->SetSprite(picture);

@@ -30,7 +30,7 @@ public:
     void GetSkillCutin(const Ref<Object>& cutin, const std::string& cardId);
     void GetComboCutin(const Ref<Object>& cutin, const std::string& cardId);
     /// Shows a downloaded file on "bg_1". A missing one leaves the picture as it is.
-    void GetBG(std::string_view path, Vec2 pivot = {0, 1}) const;
+    void GetBG(std::string_view path, Vec2 pivot = {0, 1});
     /// Shows a fortune slip, centred on its object; an unknown one shows nothing, or, with
     /// `keepsShownWhenUnread`, leaves the slip shown before.
     static void ShowFortuneCard(const std::string& id, Object& target, float pixelsPerUnit = 500,
@@ -111,4 +111,6 @@ private:
     std::map<std::string, TexturePtr> textureCache;
     /// The path that each object was last asked to show, so that a slow picture cannot win.
     std::map<int, std::string> wantedPictures;
+    /// The background last asked for, so that a torn one fetched again cannot cover a later one.
+    std::string wantedBackground;
 };
