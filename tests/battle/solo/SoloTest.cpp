@@ -81,10 +81,10 @@ protected:
         });
     }
 
-    void SetPlayerHp(int hp)
+    void SetPlayerHp(int hp, int sp = 100)
     {
-        const JsonObject player{{"uid", kPlayer}, {"position", 1},  {"hp", hp},
-                                {"hp_max", 1000}, {"solo_sp", 100}, {"sp_max", 200}};
+        const JsonObject player{{"uid", kPlayer}, {"position", 1}, {"hp", hp},
+                                {"hp_max", 1000}, {"solo_sp", sp}, {"sp_max", 200}};
         context.Set("status", JsonObject{{"player", player}});
         context.Set("lhs", Side({kPlayer}, hp));
     }
@@ -185,6 +185,25 @@ TEST_F(SoloTest, TheCutinTakesTheSkillsAttributeAndAnUnknownHitKeepsTheLastEffec
     }
     EXPECT_EQ(sounds.Count("SE_GVG_ATTACK_S_02"), 2);
     EXPECT_EQ(sounds.Count("SE_GVG_ATTACK_S_01") + sounds.Count("SE_GVG_ATTACK_S_03"), 0);
+}
+
+TEST_F(SoloTest, ASkillsCostShowsAsSoonAsItsAnswerComesWhileTheBossesBlowWaitsToLand)
+{
+    Enter();
+    http.On("solo/skill_fact").Handle([this](const auto&) {
+        SetPlayerHp(200, 70);
+        next = {StepOf(kPlayer, "skill", "5", {JsonObject{{"uid", 1}, {"damage", 77}}}),
+                StepOf(1, "boss", "1", {JsonObject{{"uid", kPlayer}, {"damage", 300}}})};
+        return JsonObject::Empty();
+    });
+    ASSERT_EQ(Ui::TextOf("SpNumerator"), "100");
+    UseCard();
+    // The cut-in still plays.
+    EXPECT_FALSE(Find("r_side_damage_1/damage_score"));
+    EXPECT_EQ(Ui::TextOf("SpNumerator"), "70");
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "500");
+    EXPECT_EQ(Told(12s), (Messages{"skill", "boss"}));
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "200");
 }
 
 TEST_F(SoloTest, AnAnswerThatComesAfterTheCutinPlaysAtOnce)

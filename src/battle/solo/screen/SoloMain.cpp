@@ -94,6 +94,10 @@ void SoloMain::AutoRefresh()
     // The cards are judged by this context's points at once, though the gauge waits for the blow.
     sp = uiManager->skillPanel->SpLeft(AllData->context, "solo_sp");
     cardReset();
+    // A skill's cost is paid as its cut-in plays: only what a step that plays brings waits for it.
+    if (AllData->steps.Playing() == 0) {
+        ShowSp();
+    }
     uiManager->ShowBadges(AllData->context);
 }
 
@@ -156,13 +160,11 @@ void SoloMain::playerStatus()
     const JsonObject status = AllData->context.GetObject("status");
     const JsonObject player = status.GetObject("player");
     const int hp = player.GetInt("hp");
-    const int points = player.GetInt("solo_sp");
 
     SoloBtnReceiver& screen = *uiManager;
     screen.hpMeter.ShowMax(player.GetInt("hp_max"));
-    screen.spMeter.ShowMax(player.GetInt("sp_max"));
     screen.SetHP(Ratio(hp, player.GetInt("hp_max")), hp);
-    screen.SetSP(Ratio(points, player.GetInt("sp_max")), points);
+    ShowSp();
     const JsonObject vanguard = status.GetObject("vanguard");
     for (const char* power : {"attack", "defence"}) {
         if (basePower.GetInt(power) == 0) {
@@ -181,6 +183,14 @@ void SoloMain::playerStatus()
     } else if (!offersRecovery && screen.HpRefill->IsActive()) {
         screen.HideHpRecover(isVanguard);
     }
+}
+
+void SoloMain::ShowSp() const
+{
+    const JsonObject player = AllData->context.GetObject("status").GetObject("player");
+    const int points = player.GetInt("solo_sp");
+    uiManager->spMeter.ShowMax(player.GetInt("sp_max"));
+    uiManager->SetSP(Ratio(points, player.GetInt("sp_max")), points);
 }
 
 void SoloMain::UpdateBGM()

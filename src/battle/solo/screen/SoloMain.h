@@ -57,6 +57,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void cardReset() const;
+    void ShowSp() const;
 
     /// The vanguard's attack and defence as the server first gave them.
     JsonObject basePower;
