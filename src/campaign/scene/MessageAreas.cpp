@@ -77,6 +77,8 @@ void BuildChatLog(const ScreenWiring& screen, ChatLogManager& log)
     const Builder window = BuildWindow(screen.canvas, "LogsWrapper", "チャットログ");
     log.LogsWrapper = window;
     log.Scroll = window.ScrollView("View", Fill(26))["Content"];
+    log.emptyNote = window.Label("EmptyNote", Centered(480, 60), ChatLogManager::kEmptyNote,
+                                 Theme::Caption.Sized(26));
     BuildCloseButton(window, "LogsClose", screen.hud, &MainUI::openChatLog);
     log.ChatMine = [](Builder entry) { BuildLogEntry(entry, true); };
     log.ChatOther = [](Builder entry) { BuildLogEntry(entry, false); };
@@ -88,6 +90,7 @@ void BuildPresets(const ScreenWiring& screen, AutoMessageManager& presets)
     presets.Wrapper = window;
     presets.Scroll = window.ScrollView("View", Fill(40, 34))["Content"].Column(6);
     presets.controller = screen.controller;
+    BuildCloseButton(window, "PresetClose", screen.hud, &MainUI::openPreset);
 }
 
 StampManager& BuildStamps(const ScreenWiring& screen)

@@ -43,6 +43,7 @@ void ChatLogManager::DispLogs() const
 
 void ChatLogManager::LayOutLogs() const
 {
+    emptyNote->SetActive(Logs.empty());
     float offset = kFirstOffset;
     for (const ChatLog& log : Logs) {
         offset += AddEntry(log, offset);

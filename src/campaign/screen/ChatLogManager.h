@@ -25,6 +25,7 @@ struct ChatLog {
 class ChatLogManager : public Component {
 public:
     static constexpr std::size_t kLogLimit = 20;
+    static constexpr char kEmptyNote[] = "まだ記録はありません。";
 
     /// An open window shows the new message at once.
     void LogSet(std::string message, const Structure::MemberInfo& member);
@@ -37,6 +38,8 @@ public:
     Template ChatOther;
     Ref<Object> LogsWrapper;
     Ref<Object> Scroll;
+    /// Says that there is nothing yet, in place of the entries.
+    Ref<Object> emptyNote;
     Ref<StampManager> stamps;
 
 private:

@@ -328,6 +328,19 @@ TEST_F(ChatTest, TheMessageWindowsGiveWayToAJointAttackAndCloseForGoodAtTheEnd)
     }
 }
 
+TEST_F(ChatTest, ThePresetsCloseFromTheirCornerAndAnEmptyLogSaysSo)
+{
+    Enter();
+    Tap("PresetBtn");
+    Tap("PresetClose");
+    EXPECT_FALSE(Find("PresetWrapper"));
+
+    Tap("ChatLogBtn");
+    EXPECT_EQ(Ui::TextOf("LogsWrapper/EmptyNote"), "まだ記録はありません。");
+    Say(2, "おう");
+    EXPECT_FALSE(Find("LogsWrapper/EmptyNote"));
+}
+
 TEST_F(ChatTest, AStampIsPostedRememberedAndShownAsAPicture)
 {
     auto& settings = Service<StoredSettings>();
