@@ -299,6 +299,51 @@ TEST_F(GuildPanels, ABoxWaitsUpToTenSecondsForAnIconThatAnotherBoxAsksFor)
     EXPECT_EQ(asked(), 2);
 }
 
+TEST_F(GuildPanels, AnIconWhoseAnswerHeldNoPictureIsAskedForAgainOnceItsPatienceIsOver)
+{
+    link.refused = {Icon(3)};
+    effects.holder = link;
+    ShowMemberEffects({{1, R"([{"id": "3"}])"}});
+    AbnormalStatusViewTapController& box = EffectBox();
+    const auto drawFor = [&](Seconds span) {
+        for (int frame = 0; frame < static_cast<int>(span / 1s * 30); ++frame) {
+            box.Draw(effects, 1, "甲");
+            Step();
+        }
+    };
+    drawFor(2s);
+    EXPECT_FALSE(box.viewList[0].image->GetSprite());
+    link.refused.clear();
+    drawFor(10s);
+    EXPECT_EQ(link.sprites, (Texts{Icon(3), Icon(3)}));
+    EXPECT_TRUE(box.viewList[0].image->GetSprite());
+}
+
+TEST_F(GuildPanels, ABoxThatAskedAgainDrawsTheIconAsSoonAsAnyAnswerBringsIt)
+{
+    link.delay = 12s;
+    effects.holder = link;
+    ShowMemberEffects({{1, R"([{"id": "4"}])"}, {2, R"([{"id": "4"}])"}});
+    AbnormalStatusViewTapController& first = EffectBox();
+    AbnormalStatusViewTapController& second = EffectBox();
+    first.Draw(effects, 1, "甲");
+    second.Draw(effects, 2, "乙");
+    RunFor(11s);
+    ASSERT_EQ(link.sprites, (Texts{Icon(4), Icon(4)})) << "the second has run out of patience";
+    RunFor(1.5s);
+    EXPECT_TRUE(first.viewList[0].image->GetSprite());
+    EXPECT_TRUE(second.viewList[0].image->GetSprite()) << "before its own answer";
+
+    // Its own answer, which holds no picture, takes away none.
+    link.refused = {Icon(4)};
+    RunFor(11s);
+    AbnormalStatusViewTapController& third = EffectBox();
+    third.Draw(effects, 1, "甲");
+    Step();
+    EXPECT_TRUE(third.viewList[0].image->GetSprite());
+    EXPECT_EQ(link.sprites.size(), 2U);
+}
+
 TEST_F(GuildPanels, ABoxHandedToAMemberWithTheSameEffectsShowsTheirsAndNotTheFormerMembers)
 {
     effects.holder = link;

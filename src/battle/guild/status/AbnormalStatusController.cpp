@@ -81,7 +81,7 @@ void AbnormalStatusController::Redraw(const AbnormalStatusList& effects,
 bool AbnormalStatusController::IsAwaitingIcons(const AbnormalStatusList& effects) const
 {
     return std::ranges::any_of(effects, [this](const AbnormalStatusCntx& effect) {
-        return !effect.isDisable && !cache.IsComplete(effect.url);
+        return !effect.isDisable && cache.IsWanted(effect.url);
     });
 }
 
@@ -121,8 +121,14 @@ Routine AbnormalStatusController::CacheSprite(AbnormalStatusList effects)
             }
         }
         cache.SetWait(path);
-        co_await holder->loadSpriteRoutine(path, Owned(this, [this, path](SpritePtr sprite) {
-                                               cache.SetComplete(path, std::move(sprite));
-                                           }));
+        const RoutineHandle download =
+            holder->loadSpriteRoutine(path, Owned(this, [this, path](SpritePtr sprite) {
+                                          // A late answer without it keeps what another brought.
+                                          if (sprite || !cache.Get(path)) {
+                                              cache.SetComplete(path, std::move(sprite));
+                                          }
+                                      }));
+        // An earlier request, that this one's patience gave up on, may bring it first.
+        co_await Until([&] { return !download.IsRunning() || cache.Get(path); });
     }
 }

@@ -46,7 +46,7 @@ private:
     /// Replaces the slots' drawing in progress, unless it is of the same effects.
     void Redraw(const AbnormalStatusList& effects, const AbnormalStatusViews& viewList,
                 AbnormalStatusDrawing& drawing);
-    /// Whether an icon of the effects has neither come nor been refused.
+    /// Whether an icon of the effects is still to be asked for or on its way.
     bool IsAwaitingIcons(const AbnormalStatusList& effects) const;
     /// Draws the effects as they were when it started; a change starts another drawing.
     Routine DrawList(AbnormalStatusList effects, AbnormalStatusViews viewList);

@@ -20,10 +20,20 @@ public:
         return entity.status == Status::Wait && Time::Now() - entity.startTime <= kPatience;
     }
 
+    /// Whether a drawing is to ask for the icon: it has not come, and no answer without it has
+    /// come within the patience, so that a box drawn on every frame does not ask on each.
+    bool IsWanted(const std::string& path) const
+    {
+        const Entity entity = Find(path);
+        return !entity.sprite &&
+               (entity.status != Status::Complete || Time::Now() - entity.startTime > kPatience);
+    }
+
     void SetWait(const std::string& path) { dicUrlEntity[path] = {Status::Wait, {}, Time::Now()}; }
     void SetComplete(const std::string& path, SpritePtr sprite)
     {
-        dicUrlEntity[path] = {Status::Complete, std::move(sprite)};
+        Entity& entity = dicUrlEntity[path];
+        entity = {Status::Complete, std::move(sprite), entity.startTime};
     }
 
 private:
