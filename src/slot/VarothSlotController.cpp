@@ -112,7 +112,6 @@ Task<bool> VarothSlotController::Play(int betRate)
 {
     m_headerMenu->Close();
     Lock();
-    EnableExitAndHelp(false);
     if (m_resetJobControllerAnim.IsRunning()) {
         m_resetJobControllerAnim.Stop();
         m_resetJobControllerAnim = Start(ResetCharacters(0s));
@@ -121,6 +120,8 @@ Task<bool> VarothSlotController::Play(int betRate)
     m_jsonPlayFact =
         co_await Ask(fmt::format("play_fact?slot_mst_id={}&bet_rate={}", m_iSlotId, betRate));
     if (IsRefusal(m_jsonPlayFact)) {
+        // Auto-play ends as the window closes; the window takes every tap until then.
+        m_btnAuto->SetInteractable(false);
         co_await ShowRefusal(m_jsonPlayFact);
         SetPlayLock(false);
         SetAutoPlay(AutoPlay::Off);
@@ -180,10 +181,8 @@ void VarothSlotController::OnClickAuto()
 
 Task<bool> VarothSlotController::autoPlayKick(int betRate)
 {
-    // Locked through the pause, so that no panel can open between two automatic spins, and the
-    // way out and the help look it.
+    // Locked through the pause, so that no panel can open between two automatic spins.
     Lock();
-    EnableExitAndHelp(false);
     co_await NextFrame();
     co_return co_await Play(betRate);
 }
@@ -243,6 +242,8 @@ void VarothSlotController::Lock()
 {
     SetPlayLock(true);
     m_headerMenu->SetLock(true);
+    // They do nothing while the scene is locked, and look it.
+    EnableExitAndHelp(false);
 }
 
 bool VarothSlotController::CheckDiffReel() const

@@ -263,6 +263,38 @@ TEST_F(SlotSceneTest, TheDeskButtonsAreLiveOnlyWhileAPressWouldTell)
     EXPECT_EQ(http.Count(kSpin), 2);
 }
 
+TEST_F(SlotSceneTest, TheDeskAndTheHeaderLookDeadBehindEveryWindow)
+{
+    Open();
+    const auto looksLive = [] {
+        std::string names;
+        for (const char* name :
+             {"PlayButton", "BetButton", "AutoButton", "ExitButton", "HelpButton"}) {
+            names += Find(name)->Get<Button>()->IsInteractable() ? fmt::format("{} ", name) : "";
+        }
+        return names;
+    };
+    constexpr char kAll[] = "PlayButton BetButton AutoButton ExitButton HelpButton ";
+    for (const auto& [entry, close] :
+         {std::pair{"MenuOdds", "OddsClose"}, {"MenuExit", "CheckNo"}, {"MenuHelp", "HelpClose"}}) {
+        Tap("MenuOpener");
+        RunFor(0.5s);
+        Tap(entry);
+        EXPECT_EQ(looksLive(), "") << entry;
+        Tap(close);
+        RunFor(0.1s);
+        EXPECT_EQ(looksLive(), kAll) << "after " << entry;
+    }
+
+    http.Once(kSpin).Reply(R"({"error": true})");
+    Tap("AutoButton");
+    ASSERT_TRUE(RunUntil([] { return bool(Find("ErrorPanel")); }));
+    EXPECT_EQ(looksLive(), "") << "behind the error window of an automatic spin";
+    Tap("ErrorClose");
+    RunFor(0.1s);
+    EXPECT_EQ(looksLive(), kAll);
+}
+
 TEST_F(SlotSceneTest, TheHeaderLooksDeadThroughEverySpinAlsoBetweenAutomaticOnes)
 {
     Open();

@@ -160,8 +160,17 @@ void BuildFlow(StateGraph& graph, VarothSlotController& controller, const BetCon
         .Then("AutoStop");
     graph.State("AutoStop").Do<Action::PlayAutoStop>().Then("Check");
     graph.State("Check").Do<Action::CheckReelAdjust>().On("require_adjust", "Adjust").Then("Ready");
-    graph.State("Help").Do<Action::Help>().On("close", "Ready");
-    graph.State("Panel").Do([&controller] { controller.Lock(); }).On("close", "Ready");
+    // The desk looks as dead as it is behind the windows, and comes back through "Ready".
+    graph.State("Help")
+        .Do<Action::ButtonInteractable>(controls.play, false)
+        .Do<Action::ButtonInteractable>(controls.button, false)
+        .Do<Action::Help>()
+        .On("close", "Ready");
+    graph.State("Panel")
+        .Do<Action::ButtonInteractable>(controls.play, false)
+        .Do<Action::ButtonInteractable>(controls.button, false)
+        .Do([&controller] { controller.Lock(); })
+        .On("close", "Ready");
 }
 
 void BuildScene(Builder root)
