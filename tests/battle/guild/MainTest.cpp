@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "foundation/content/FileManager.h"
+#include "foundation/presentation/FrameOrder.h"
 #include "foundation/sound/Cue.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/SoundMapper.h"
@@ -45,6 +46,38 @@ TEST_F(MainTest, BuildsTheBattleFromItsFirstContext)
     Tap("StatusTouchScreen");
     EXPECT_TRUE(Find("StatusScreenAbnormal"));
     EXPECT_FALSE(Find("StatusScreenWrapper"));
+}
+
+TEST_F(MainTest, TheCoverLiftsOnlyOnAFieldDrawnWholeFromTheFirstContext)
+{
+    Open();
+    int frames = 0;
+    while (Find("OverallCover") && frames++ < 300) {
+        Step();
+    }
+    ASSERT_FALSE(Find("OverallCover"));
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "12,000");
+    EXPECT_EQ(Ui::TextOf("SpNumerator"), "100");
+    // The scene's parameters have chosen the bottom row and brought the background.
+    EXPECT_TRUE(screen->UtilArea->IsShown());
+    EXPECT_FALSE(screen->BottomArea->IsShown());
+    EXPECT_TRUE(Find<Drawable>("bg_1")->GetSprite());
+    for (const Ref<Object>& slot : main->lhsList) {
+        for (const Ref<Object>& fighter : slot->Children()) {
+            if (const Ref<Object> figure = fighter->FindChild("Job/JobPosition/Job")) {
+                EXPECT_FALSE(figure->Get<FrameOrder>()->Sol.empty()) << fighter->Name();
+            }
+        }
+    }
+}
+
+TEST_F(MainTest, ABackgroundThatNeverComesHoldsTheCoverForAFewSecondsOnly)
+{
+    parameters.Set("background_file", "client_files/bg/missing.png");
+    Open();
+    RunFor(2s);
+    EXPECT_TRUE(Find("OverallCover"));
+    EXPECT_TRUE(RunUntil([] { return !Find("OverallCover"); }, 3s));
 }
 
 TEST_F(MainTest, AFightersBoxShowsItsStatusEffectsOnceTheBattleIsBuilt)

@@ -120,6 +120,21 @@ TEST_F(DuelTest, PlacesFiveEnemiesAtMostAndARowOfThreeApart)
     EXPECT_FALSE(Find("lhs_4_status"));
 }
 
+TEST_F(DuelTest, TheCoverLiftsOnlyOnAFieldDrawnWholeFromTheFirstContext)
+{
+    http.On("pvp/get_main_view_json_params")
+        .Reply(R"({"result": {"background_file": "client_files/bg/plain_day.png"}})");
+    OpenBundleScene("PVP");
+    int frames = 0;
+    while (Find("OverallCover") && frames++ < 300) {
+        Step();
+    }
+    ASSERT_FALSE(Find("OverallCover"));
+    EXPECT_LT(frames, 60);
+    EXPECT_EQ(Ui::TextOf("HpNumerator"), "12000");
+    EXPECT_TRUE(Find<Drawable>("bg_1")->GetSprite());
+}
+
 TEST_F(DuelTest, ThePageChoosesHowSkillPointsComeBack)
 {
     for (const auto& [status, hasFortunes] : {std::pair{"3", true}, {"6", false}}) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
+
+#include <functional>
+#include <initializer_list>
+#include <span>
 
 /// What hides a battle until it is built, and the wheel that turns while a command is on its way.
 struct LoadingCover {
@@ -18,3 +23,10 @@ struct LoadingCover {
     /// Lets taps through.
     Ref<Object> LoadingIcon;
 };
+
+/// Whether the field shows what it is meant to: its background, and each fighter in the rows of
+/// slots in its soldier's frames.
+bool IsFieldDrawn(std::initializer_list<std::span<const Ref<Object>>> rows);
+/// Lifts the cover once `isReady` holds, but after a few seconds at the latest, so that a picture
+/// that never comes does not hide the battle for good.
+Routine LiftWhenReady(LoadingCover cover, std::function<bool()> isReady);

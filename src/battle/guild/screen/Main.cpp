@@ -80,7 +80,10 @@ bool Main::Initialize()
     ModeChange();
     AutoRefresh();
     link.GetHeroTypeMap(heroTypeMap);
-    loading.SetShown(false);
+    // The field is drawn in the frames that follow: the context, then the scene's parameters with
+    // the background, and the soldiers' pictures.
+    Start(LiftWhenReady(loading,
+                        [this] { return !needsRedraw && IsFieldDrawn({lhsList, rhsList}); }));
     // From now on the status effects are drawn, with icons that come through the link.
     if (const Ref<AbnormalStatusController> effects = GetObject().Get<AbnormalStatusController>()) {
         effects->holder = link;

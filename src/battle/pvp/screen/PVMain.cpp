@@ -64,7 +64,11 @@ void PVMain::Initialize()
     screen.ShowGuilds(Context);
     screen.older.StatusScreen->SetActive(false);
     screen.StartTimer();
-    loading.SetShown(false);
+    // The field is drawn in the frames that follow: the context, then the scene's parameters with
+    // the background, and the soldiers' pictures.
+    Start(LiftWhenReady(loading, [this] {
+        return !needsRedraw && IsFieldDrawn({formation->lhsList, formation->rhsList});
+    }));
 }
 
 void PVMain::AutoRefresh()
