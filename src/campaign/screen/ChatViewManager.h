@@ -11,7 +11,8 @@ struct MemberInfo;
 class BehaviourController;
 class StampManager;
 
-/// Takes what the player types, and shows the room's messages in balloons over their senders.
+/// Takes what the player types, and shows the room's messages in balloons over their senders. Once
+/// the quest is over it takes nothing more.
 class ChatViewManager : public Component {
 public:
     static constexpr int CHAT_MESSAGE_MAX_CHAR_LENGTH = 20;
@@ -33,6 +34,9 @@ public:
     Ref<TextInput> InputHolderText;
     Ref<BehaviourController> Controller;
     Ref<StampManager> stamps;
+
+private:
+    void OnUpdate() override;
 };
 
 } // namespace SingleCampaign

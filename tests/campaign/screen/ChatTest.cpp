@@ -298,7 +298,7 @@ TEST_F(ChatTest, AnOpenLogTakesNewMessagesAndClosesFromItsCorner)
     EXPECT_FALSE(Find("LogsWrapper"));
 }
 
-TEST_F(ChatTest, TheMessageWindowsGiveWayToAJointAttackAndCloseForGoodAtTheEnd)
+TEST_F(ChatTest, TheMessageWindowsGiveWayToAJointAttackAndTheChatRowRestsAfterTheEnd)
 {
     constexpr std::array<std::pair<const char*, const char*>, 3> kWindows{
         {{"StampBtn", "StampWrapper"},
@@ -320,12 +320,15 @@ TEST_F(ChatTest, TheMessageWindowsGiveWayToAJointAttackAndCloseForGoodAtTheEnd)
     }
 
     Tap("StampBtn");
+    Write("いざ");
     UsoloDataStore::GetModel<Structure::CurrentBattleInfo>()->UpdateIsFinishStage(true);
     Step();
     EXPECT_FALSE(Find("StampWrapper"));
+    EXPECT_FALSE(Find("InputHolder")) << "its message is not to be sent";
     for (const auto& [opener, window] : kWindows) {
         EXPECT_FALSE(Find<Button>(opener)->IsInteractable()) << opener;
     }
+    EXPECT_FALSE(Find<TextInput>("ChatInput")->IsInteractable());
 }
 
 TEST_F(ChatTest, ThePresetsCloseFromTheirCornerAndAnEmptyLogSaysSo)
