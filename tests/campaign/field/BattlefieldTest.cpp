@@ -369,6 +369,60 @@ TEST_F(BattlefieldTest, OnlyTheEightMixesHaveAFormation)
     }
 }
 
+Rect WorldRectOf(const Object& object)
+{
+    return object.LocalToWorld().Bounds(object.LocalRect());
+}
+
+/// What an ordinary enemy's picture draws: the middle of its square, from the feet up.
+Rect FigureOf(const EnemyFigure& enemy)
+{
+    constexpr double kUnit = 1 / MemberFigure::kScale;
+    const Vec2 feet = enemy.GetObject().WorldPosition();
+    return {feet.x - 50 * kUnit, feet.y - 5 * kUnit, 100 * kUnit, 135 * kUnit};
+}
+
+TEST_F(BattlefieldTest, InEveryWaveEachEnemysNameAndBarsKeepOffTheOthersAndInsideTheField)
+{
+    // Above the field's lower edge by the height of a bar, and off the screen's sides.
+    constexpr double kMargin = 16 / MemberFigure::kScale;
+    constexpr double kSide = 8 / MemberFigure::kScale;
+    const Rect commands = WorldRectOf(*Find("CommandArea"));
+    const Rect screen = WorldRectOf(*Find("UICanvas"));
+    for (int count = 1; count <= 4; ++count) {
+        JsonArray enemies;
+        for (int id = 1; id <= count; ++id) {
+            enemies.Add(With(EnemyRecord(id), {{"name", "化け提灯"}}));
+        }
+        Enter(enemies);
+        Step(3);
+        const auto placed = FindAllOfType<EnemyFigure>();
+        ASSERT_EQ(placed.size(), static_cast<std::size_t>(count));
+        for (const Ref<EnemyFigure>& enemy : placed) {
+            const Label& name = *enemy->name;
+            const Rect box = WorldRectOf(name.GetObject());
+            const double width = std::min<double>(
+                name.PreferredWidth() * box.width / name.GetObject().Size().x, box.width);
+            const std::vector<std::pair<std::string, Rect>> parts{
+                {"name", {box.x + (box.width - width) / 2, box.y, width, box.height}},
+                {"bar", WorldRectOf(*enemy->information->FindChild("HP"))},
+                {"attribute", WorldRectOf(enemy->attributeIcon->GetObject())}};
+            const std::string who =
+                fmt::format("{} in a wave of {}", enemy->GetObject().Name(), count);
+            for (const auto& [part, rect] : parts) {
+                EXPECT_GE(rect.y, commands.y + commands.height + kMargin) << who << "'s " << part;
+                EXPECT_GE(rect.x, screen.x + kSide) << who << "'s " << part;
+                EXPECT_LE(rect.x + rect.width, screen.x + screen.width - kSide)
+                    << who << "'s " << part;
+                for (const Ref<EnemyFigure>& other : placed) {
+                    EXPECT_TRUE(other == enemy || rect.Intersection(FigureOf(*other)).Empty())
+                        << who << "'s " << part << " over " << other->GetObject().Name();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(BattlefieldTest, OnlyThePlayersNameIsGold)
 {
     EnterAndSettle({EnemyRecord(11)});
