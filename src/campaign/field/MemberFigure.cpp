@@ -21,8 +21,9 @@ using Tail = MemberFigure::Tail;
 
 /// Each opens clear of the other soldiers' names, bars and heads, below the combo row and off the
 /// enemies' names. The upper of the left file speaks over his own head, left of the top soldier.
-/// The lower has no room beside him: short words and stamps cover his own body below the chin,
-/// longer words the middle soldier's legs, the only room near him that holds two lines. The top
+/// The lower has no room beside him: short words open under his name and bars, in the field's
+/// corner, pointing up at him; stamps cover his own body, longer words the middle soldier's legs,
+/// the only room near him that holds two lines. The top
 /// soldier speaks beside his head, pointing at his face, and the bottom one above the names of a
 /// boss at the middle soldier's feet. The middle soldier speaks from above his head, over the
 /// enemies' top names and clear of the top soldier's CPU tag, so that every formation keeps its
@@ -30,7 +31,7 @@ using Tail = MemberFigure::Tail;
 constexpr std::array<MemberFigure::BalloonPlace, MemberFigure::kSlotCount> kBalloonOfSlot{{
     {{87, 141}, {81, 159}, Tail::DownLeft},
     {{-64, 120}, {-64, 120}},
-    {{97, 83}, {-46, 7}, Tail::DownLeft, Tail::Up, Vec2{-46, -11}},
+    {{97, 83}, {-46, 7}, Tail::DownLeft, Tail::Up, Vec2{-62, -140}},
     {{64, 63}, {64, 49}, Tail::DownLeft},
     {{113, 73}, {113, 91}, Tail::DownLeft},
 }};

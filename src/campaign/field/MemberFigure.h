@@ -27,7 +27,7 @@ public:
 
     /// Which way a balloon's tail points from its frame at the soldier who speaks: down from its
     /// lower left corner, down and aside from it, up and aside from its upper right corner, or up
-    /// from its top into the face of a soldier whom it covers below the chin.
+    /// from its top at a soldier above it.
     enum class Tail { Down, DownLeft, UpRight, Up };
     /// Where a balloon opens, from the feet in canvas units: the corner of its words and of its
     /// stamp, and their tails; and where words that fit kShortWidth open instead, if elsewhere.

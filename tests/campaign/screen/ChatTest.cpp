@@ -141,7 +141,7 @@ Vec2 Middle(Rect rect)
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
-TEST_F(ChatTest, AShortMessageCoversNoOtherSoldierAndPointsAtItsSender)
+TEST_F(ChatTest, AShortMessageCoversNoSoldierAndPointsAtItsSender)
 {
     constexpr double kChin = 58 / MemberFigure::kScale;
     Enter();
@@ -157,12 +157,13 @@ TEST_F(ChatTest, AShortMessageCoversNoOtherSoldierAndPointsAtItsSender)
         const Vec2 tip = Middle(WorldRectOf(*frame->FindChild("Tail")));
         const double toSender = (Middle(HeadOf(id)) - tip).Length();
         for (int other = 1; other <= 5; ++other) {
+            // From his feet to his helmet: the lower half counts as much as the face, and the
+            // sender's own face and chest as much as another's.
+            const Rect head = HeadOf(other);
+            const Rect soldier{head.x, head.y - kChin, head.width, head.height + kChin};
+            EXPECT_TRUE(WorldRectOf(*frame).Intersection(soldier).Empty())
+                << "member " << id << " over the soldier " << other;
             if (other != id) {
-                // From his feet to his helmet: the lower half counts as much as the face.
-                const Rect head = HeadOf(other);
-                const Rect soldier{head.x, head.y - kChin, head.width, head.height + kChin};
-                EXPECT_TRUE(WorldRectOf(*frame).Intersection(soldier).Empty())
-                    << "member " << id << " over the soldier " << other;
                 EXPECT_LT(toSender, (Middle(HeadOf(other)) - tip).Length())
                     << "member " << id << " points at " << other;
             }
