@@ -385,6 +385,38 @@ TEST_F(SoloTest, AFallenPlayerIsOfferedRecovery)
     EXPECT_TRUE(Find("FrontAttackBtn"));
 }
 
+TEST_F(SoloTest, ARecoveryARetreatAndADrawEachGoOnceUntilAnswered)
+{
+    struct Command {
+        std::vector<const char*> taps;
+        const char* path;
+    };
+    const Command commands[] = {
+        {{"HpRefillBtn", "HpRefillBtn", "HpRefillBtn", "HpRefillBtn", "HpRefillBtn"},
+         "solo/recovery_fact"},
+        {{"RetreatBtn", "RetreatConfirmBtn", "RetreatBtn", "RetreatConfirmBtn", "RetreatCloseBtn"},
+         "solo/surrender_fact"},
+        {{"SpRecoverOpenBtn", "SpRecoverBtn", "SpRecoverOpenBtn", "SpRecoverBtn"},
+         "solo/solo_fortune_fact"},
+    };
+    Enter();
+    SetPlayerHp(0);
+    RunFor(2s);
+    for (const auto& [taps, path] : commands) {
+        http.Hold(path);
+        for (const char* tap : taps) {
+            if (Ui::IsTappable(tap)) {
+                Tap(tap);
+            }
+            RunFor(0.2s);
+        }
+        EXPECT_EQ(http.Count(path), 1) << path;
+        http.Release(path);
+        RunFor(1s);
+    }
+    EXPECT_TRUE(Ui::IsTappable("HpRefillBtn"));
+}
+
 TEST_F(SoloTest, TheRageMessageLeavesAPlayingTurnAlone)
 {
     Enter();

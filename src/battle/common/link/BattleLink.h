@@ -47,6 +47,9 @@ public:
     /// Leaves for the home page; the history stays as it is.
     static void moveToMypage();
 
+    /// Whether a command that went through `StartOnce` under that name still awaits its answer.
+    bool IsAwaited(std::string_view command) const;
+
     /// The first segment of the battle's paths.
     std::string battle_type;
     /// The last "afterContext".
@@ -59,6 +62,10 @@ protected:
     static Seconds SecondsOr(const JsonObject& data, std::string_view key, Seconds fallback);
     /// Points the battle's four music cues at the files that the scene parameters name.
     static void MapMusic(const JsonObject& data);
+    /// Starts a command's routine unless one of the same name still awaits its answer, so that a
+    /// player has one of each command under way at a time. The routine ends with the answer
+    /// handled; the one under way is given back either way.
+    RoutineHandle StartOnce(std::string_view command, Routine routine);
     /// Gets a path under the battle type, and hands the answer on if there is a handler.
     Routine Ask(std::string path, std::function<void(const JsonObject&)> onComplete);
     /// How a battle's server says that it has taken a chat post or a call to arms.
@@ -106,6 +113,7 @@ private:
     Routine ShowPicture(Ref<Object> target, PictureRequest request);
     Routine Refetch(std::string url, std::function<void(TexturePtr)> onLoaded);
 
+    std::map<std::string, RoutineHandle, std::less<>> awaited;
     std::vector<SoldierRect> solRectList;
     std::map<std::string, SpritePtr> spriteCache;
     std::map<std::string, TexturePtr> textureCache;

@@ -83,6 +83,17 @@ void BattleScreen::Rest(const Ref<Button>& button, Seconds duration)
     After(duration, [button] { button->SetInteractable(true); });
 }
 
+Routine BattleScreen::RestUntilAnswered(std::vector<Ref<Button>> buttons, RoutineHandle command)
+{
+    for (const Ref<Button>& button : buttons) {
+        button->SetInteractable(false);
+    }
+    co_await command;
+    for (const Ref<Button>& button : buttons) {
+        button->SetInteractable(true);
+    }
+}
+
 void BattleScreen::OfferDeckChange(bool isVanguard) const
 {
     const bool isOffered = deckChangeTimer() == 0 && IsBeforeBattle();

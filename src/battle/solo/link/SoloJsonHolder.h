@@ -23,9 +23,14 @@ public:
         Start(SkillFact(cardDataId));
     }
     void CardRefillCall() override { Start(cardRefillFact()); }
-    void HPrecoverReceiver() { Start(recoverFact()); }
-    void SpRecoverReceiver() { Start(SpRecoverFact()); }
-    void SurrenderActionReceiver() { Start(SurrenderFact()); }
+    /// The commands that wait for their answer before they go again, by their paths.
+    static constexpr char kRecovery[] = "recovery_fact";
+    static constexpr char kFortuneDraw[] = "solo_fortune_fact";
+    static constexpr char kSurrender[] = "surrender_fact";
+
+    RoutineHandle HPrecoverReceiver() { return StartOnce(kRecovery, recoverFact()); }
+    void SpRecoverReceiver() { StartOnce(kFortuneDraw, SpRecoverFact()); }
+    void SurrenderActionReceiver() { StartOnce(kSurrender, SurrenderFact()); }
     void getOmikujiInfoReceiver() { Start(getOmikujiInfo()); }
     /// Reads a soldier's downloaded sheet and lets it go, which only checks that it can be read.
     static bool GetSolImg(const std::string& job_no);

@@ -57,9 +57,10 @@ void SoloScene::BuildRetreatPopup(Builder overlay, SoloBtnReceiver& screen)
     screen.retreatedCount = Fact(sheet, 266, "num_retreated", "退却中");
     sheet.Button("RetreatCloseBtn", kCancel, "戻る")
         .OnClick(screen, &SoloBtnReceiver::RetreatClose);
-    screen.battleButtons.push_back(
+    screen.RetreatConfirmBtn =
         sheet.Button("RetreatConfirmBtn", kConfirm, "撤退する", Theme::RedButton)
-            .OnClick(screen, &SoloBtnReceiver::RetreatConfirm));
+            .OnClick(screen, &SoloBtnReceiver::RetreatConfirm);
+    screen.battleButtons.push_back(screen.RetreatConfirmBtn);
 }
 
 void SoloScene::BuildFortunes(Builder overlay, SoloBtnReceiver& screen)

@@ -60,6 +60,7 @@ void BuildCommands(const Hud::Canvases& canvases, SoloBtnReceiver& screen)
     screen.HpRefillDead = fallen;
     screen.battleButtons.push_back(
         fallen["HpRefillDeadBtn"].OnClick(screen, &SoloBtnReceiver::ownRecover));
+    screen.recoveryButtons = {area["HpRefill"]["HpRefillBtn"], fallen["HpRefillDeadBtn"]};
     Hud::BuildSkillPanel(area, Hud::BuildPopupRoot(canvases.overlay, screen), screen);
 }
 

@@ -40,7 +40,7 @@ void SoloBtnReceiver::AttackPush(bool /*isVanguard*/)
 
 void SoloBtnReceiver::ownRecover()
 {
-    SoloConnector->HPrecoverReceiver();
+    Start(RestUntilAnswered(recoveryButtons, SoloConnector->HPrecoverReceiver()));
 }
 
 void SoloBtnReceiver::Retreat() const
@@ -48,6 +48,7 @@ void SoloBtnReceiver::Retreat() const
     const std::vector<SolParam> party = MembersOn(SoloConnector->context, "lhs");
     retreatedCount->SetText(fmt::format("{}人", std::ranges::count(party, 0, &SolParam::hp)));
     assistCount->SetText(fmt::format("共闘{}人", std::max<std::size_t>(party.size(), 1) - 1));
+    RetreatConfirmBtn->SetInteractable(!SoloConnector->IsAwaited(SoloJsonHolder::kSurrender));
     RetreatPopUp->SetActive(true);
     PlayTapSound();
 }

@@ -49,6 +49,9 @@ public:
     Ref<Object> tapGuard;
     /// The buttons besides the command groups that the battle's end disables.
     std::vector<Ref<Button>> battleButtons;
+    /// The two that send a recovery, which rest until it is answered.
+    std::vector<Ref<Button>> recoveryButtons;
+    Ref<Button> RetreatConfirmBtn;
 
     /// The clock of this battle is the `TimerManager`'s, which counts in the server's time, so
     /// the screen's own timer has nothing to do.

@@ -39,8 +39,10 @@ void SoloOmikujiManager::OmikujiCount(const JsonObject& info) const
     spMeter.ShowMax(spMax);
     SpRecoverNothing->SetActive(count == 0);
     SpRecoverBtn->SetActive(count != 0);
-    SpRecoverBtn->SetInteractable(sp != spMax);
-    spRecoverLabel->color = sp != spMax ? Color::White() : Color::Grey(0.5);
+    // A draw that awaits its answer is the one draw under way.
+    const bool canDraw = sp != spMax && !Connector->IsAwaited(SoloJsonHolder::kFortuneDraw);
+    SpRecoverBtn->SetInteractable(canDraw);
+    spRecoverLabel->color = canDraw ? Color::White() : Color::Grey(0.5);
     spRecoverLabel->outline = sp != spMax ? Theme::ButtonText.outline : Theme::GreyedEdge;
 }
 
