@@ -56,6 +56,7 @@ class TestArts : public ArtPanel {
     {
         Service<Battle>().sent.push_back("art " + id);
     }
+    bool IsArtAwaited() const override { return false; }
     void RequestIcon(Object&, const std::string&) override {}
 };
 

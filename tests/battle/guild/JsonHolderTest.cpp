@@ -180,6 +180,40 @@ TEST_F(JsonHolderTest, ARefusedSkillGivesBackItsCardAndItsPointsAtOnce)
     }
 }
 
+TEST_F(JsonHolderTest, AnArtGoesOnceUntilItsAnswerComesOverHttpOrFromTheRoom)
+{
+    for (const char* mode : {"0", "1"}) {
+        Put("gvg_realtime_mode", mode);
+        Enter();
+        const bool isRealtime = std::string_view(mode) == "1";
+        const auto sent = [&] {
+            return isRealtime ? static_cast<int>(relay.Emits("server").size())
+                              : http.Count("gvg/art_fact");
+        };
+        http.Hold("gvg/art_fact");
+        relay.ForgetEmits();
+        for (const char* button :
+             {"FrontArtBtn", "ArtBtn_0", "ArtStartBtn", "FrontArtBtn", "ArtBtn_0"}) {
+            Tap(button);
+        }
+        EXPECT_FALSE(Ui::IsTappable("ArtStartBtn")) << mode;
+        link->ArtActionReceiver("5");
+        Step(2);
+        EXPECT_EQ(sent(), 1) << mode;
+
+        if (isRealtime) {
+            relay.Broadcast("response:art_fact", "1", JsonObject{{"afterContext", context}});
+        } else {
+            http.Release("gvg/art_fact");
+        }
+        RunFor(2s);
+        link->ArtActionReceiver("5");
+        Step(2);
+        EXPECT_EQ(sent(), 2) << mode;
+        http.Release("gvg/art_fact");
+    }
+}
+
 TEST_F(JsonHolderTest, InTheRealtimeModeTheRoomsAnswerToASkillGivesBackARefusedCard)
 {
     Put("gvg_realtime_mode", "1");

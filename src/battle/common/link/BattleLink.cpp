@@ -244,15 +244,6 @@ bool BattleLink::IsAwaited(std::string_view command) const
     return running != awaited.end() && running->second.IsRunning();
 }
 
-RoutineHandle BattleLink::StartOnce(std::string_view command, Routine routine)
-{
-    RoutineHandle& running = awaited[std::string(command)];
-    if (!running.IsRunning()) {
-        running = Start(std::move(routine));
-    }
-    return running;
-}
-
 Routine BattleLink::CallMembers(Ref<BattleScreen> screen, std::string called, PostAnswer taken)
 {
     const JsonObject answer = co_await WWWClient::GetJson(

@@ -15,6 +15,9 @@ class BattleScreen;
 /// A picture goes to the drawable of the object that is given, if that is still there by then.
 class BattleLink : public Component, public IJsonHolder {
 public:
+    /// The guild art's command, which waits for its answer before it goes again.
+    static constexpr char kArtCommand[] = "art_fact";
+
     const std::vector<SoldierRect>& SolRectList() const override { return solRectList; }
     const JsonObject& ContextData() const { return context; }
     /// The URL of a path under the battle type.
@@ -65,7 +68,15 @@ protected:
     /// Starts a command's routine unless one of the same name still awaits its answer, so that a
     /// player has one of each command under way at a time. The routine ends with the answer
     /// handled; the one under way is given back either way.
-    RoutineHandle StartOnce(std::string_view command, Routine routine);
+    template <typename T>
+    RoutineHandle StartOnce(std::string_view command, Task<T> routine)
+    {
+        RoutineHandle& running = awaited[std::string(command)];
+        if (!running.IsRunning()) {
+            running = Start(std::move(routine));
+        }
+        return running;
+    }
     /// Gets a path under the battle type, and hands the answer on if there is a handler.
     Routine Ask(std::string path, std::function<void(const JsonObject&)> onComplete);
     /// How a battle's server says that it has taken a chat post or a call to arms.

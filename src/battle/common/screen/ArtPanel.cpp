@@ -68,6 +68,8 @@ void ArtPanel::ArtSelector(const ArtData& art)
     }
     chosenArtId = art.artId;
     popup.ShowListed(art);
+    // One art at a time: the next is not offered until the server has answered the last.
+    popup.ArtStartBtnGroup.SetUsable(!IsArtAwaited());
     OnPopupOpened(art.artImg);
     PlayTapSound();
 }

@@ -67,6 +67,8 @@ private:
 
     virtual JsonObject Context() const = 0;
     virtual void RequestArt(const std::string& artId) = 0;
+    /// Whether the art last asked for still awaits the server's answer.
+    virtual bool IsArtAwaited() const = 0;
     virtual void RequestIcon(Object& target, const std::string& artImg) = 0;
 
     JsonObject ArtOf(std::string_view side) const;

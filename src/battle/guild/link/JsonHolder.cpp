@@ -197,6 +197,9 @@ void JsonHolder::OpenRoom(bool usesPushes)
             if (name == "recovery_fact") {
                 MainClass->CsSpliter->ForcebackToNormal();
             }
+            if (name == kArtCommand && push.GetString("from_uuid") == uuid) {
+                isArtAnsweredByRoom = true;
+            }
             // With no answer over HTTP, this is the skill's answer: its card may be dealt again.
             // The room tells every member of every answer, and another's leaves the card alone.
             // The room answers in the order of the requests.

@@ -157,6 +157,7 @@ private:
     std::string CommandUrl(const CommandRequest& command) const;
     Routine Send(CommandRequest command);
     Routine cardRefillFact();
+    Routine artFact(std::string artId);
     Routine vanguardChangeListFact();
     Routine deckChangePopupFact();
     Routine deckChangeFact(std::string deckId);
@@ -181,6 +182,8 @@ private:
     std::shared_ptr<Lumbra::SocketClient> m_socketClient;
     /// The room has gone, or could not be reached.
     bool isRoomLost = false;
+    /// The room has told of the player's own art since it was last sent.
+    bool isArtAnsweredByRoom = false;
     /// Polls by a countdown that commands push back, in place of a fixed interval.
     bool m_bPoolingDelay = false;
     Seconds m_fPoolingInterval{};

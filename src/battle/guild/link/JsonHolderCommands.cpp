@@ -6,6 +6,7 @@
 #include "battle/guild/screen/SkillAction.h"
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "battle/guild/siege/CastleActionSpliter.h"
+#include "engine/core/Time.h"
 #include "fortune/OmikujiManager.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/net/WWWClient.h"
@@ -67,7 +68,21 @@ void JsonHolder::SkillActionReceiver(const std::string& skillNo, std::function<v
 
 void JsonHolder::ArtActionReceiver(const std::string& artId)
 {
-    Start(Send({"art_fact", "own_arts_start", "&art_id=" + PercentEncode(artId)}));
+    StartOnce(kArtCommand, artFact(artId));
+}
+
+Routine JsonHolder::artFact(std::string artId)
+{
+    isArtAnsweredByRoom = false;
+    co_await Send({kArtCommand, "own_arts_start", "&art_id=" + PercentEncode(artId)});
+    if (m_eNetworkMode == NETWORK_MODE::MODE_REALTIME) {
+        // Only the room answers here. A lost room never will, and a silent one is given up on
+        // when a request would be.
+        const Seconds givenUp = Time::Now() + WWWClient::DEFAULT_TIMEOUT_SEC;
+        co_await Until([this, givenUp] {
+            return isArtAnsweredByRoom || isRoomLost || Time::Now() >= givenUp;
+        });
+    }
 }
 
 void JsonHolder::HPrecoverReceiver()

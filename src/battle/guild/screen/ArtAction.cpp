@@ -12,6 +12,11 @@ void ArtAction::RequestArt(const std::string& artId)
     connector->ArtActionReceiver(artId);
 }
 
+bool ArtAction::IsArtAwaited() const
+{
+    return connector->IsAwaited(JsonHolder::kArtCommand);
+}
+
 void ArtAction::RequestIcon(Object& target, const std::string& artImg)
 {
     connector->GetArtIcon(target, artImg);

@@ -152,7 +152,8 @@ Routine PVJsonHolder::SkillFact(std::string skillNo)
 
 void PVJsonHolder::ArtActionReceiver(const std::string& artId)
 {
-    Start(Send(Url("art_fact?art_id=" + PercentEncode(artId)), Wheel::Unused));
+    StartOnce(kArtCommand, Send(Url(std::string(kArtCommand) + "?art_id=" + PercentEncode(artId)),
+                                Wheel::Unused));
 }
 
 void PVJsonHolder::HPrecoverReceiver()

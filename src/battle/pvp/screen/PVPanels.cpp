@@ -59,6 +59,11 @@ void PVArtPanel::RequestArt(const std::string& artId)
     Connector->ArtActionReceiver(artId);
 }
 
+bool PVArtPanel::IsArtAwaited() const
+{
+    return Connector->IsAwaited(PVJsonHolder::kArtCommand);
+}
+
 void PVArtPanel::RequestIcon(Object& target, const std::string& artImg)
 {
     Connector->GetArtIcon(target, artImg);

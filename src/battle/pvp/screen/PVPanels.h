@@ -32,6 +32,7 @@ public:
 private:
     JsonObject Context() const override;
     void RequestArt(const std::string& artId) override;
+    bool IsArtAwaited() const override;
     void RequestIcon(Object& target, const std::string& artImg) override;
 
     Ref<PVJsonHolder> Connector;

@@ -63,7 +63,8 @@ Routine GvcJsonHolder::SkillFact(std::string cardDataId)
 
 void GvcJsonHolder::ArtActionReceiver(const std::string& artId)
 {
-    Start(Send("art_fact?art_id=" + PercentEncode(artId), "own_arts_start", Wheel::Unused));
+    StartOnce(kArtCommand, Send(std::string(kArtCommand) + "?art_id=" + PercentEncode(artId),
+                                "own_arts_start", Wheel::Unused));
 }
 
 void GvcJsonHolder::HPrecoverReceiver()

@@ -11,6 +11,7 @@ public:
 private:
     JsonObject Context() const override { return connector->context; }
     void RequestArt(const std::string& artId) override { connector->ArtActionReceiver(artId); }
+    bool IsArtAwaited() const override { return connector->IsAwaited(GvcJsonHolder::kArtCommand); }
 
     void RequestIcon(Object& target, const std::string& artImg) override
     {
