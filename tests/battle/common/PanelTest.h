@@ -20,6 +20,7 @@ public:
     {
         Ask("post " + text, std::move(handler));
     }
+    bool IsPostAwaited() const override { return isPostAwaited; }
     void vanguardChangeListReceiver() override { Ask("candidates"); }
     void vanguardChangeReceiver(const std::string& uid) override { Ask("swap " + uid); }
     void DeckChangeReceiver(const std::string& id) override { Ask("deck " + id); }
@@ -32,6 +33,7 @@ public:
 
     Texts requests;
     AnswerHandler answer;
+    bool isPostAwaited = false;
     std::vector<std::pair<std::string, std::function<void(TexturePtr)>>> pictures;
 };
 

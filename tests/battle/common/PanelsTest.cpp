@@ -112,6 +112,36 @@ TEST_F(Panels, TheChatPostsFiftyCharactersAtMostAndLocksItsReload)
     EXPECT_TRUE(Ui::IsTappable("ChatReloadBtn"));
 }
 
+TEST_F(Panels, EitherChatRestsItsSendButtonWhileAPostAwaitsItsAnswer)
+{
+    GVGChatManager& chat = BuildChatPanel(canvas, link);
+    chat.SetActive(true);
+    link.isPostAwaited = true;
+    chat.uiInput->SetText("b");
+    Step();
+    EXPECT_FALSE(Ui::IsTappable("ChatSendBtn"));
+    chat.Send();
+    EXPECT_EQ(chat.uiInput->Text(), "b");
+    link.isPostAwaited = false;
+    Step();
+    Tap("ChatSendBtn");
+    EXPECT_EQ(link.requests.back(), "post b");
+    chat.SetActive(false);
+
+    ChatManager& sliding = BuildSlidingChat(canvas, [] { return 7; });
+    sliding.request = std::bind_front(&IPanelLink::RecieveText, &link);
+    sliding.post = [&](const std::string& text, const PostHandler& onChat) {
+        link.SendText(text, [onChat](const JsonObject& log) { onChat(true, log); });
+    };
+    sliding.SetActive(true);
+    RunFor(1s);
+    sliding.input->SetText("c");
+    Tap("ChatSendBtn");
+    EXPECT_FALSE(Ui::IsTappable("ChatSendBtn"));
+    link.answer(JsonObject::Parse(R"({"data": []})"));
+    EXPECT_TRUE(Ui::IsTappable("ChatSendBtn"));
+}
+
 TEST_F(Panels, TheLogIsRebuiltFromEachAnswerAndSurvivesBadEntries)
 {
     GVGBattleLogManager& log = BuildLogPanel(canvas, link);

@@ -214,6 +214,25 @@ TEST_F(JsonHolderTest, AnArtGoesOnceUntilItsAnswerComesOverHttpOrFromTheRoom)
     }
 }
 
+TEST_F(JsonHolderTest, ACallToArmsGoesOnceAndItsButtonComesBackOnlyWithTheAnswer)
+{
+    constexpr char kCall[] = "notification/gvg_push_call/";
+    Put("notification", true);
+    http.On(kCall).Reply("{}");
+    Enter();
+    http.Hold(kCall);
+    Tap("NotifyBtn");
+    Poll();
+    EXPECT_FALSE(Find("NotifyBtn"));
+    link->NotifyToMemberReceiver();
+    Step(2);
+    EXPECT_EQ(http.Count(kCall), 1);
+
+    http.Release(kCall);
+    Poll();
+    EXPECT_TRUE(Find("NotifyBtn"));
+}
+
 TEST_F(JsonHolderTest, InTheRealtimeModeTheRoomsAnswerToASkillGivesBackARefusedCard)
 {
     Put("gvg_realtime_mode", "1");

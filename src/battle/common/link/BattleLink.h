@@ -15,8 +15,10 @@ class BattleScreen;
 /// A picture goes to the drawable of the object that is given, if that is still there by then.
 class BattleLink : public Component, public IJsonHolder {
 public:
-    /// The guild art's command, which waits for its answer before it goes again.
+    /// The commands that every battle has, which wait for their answer before they go again.
     static constexpr char kArtCommand[] = "art_fact";
+    static constexpr char kChatCommand[] = "chat_message_post";
+    static constexpr char kCallCommand[] = "gvg_push_call";
 
     const std::vector<SoldierRect>& SolRectList() const override { return solRectList; }
     const JsonObject& ContextData() const { return context; }

@@ -10,7 +10,9 @@ void ChatManager::SendText()
         return;
     }
     input->SetText(text);
+    sendButton->SetInteractable(false);
     post(text, Owned(this, [this](bool taken, const JsonObject& chat) {
+             sendButton->SetInteractable(true);
              if (taken) {
                  input->SetText("");
              }

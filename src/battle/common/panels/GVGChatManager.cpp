@@ -7,7 +7,7 @@ void GVGChatManager::Send()
 {
     Lumbra::Cue::PlaySE("SE_TAP_04");
     const std::string text = uiInput->Text();
-    if (text.empty() || Utf16Length(text) > kLongestPost) {
+    if (text.empty() || Utf16Length(text) > kLongestPost || connector->IsPostAwaited()) {
         return;
     }
     connector->SendText(text, Rebuilder());

@@ -10,11 +10,14 @@ public:
 
     GVGChatManager() : MessagePanel({.time = "time", .text = "message"}) {}
 
-    /// Posts what is typed, unless that is nothing or too long.
+    /// Posts what is typed, unless that is nothing or too long, or a post awaits its answer.
     void Send();
 
     Ref<TextInput> uiInput;
+    /// Rests while a post awaits its answer.
+    Ref<Button> sendButton;
 
 private:
+    void OnUpdate() override { sendButton->SetInteractable(!connector->IsPostAwaited()); }
     void loadLogs() override { connector->RecieveText(Rebuilder()); }
 };

@@ -35,8 +35,10 @@ List BuildList(Builder window, float top, const char* emptyNote)
 template <class Chat>
 Builder BuildPostLine(Builder window, Chat& chat, void (Chat::*send)())
 {
-    window.Button("ChatSendBtn", TopRight(120, 68).Inset(28, kListTop), "送信", Theme::RedButton)
-        .OnClick(chat, send);
+    chat.sendButton =
+        window
+            .Button("ChatSendBtn", TopRight(120, 68).Inset(28, kListTop), "送信", Theme::RedButton)
+            .OnClick(chat, send);
     return window.TextInput("ChatInput", TopLeft(434, 64).Inset(28, kListTop + 2),
                             ChatManager::kHint);
 }

@@ -21,6 +21,8 @@ public:
     virtual void RecieveText(AnswerHandler onComplete) = 0;
     /// Posts to the chat, and then asks for the chat log.
     virtual void SendText(const std::string& text, AnswerHandler onComplete) = 0;
+    /// Whether a post still awaits the server's answer, until which no other goes.
+    virtual bool IsPostAwaited() const = 0;
     /// Asks for the battle history.
     virtual void GetSituation(AnswerHandler onComplete) = 0;
 

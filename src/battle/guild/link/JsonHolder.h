@@ -58,6 +58,7 @@ public:
     // Chat and log.
 
     void SendText(const std::string& text, AnswerHandler onComplete) override;
+    bool IsPostAwaited() const override { return IsAwaited(kChatCommand); }
     void RecieveText(AnswerHandler onComplete) override;
     void GetSituation(AnswerHandler onComplete) override;
 

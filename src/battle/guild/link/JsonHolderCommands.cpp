@@ -190,17 +190,19 @@ Routine JsonHolder::deckChangeFact(std::string deckId)
 
 void JsonHolder::NotifyToMemberReceiver()
 {
-    Start(CallMembers(uiObjects, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。",
-                      PostAnswer::AnyButError));
+    StartOnce(kCallCommand,
+              CallMembers(uiObjects, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。",
+                          PostAnswer::AnyButError));
 }
 
 void JsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
-    Start(PostChat(uiObjects, text, PostAnswer::Result, [this, onComplete](bool taken) {
-        if (taken) {
-            RecieveText(onComplete);
-        }
-    }));
+    StartOnce(kChatCommand,
+              PostChat(uiObjects, text, PostAnswer::Result, [this, onComplete](bool taken) {
+                  if (taken) {
+                      RecieveText(onComplete);
+                  }
+              }));
 }
 
 void JsonHolder::RecieveText(AnswerHandler onComplete)

@@ -143,7 +143,9 @@ void Main::FactCallbackRefresh()
     // The cards are judged by this context's points at once, though the gauge shows them later.
     sp = uiObjects->skillManager->SpLeft(Context, "gvg_sp");
     cardReset();
-    uiObjects->NotifyBtn->SetActive(Context.GetBoolean("notification"));
+    // A call under way is the one call: the button comes back once it has been answered.
+    uiObjects->NotifyBtn->SetActive(Context.GetBoolean("notification") &&
+                                    !AllData->IsAwaited(JsonHolder::kCallCommand));
 }
 
 void Main::SPIncrease(int in_sp)

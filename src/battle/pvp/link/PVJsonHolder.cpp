@@ -187,18 +187,20 @@ Routine PVJsonHolder::cardRefillFact()
 
 void PVJsonHolder::NotifyToMemberReceiver()
 {
-    Start(CallMembers(uiManager, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。",
-                      PostAnswer::AnyButError));
+    StartOnce(kCallCommand,
+              CallMembers(uiManager, "軍団員へ合戦参加をお願いする\nプッシュ通信を送信しました。",
+                          PostAnswer::AnyButError));
 }
 
 void PVJsonHolder::SendText(const std::string& text, PostHandler onChat)
 {
     // The server expects the chat to be read twice after a post, refused or not, and the list
     // then shows what it kept.
-    Start(PostChat(uiManager, text, PostAnswer::AnyButError, [this, onChat](bool taken) {
-        RecieveText({});
-        RecieveText([onChat, taken](const JsonObject& chat) { onChat(taken, chat); });
-    }));
+    StartOnce(kChatCommand,
+              PostChat(uiManager, text, PostAnswer::AnyButError, [this, onChat](bool taken) {
+                  RecieveText({});
+                  RecieveText([onChat, taken](const JsonObject& chat) { onChat(taken, chat); });
+              }));
 }
 
 void PVJsonHolder::RecieveText(AnswerHandler onChat)

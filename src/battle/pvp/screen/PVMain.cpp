@@ -92,7 +92,9 @@ void PVMain::FactCallbackRefresh()
     // The cards are judged by this context's points at once, though the gauge shows them later.
     sp = uiManager->skillPanel->SpLeft(Context, "gvg_sp");
     cardReset();
-    uiManager->NotifyBtn->SetActive(Context.GetBoolean("notification"));
+    // A call under way is the one call: the button comes back once it has been answered.
+    uiManager->NotifyBtn->SetActive(Context.GetBoolean("notification") &&
+                                    !AllData->IsAwaited(PVJsonHolder::kCallCommand));
 }
 
 void PVMain::SPIncrease(int in_sp)

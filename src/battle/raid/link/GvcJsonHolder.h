@@ -32,6 +32,7 @@ public:
     void vanguardChangeListReceiver() override;
     void vanguardChangeReceiver(const std::string& uid) override;
     void SendText(const std::string& text, AnswerHandler onComplete) override;
+    bool IsPostAwaited() const override { return IsAwaited(kChatCommand); }
     void RecieveText(AnswerHandler onComplete) override;
     void GetSituation(AnswerHandler onComplete) override;
     void LoadOrFindTexture(const std::string& url,

@@ -135,14 +135,15 @@ Routine GvcJsonHolder::RefreshCards(std::string action, std::string error)
 // is read again, so that the list shows what the server kept.
 void GvcJsonHolder::NotifyToMemberReceiver()
 {
-    Start(CallMembers(uiObjects, "軍団員へ討伐戦参加をお願いする\nプッシュ通信を送信しました。",
-                      PostAnswer::Unread));
+    StartOnce(kCallCommand,
+              CallMembers(uiObjects, "軍団員へ討伐戦参加をお願いする\nプッシュ通信を送信しました。",
+                          PostAnswer::Unread));
 }
 
 void GvcJsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
-    Start(PostChat(uiObjects, text, PostAnswer::Unread,
-                   [this, onComplete](bool) { RecieveText(onComplete); }));
+    StartOnce(kChatCommand, PostChat(uiObjects, text, PostAnswer::Unread,
+                                     [this, onComplete](bool) { RecieveText(onComplete); }));
 }
 
 void GvcJsonHolder::RecieveText(AnswerHandler onComplete)
