@@ -362,6 +362,17 @@ TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
     EXPECT_EQ(pointers.size(), 4U);
 }
 
+TEST_F(TutorialSceneTest, TheHintToTapShowsJustWhileATapAnywhereGoesOn)
+{
+    Open();
+    while (runner->nowTutorialCnt < 31) {
+        PlayTo(runner->nowTutorialCnt + 1);
+        RunFor(0.6s);
+        EXPECT_EQ(bool(Find("CommandArea/Hint")), bool(Find("buttonBox/bt_screen")))
+            << "at step " << runner->nowTutorialCnt;
+    }
+}
+
 TEST_F(TutorialSceneTest, InTheUnisonColumnNoSoldierCoversTheNameOfTheOneAbove)
 {
     Open();
