@@ -470,6 +470,22 @@ TEST_F(SlotSceneTest, ADoorOrSceneryPictureThatCannotBeHadLeavesTheOneShown)
     EXPECT_TRUE(TakeError("refused the picture"));
 }
 
+TEST_F(SlotSceneTest, ASlowSceneryPictureDoesNotCoverTheOneAskedForAfterIt)
+{
+    const std::string slow = "client_files/slot/texture/background/slow.png";
+    http.On(slow).Reply(SampleContent::PlainPng(8, 8));
+    http.On("client_files/slot/texture/background/fast.png").Reply(SampleContent::PlainPng(4, 4));
+    http.Hold(slow);
+    Open();
+    Spin(R"({"background_change": {"background_image": "slow.png"}})");
+    Spin(R"({"background_change": {"background_image": "fast.png"}})");
+    http.Release(slow);
+    RunFor(1s);
+    const SpritePtr scenery = Find("Scenery/Piece")->Get<Image>()->GetSprite();
+    ASSERT_TRUE(scenery);
+    EXPECT_EQ(scenery->texture->Size(), Vec2(4, 4));
+}
+
 TEST_F(SlotSceneTest, TenKnocksSendTheNinjaOnHerWay)
 {
     Open();

@@ -23,7 +23,9 @@ void ShowOnAll(const std::vector<Ref<Drawable>>& pieces, const SpritePtr& sprite
 
 void SlotBgControll::SetBackground(std::string fileName, Loader loader)
 {
-    Start(LoadBackground(std::move(fileName), std::move(loader)));
+    // A slow picture asked for before must not cover this one when it comes.
+    backgroundLoad.Stop();
+    backgroundLoad = Start(LoadBackground(std::move(fileName), std::move(loader)));
 }
 
 Routine SlotBgControll::BgChangeInstance(JsonObject change, Loader loader)

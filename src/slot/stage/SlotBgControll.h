@@ -40,4 +40,5 @@ private:
     Task<SpritePtr> DoorDesignOf(JsonObject change, Loader loader);
 
     std::string m_strBgmName;
+    RoutineHandle backgroundLoad;
 };
