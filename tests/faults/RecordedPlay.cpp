@@ -9,6 +9,8 @@
 #include "game/InstallGame.h"
 #include "support/SampleContent.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -16,21 +18,44 @@
 
 namespace fs = std::filesystem;
 
-RecordedPlay::RecordedPlay(const Mode& mode, Hostility hostility, bool isTracing)
-    : mode(mode),
+using Json = nlohmann::ordered_json;
+
+RecordedPlay::RecordedPlay(Mode mode, Hostility hostility, bool isTracing)
+    : mode(std::move(mode)),
       hostility(std::move(hostility)),
       hostile(http, this->hostility, isTracing),
-      recording(mode.name),
+      recording(this->mode.name),
       isTracing_(isTracing)
 {
     world->Provide<HttpPort>(hostile);
     http.Serve(ContentFolder() + "/served");
     for (const std::string& path : recording.Paths()) {
-        http.On(path).Handle(
-            [this, path](const FakeHttp::Request&) { return recording.Answer(path); });
+        http.On(path).Handle([this, path](const FakeHttp::Request&) {
+            return Amended(path, recording.Answer(path));
+        });
+    }
+    // A rule battle asks the guild battle's paths under its own battle type.
+    if (this->mode.scene && std::string_view(this->mode.scene).find("pvn") != std::string::npos) {
+        for (const std::string& path : recording.Paths()) {
+            if (path.starts_with("/gvg/")) {
+                http.On("/pvn_api/" + path.substr(5))
+                    .Handle([this, path](const FakeHttp::Request&) {
+                        return Amended(path, recording.Answer(path));
+                    });
+            }
+        }
     }
     http.On("img/*").Reply(SampleContent::Png());
     relay.onEmit = [this](const FakeRelay::Emit& emit) { AnswerOnRelay(emit); };
+}
+
+Mode RecordedPlay::ModeAs(const char* recording, const char* scene)
+{
+    Mode mode = RecordedMode(recording);
+    if (scene) {
+        mode.scene = scene;
+    }
+    return mode;
 }
 
 void RecordedPlay::Frame()
@@ -68,8 +93,13 @@ void RecordedPlay::AnswerOnRelay(const FakeRelay::Emit& emit)
         waiting_.push_back(request);
         return;
     }
-    for (const JsonValue& said : Relayed(request)) {
-        Spoil(said.AsObject());
+    Say(request);
+}
+
+void RecordedPlay::Say(const std::string& request)
+{
+    for (const JsonValue& said : recording.Relayed(request)) {
+        Spoil(JsonObject::Parse(Amended(request, said.ToString())));
     }
 }
 
@@ -78,10 +108,29 @@ void RecordedPlay::ReleaseRelay(const std::string& request)
     heldRelay_.erase(request);
     const auto count = std::erase(waiting_, request);
     for (std::size_t answer = 0; answer < count; ++answer) {
-        for (const JsonValue& said : Relayed(request)) {
-            Spoil(said.AsObject());
-        }
+        Say(request);
     }
+}
+
+void RecordedPlay::Amend(std::string request, std::string pointer, std::string json)
+{
+    amendments_.push_back({std::move(request), std::move(pointer), std::move(json)});
+}
+
+std::string RecordedPlay::Amended(const std::string& request, std::string text) const
+{
+    for (const Amendment& amendment : amendments_) {
+        if (amendment.request != request) {
+            continue;
+        }
+        Json tree = Json::parse(text, nullptr, false);
+        if (tree.is_discarded()) {
+            continue;
+        }
+        tree[Json::json_pointer(amendment.pointer)] = Json::parse(amendment.json);
+        text = tree.dump();
+    }
+    return text;
 }
 
 void RecordedPlay::Spoil(const JsonObject& said)

@@ -8,11 +8,22 @@
 #include <optional>
 #include <set>
 
+/// A change to what is said to a request: the JSON value at the pointer, as `RecordedPlay::Amend`
+/// makes it.
+struct AnswerChange {
+    const char* request;
+    const char* pointer;
+    const char* json;
+};
+
 /// A scene test that plays one mode against its recorded answers, over the web server and the relay
 /// alike, with a hostility that may spoil some of them.
 class RecordedPlay : public SceneTest {
 protected:
-    RecordedPlay(const Mode& mode, Hostility hostility, bool isTracing);
+    RecordedPlay(Mode mode, Hostility hostility, bool isTracing);
+    /// A recorded mode played from another page's scene, such as the rule battle from the guild
+    /// battle's recording.
+    static Mode ModeAs(const char* recording, const char* scene);
 
     /// Runs a frame, and lets the relay speak if it has something due. Movies end at once.
     void Frame();
@@ -29,26 +40,36 @@ protected:
     void HoldRelay(std::string request) { heldRelay_.insert(std::move(request)); }
     void ReleaseRelay(const std::string& request);
 
+    /// From now on, what is said to the request (a path of the web server, or a request that the
+    /// relay answers) carries the JSON value at the pointer: into the body of an answer, or into
+    /// each event that the relay says.
+    void Amend(std::string request, std::string pointer, std::string json);
+    void Amend(const AnswerChange& change) { Amend(change.request, change.pointer, change.json); }
+
     /// The objects on the screen, to tell what a failing run ended on.
     static std::string Screen();
     static std::string ContentFolder();
 
-    /// What the relay says to a request: the recording's, unless a test has it say otherwise.
-    virtual JsonArray Relayed(const std::string& request) { return recording.Relayed(request); }
-
-    const Mode& mode;
+    const Mode mode;
     Hostility hostility;
     HostileHttp hostile;
     Recording recording;
 
 private:
+    struct Amendment {
+        std::string request;
+        std::string pointer;
+        std::string json;
+    };
     struct Said {
         Seconds due;
         std::string event;
         std::string message;
     };
 
+    std::string Amended(const std::string& request, std::string text) const;
     void AnswerOnRelay(const FakeRelay::Emit& emit);
+    void Say(const std::string& request);
     /// Queues one thing that the relay says, spoilt or not.
     void Spoil(const JsonObject& said);
     /// The page's arguments are answers of the server too. None when it is left out.
@@ -58,4 +79,5 @@ private:
     std::vector<Said> relayed_;
     std::set<std::string> heldRelay_;
     std::vector<std::string> waiting_;
+    std::vector<Amendment> amendments_;
 };
