@@ -46,33 +46,6 @@ protected:
     }
 };
 
-/// Whether a pixel of the picture that is not clear lies within `gap` of the other's area.
-bool IsDrawnNear(const Object& picture, const Object& other, double gap)
-{
-    const Sprite& sprite = *picture.Get<SpriteRenderer>()->GetSprite();
-    const Texture& texture = *sprite.texture;
-    const std::span<const std::uint8_t> pixels = texture.Pixels();
-    const Rect drawn = Ui::AreaOf(picture);
-    const Rect near = Ui::AreaOf(other);
-    const auto margin = static_cast<float>(gap);
-    for (int row = 0; row < static_cast<int>(sprite.rect.height); ++row) {
-        for (int column = 0; column < static_cast<int>(sprite.rect.width); ++column) {
-            const Vec2 at{drawn.x + (column + 0.5) / sprite.rect.width * drawn.width,
-                          drawn.y + (row + 0.5) / sprite.rect.height * drawn.height};
-            if (at.x < near.x - margin || at.x > near.x + near.width + margin ||
-                at.y < near.y - margin || at.y > near.y + near.height + margin) {
-                continue;
-            }
-            const int x = static_cast<int>(sprite.rect.x) + column;
-            const int y = texture.Height() - 1 - (static_cast<int>(sprite.rect.y) + row);
-            if (pixels[static_cast<std::size_t>((y * texture.Width() + x) * 4 + 3)] > 64) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 bool IsWithin(const Object& object, const Object& root)
 {
     for (Ref<Object> at = const_cast<Object&>(object); at; at = at->Parent()) {
@@ -99,6 +72,33 @@ int DrawnAt(const Object& root)
         ++index;
     }
     return found;
+}
+
+/// Whether a pixel of the picture that is not clear lies within `gap` of the other's area.
+bool IsDrawnNear(const Object& picture, const Object& other, double gap)
+{
+    const Sprite& sprite = *picture.Get<SpriteRenderer>()->GetSprite();
+    const Texture& texture = *sprite.texture;
+    const std::span<const std::uint8_t> pixels = texture.Pixels();
+    const Rect drawn = Ui::AreaOf(picture);
+    const Rect near = Ui::AreaOf(other);
+    const auto margin = static_cast<float>(gap);
+    for (int row = 0; row < static_cast<int>(sprite.rect.height); ++row) {
+        for (int column = 0; column < static_cast<int>(sprite.rect.width); ++column) {
+            const Vec2 at{drawn.x + (column + 0.5) / sprite.rect.width * drawn.width,
+                          drawn.y + (row + 0.5) / sprite.rect.height * drawn.height};
+            if (at.x < near.x - margin || at.x > near.x + near.width + margin ||
+                at.y < near.y - margin || at.y > near.y + near.height + margin) {
+                continue;
+            }
+            const int x = static_cast<int>(sprite.rect.x) + column;
+            const int y = texture.Height() - 1 - (static_cast<int>(sprite.rect.y) + row);
+            if (pixels[static_cast<std::size_t>((y * texture.Width() + x) * 4 + 3)] > 64) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void ExpectApart(const std::vector<Ref<Object>>& boxes, const std::string& layout)
@@ -129,6 +129,32 @@ TEST_F(LayoutTest, TheStatusBoxesOfEachViewAndModeStandApart)
     views.LayOutDead();
     ExpectApart(boxesOf(StatusScreens::Points, false), "points in dead mode");
     ExpectApart(boxesOf(StatusScreens::Abnormal, false), "effects in dead mode");
+}
+
+TEST_F(LayoutTest, ABlowsFigureStandsInFrontOfEveryStatusBox)
+{
+    StatusScreens& views = screen->statusScreens;
+    views.LayOutNormal();
+    for (const StatusScreens::View view : {StatusScreens::Points, StatusScreens::Abnormal}) {
+        views.HideAll();
+        views.views[view].root->SetActive(true);
+        for (const auto& side : {main->lhsList, main->rhsList}) {
+            for (const Ref<Object>& slot : side) {
+                const Ref<Object> damage = slot->Children().front();
+                ASSERT_NE(damage->Name().find("damage"), std::string::npos);
+                const Ref<Label> figure = damage->FindChild("damage_score")->Get<Label>();
+                figure->SetText("12,345");
+                figure->GetObject().SetActive(true);
+                for (const StatusScreens::Side* boxes :
+                     {&views.views[view].left, &views.views[view].right}) {
+                    for (const Ref<Object>& box : boxes->boxes) {
+                        EXPECT_GT(DrawnAt(*damage), DrawnAt(*box))
+                            << damage->Name() << " behind " << box->Name();
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LayoutTest, EachEffectIconLiesWithItsEdgeOnItsFightersBox)

@@ -11,6 +11,9 @@ namespace {
 
 constexpr char kFlourishes[] = "Field/Flourishes";
 constexpr int kCutinOrder = 20;
+/// In front of the screen's canvas, whose status boxes would hide a blow's figure, and behind the
+/// message and the cut-ins.
+constexpr int kDamageOrder = 12;
 /// The slots' own numbers are cramped; their side's frame stretches them over the ground.
 constexpr Vec2 kSpread{1.15, 1.6};
 constexpr Vec2 kOwnSideOrigin{0.2, -0.55};
@@ -132,8 +135,8 @@ Builder Field::BuildSlot(Builder side, bool isOwn, int number, Vec2 position)
 
 Builder Field::BuildDamage(Builder parent, std::string name, Vec2 position)
 {
-    Builder damage =
-        parent.WorldCanvas(std::move(name), {150, 70}, position).Sorted(SortingLayer::Effects, 60);
+    Builder damage = parent.WorldCanvas(std::move(name), {150, 70}, position)
+                         .Sorted(SortingLayer::Interface, kDamageOrder);
     damage
         .Label(
             "damage_score", Fill(), "",
