@@ -251,11 +251,13 @@ void MainUI::Menu_AutoButton_OnClicked()
 void MainUI::OnUpdate()
 {
     // As the dialogs do, the message areas close once the quest is over, and do not open again.
-    if (controller->IsOver()) {
+    // Through a joint attack they would hide its join button and cards.
+    const bool isOffered = !controller->IsOver() && !VarothAttackManager->IsAttackOngoing();
+    if (!isOffered) {
         CloseMessageAreas();
-        for (const Ref<Button>& opener : messageAreaButtons) {
-            opener->SetInteractable(false);
-        }
+    }
+    for (const Ref<Button>& opener : messageAreaButtons) {
+        opener->SetInteractable(isOffered);
     }
 }
 

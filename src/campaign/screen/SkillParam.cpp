@@ -2,6 +2,7 @@
 
 #include "campaign/field/SoundManager.h"
 #include "campaign/field/ViewManager.h"
+#include "campaign/joint/VarothAttackManager.h"
 #include "campaign/model/UsoloDataStore.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/screen/GetImageFromWeb.h"
@@ -68,7 +69,7 @@ void SkillParam::timeCount()
         return;
     }
     pressTime += Time::Delta();
-    if (IsLongPress() && SkillID != 0 && !SkillPopUp->GetObject().IsActive()) {
+    if (IsLongPress() && SkillID != 0 && !SkillPopUp->GetObject().IsActive() && MayDescribe()) {
         isPress = false;
         Sound::PlaySE("SE_CS_PopupOpenAnim");
         behaviour->SendAsynchronusSkillInfo(
@@ -76,6 +77,13 @@ void SkillParam::timeCount()
                 SkillPopUp->SetupData(details, *this);
             }));
     }
+}
+
+bool SkillParam::MayDescribe() const
+{
+    // The details would hide a joint attack's join button and cards, and ask about a skill that
+    // can no longer be used once the quest is over.
+    return !view->jointAttack->IsAttackOngoing() && !behaviour->IsOver();
 }
 
 bool SkillParam::IsLongPress() const

@@ -32,6 +32,8 @@ public:
     bool IsSkillActive() const;
     /// Nothing but a shown pop-up would keep a use from going ahead now.
     bool IsUsable() const;
+    /// Whether its details may be shown: not during a joint attack, nor once the quest is over.
+    bool MayDescribe() const;
     /// Uses the skill, if nothing forbids it.
     void SkillActivate();
 

@@ -36,8 +36,13 @@ void SkillPopUpManager::closePopup() const
 
 void SkillPopUpManager::Reflect(const SkillParam& skillButton) const
 {
-    if (button.Get() == &skillButton && GetObject().IsActive()) {
+    if (button.Get() != &skillButton || !GetObject().IsActive()) {
+        return;
+    }
+    if (skillButton.MayDescribe()) {
         ActivateButton->SetInteractable(skillButton.IsUsable());
+    } else {
+        SetActive(false);
     }
 }
 

@@ -20,8 +20,8 @@ public:
     /// Stays open while the skill cools down.
     void SkillActivate() const;
     void closePopup() const;
-    /// The use button rests while the skill shown cannot be used; its skill button calls this
-    /// each frame.
+    /// The use button rests while the skill shown cannot be used, and the pop-up closes when its
+    /// details may no longer be shown; its skill button calls this each frame.
     void Reflect(const SkillParam& skillButton) const;
 
     Ref<Label> SkillName;

@@ -408,6 +408,41 @@ TEST_F(JointAttackTest, InAutoModeTheSkillsStayOutOfReachAfterAnAttack)
     EXPECT_TRUE(Ui::IsTappable("Skill_1/Btn"));
 }
 
+TEST_F(JointAttackTest, NoWindowOpensOverTheJoinButtonThroughAnAllysAttack)
+{
+    http.On("usolo_api/skill_info").Reply(JsonObject{{"name", "一閃"}, {"action_interval", 8}});
+    Enter();
+    Hold("Skill_2/Btn", 0.7s);
+    ASSERT_TRUE(Find("SkillPopUp"));
+    Join({3});
+    Step();
+    EXPECT_FALSE(Find("SkillPopUp")) << "the skill's details gave way as the attack began";
+    ASSERT_TRUE(Ui::IsTappable(kJoinButton));
+
+    struct Opener {
+        const char* button;
+        const char* window;
+    };
+    for (const auto& [button, window] :
+         {Opener{"StampBtn", "StampWrapper"}, Opener{"PresetBtn", "PresetWrapper"},
+          Opener{"ChatLogBtn", "LogsWrapper"}}) {
+        EXPECT_FALSE(Ui::IsTappable(button)) << button << " looks live";
+        Tap(button);
+        RunFor(0.3s);
+        EXPECT_FALSE(Find(window)) << window;
+    }
+    const int asked = http.Count("usolo_api/skill_info");
+    Hold("Skill_2/Btn", 0.7s);
+    RunFor(0.3s);
+    EXPECT_FALSE(Find("SkillPopUp"));
+    EXPECT_EQ(http.Count("usolo_api/skill_info"), asked);
+    EXPECT_TRUE(Ui::IsTappable(kJoinButton));
+
+    Attack().Abort();
+    RunFor(1s);
+    EXPECT_TRUE(Ui::IsTappable("StampBtn")) << "the attack is over";
+}
+
 TEST_F(JointAttackTest, AutoModeJoinsOnceWithTheFirstCard)
 {
     Enter();

@@ -2,6 +2,7 @@
 #include "campaign/field/MemberFigure.h"
 #include "campaign/field/SoldierAction.h"
 #include "campaign/field/ViewManager.h"
+#include "campaign/room/BehaviourController.h"
 #include "campaign/screen/MainUI.h"
 #include "campaign/screen/SkillParam.h"
 #include "engine/render/Groups.h"
@@ -223,6 +224,33 @@ TEST_F(HudTest, TheDetailsUseButtonRestsWhileTheSkillCannotBeUsed)
     describe(2);
     EXPECT_FALSE(Ui::IsTappable("ActivateBtn"));
 }
+
+/// Whether the quest ends as given up by the player, or as won.
+class QuestOverTest : public HudTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuestOverTest, TheSkillDetailsCloseAndAreAskedForNoMore)
+{
+    http.On("usolo_api/skill_info").Reply(JsonObject{{"name", "一閃"}, {"action_interval", 8}});
+    Enter();
+    Hold("Skill_2/Btn", 0.7s);
+    ASSERT_TRUE(Find("SkillPopUp"));
+    if (GetParam()) {
+        Find<BehaviourController>("GameManager")->SetIsResigned(true);
+    } else {
+        UsoloDataStore::GetModel<CurrentBattleInfo>()->UpdateIsFinishStage(true);
+    }
+    Step();
+    EXPECT_FALSE(Find("SkillPopUp"));
+
+    const int asked = http.Count("usolo_api/skill_info");
+    Hold("Skill_2/Btn", 0.7s);
+    RunFor(0.3s);
+    EXPECT_FALSE(Find("SkillPopUp"));
+    EXPECT_EQ(http.Count("usolo_api/skill_info"), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, QuestOverTest, testing::Bool(),
+                         [](const auto& test) { return test.param ? "GivenUp" : "Won"; });
 
 TEST_F(HudTest, ShowsTheBattlesNumbers)
 {
