@@ -237,13 +237,26 @@ TEST_F(RaidTest, AnOwnBoxKeepsItsPointsUntilTheBlowLandsThenShowsTheBlowsFigureU
                                                       "party_sequence": 1}}}}}}}}}})",
                                hp)));
     };
-    JsonObject blow = Action("1", true);
-    blow.Set("attacked_user_list",
-             JsonObject::Parse(R"({"101": {"uid": "101", "damage": 300, "before_hp": "900"}})"));
+    const auto blowFrom = [](const char* beforeHp) {
+        JsonObject blow = Action("1", true);
+        blow.Set("attacked_user_list", JsonObject{{"101", JsonObject{{"uid", "101"},
+                                                                     {"damage", 300},
+                                                                     {"before_hp", beforeHp}}}});
+        return blow;
+    };
     // No poll comes between the blow and the next context.
     stage.Set("polling_interval_time", 20);
-    // The boss strikes on its own, or back at the guild's attack.
-    for (const JsonArray& reply : {JsonArray{blow}, JsonArray{Action("1"), blow}}) {
+    // The boss strikes on its own or back at the guild's attack; a blow that does not say what the
+    // fighter had shows the record once it lands.
+    const struct {
+        JsonArray reply;
+        const char* landed;
+    } cases[] = {
+        {{blowFrom("900")}, "600"},
+        {{Action("1"), blowFrom("900")}, "600"},
+        {{blowFrom("0")}, "550"},
+    };
+    for (const auto& [reply, landed] : cases) {
         setHp(900);
         Enter();
         Poll();
@@ -267,9 +280,9 @@ TEST_F(RaidTest, AnOwnBoxKeepsItsPointsUntilTheBlowLandsThenShowsTheBlowsFigureU
             8s))
             << reply.ToString();
         EXPECT_EQ(early, "") << "shown before the blow, in " << reply.ToString();
-        EXPECT_EQ(hp.Text(), "600") << reply.ToString();
+        EXPECT_EQ(hp.Text(), landed) << reply.ToString();
         Step(10);
-        EXPECT_EQ(hp.Text(), "600") << reply.ToString();
+        EXPECT_EQ(hp.Text(), landed) << reply.ToString();
         Poll();
         EXPECT_EQ(hp.Text(), "550") << reply.ToString();
     }
