@@ -94,6 +94,22 @@ TEST_F(Panels, PartyOrderListsTheOtherRowAndSendsTheChoice)
     EXPECT_FALSE(panel.MainPanel->IsActive());
 }
 
+TEST_F(Panels, AnIconThatComesLateDoesNotCoverTheOneOfTheMemberShownSince)
+{
+    auto& panel = Wired<ChangeVanguard>();
+    BuildPartyOrderPanel(canvas, panel);
+    panel.MainPanel->SetActive(true);
+    for (const char* member :
+         {R"({"uid": 42, "card_mst_id": 9})", R"({"uid": 43, "card_mst_id": 8})"}) {
+        panel.Initialize({{"party_list", JsonArray{JsonObject::Parse(member)}}});
+    }
+    ASSERT_EQ(link.pictures.size(), 2U);
+    const TexturePtr own = std::make_shared<Texture>(4, 4);
+    link.pictures[1].second(own);
+    link.pictures[0].second(std::make_shared<Texture>(8, 8));
+    EXPECT_EQ(Find<Image>("43/IconPlayer")->GetSprite()->texture, own);
+}
+
 TEST_F(Panels, TheChatPostsFiftyCharactersAtMostAndLocksItsReload)
 {
     GVGChatManager& chat = BuildChatPanel(canvas, link);

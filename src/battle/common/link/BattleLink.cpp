@@ -1,5 +1,6 @@
 #include "battle/common/link/BattleLink.h"
 
+#include "battle/common/WantedPicture.h"
 #include "battle/common/screen/BattleScreen.h"
 
 #include "engine/core/Log.h"
@@ -45,11 +46,6 @@ SpritePtr ReadSprite(std::string_view path, Vec2 pivot, float pixelsPerUnit, Vec
     const TexturePtr texture = Lumbra::SavedPictures::Read(path, std::move(onFetched)).texture;
     return texture ? SpriteOf(texture, pivot, pixelsPerUnit, cut) : nullptr;
 }
-
-/// The fortune slip that its object was last asked to show.
-struct WantedSlip : Component {
-    std::string id;
-};
 
 std::string PicturePath(std::string_view prefix, std::string_view id, std::string_view suffix)
 {
@@ -130,10 +126,10 @@ void BattleLink::ShowFortuneCard(const std::string& id, Object& target, float pi
 {
     const std::string path = "client_files/gvg/omikuji_omikuji_lv" + id + ".png";
     Drawable& slip = *target.Get<Drawable>();
-    target.GetOrAdd<WantedSlip>().id = id;
+    target.GetOrAdd<WantedPicture>().name = id;
     // Unless another slip has been asked for meanwhile.
     const auto again = Owned(target, [=, &target] {
-        if (target.Get<WantedSlip>()->id == id) {
+        if (target.Get<WantedPicture>()->name == id) {
             ShowFortuneCard(id, target, pixelsPerUnit, cut, keepsShownWhenUnread);
         }
     });

@@ -1,5 +1,6 @@
 #include "battle/common/panels/PanelParts.h"
 
+#include "battle/common/WantedPicture.h"
 #include "battle/common/panels/PanelLink.h"
 #include "engine/data/Text.h"
 #include "foundation/defines/GlobalDefine.h"
@@ -51,8 +52,12 @@ std::string ServerUrl(std::string_view path)
 
 void ShowPicture(IPanelLink& link, const Ref<Image>& image, std::string_view path)
 {
-    link.LoadOrFindTexture(ServerUrl(path), [image](TexturePtr texture) {
-        if (image) {
+    std::string url = ServerUrl(path);
+    // The fresh download of an icon comes after the cached one, by when its row may show another
+    // member.
+    image->GetObject().GetOrAdd<WantedPicture>().name = url;
+    link.LoadOrFindTexture(url, [image, url](TexturePtr texture) {
+        if (image && image->GetObject().Get<WantedPicture>()->name == url) {
             image->SetTexture(std::move(texture));
         }
     });
