@@ -331,6 +331,8 @@ void BehaviourController::EmitContinueFact()
 void BehaviourController::EmitResignFact()
 {
     isResigned = true;
+    // The cards cover themselves now, not once the room has told of it.
+    VarothAttackManager->SetControllable(false);
     link->Request("resign_fact");
 }
 

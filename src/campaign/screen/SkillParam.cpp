@@ -122,8 +122,7 @@ void SkillParam::SelfBlockBtnOff()
 bool SkillParam::IsUncovered() const
 {
     // In auto mode the skills are the auto play's, and the panel over them keeps every tap off.
-    return CanUse && !IsWaiting && !UsoloDataStore::AutoModeIsTurnedOn() &&
-           !UsoloDataStore::IsWaveOver();
+    return CanUse && !IsWaiting && !UsoloDataStore::AutoModeIsTurnedOn() && IsTakenByTheRoom();
 }
 
 void SkillParam::WriteCost() const
@@ -131,11 +130,17 @@ void SkillParam::WriteCost() const
     widgets.SPValue->SetText(fmt::format("<color=#FFFFFF>{}</color>", SP));
 }
 
+bool SkillParam::IsTakenByTheRoom() const
+{
+    // From the moment the room tells of a won wave until the next one, and from the moment the
+    // player gives up, before the room has told of it, it would refuse a skill.
+    return !UsoloDataStore::IsWaveOver() && !behaviour->IsOver();
+}
+
 bool SkillParam::IsUsable() const
 {
-    // From the moment the room tells of a won wave, until the next one, it would refuse a skill.
     return SkillID != 0 && !IsMovingTimer && !IsWaiting && CanUse && IsSkillActive() &&
-           !UsoloDataStore::IsWaveOver();
+           IsTakenByTheRoom();
 }
 
 void SkillParam::SkillActivate()

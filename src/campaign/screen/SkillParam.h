@@ -69,10 +69,11 @@ private:
 
     void timeCount();
     void checkCanUse();
-    /// Uncovers it when neither too little SP, a block, auto mode nor a won wave holds it, with
-    /// the cost in white.
+    /// Uncovers it when neither too little SP, a block, auto mode, a won wave nor an end holds
+    /// it, with the cost in white.
     void SelfBlockBtnOff();
     bool IsUncovered() const;
+    bool IsTakenByTheRoom() const;
     void WriteCost() const;
     void StartTimer();
     bool IsLongPress() const;

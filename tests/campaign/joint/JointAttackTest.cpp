@@ -443,6 +443,29 @@ TEST_F(JointAttackTest, NoWindowOpensOverTheJoinButtonThroughAnAllysAttack)
     EXPECT_TRUE(Ui::IsTappable("StampBtn")) << "the attack is over";
 }
 
+TEST_F(JointAttackTest, OnceThePlayerHasGivenUpNoSkillOrJoinIsAskedFor)
+{
+    Enter();
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    Tap("TopOutBtn");
+    Tap("ResignConfirm");
+    ASSERT_EQ(Sent("resign_fact").size(), 1U);
+    RunFor(0.3s);
+
+    // Until the room tells of the resignation, what looks live is tapped.
+    EXPECT_TRUE(Find("Skill_1")->FindDescendant("Block2")->IsShown());
+    EXPECT_FALSE(Find<Button>(kJoinButton)->IsInteractable());
+    for (const char* offer : {"Skill_1/Btn", kJoinButton, kCardA}) {
+        if (Ui::IsTappable(offer)) {
+            Tap(offer);
+            RunFor(0.3s);
+        }
+    }
+    EXPECT_TRUE(Sent("skill_attack_fact").empty());
+    EXPECT_TRUE(Sent("varoth_attack_join").empty());
+}
+
 TEST_F(JointAttackTest, AutoModeJoinsOnceWithTheFirstCard)
 {
     Enter();
