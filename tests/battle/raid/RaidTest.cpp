@@ -881,6 +881,21 @@ TEST_F(RaidTest, TheOwnStatusBoxesWriteTheirPointsLargeAndClearOfTheRim)
     }
 }
 
+TEST_F(RaidTest, TheOwnStatusBoxesNameTheirPointsAtTheSizeOfTheirFigures)
+{
+    Enter();
+    const GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
+    for (const Ref<Object>& box : screen.leftBoxes) {
+        box->FindChild("StatusHp")->Get<Label>()->SetText("3,600");
+        box->FindChild("StatusSp")->Get<Label>()->SetText("120");
+        for (const char* word : {"HP", "SP"}) {
+            // Within a tenth of the figures, which are written at no less than 18.
+            EXPECT_GE(box->FindChild(word)->Get<Label>()->Layout().letters.front().size, 17.5)
+                << box->Name() << " " << word;
+        }
+    }
+}
+
 TEST_F(RaidTest, AMinionsBoxStandsClearOfEveryMinionAndOfTheBosssFace)
 {
     for (const auto& [first, second] :

@@ -63,16 +63,16 @@ constexpr PointsLayout kRoomy{.edge = 3,
                               .row = 24,
                               .bottom = 4,
                               .wordStyle = Theme::Caption.Sized(20)};
-/// Clear of the gold edge and its rounded corners, with small words, so that the figures, which
-/// say more, can be large.
-constexpr PointsLayout kCompact{.edge = 6,
-                                .word = 19,
-                                .gap = 1,
-                                .pairGap = 7,
+/// Just clear of the gold edge and its rounded corners, with words a little smaller than the
+/// figures, which say more, and yet large enough to read on the smallest screen.
+constexpr PointsLayout kCompact{.edge = 5,
+                                .word = 20,
+                                .gap = 0,
+                                .pairGap = 6,
                                 .row = 21,
                                 .bottom = 6,
                                 .wordStyle =
-                                    Theme::Caption.In(Font::Bold).Sized(15).Aligned(Align::Left)};
+                                    Theme::Caption.In(Font::Bold).Sized(18).Aligned(Align::Left)};
 
 } // namespace
 
