@@ -216,6 +216,24 @@ TEST_F(GuildPanels, SealsAreReplacedWholeAndAViewLoadsOnlyChanges)
     EXPECT_EQ(member.heroType, 3);
 }
 
+TEST_F(GuildPanels, ASealThatComesLateDoesNotCoverTheOneAskedForSince)
+{
+    const Builder box = Box();
+    BuildSealBox(box);
+    auto& view = box.Get<GVGSealViewController>();
+    link.delay = 0s;
+    view.Boot(link, link, 3, {});
+    RunFor(0.5s);
+    link.delay = 3s;
+    view.Boot(link, link, 3, {"seal_a"});
+    RunFor(0.5s);
+    link.delay = 1s;
+    view.Boot(link, link, 3, {"seal_b"});
+    RunFor(4s);
+    ASSERT_TRUE(view.iconList[0]->GetSprite());
+    EXPECT_EQ(view.iconList[0]->GetSprite()->name, "img/gvg/gvg_seal/seal_b.jpg");
+}
+
 TEST_F(GuildPanels, EffectsFillTheirHalfOfABoxAndEachIconIsDownloadedOnce)
 {
     std::vector<Ref<AbnormalStatusViewTapController>> views;

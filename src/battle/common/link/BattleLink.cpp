@@ -126,10 +126,10 @@ void BattleLink::ShowFortuneCard(const std::string& id, Object& target, float pi
 {
     const std::string path = "client_files/gvg/omikuji_omikuji_lv" + id + ".png";
     Drawable& slip = *target.Get<Drawable>();
-    target.GetOrAdd<WantedPicture>().name = id;
+    WantedPicture::Note(target, id);
     // Unless another slip has been asked for meanwhile.
     const auto again = Owned(target, [=, &target] {
-        if (target.Get<WantedPicture>()->name == id) {
+        if (WantedPicture::IsWanted(target, id)) {
             ShowFortuneCard(id, target, pixelsPerUnit, cut, keepsShownWhenUnread);
         }
     });

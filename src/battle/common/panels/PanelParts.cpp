@@ -55,9 +55,9 @@ void ShowPicture(IPanelLink& link, const Ref<Image>& image, std::string_view pat
     std::string url = ServerUrl(path);
     // The fresh download of an icon comes after the cached one, by when its row may show another
     // member.
-    image->GetObject().GetOrAdd<WantedPicture>().name = url;
+    WantedPicture::Note(image->GetObject(), url);
     link.LoadOrFindTexture(url, [image, url](TexturePtr texture) {
-        if (image && image->GetObject().Get<WantedPicture>()->name == url) {
+        if (image && WantedPicture::IsWanted(image->GetObject(), url)) {
             image->SetTexture(std::move(texture));
         }
     });

@@ -1,5 +1,6 @@
 #include "battle/guild/panels/GVGSealStatusController.h"
 
+#include "battle/common/WantedPicture.h"
 #include "battle/guild/panels/GuildMemberIconBridge.h"
 #include "battle/guild/status/SealCntxController.h"
 #include "engine/ui/Image.h"
@@ -60,6 +61,7 @@ void GVGSealStatusController::ShowSeals(const SealCntx& member, const Ref<Image>
         if (i < member.sealImgList.size()) {
             SealCntxController::LoadSealIcon(*holder, iconList[i], member.sealImgList[i]);
         } else {
+            WantedPicture::Note(iconList[i]->GetObject(), "");
             iconList[i]->SetSprite(spriteSealClose);
         }
     }

@@ -1,5 +1,6 @@
 #include "battle/guild/status/SealCntxController.h"
 
+#include "battle/common/WantedPicture.h"
 #include "engine/core/Services.h"
 #include "engine/data/Text.h"
 #include "engine/ui/Image.h"
@@ -59,13 +60,14 @@ void SealCntxController::Parse(const JsonObject& answer)
 RoutineHandle SealCntxController::LoadSeal(IGuildPanelLink& holder, const Ref<Image>& image,
                                            const std::string& path)
 {
+    WantedPicture::Note(image->GetObject(), path);
     if (const SpritePtr cached = Service<SealSprites>().byPath[path]) {
         image->SetSprite(cached);
         return {};
     }
     return holder.loadSpriteRoutine(path, [image, path](const SpritePtr& sprite) {
         Service<SealSprites>().byPath[path] = sprite;
-        if (image) {
+        if (image && WantedPicture::IsWanted(image->GetObject(), path)) {
             image->SetSprite(sprite);
         }
     });
