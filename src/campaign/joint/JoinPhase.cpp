@@ -91,8 +91,9 @@ void JoinPhase::raiseYourVoice()
 
 void JoinPhase::JoinAutomatically() const
 {
+    // The room takes no join from a fallen player, whose join button rests for the same reason.
     const auto me = UsoloDataStore::Me();
-    if (!me || gauge->HasAskedToJoin() || !UsoloDataStore::AutoModeIsTurnedOn() ||
+    if (!me || me->hp <= 0 || gauge->HasAskedToJoin() || !UsoloDataStore::AutoModeIsTurnedOn() ||
         me->uattack_gage < VarothAttackManager::GAUGE_MAX) {
         return;
     }

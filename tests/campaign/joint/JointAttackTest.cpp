@@ -479,5 +479,22 @@ TEST_F(JointAttackTest, AutoModeJoinsOnceWithTheFirstCard)
     EXPECT_EQ(Sent("usolo_battle_uattack_card_data_id=10").size(), 1U);
 }
 
+TEST_F(JointAttackTest, AutoModeDoesNotJoinForAFallenPlayer)
+{
+    Enter();
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    Tap("TopAutoButton");
+    const JsonObject blow{{"id", 1},
+                          {"wave", Wave()},
+                          {"use_skill", JsonObject{{"usolo_battle_enemy_data_id", 1}}},
+                          {"members", JsonArray{Member(1, 100, 0)}}};
+    Broadcast("enemy_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    RunFor(2s);
+    Join({3});
+    RunFor(1s);
+    EXPECT_TRUE(Sent("varoth_attack_join").empty());
+}
+
 } // namespace
 } // namespace SingleCampaign
