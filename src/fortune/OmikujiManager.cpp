@@ -26,6 +26,7 @@ void OmikujiManager::OmikujiEnable()
         return;
     }
     hasUsedOmikuji = false;
+    ShowDrawable(CanDraw());
     OmikujiPanel->SetActive(true);
     RequestCount();
 }
@@ -60,9 +61,11 @@ void OmikujiManager::RequestCount()
 
 void OmikujiManager::omikujiPush()
 {
-    if (!std::exchange(hasUsedOmikuji, true)) {
-        Start(omikujiPushRaw());
+    if (!std::exchange(hasUsedOmikuji, true) && !drawing.IsRunning()) {
+        drawing = Start(omikujiPushRaw());
     }
+    // The opening's one draw is spent.
+    ShowDrawable(false);
 }
 
 Routine OmikujiManager::omikujiPushRaw()
@@ -85,12 +88,23 @@ void OmikujiManager::OmikujiCount(const std::string& count, const std::string& s
     UseOmikujiBtn->SetActive(inStock);
     NothingOmikujiBtn->SetActive(!inStock);
     if (inStock) {
-        const bool isFull = sp == spMax;
-        UseOmikujiBtn->SetInteractable(!isFull);
-        useOmikujiLabel->color = isFull ? Color::Grey(0.5) : Color::White();
-        useOmikujiLabel->outline = isFull ? Theme::GreyedEdge : Theme::ButtonText.outline;
+        arePointsFull = sp == spMax;
+        ShowDrawable(CanDraw());
     }
     spMeter.Show(sp, spMax);
+}
+
+bool OmikujiManager::CanDraw() const
+{
+    // A draw that awaits its answer is the one draw under way, also after a new opening.
+    return !arePointsFull && !hasUsedOmikuji && !drawing.IsRunning();
+}
+
+void OmikujiManager::ShowDrawable(bool canDraw) const
+{
+    UseOmikujiBtn->SetInteractable(canDraw);
+    useOmikujiLabel->color = canDraw ? Color::White() : Color::Grey(0.5);
+    useOmikujiLabel->outline = canDraw ? Theme::ButtonText.outline : Theme::GreyedEdge;
 }
 
 void OmikujiManager::OmikujiImgSet(const JsonObject& answer)

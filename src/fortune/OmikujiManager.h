@@ -58,10 +58,16 @@ public:
 private:
     void OnUpdate() override;
     void RequestCount();
+    bool CanDraw() const;
+    /// The draw button live, or grey with its label.
+    void ShowDrawable(bool canDraw) const;
     /// Shows a waiting slip once the screen is free, and takes one away from a cut-in.
     void ShareTheScreen();
 
     Seconds pollingTime{};
     bool hasUsedOmikuji = false;
+    RoutineHandle drawing;
+    /// As the last count told.
+    bool arePointsFull = false;
     bool isSlipWaiting = false;
 };

@@ -28,6 +28,8 @@ struct CommandRow {
     const char* query = "";
     /// Between the two: long enough, where it matters, for a poll to redraw the screen.
     Seconds between{};
+    /// Where the command's button stays live while it waits, what shows the wait instead.
+    const char* waitShownBy = nullptr;
 };
 
 /// The own member of the guild recordings falls, and is offered recovery.
@@ -67,6 +69,14 @@ const CommandRow kRows[] = {
      {kGuildFall},
      {"HpRefillBtn"},
      "/gvg/recovery_fact",
+     false},
+    {"guild cannon",
+     "guild",
+     nullptr,
+     {{"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "2"},
+      {"/gvg/refresh_fact_v2", "/afterContext/siege/can_cannon", "true"}},
+     {"CannonBtn"},
+     "/gvg/cannon_fact",
      false},
     {"guild fortune",
      "guild",
@@ -182,7 +192,10 @@ const CommandRow kRows[] = {
      {},
      {"Skill_2/Btn"},
      "usolo_api/skill_attack_fact",
-     true},
+     true,
+     "",
+     {},
+     "the cool-down's timer running over it"},
     {"campaign reload",
      "campaign",
      nullptr,
@@ -231,6 +244,7 @@ protected:
     /// not opened again, for an opener that toggles would close it.
     bool Give()
     {
+        isLastLive = false;
         const std::vector<const char*>& taps = GetParam().taps;
         bool isGiven = true;
         for (std::size_t index = 0; index < taps.size(); ++index) {
@@ -240,12 +254,16 @@ protected:
             if (tap.starts_with("=")) {
                 Ui::Type(tap.substr(1), [this] { Frame(); });
             } else if (!isOpen) {
+                isLastLive = index + 1 == taps.size() && Ui::IsTappable(tap);
                 isGiven = Ui::Tap(tap, [this] { Frame(); }) && isGiven;
             }
             Run(0.4s);
         }
         return isGiven;
     }
+
+    /// Whether the command's own button looked live when it was last tapped.
+    bool isLastLive = false;
 };
 
 TEST_P(OneAtATime, SendsNothingMoreWhileItsAnswerIsAwaited)
@@ -266,6 +284,8 @@ TEST_P(OneAtATime, SendsNothingMoreWhileItsAnswerIsAwaited)
     std::ignore = Give();
     Run(2s);
     EXPECT_EQ(Sent(), before + 1) << "the " << row.label << " was sent again before its answer";
+    EXPECT_TRUE(!isLastLive || row.waitShownBy)
+        << "the " << row.label << " looks live while it can send nothing";
 
     row.isRelayed ? ReleaseRelay(row.request) : http.Release(row.request);
     Run(2s);

@@ -65,6 +65,18 @@ TEST_F(FortunePanel, ClosesAndAsksNoMoreOnceTheBattleIsOver)
     EXPECT_EQ(link.counts, 1);
 }
 
+TEST_F(FortunePanel, TheDrawButtonRestsOnceItsDrawIsSpentUntilTheNextOpening)
+{
+    panel.OmikujiCount("2", "50", "100");
+    Tap("UseOmikujiBtn");
+    EXPECT_FALSE(Ui::IsTappable("UseOmikujiBtn"));
+    panel.OmikujiCount("2", "50", "100");
+    EXPECT_FALSE(Ui::IsTappable("UseOmikujiBtn"));
+    panel.OmikujiEnable();
+    Step();
+    EXPECT_TRUE(Ui::IsTappable("UseOmikujiBtn"));
+}
+
 TEST_F(FortunePanel, OpenedAfterTheBattleIsOverAsksNothing)
 {
     Tap("OmikujiCloseBtn");

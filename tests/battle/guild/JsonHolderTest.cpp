@@ -196,6 +196,8 @@ TEST_F(JsonHolderTest, AnArtGoesOnceUntilItsAnswerComesOverHttpOrFromTheRoom)
              {"FrontArtBtn", "ArtBtn_0", "ArtStartBtn", "FrontArtBtn", "ArtBtn_0"}) {
             Tap(button);
         }
+        // A poll draws the art buttons again, and leaves the waiting art's 発動 resting.
+        Poll();
         EXPECT_FALSE(Ui::IsTappable("ArtStartBtn")) << mode;
         link->ArtActionReceiver("5");
         Step(2);

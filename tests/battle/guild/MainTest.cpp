@@ -152,6 +152,20 @@ TEST_F(MainTest, AKnockOutSwapsTheCommandsForRecovery)
     EXPECT_EQ(http.Count("gvg/recovery_fact"), 1);
 }
 
+TEST_F(MainTest, RecoveryRestsUntilItsAnswerComes)
+{
+    Enter();
+    Put("status/player/hp", 0);
+    Poll();
+    http.Hold("gvg/recovery_fact");
+    Tap("HpRefillBtn");
+    Poll();
+    EXPECT_FALSE(Ui::IsTappable("HpRefillBtn"));
+    http.Release("gvg/recovery_fact");
+    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("HpRefillBtn"); }, 3s));
+    EXPECT_EQ(http.Count("gvg/recovery_fact"), 1);
+}
+
 TEST_F(MainTest, ThePlayersControlsFollowAChangeOfRows)
 {
     Enter();

@@ -19,6 +19,8 @@ public:
     static constexpr char kArtCommand[] = "art_fact";
     static constexpr char kChatCommand[] = "chat_message_post";
     static constexpr char kCallCommand[] = "gvg_push_call";
+    static constexpr char kRecoveryCommand[] = "recovery_fact";
+    static constexpr char kCannonCommand[] = "cannon_fact";
 
     const std::vector<SoldierRect>& SolRectList() const override { return solRectList; }
     const JsonObject& ContextData() const { return context; }

@@ -161,7 +161,7 @@ Builder Hud::BuildCommandArea(Builder canvas, BattleScreen& screen)
 
     Builder recovery =
         BuildRecovery(area, "HpRefill", "退却中です。HPを回復して戦列に戻りましょう");
-    recovery["HpRefillBtn"].OnClick(screen, &BattleScreen::ownRecover);
+    screen.HPRefillBtn = recovery["HpRefillBtn"].OnClick(screen, &BattleScreen::ownRecover);
     screen.HpRefill = recovery;
     return area;
 }

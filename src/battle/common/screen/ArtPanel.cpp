@@ -168,6 +168,7 @@ void ArtPanel::SetButtons(ButtonState state)
         break;
     case ButtonState::Usable:
         popup.ArtStartBtnGroup.BtnShow();
+        popup.ArtStartBtnGroup.SetUsable(!IsArtAwaited());
         break;
     case ButtonState::Preparing:
         popup.ArtStartBtnGroup.BtnHide();

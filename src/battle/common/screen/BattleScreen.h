@@ -99,6 +99,8 @@ public:
     Ref<Object> VanIcon;
     Ref<Object> BackIcon;
     Ref<Object> HpRefill;
+    /// Rests while the recovery that it sent awaits its answer.
+    Ref<Button> HPRefillBtn;
     /// Absent without castles.
     Ref<Object> HpRefillDead;
     Ref<Object> CastleHealthWrapper;

@@ -45,7 +45,7 @@ public:
     /// `onFinished` follows an HTTP answer, and so is never called in the realtime mode.
     void SkillActionReceiver(const std::string& skillNo, std::function<void()> onFinished = {});
     void ArtActionReceiver(const std::string& artId);
-    void HPrecoverReceiver();
+    RoutineHandle HPrecoverReceiver();
     void HPDeadRecoverReceiver();
     void CannonReceiver();
     void CardRefillCall() { Start(cardRefillFact()); }

@@ -85,7 +85,7 @@ Routine JsonHolder::artFact(std::string artId)
     }
 }
 
-void JsonHolder::HPrecoverReceiver()
+RoutineHandle JsonHolder::HPrecoverReceiver()
 {
     const auto onReply = [this](const JsonObject& reply) {
         if (const std::string error = reply.GetString("error"); !error.empty()) {
@@ -95,7 +95,7 @@ void JsonHolder::HPrecoverReceiver()
         MainClass->CsSpliter->ForcebackToNormal();
         Start(syncStatus("recover"));
     };
-    Start(Send({"recovery_fact", "recover", "", true, onReply}));
+    return StartOnce(kRecoveryCommand, Send({kRecoveryCommand, "recover", "", true, onReply}));
 }
 
 void JsonHolder::HPDeadRecoverReceiver()
@@ -105,7 +105,8 @@ void JsonHolder::HPDeadRecoverReceiver()
 
 void JsonHolder::CannonReceiver()
 {
-    Start(Send({.path = "cannon_fact", .afterAction = "siege_canon", .isCooled = true}));
+    StartOnce(kCannonCommand,
+              Send({.path = kCannonCommand, .afterAction = "siege_canon", .isCooled = true}));
 }
 
 void JsonHolder::vanguardChangeReceiver(const std::string& uid)

@@ -1,5 +1,6 @@
 #include "battle/guild/scene/SiegeBuilder.h"
 
+#include "battle/guild/link/JsonHolder.h"
 #include "battle/guild/scene/GuildScene.h"
 #include "battle/guild/screen/Main.h"
 #include "battle/guild/screen/UIBtnObjects.h"
@@ -47,6 +48,7 @@ Builder BuildPanel(const GuildScene& scene, std::string name, std::string title)
     };
     auto& bars = panel.Add<CastleUIManager>();
     bars.siegeData = scene.main.siegeData;
+    bars.link = scene.link;
     bars.castleHPBar = bar("CastleHpBar", "耐久", -38, Theme::Flame);
     bars.castleTimeBar = bar("CastleTimeBar", "時間", -68, Theme::Gold);
     return panel.Hidden();

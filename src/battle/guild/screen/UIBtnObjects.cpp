@@ -64,7 +64,7 @@ void UIBtnObjects::SetCommandsUsable(bool isUsable)
 
 void UIBtnObjects::ownRecover()
 {
-    connector->HPrecoverReceiver();
+    Start(RestUntilAnswered({HPRefillBtn}, connector->HPrecoverReceiver()));
 }
 
 void UIBtnObjects::deadRecover()

@@ -1,6 +1,7 @@
 #include "battle/guild/siege/CastleUIManager.h"
 
 #include "battle/common/screen/Countdown.h"
+#include "battle/guild/link/JsonHolder.h"
 #include "battle/guild/link/SetSiegeData.h"
 
 #include <cmath>
@@ -15,6 +16,6 @@ void CastleUIManager::OnUpdate()
         castleHPBar->SetFillAmount(Ratio(siege.hp, siege.maxHP));
     }
     if (CannonBtn) {
-        CannonBtn->SetInteractable(siege.canCannon);
+        CannonBtn->SetInteractable(siege.canCannon && !link->IsAwaited(JsonHolder::kCannonCommand));
     }
 }

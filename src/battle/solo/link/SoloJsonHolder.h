@@ -23,12 +23,11 @@ public:
         Start(SkillFact(cardDataId));
     }
     void CardRefillCall() override { Start(cardRefillFact()); }
-    /// The commands that wait for their answer before they go again, by their paths.
-    static constexpr char kRecovery[] = "recovery_fact";
+    /// The commands of its own that wait for their answer before they go again, by their paths.
     static constexpr char kFortuneDraw[] = "solo_fortune_fact";
     static constexpr char kSurrender[] = "surrender_fact";
 
-    RoutineHandle HPrecoverReceiver() { return StartOnce(kRecovery, recoverFact()); }
+    RoutineHandle HPrecoverReceiver() { return StartOnce(kRecoveryCommand, recoverFact()); }
     void SpRecoverReceiver() { StartOnce(kFortuneDraw, SpRecoverFact()); }
     void SurrenderActionReceiver() { StartOnce(kSurrender, SurrenderFact()); }
     void getOmikujiInfoReceiver() { Start(getOmikujiInfo()); }
