@@ -13,6 +13,7 @@
 #include "foundation/sound/Cue.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/SoundMapper.h"
+#include "support/SampleContent.h"
 #include "support/SoundLog.h"
 
 namespace {
@@ -281,6 +282,25 @@ TEST_F(MainTest, AutoPlayIsToldWhyItHasNoCardToUse)
     Put("deck/card_list", JsonArray::Empty());
     Poll();
     EXPECT_EQ(screen->skillManager->LeftSkillSelect(), SkillAction::Choice::NoCard);
+}
+
+TEST_F(MainTest, AGreetingShowsItsOwnMembersHeroThoughAnEarlierOneComesLater)
+{
+    Put("lhs/guild/member/1/gvg_user_data/hero_card_mst_id", 111);
+    Put("lhs/guild/member/2/gvg_user_data/hero_card_mst_id", 222);
+    http.On("img/gvg/cutin/111_hero.png").Reply(SampleContent::PlainPng(8, 8));
+    http.On("img/gvg/cutin/222_hero.png").Reply(SampleContent::PlainPng(4, 4));
+    http.Hold("img/gvg/cutin/222_hero.png");
+    Enter();
+    Put("lhs/guild/member/2/gvg_user_data/is_participating", true);
+    Poll();
+    Put("lhs/guild/member/1/gvg_user_data/is_participating", true);
+    Poll();
+    ASSERT_TRUE(RunUntil([] { return bool(Find("ParticipatingCutin")); }));
+    EXPECT_EQ(Ui::TextOf("ParticipatingCutin/Banner/UserName"), "武将1");
+    http.Release("img/gvg/cutin/222_hero.png");
+    RunFor(0.5s);
+    EXPECT_EQ(Find<Image>("ParticipatingCutin/Hero")->GetSprite()->texture->Size(), Vec2(8, 8));
 }
 
 TEST_F(MainTest, OnlyAMemberWhoWasAbsentIsGreeted)

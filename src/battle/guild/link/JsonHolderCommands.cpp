@@ -1,5 +1,6 @@
 #include "battle/guild/link/JsonHolder.h"
 
+#include "battle/common/WantedPicture.h"
 #include "battle/common/panels/ChangeVanguard.h"
 #include "battle/common/panels/DeckChange.h"
 #include "battle/guild/screen/Main.h"
@@ -33,9 +34,16 @@ Routine DeliverSprite(std::string path, std::function<void(SpritePtr)> onLoaded)
     onLoaded(co_await BattleLink::loadSprite(path));
 }
 
-std::function<void(SpritePtr)> Showing(Ref<Drawable> image, std::function<void()> onShown)
+/// Shows the picture at `path` when it comes, unless another has been asked for there since, as
+/// for the next member that a greeting passes to.
+std::function<void(SpritePtr)> Showing(Ref<Drawable> image, std::string path,
+                                       std::function<void()> onShown)
 {
-    return Owned(image, [image, onShown = std::move(onShown)](SpritePtr sprite) {
+    WantedPicture::Note(image->GetObject(), path);
+    return Owned(image, [image, path, onShown = std::move(onShown)](SpritePtr sprite) {
+        if (!WantedPicture::IsWanted(image->GetObject(), path)) {
+            return;
+        }
         image->SetSprite(std::move(sprite));
         if (onShown) {
             onShown();
@@ -314,12 +322,14 @@ void JsonHolder::GetParticipatingCutin(const Ref<Drawable>& cutin, int cardId,
                                        std::function<void()> onShown)
 {
     const std::string id = cardId == 0 ? "000000" : std::to_string(cardId);
-    loadSpriteRoutine("img/gvg/cutin/" + id + "_hero.png", Showing(cutin, std::move(onShown)));
+    const std::string path = "img/gvg/cutin/" + id + "_hero.png";
+    loadSpriteRoutine(path, Showing(cutin, path, std::move(onShown)));
 }
 
 void JsonHolder::GetHeroTypeMap(const Ref<Drawable>& image, std::function<void()> onShown)
 {
     if (image) {
-        loadSpriteRoutine("img/gvg/gvg_hero/hero_typemap.png", Showing(image, std::move(onShown)));
+        const std::string path = "img/gvg/gvg_hero/hero_typemap.png";
+        loadSpriteRoutine(path, Showing(image, path, std::move(onShown)));
     }
 }
