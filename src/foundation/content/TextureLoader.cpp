@@ -180,9 +180,9 @@ Routine TextureLoader::Download(std::string url, std::string savePath, OnTexture
     }
     const Result<TexturePtr> texture = Texture::Decode(answer.Text());
     if (texture && !savePath.empty()) {
+        // A picture in hand is shown though its copy cannot be kept; the next start fetches it.
         if (const Result<> saved = FileManager::WriteBinary(savePath, answer.Text()); !saved) {
             Log::Write(saved.Error());
-            co_return;
         }
     }
     onLoad(Remember(url, texture.ValueOr(InvisibleSmallTexture())));

@@ -58,7 +58,7 @@ public:
 private:
     /// The saved copy, once it has decoded on another thread; none if it is missing or damaged.
     Task<TexturePtr> DecodeSaved(std::string url, std::string savePath);
-    /// Saves the picture too when there is a path.
+    /// Saves the picture too when there is a path; one that cannot be saved is logged and shown.
     Routine Download(std::string url, std::string savePath, OnTexture onLoad, OnError onError);
     TexturePtr Remember(const std::string& url, TexturePtr texture);
 

@@ -184,6 +184,18 @@ TEST_F(TextureLoaderTest, WhatIsNoPictureGivesThePlaceholderAndIsNotSaved)
     EXPECT_FALSE(Files::Exists(saved));
 }
 
+TEST_F(TextureLoaderTest, APictureWhoseCopyCannotBeSavedIsShownAllTheSame)
+{
+    // A file where the picture's folder should be keeps the copy from being written.
+    ASSERT_TRUE(Files::Write(FileManager::GetPersistentDataPath("job"), "in the way"));
+    const TexturePtr shown = FromFile("a.png");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, TextureLoader::InvisibleSmallTexture());
+    EXPECT_EQ(shown->Pixels()[0], 255);
+    EXPECT_TRUE(TakeError("job"));
+    EXPECT_FALSE(Files::Exists(saved));
+}
+
 TEST_F(TextureLoaderTest, AsksForNothingWithoutAUrlOrWithANameThatLeavesItsFolder)
 {
     loader.LoadTexture("", loader, [](const TexturePtr&) { ADD_FAILURE(); });
