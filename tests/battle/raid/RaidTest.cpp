@@ -319,6 +319,29 @@ TEST_F(RaidTest, APenaltyOutlastsTheCommandLock)
     EXPECT_FALSE(Find("PenaltyPopup"));
 }
 
+TEST_F(RaidTest, APenaltyStopsTheStandingFightersAndLeavesTheFallenDown)
+{
+    context.Set("lhs", JsonObject::Parse(R"({"guild": {"member": {
+        "101": {"user_data": {"uid": 101, "job_mst_id": 1},
+                "gvc_user_data": {"hp": 900, "hp_max": 900, "member_rank": 1, "party_sequence": 1}},
+        "102": {"user_data": {"uid": 102, "job_mst_id": 1},
+                "gvc_user_data": {"hp": 0, "hp_max": 900, "member_rank": 2, "party_sequence": 1}}}}})"));
+    Enter();
+    Poll();
+    const Ref<Animator> standing = Find<Animator>("101");
+    const Ref<Animator> fallen = Find<Animator>("102");
+    ASSERT_EQ(fallen->StateName(), "knock_out");
+    standing->Play("front_attack");
+
+    GvcMain& main = *Find<GvcMain>("GameManager");
+    const int end = static_cast<int>(Timecop::UtcNow().UnixSeconds()) + 2;
+    main.ShiftPenaltyMode(JsonObject{{"enable_time", end}});
+    EXPECT_EQ(standing->StateName(), "idle");
+    EXPECT_EQ(fallen->StateName(), "knock_out");
+    ASSERT_TRUE(RunUntil([&] { return !main.IsPenaltyMode; }, 4s));
+    EXPECT_EQ(fallen->StateName(), "knock_out");
+}
+
 TEST_F(RaidTest, AnAttackAfterAPenaltyIsLockedOnlyForTheWait)
 {
     Enter();

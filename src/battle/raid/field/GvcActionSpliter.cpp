@@ -158,6 +158,14 @@ void GvcActionSpliter::AwaitBlows(const JsonObject& guildAction, const JsonObjec
     }
 }
 
+void GvcActionSpliter::StandStill() const
+{
+    // A fighter whose record has no points left is down, or falls when the blow is seen to land.
+    if (const SolParam* member = Member(); member && member->hp != 0) {
+        GetObject().Get<Animator>()->Play("idle");
+    }
+}
+
 void GvcActionSpliter::MyState()
 {
     if (EfList.isAttacked) {

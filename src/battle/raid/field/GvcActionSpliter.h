@@ -19,6 +19,8 @@ public:
     /// A context has come with these actions. If one of them hits the fighter, its box keeps what
     /// it shows until the blow is seen; otherwise the box follows the record from now on.
     void AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction);
+    /// Stops what the fighter is playing and has it stand; one who has fallen stays down.
+    void StandStill() const;
     /// An attack on a castle, which a raid never sends: the damage goes to the castle's read-out
     /// where the scene has one.
     virtual void analyzeSiegeAttackDelta();

@@ -161,6 +161,13 @@ void GvcFormation::RefreshFighters() const
     }
 }
 
+void GvcFormation::StandStill() const
+{
+    for (const Ref<Object>& figure : ShownFigures()) {
+        figure->Get<GvcActionSpliter>()->StandStill();
+    }
+}
+
 void GvcFormation::AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction) const
 {
     for (const Ref<Object>& figure : ShownFigures()) {

@@ -18,9 +18,10 @@ public:
     void Update(const JsonObject& context);
     void switchVanguardFormation(bool isVanguard) const;
 
-    /// These two take in the player's own rear figure while it is shown.
+    /// These three take in the player's own rear figure while it is shown.
     void PlayOnAll(std::string_view state) const;
     void RefreshFighters() const;
+    void StandStill() const;
     /// Tells the fighters of a new context and of the actions that came with it.
     void AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction) const;
     /// Null for somebody in no row.

@@ -107,7 +107,7 @@ void GvcMain::ShiftPenaltyMode(const JsonObject& penalty)
     servedPenalty = endSecond;
     uiObjects->CloseWindows();
     AllData->RefreshStatus();
-    formation->PlayOnAll("idle");
+    formation->StandStill();
     Start(Penalty(endSecond, penalty.GetString("message")));
 }
 
