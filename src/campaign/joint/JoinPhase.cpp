@@ -9,6 +9,7 @@
 #include "campaign/joint/MemberStaging.h"
 #include "campaign/joint/VarothAttackManager.h"
 #include "campaign/model/UsoloDataStore.h"
+#include "campaign/room/BehaviourController.h"
 #include "campaign/screen/MainUI.h"
 #include "engine/core/Time.h"
 #include "engine/data/Text.h"
@@ -91,9 +92,11 @@ void JoinPhase::raiseYourVoice()
 
 void JoinPhase::JoinAutomatically() const
 {
-    // The room takes no join from a fallen player, whose join button rests for the same reason.
+    // The room takes no join from a player who has fallen or given up, whose join button rests
+    // for the same reason.
     const auto me = UsoloDataStore::Me();
-    if (!me || me->hp <= 0 || gauge->HasAskedToJoin() || !UsoloDataStore::AutoModeIsTurnedOn() ||
+    if (!me || me->hp <= 0 || gauge->controller->IsOver() || gauge->HasAskedToJoin() ||
+        !UsoloDataStore::AutoModeIsTurnedOn() ||
         me->uattack_gage < VarothAttackManager::GAUGE_MAX) {
         return;
     }

@@ -496,5 +496,20 @@ TEST_F(JointAttackTest, AutoModeDoesNotJoinForAFallenPlayer)
     EXPECT_TRUE(Sent("varoth_attack_join").empty());
 }
 
+TEST_F(JointAttackTest, AutoModeDoesNotJoinForAPlayerWhoHasGivenUp)
+{
+    Enter();
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    Tap("TopAutoButton");
+    Tap("TopOutBtn");
+    Tap("ResignConfirm");
+    ASSERT_EQ(Sent("resign_fact").size(), 1U);
+    // The room has not told of it yet.
+    Join({3});
+    RunFor(1s);
+    EXPECT_TRUE(Sent("varoth_attack_join").empty());
+}
+
 } // namespace
 } // namespace SingleCampaign
