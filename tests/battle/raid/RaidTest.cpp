@@ -288,6 +288,62 @@ TEST_F(RaidTest, AnOwnBoxKeepsItsPointsUntilTheBlowLandsThenShowsTheBlowsFigureU
     }
 }
 
+TEST_F(RaidTest, ASlotWhoseFighterIsReplacedAsABlowComesShowsTheNewcomersPoints)
+{
+    // The player's fighter, and 103 coming forward in place of 102.
+    const auto rows = [](int front, int hp102, int hp103) {
+        const auto member = [](int uid, int hp, int rank, bool isFront) {
+            return fmt::format(R"("{0}": {{"user_data": {{"uid": {0}, "job_mst_id": 1}},
+                "gvc_user_data": {{"hp": {1}, "hp_max": 900, "member_rank": {2},
+                                   "party_sequence": {3}}}}})",
+                               uid, hp, rank, isFront ? 1 : 2);
+        };
+        return JsonObject::Parse(
+            fmt::format(R"({{"guild": {{"member": {{{}, {}, {}}}}}}})", member(101, 900, 1, true),
+                        member(102, hp102, 2, front == 102), member(103, hp103, 3, front == 103)));
+    };
+    stage.Set("polling_interval_time", 20);
+    // Whom the boss hits, with the points that the blow found; what the slot's box shows from
+    // the answer on.
+    const struct {
+        const char* hit;
+        const char* beforeHp;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"103", "600", {"600", "500"}},
+        {"102", "800", {"500"}},
+    };
+    for (const auto& [hit, beforeHp, shown] : cases) {
+        context.Set("lhs", rows(102, 800, 600));
+        Enter();
+        Poll();
+        const Label& hp =
+            *Find<GvcActionSpliter>("102")->Status->FindChild("StatusHp")->Get<Label>();
+        ASSERT_EQ(hp.Text(), "800");
+
+        JsonObject blow = Action("1", true);
+        blow.Set("message", "一撃");
+        blow.Set(
+            "attacked_user_list",
+            JsonObject{{hit, JsonObject{{"uid", hit}, {"damage", 100}, {"before_hp", beforeHp}}}});
+        context.Set("lhs", rows(103, 700, 500));
+        Poll({blow});
+        std::vector<std::string> seen{hp.Text()};
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (hp.Text() != seen.back()) {
+                    seen.push_back(hp.Text());
+                }
+                return Ui::TextOf("MessagePopup/MessageText") == "一撃";
+            },
+            6s))
+            << hit;
+        Step(10);
+        EXPECT_EQ(seen, shown) << hit;
+        EXPECT_EQ(hp.Text(), shown.back()) << hit;
+    }
+}
+
 TEST_F(RaidTest, AStageThatChangedUnannouncedIsLoadedOnceAndPollingGoesOn)
 {
     Enter();

@@ -25,6 +25,12 @@ constexpr PlaybackStyle kRaidLine = [] {
     return style;
 }();
 
+/// What a blow says that its target had, 0 if it does not say.
+int BeforeHp(const JsonObject& hit)
+{
+    return ParseInt(hit.GetString("before_hp")).value_or(0);
+}
+
 } // namespace
 
 template class BattleActionPlayer<GvcMain>;
@@ -151,10 +157,14 @@ void GvcActionSpliter::deadOrAlive()
 
 void GvcActionSpliter::AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction)
 {
-    if (HitOn(guildAction) || HitOn(enemyAction)) {
-        heldHp = drawnHp;
-    } else {
-        heldHp.reset();
+    const JsonObject guildHit = HitOn(guildAction);
+    const JsonObject hit = guildHit ? guildHit : HitOn(enemyAction);
+    heldHp.reset();
+    if (hit) {
+        // The points that the first blow found, where it says: one who has just taken this
+        // place has drawn somebody else's.
+        const int found = BeforeHp(hit);
+        heldHp = found > 0 ? found : drawnHp;
     }
 }
 
@@ -170,8 +180,7 @@ void GvcActionSpliter::MyState()
 {
     if (EfList.isAttacked) {
         // The record may already count later blows: the box shows what this one left.
-        const std::int64_t beforeHp =
-            ParseInt(HitOn(currentDelta).GetString("before_hp")).value_or(0);
+        const std::int64_t beforeHp = BeforeHp(HitOn(currentDelta));
         heldHp.reset();
         if (beforeHp > 0) {
             heldHp =

@@ -16,8 +16,9 @@ public:
     void deadOrAlive() override;
     /// Plays what an enemy's action does to it. An action of its own that is under way goes on.
     void ReactToEnemy(const JsonObject& action);
-    /// A context has come with these actions. If one of them hits the fighter, its box keeps what
-    /// it shows until the blow is seen; otherwise the box follows the record from now on.
+    /// A context has come with these actions. If one of them hits the fighter, its box shows the
+    /// points that the blow found, or keeps what it shows where the blow does not say, until the
+    /// blow is seen; otherwise the box follows the record from now on.
     void AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction);
     /// Stops what the fighter is playing and has it stand; one who has fallen stays down.
     void StandStill() const;

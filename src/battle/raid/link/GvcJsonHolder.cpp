@@ -197,8 +197,9 @@ bool GvcJsonHolder::Apply(const JsonObject& answer, Redraw redraw)
     if (redraw == Redraw::All) {
         main.AutoRefresh();
         main.GetObject().Get<SetArtData>()->DataUpdate(context);
-        main.formation->AwaitBlows(delta, deltaOfEnemy);
+        // The fighters take their new places first: a box holds for whoever a blow is on now.
         main.formation->Update(context);
+        main.formation->AwaitBlows(delta, deltaOfEnemy);
         if (const JsonObject penalty = context.GetObject("act_penalty");
             penalty.GetBoolean("is_act_penalty")) {
             main.ShiftPenaltyMode(penalty);
