@@ -795,6 +795,18 @@ TEST_F(SoloTest, WithFullPointsTheFortuneDrawIsLockedAndItsLabelGreyOnItsGreyFac
 
     fortunes.OmikujiCount({{"solo_fortune_num", 2}, {"solo_sp", 150}, {"solo_sp_max", 200}});
     EXPECT_EQ(label.color, Color::White());
+
+    // A draw that awaits its answer locks it too, and its grey label reads as well.
+    http.Hold("solo/solo_fortune_fact");
+    Tap("SpRecoverBtn");
+    Tap("SpRecoverOpenBtn");
+    RunFor(0.5s);
+    fortunes.OmikujiCount({{"solo_fortune_num", 2}, {"solo_sp", 150}, {"solo_sp_max", 200}});
+    EXPECT_FALSE(Ui::IsTappable("SpRecoverBtn"));
+    EXPECT_EQ(label.color, Color::Grey(0.5));
+    EXPECT_GE(Legibility::OnGreyedFace(label, *Find("SpRecoverBtn")), 3);
+    http.Release("solo/solo_fortune_fact");
+    RunFor(1s);
 }
 
 TEST_F(SoloTest, ARefusedFortuneShowsOnlyItsError)

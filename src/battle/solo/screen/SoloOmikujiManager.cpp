@@ -43,7 +43,7 @@ void SoloOmikujiManager::OmikujiCount(const JsonObject& info) const
     const bool canDraw = sp != spMax && !Connector->IsAwaited(SoloJsonHolder::kFortuneDraw);
     SpRecoverBtn->SetInteractable(canDraw);
     spRecoverLabel->color = canDraw ? Color::White() : Color::Grey(0.5);
-    spRecoverLabel->outline = sp != spMax ? Theme::ButtonText.outline : Theme::GreyedEdge;
+    spRecoverLabel->outline = canDraw ? Theme::ButtonText.outline : Theme::GreyedEdge;
 }
 
 void SoloOmikujiManager::OmikujiImgSet(const JsonObject& data) const
