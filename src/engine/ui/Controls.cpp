@@ -62,7 +62,9 @@ void Control::OnClick()
 
 void Control::ShowFeedback()
 {
-    if (interactable_) {
+    // It takes the dead look also when its object is hidden: a component switched off meanwhile
+    // hears nothing when the object is shown again, and must come back looking switched off.
+    if (interactable_ && IsLive()) {
         Spread(GetObject(), held_ ? Feedback::Pressed : Feedback::None);
     } else {
         Spread(GetObject(), greysOut ? Feedback::Disabled : Feedback::None);

@@ -7,7 +7,8 @@ inline namespace Engine {
 class Image;
 
 /// Something that the player operates. The widgets on and below its object show when it is
-/// pressed or not interactable. Disabling the component also stops it, but changes no look.
+/// pressed, and when it is not interactable or its component is disabled: either way a tap on it
+/// does nothing.
 class Control : public PointerTarget {
 public:
     bool IsInteractable() const { return interactable_; }

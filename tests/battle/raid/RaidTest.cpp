@@ -485,6 +485,37 @@ TEST_F(RaidTest, AStageLoadedAfterTheEndingBeganGivesNothingBackAndPollsNoMore)
     EXPECT_EQ(http.Count("gvc/refresh_fact"), 0);
 }
 
+TEST_F(RaidTest, WhatTheLockOfEverythingSwitchesOffLooksItUntilTheLockLifts)
+{
+    const char* const locked[] = {"HomeButton",        "NotifyBtn",     "StatusBtn",
+                                  "ChangeVanguardBtn", "LogAndChatBtn", "ReloadBtn"};
+    const auto expectLook = [&](bool isLive, const char* when) {
+        for (const char* button : locked) {
+            const Ref<Image> face = Find<Image>(button);
+            ASSERT_TRUE(face) << button;
+            EXPECT_EQ(face->feedback, isLive ? Feedback::None : Feedback::Disabled)
+                << button << " " << when;
+            EXPECT_EQ(Ui::IsTappable(button), isLive) << button << " " << when;
+        }
+    };
+    Enter();
+    Poll();
+    GvcMain& main = *Find<GvcMain>("GameManager");
+    expectLook(true, "before");
+
+    main.TransitionNextStage(0s);
+    Step();
+    expectLook(false, "during the stage change");
+    ASSERT_TRUE(RunUntil([&] { return !main.IsTransitionMode; }, 20s));
+    expectLook(true, "after the stage change");
+
+    context.Set("is_battle_finished", true);
+    context.Set("battle_result", GvcMain::BATTLE_RESULT_VICTORY);
+    Poll();
+    ASSERT_TRUE(main.IsTransitionMode);
+    expectLook(false, "during the ending");
+}
+
 /// The taps that open a window, and the window.
 using Opening = std::pair<std::vector<const char*>, const char*>;
 

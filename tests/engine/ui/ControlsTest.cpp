@@ -73,6 +73,34 @@ TEST_F(ControlsTest, InteractableAndEnabledAreSeparateGates)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, AButtonSwitchedOffLooksDisabledAlsoWhenItWasHiddenMeanwhile)
+{
+    const Builder button = CountingButton(canvas);
+    Button& control = button.Get<Button>();
+    const struct {
+        bool isHiddenMeanwhile;
+        bool greysOut;
+        Feedback off;
+    } cases[] = {
+        {false, true, Feedback::Disabled},
+        {true, true, Feedback::Disabled},
+        {false, false, Feedback::None},
+    };
+    for (const auto& [isHiddenMeanwhile, greysOut, off] : cases) {
+        control.greysOut = greysOut;
+        if (isHiddenMeanwhile) {
+            button->SetActive(false);
+        }
+        control.SetEnabled(false);
+        button->SetActive(true);
+        EXPECT_EQ(button.Get<Image>().feedback, off) << isHiddenMeanwhile << greysOut;
+        EXPECT_EQ(button.Get<Label>().feedback, off) << isHiddenMeanwhile << greysOut;
+
+        control.SetEnabled(true);
+        EXPECT_EQ(button.Get<Image>().feedback, Feedback::None) << isHiddenMeanwhile << greysOut;
+    }
+}
+
 TEST_F(ControlsTest, ACaptionWithItsOwnDisabledColourIsNotGreyedButStillDips)
 {
     const Builder button = CountingButton(canvas);
