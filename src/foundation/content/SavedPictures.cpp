@@ -45,6 +45,10 @@ SavedPictures::Found SavedPictures::Read(std::string_view path, std::function<vo
         }
         return {nullptr, true};
     }
+    if (const auto unsaved = Instance().unsaved_.find(fullPath);
+        unsaved != Instance().unsaved_.end()) {
+        return {unsaved->second};
+    }
     const Result<std::string> bytes = FileManager::ReadBinary(fullPath);
     return bytes ? Decode(path, *bytes, std::move(onFetched)) : Found{};
 }
@@ -121,7 +125,9 @@ Routine SavedPictures::FetchAgain(std::string path, std::string url)
         Log::Error("the damaged picture {} cannot be fetched again from {}: {}", path, url,
                    fresh.Error());
     } else if (const Result<> saved = FileManager::WriteBinary(path, answer.Text()); !saved) {
+        // A picture in hand is shown to those who wait, though its copy cannot be kept.
         Log::Write(saved.Error());
+        unsaved_[path] = *fresh;
     } else {
         shown_[path] = {HashOf(answer.Text()), *fresh};
     }
@@ -129,6 +135,7 @@ Routine SavedPictures::FetchAgain(std::string path, std::string url)
     for (const std::function<void()>& onFetched : waiting.mapped()) {
         Guarded(onFetched);
     }
+    unsaved_.erase(path);
 }
 
 } // namespace Lumbra

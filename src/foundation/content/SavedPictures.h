@@ -12,9 +12,10 @@ namespace Lumbra {
 /// The one way to read a picture saved in the files folder. A copy that is there but does not
 /// decode was torn, say by a write cut short: it is deleted, so that nothing reads it again, and
 /// fetched afresh from where it came from, once however many ask for it meanwhile. Whoever asked
-/// is told when that has ended, and reads it again: the fresh copy, or the copy missing, as when
-/// it cannot be fetched, which is logged. A copy is decoded whatever its name; one that does not
-/// decode and whose name is no picture's is read as missing and left alone.
+/// is told when that has ended, and reads it again: the fresh copy, also one that cannot be saved,
+/// or the copy missing, as when it cannot be fetched, which is logged. A copy is decoded whatever
+/// its name; one that does not decode and whose name is no picture's is read as missing and left
+/// alone.
 class SavedPictures : public Orvell::Common::SingletonComponent<SavedPictures> {
 public:
     /// What reading a copy found.
@@ -52,6 +53,8 @@ private:
     std::map<std::string, Shown, std::less<>> shown_;
     /// Torn copies being fetched again, by path, with whoever waits for each.
     std::unordered_map<std::string, std::vector<std::function<void()>>> fetching_;
+    /// A fresh copy that could not be saved, by path, while those who waited for it read it.
+    std::unordered_map<std::string, TexturePtr> unsaved_;
 };
 
 } // namespace Lumbra

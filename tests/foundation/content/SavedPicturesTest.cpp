@@ -65,6 +65,22 @@ TEST_F(SavedPicturesTest, ATornCopyThatCannotBeFetchedAgainStaysMissingAndIsAske
     }
 }
 
+TEST_F(SavedPicturesTest, AFreshCopyThatCannotBeSavedIsShownToThoseWhoWaitForIt)
+{
+    http.On(kPath).Reply(SampleContent::Png());
+    TexturePtr shown;
+    EXPECT_TRUE(
+        SavedPictures::Read(kPath, [&] { shown = SavedPictures::Read(kPath).texture; }).isComing);
+    EXPECT_TRUE(TakeError("is damaged"));
+    // A folder where the copy should be keeps it from being written.
+    ASSERT_TRUE(FileManager::CreateDirectory(saved));
+    ASSERT_TRUE(RunPacedUntil([&] { return http.Count() == 1; }, 5s));
+    Step(3);
+    EXPECT_TRUE(TakeError("cannot write"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Pixels()[0], 255);
+}
+
 TEST_F(SavedPicturesTest, APictureIsReadFromItsCopyWhateverItsName)
 {
     // The server names boss icons, backgrounds and slot pictures freely.
