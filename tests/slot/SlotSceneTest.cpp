@@ -581,6 +581,26 @@ TEST_F(SlotSceneTest, ALongHelpTitleKeepsToTheBrushAndClearOfItsFrayedEnd)
               banner.LocalRect().x + banner.LocalRect().width - kFrayedEnd);
 }
 
+TEST_F(SlotSceneTest, ASlowPictureOfATalkDoesNotCoverThatOfTheLineAfterIt)
+{
+    const std::string slow = "client_files/slot/texture/slow.png";
+    http.On(slow).Reply(SampleContent::PlainPng(8, 8));
+    http.On("client_files/slot/texture/fast.png").Reply(SampleContent::PlainPng(4, 4));
+    http.Hold(slow);
+    Open();
+    StartSpin("{}");
+    Find("Stage")->GetBelow<SlotTalk>()->Initialize(
+        *controller, R"({"stop1": {"image": "slow.png"}, "stop2": {"image": "fast.png"}})");
+    controller->AllStop();
+    AwaitReady();
+    RunFor(1s);
+    http.Release(slow);
+    RunFor(1s);
+    const SpritePtr chara = Find("Talk/Chara")->Get<Image>()->GetSprite();
+    ASSERT_TRUE(chara);
+    EXPECT_EQ(chara->texture->Size(), Vec2(4, 4));
+}
+
 TEST_F(SlotSceneTest, ATalkSpeaksAtItsStopAndClosesWithTheNextSpin)
 {
     Open();

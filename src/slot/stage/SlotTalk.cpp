@@ -51,7 +51,11 @@ void SlotTalk::Say(const JsonObject& entry)
         m_goWindowName->SetActive(true);
         m_txtName->SetText(entry.GetString("name"));
     }
-    Start(ShowPicture(entry.GetString("image")));
+    if (std::string image = entry.GetString("image"); !image.empty()) {
+        // A slow picture of an earlier line must not cover this one when it comes.
+        pictureLoad.Stop();
+        pictureLoad = Start(ShowPicture(std::move(image)));
+    }
     Lumbra::SoundManager::Instance().PlayVoice(SoundOf(entry, "voice"));
     Lumbra::SoundManager::Instance().PlaySE(SoundOf(entry, "se"));
 }

@@ -25,4 +25,5 @@ private:
 
     Ref<VarothSlotController> m_slotController;
     Ref<SingleCampaign::TextureLoader> m_textureLoader;
+    RoutineHandle pictureLoad;
 };
