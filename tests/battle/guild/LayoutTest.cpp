@@ -370,3 +370,51 @@ TEST_F(LayoutTest, TheChanceBadgeStaysClearOfTheComboCountAndTheCastlePanelsAsIt
 }
 
 } // namespace
+
+/// Where the face of the soldier drawing lies, from its feet, in world units, facing right: its
+/// own width and height, with a little room for the sway of its idle frames.
+constexpr Rect kFace{-0.044, 0.138, 0.1, 0.114};
+
+/// The face of each fighter in the front rows.
+std::vector<std::pair<std::string, Rect>> Faces(const Main& main)
+{
+    std::vector<std::pair<std::string, Rect>> faces;
+    for (const auto& side : {main.lhsList, main.rhsList}) {
+        for (const Ref<Object>& slot : side) {
+            for (const Ref<Object>& fighter : slot->Children()) {
+                if (fighter->FindChild("Job/JobPosition/Job")) {
+                    const Vec2 feet = fighter->WorldPosition();
+                    const float facing = fighter->WorldScale().x < 0 ? -1 : 1;
+                    const float left = facing > 0 ? kFace.x : -kFace.x - kFace.width;
+                    faces.emplace_back(slot->Name(), Rect(feet.x + left, feet.y + kFace.y,
+                                                          kFace.width, kFace.height));
+                }
+            }
+        }
+    }
+    return faces;
+}
+
+TEST_F(LayoutTest, NoStatusBoxLiesOnAFightersFace)
+{
+    StatusScreens& views = screen->statusScreens;
+    views.LayOutNormal();
+    for (const Vec2 size : {Vec2{320, 568}, Vec2{400, 710}, Vec2{560, 994}}) {
+        Service<Screen>().size = size;
+        Step();
+        const auto faces = Faces(*main);
+        ASSERT_EQ(faces.size(), 10);
+        for (const StatusScreens::View view : {StatusScreens::Points, StatusScreens::Abnormal}) {
+            for (const StatusScreens::Side* side :
+                 {&views.views[view].left, &views.views[view].right}) {
+                for (const Ref<Object>& box : side->boxes) {
+                    const Rect plate = Ui::AreaOf(*box);
+                    for (const auto& [slot, face] : faces) {
+                        EXPECT_TRUE(plate.Intersection(face).Empty())
+                            << size.x << " wide: " << box->Name() << " on the face in " << slot;
+                    }
+                }
+            }
+        }
+    }
+}
