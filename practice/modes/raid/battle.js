@@ -89,7 +89,10 @@ class RaidBattle {
     if (this.#boss.hp === 0 && !this.#isLastStage) this.#enterNextStage();
     const stage = STAGES[this.stageIndex];
     const commonData = {
-      polling_interval_time: 2,
+      // The game strikes back with the enemy action that it still holds two seconds after the
+      // guild's blow, and each answer replaces that action: the polls leave room for the blow,
+      // a skill's included, and that wait.
+      polling_interval_time: 6,
       update_btn_wait_time: 3,
       skill_popup_wait_time: 4,
       request_wait_time: 4,
