@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "support/SoldierFace.h"
 
 #include <vector>
 
@@ -369,12 +370,6 @@ TEST_F(LayoutTest, TheChanceBadgeStaysClearOfTheComboCountAndTheCastlePanelsAsIt
     }
 }
 
-} // namespace
-
-/// Where the face of the soldier drawing lies, from its feet, in world units, facing right: its
-/// own width and height, with a little room for the sway of its idle frames.
-constexpr Rect kFace{-0.044, 0.138, 0.1, 0.114};
-
 /// The face of each fighter in the front rows.
 std::vector<std::pair<std::string, Rect>> Faces(const Main& main)
 {
@@ -383,11 +378,7 @@ std::vector<std::pair<std::string, Rect>> Faces(const Main& main)
         for (const Ref<Object>& slot : side) {
             for (const Ref<Object>& fighter : slot->Children()) {
                 if (fighter->FindChild("Job/JobPosition/Job")) {
-                    const Vec2 feet = fighter->WorldPosition();
-                    const float facing = fighter->WorldScale().x < 0 ? -1 : 1;
-                    const float left = facing > 0 ? kFace.x : -kFace.x - kFace.width;
-                    faces.emplace_back(slot->Name(), Rect(feet.x + left, feet.y + kFace.y,
-                                                          kFace.width, kFace.height));
+                    faces.emplace_back(slot->Name(), SoldierFace::Of(*fighter));
                 }
             }
         }
@@ -418,3 +409,5 @@ TEST_F(LayoutTest, NoStatusBoxLiesOnAFightersFace)
         }
     }
 }
+
+} // namespace
