@@ -20,7 +20,8 @@ double Luminance(Color colour)
 
 double Legibility::Contrast(Color first, Color second)
 {
-    const auto [dark, light] = std::minmax(Luminance(first), Luminance(second));
+    // The list form returns values: the pair form would hold references to the temporaries.
+    const auto [dark, light] = std::minmax({Luminance(first), Luminance(second)});
     return (light + 0.05) / (dark + 0.05);
 }
 
