@@ -71,6 +71,18 @@ void Control::ShowFeedback()
     }
 }
 
+void SwitchOffControls(const Object& root)
+{
+    for (const auto& component : root.ComponentSpan()) {
+        if (auto* control = dynamic_cast<Control*>(component.get())) {
+            control->SetEnabled(false);
+        }
+    }
+    for (const auto& child : root.ChildSpan()) {
+        SwitchOffControls(*child);
+    }
+}
+
 void Toggle::SetOn(bool on)
 {
     if (on != on_) {

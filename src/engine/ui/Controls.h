@@ -98,4 +98,7 @@ private:
     float value_ = 0;
 };
 
+/// Switches off every control on an object and below it, hidden ones too.
+void SwitchOffControls(const Object& root);
+
 } // namespace Engine

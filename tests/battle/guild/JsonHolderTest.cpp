@@ -81,6 +81,28 @@ TEST_F(JsonHolderTest, AVictoryWaitsForATap)
     EXPECT_EQ(NextPage(), "http://game.test/gvg/");
 }
 
+TEST_F(JsonHolderTest, FromTheEndUntilTheBannerNoButtonLooksLive)
+{
+    Enter();
+    Poll();
+    const char* const buttons[] = {"HomeButton",  "FrontAttackBtn",    "FrontSkillBtn",
+                                   "FrontArtBtn", "ChangeVanguardBtn", "LogAndChatBtn",
+                                   "OmikujiBtn",  "ReloadBtn",         "GuildMembersBtn"};
+    for (const char* button : buttons) {
+        ASSERT_TRUE(Ui::IsTappable(button)) << button;
+    }
+    ASSERT_TRUE(Find("FrontArtBtn/ArtCanBadge"));
+    Put("is_battle_finished", true);
+    Put("battle_result", true);
+    Poll();
+    ASSERT_FALSE(Find("QuestWin"));
+    for (const char* button : buttons) {
+        EXPECT_FALSE(Ui::IsTappable(button)) << button;
+        EXPECT_EQ(Find<Image>(button)->feedback, Feedback::Disabled) << button;
+    }
+    EXPECT_FALSE(Find("FrontArtBtn/ArtCanBadge"));
+}
+
 TEST_F(JsonHolderTest, UnderTheBannerAnOpenFortuneIsNeitherLiveNorAsked)
 {
     Enter();

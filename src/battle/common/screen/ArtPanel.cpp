@@ -152,6 +152,15 @@ void ArtPanel::ArtTimerManager()
     }
 }
 
+void ArtPanel::WithholdButtons()
+{
+    IsStopArtButtonUpdate = true;
+    for (const CommandButton& button : commandButtons) {
+        button.group.BtnDisable();
+        button.canBadge->SetActive(false);
+    }
+}
+
 void ArtPanel::SetButtons(ButtonState state)
 {
     if (IsStopArtButtonUpdate) {

@@ -39,6 +39,9 @@ public:
     void FollowEnemyArt() const;
     /// To be called once a second.
     void ArtTimerManager();
+    /// Greys the art buttons and takes away the sign that one may be used. They stay so, whatever
+    /// the contexts say, until `IsStopArtButtonUpdate` is cleared.
+    void WithholdButtons();
 
     Ref<BattleScreen> screen;
     std::vector<CommandButton> commandButtons;

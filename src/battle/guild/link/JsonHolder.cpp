@@ -332,7 +332,7 @@ void JsonHolder::Finish(std::optional<bool> result)
 {
     if (!std::exchange(m_bBattleFinished, true)) {
         m_goControlBlock->SetActive(true);
-        uiObjects->BattleFinished();
+        uiObjects->BattleFinished(*m_goControlBlock);
         Start(MoveToTopPage(result));
     }
 }

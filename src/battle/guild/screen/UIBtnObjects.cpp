@@ -1,6 +1,7 @@
 #include "battle/guild/screen/UIBtnObjects.h"
 
 #include "battle/common/panels/ChangeVanguard.h"
+#include "battle/common/screen/ArtPanel.h"
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/guild/link/JsonHolder.h"
 #include "battle/guild/panels/PVN_AssetsHolder.h"
@@ -198,9 +199,18 @@ void UIBtnObjects::ShowOmikujiBadge(int count) const
     m_btnSpCure->SetInteractable(count > 0);
 }
 
-void UIBtnObjects::BattleFinished() const
+void UIBtnObjects::BattleFinished(const Object& block) const
 {
     m_btnAutoPlay->SetInteractable(false);
+    artPanel->WithholdButtons();
+    // Nothing behind the block takes a tap any more, so nothing there may look as if it did.
+    SwitchOffControls(GetObject());
+    for (const auto& window : block.Parent()->ChildSpan()) {
+        if (window.get() == &block) {
+            break;
+        }
+        SwitchOffControls(*window);
+    }
 }
 
 void UIBtnObjects::BottomAreaChange(bool isBtnTrue) const

@@ -42,7 +42,9 @@ public:
 
     void ShowAutoPlay(bool isAuto) const;
     void ShowOmikujiBadge(int count) const;
-    void BattleFinished() const;
+    /// The auto-play button rests, the art buttons say no more that an art may be used, and every
+    /// control behind the block that the end puts up is switched off.
+    void BattleFinished(const Object& block) const;
     /// Chooses the bottom row that has the party-order button, or the one without.
     void BottomAreaChange(bool isBtnTrue) const;
     /// Whether this battle's number is one that has status effects.

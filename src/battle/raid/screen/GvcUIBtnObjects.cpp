@@ -94,12 +94,10 @@ void GvcUIBtnObjects::SetActionsUsable(bool isUsable) const
     }
     SkillStartBtnGroup.SetUsable(isUsable);
     // Once it is let go, the art panel sets its buttons and badges by the next context.
-    artPanel->IsStopArtButtonUpdate = !isUsable;
-    if (!isUsable) {
-        for (const ArtPanel::CommandButton& art : artPanel->commandButtons) {
-            art.group.BtnDisable();
-            art.canBadge->SetActive(false);
-        }
+    if (isUsable) {
+        artPanel->IsStopArtButtonUpdate = false;
+    } else {
+        artPanel->WithholdButtons();
     }
 }
 
