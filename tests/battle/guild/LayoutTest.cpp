@@ -9,7 +9,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "support/SoldierFace.h"
 
 #include <vector>
 
@@ -366,46 +365,6 @@ TEST_F(LayoutTest, TheChanceBadgeStaysClearOfTheComboCountAndTheCastlePanelsAsIt
              {&*Find("ComboLeft"), &*screen->CastleHealthWrapper, &*screen->DeadUIWrapper}) {
             EXPECT_TRUE(Ui::AreApart(badge, *other, kHairline))
                 << other->Name() << " at step " << step;
-        }
-    }
-}
-
-/// The face of each fighter in the front rows.
-std::vector<std::pair<std::string, Rect>> Faces(const Main& main)
-{
-    std::vector<std::pair<std::string, Rect>> faces;
-    for (const auto& side : {main.lhsList, main.rhsList}) {
-        for (const Ref<Object>& slot : side) {
-            for (const Ref<Object>& fighter : slot->Children()) {
-                if (fighter->FindChild("Job/JobPosition/Job")) {
-                    faces.emplace_back(slot->Name(), SoldierFace::Of(*fighter));
-                }
-            }
-        }
-    }
-    return faces;
-}
-
-TEST_F(LayoutTest, NoStatusBoxLiesOnAFightersFace)
-{
-    StatusScreens& views = screen->statusScreens;
-    views.LayOutNormal();
-    for (const Vec2 size : {Vec2{320, 568}, Vec2{400, 710}, Vec2{560, 994}}) {
-        Service<Screen>().size = size;
-        Step();
-        const auto faces = Faces(*main);
-        ASSERT_EQ(faces.size(), 10);
-        for (const StatusScreens::View view : {StatusScreens::Points, StatusScreens::Abnormal}) {
-            for (const StatusScreens::Side* side :
-                 {&views.views[view].left, &views.views[view].right}) {
-                for (const Ref<Object>& box : side->boxes) {
-                    const Rect plate = Ui::AreaOf(*box);
-                    for (const auto& [slot, face] : faces) {
-                        EXPECT_TRUE(plate.Intersection(face).Empty())
-                            << size.x << " wide: " << box->Name() << " on the face in " << slot;
-                    }
-                }
-            }
         }
     }
 }

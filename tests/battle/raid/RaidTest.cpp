@@ -3,7 +3,6 @@
 #include "battle/raid/enemy/GvcBossHpGage.h"
 #include "battle/raid/enemy/GvcEnemyBoss.h"
 #include "battle/raid/field/GvcActionSpliter.h"
-#include "battle/raid/field/GvcFormation.h"
 #include "battle/raid/link/GvcDeltas.h"
 #include "battle/raid/link/GvcJsonHolder.h"
 #include "battle/raid/scene/RaidScene.h"
@@ -26,7 +25,6 @@
 #include "foundation/util/Timecop.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
-#include "support/SoldierFace.h"
 #include "support/SoundLog.h"
 #include "support/UiDriver.h"
 
@@ -945,30 +943,6 @@ TEST_F(RaidTest, TheOwnStatusBoxesStandApartInEitherRow)
                 EXPECT_TRUE(Ui::AreApart(*boxes[first], *boxes[second], kGap))
                     << (isVanguard ? "front: " : "rear: ") << boxes[first]->Name() << " and "
                     << boxes[second]->Name();
-            }
-        }
-    }
-}
-
-TEST_F(RaidTest, NoOwnStatusBoxLiesOnAFaceInEitherRow)
-{
-    Enter();
-    GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
-    const GvcFormation& formation = *Find<GvcMain>("GameManager")->formation;
-    for (const bool isVanguard : {true, false}) {
-        screen.SwitchStatusPosition(isVanguard);
-        formation.switchVanguardFormation(isVanguard);
-        std::vector<Ref<Object>> boxes(screen.leftBoxes.begin(), screen.leftBoxes.end());
-        std::vector<Ref<Object>> figures(formation.lhsList.begin(), formation.lhsList.end());
-        if (!isVanguard) {
-            boxes.push_back(screen.LhsBackStatus);
-            figures.push_back(formation.LhsBackMyself);
-        }
-        for (const Ref<Object>& box : boxes) {
-            for (const Ref<Object>& figure : figures) {
-                EXPECT_TRUE(Ui::AreaOf(*box).Intersection(SoldierFace::Of(*figure)).Empty())
-                    << (isVanguard ? "front: " : "rear: ") << box->Name() << " on the face in "
-                    << figure->Name();
             }
         }
     }

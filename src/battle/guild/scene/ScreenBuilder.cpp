@@ -16,11 +16,9 @@ namespace {
 
 using Hud::Side;
 
-/// The points from which the boxes of each side count, in the middle of the field; high enough that
-/// the lowest fighter's face fits between its box and the one above while its bar stays clear of
-/// the deck change.
-constexpr Vec2 kLeftBoxes{-364, 58};
-constexpr Vec2 kRightBoxes{-56, 58};
+/// The points from which the boxes of each side count, in the middle of the field.
+constexpr Vec2 kLeftBoxes{-364, 50};
+constexpr Vec2 kRightBoxes{-56, 50};
 /// Low enough that boxes in neighbouring columns, 75 apart, leave a gap between them.
 constexpr Place kBox = Centered(176, 56);
 /// Over the first row of the open effect tray, and clear of the fighters' bars and of the boxes of

@@ -25,10 +25,7 @@ public:
     static constexpr int kSlotsPerSide = 5;
     using Slots = std::array<Ref<Object>, kSlotsPerSide>;
 
-    /// Each fighter stands with its face in the gap just above its status box, or above the top
-    /// box, so that no box of the status view hides a face.
-    static constexpr std::array<Vec2, kSlotsPerSide> kNormalLayout{
-        {{-0.294, 0.455}, {-0.304, 0.28}, {-0.431, 0.627}, {-0.627, 0.359}, {-0.603, 0.536}}};
+    static constexpr auto kNormalLayout = FighterLayout::kSlotPositions;
 
     /// Builds the battle from the link's first context. With an incomplete one it leaves the
     /// battle and gives false.

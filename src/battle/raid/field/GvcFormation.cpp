@@ -15,10 +15,9 @@
 namespace {
 
 constexpr SolParam::Keys kKeys{.state = "gvc_user_data", .sp = "gvc_sp"};
-/// The front line makes room for the player's figure when that stands behind it, and keeps each
-/// face, and the player's, in a gap of the status boxes of the rear row.
+/// The front line makes room for the player's figure when that stands behind it.
 constexpr std::array<Vec2, 5> kWithRearFigure{
-    {{-0.369, 0.566}, {-0.431, 0.334}, {-0.321, 0.642}, {-0.599, 0.299}, {-0.599, 0.642}}};
+    {{-0.37, 0.5}, {-0.33, 0.3}, {-0.32, 0.7}, {-0.6, 0.3}, {-0.6, 0.7}}};
 constexpr std::array kOrderOfSlot{38, 41, 36, 40, 37};
 constexpr int kOwnRearOrder = 39;
 constexpr Vec2 kBadgePlace{0.17, -0.15};
@@ -128,7 +127,7 @@ void GvcFormation::changeVanSol(Object& fighter, const SolParam& member)
 
 void GvcFormation::switchVanguardFormation(bool isVanguard) const
 {
-    FighterLayout::Place(lhsList, isVanguard ? kFrontLine : kWithRearFigure);
+    FighterLayout::Place(lhsList, isVanguard ? FighterLayout::kSlotPositions : kWithRearFigure);
     LhsBackMyself->FindChild("RearBadge")
         ->SetPosition(IsTall(playerJob) ? kTallBadgePlace : kBadgePlace);
     LhsBackMyself->SetActive(!isVanguard);

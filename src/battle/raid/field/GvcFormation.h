@@ -11,12 +11,6 @@ class GvcMain;
 class GvcFormation : public Component {
 public:
     static constexpr char kFighter[] = "Sprites/job/JobGVC";
-    /// Where the front line stands while the player is in it: each face in a gap of the status
-    /// boxes of that row.
-    static constexpr std::array<Vec2, 5> kFrontLine{
-        {{-0.342, 0.42}, {-0.411, 0.277}, {-0.462, 0.6}, {-0.572, 0.354}, {-0.596, 0.553}}};
-    /// The player's own figure while it stands behind the front line.
-    static constexpr Vec2 kOwnRearPlace{-0.62, 0.477};
 
     /// Once, from the first context.
     void Build(const JsonObject& context);

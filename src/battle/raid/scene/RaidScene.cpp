@@ -1,5 +1,6 @@
 #include "battle/raid/scene/RaidScene.h"
 
+#include "battle/common/FighterLayout.h"
 #include "battle/common/SetArtData.h"
 #include "battle/common/panels/ChangeVanguard.h"
 #include "battle/common/panels/DeckChange.h"
@@ -51,9 +52,9 @@ void BuildField(Builder root, GvcFormation& formation, SkillPanel& skills)
     const Builder left = Field::BuildSide(root, true);
     for (int index = 0; index < std::ssize(formation.lhsList); ++index) {
         formation.lhsList[index] =
-            Field::BuildSlot(left, true, index + 1, GvcFormation::kFrontLine[index]);
+            Field::BuildSlot(left, true, index + 1, FighterLayout::kSlotPositions[index]);
     }
-    Builder myself = Field::BuildSlot(left, true, kOwnRearSlot, GvcFormation::kOwnRearPlace);
+    Builder myself = Field::BuildSlot(left, true, kOwnRearSlot, {-0.62, 0.5});
     myself.Child("RearBadge")
         .WorldCanvas("Canvas", {64, 28}, {-0.17, 0.13})
         .Sorted(SortingLayer::Effects)
