@@ -26,7 +26,7 @@ protected:
     static Mode ModeAs(const char* recording, const char* scene);
 
     /// Runs a frame, and lets the relay speak if it has something due. Movies end at once.
-    void Frame();
+    virtual void Frame();
     void Run(Seconds duration);
 
     /// Opens the mode as its page would.
