@@ -35,6 +35,7 @@ struct CommandRow {
 /// The own member of the guild recordings falls, and is offered recovery.
 const AnswerChange kGuildFall{"/gvg/refresh_fact_v2", "/afterContext/status/player/hp", "0"};
 const AnswerChange kSoloFall{"/solo/refresh_fact", "/afterContext/status/player/hp", "0"};
+const AnswerChange kRaidFall{"/gvc/refresh_fact", "/afterContext/status/player/hp", "0"};
 
 /// Longer than any recorded battle waits between its polls.
 constexpr Seconds kPollTime = 6s;
@@ -125,6 +126,7 @@ const CommandRow kRows[] = {
     {"raid attack", "raid", nullptr, {}, {"FrontAttackBtn"}, "/gvc/attack_fact", false},
     {"raid skill", "raid", nullptr, {}, kSkill, "/gvc/skill_fact", false},
     {"raid art", "raid", nullptr, {}, kArt, "/gvc/art_fact", false},
+    {"raid recovery", "raid", nullptr, {kRaidFall}, {"HpRefillBtn"}, "/gvc/recovery_fact", false},
     {"raid refresh",
      "raid",
      nullptr,

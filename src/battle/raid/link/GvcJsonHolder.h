@@ -23,7 +23,8 @@ public:
     void AttackActionReceiver();
     void SkillActionReceiver(const std::string& cardDataId) { Start(SkillFact(cardDataId)); }
     void ArtActionReceiver(const std::string& artId);
-    void HPrecoverReceiver();
+    /// Asks to get up after a knock-out, once until the server answers.
+    RoutineHandle HPrecoverReceiver();
     void CardRefillCall() { Start(cardRefillFact()); }
     void DeckChangePopupReceiver();
     void NotifyToMemberReceiver();

@@ -67,9 +67,9 @@ void GvcJsonHolder::ArtActionReceiver(const std::string& artId)
                                 "own_arts_start", Wheel::Unused));
 }
 
-void GvcJsonHolder::HPrecoverReceiver()
+RoutineHandle GvcJsonHolder::HPrecoverReceiver()
 {
-    Start(Send("recovery_fact", "recover", Wheel::Shown));
+    return StartOnce(kRecoveryCommand, Send(kRecoveryCommand, "recover", Wheel::Shown));
 }
 
 void GvcJsonHolder::vanguardChangeReceiver(const std::string& uid)

@@ -40,7 +40,7 @@ void GvcUIBtnObjects::AttackPush(bool /*isVanguard*/)
 
 void GvcUIBtnObjects::ownRecover()
 {
-    connector->HPrecoverReceiver();
+    Start(RestUntilAnswered({HpRefillBtn}, connector->HPrecoverReceiver()));
 }
 
 void GvcUIBtnObjects::deckChangePush()
@@ -106,7 +106,9 @@ void GvcUIBtnObjects::SetAllUsable(bool isUsable) const
     for (const Ref<Button>& button : utilityButtons) {
         button->SetEnabled(isUsable);
     }
-    HpRefillBtn->SetInteractable(isUsable);
+    // Switched off, not made uninteractable, so that a recovery answered during the lock gives
+    // the button back only once the lock lifts.
+    HpRefillBtn->SetEnabled(isUsable);
     // A penalty keeps its own lock, which it lets go of when it ends.
     SetActionsUsable(isUsable && !MainInstance->IsPenaltyMode);
 }
