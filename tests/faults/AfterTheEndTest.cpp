@@ -2,6 +2,7 @@
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/raid/link/GvcJsonHolder.h"
 #include "battle/solo/link/SoloJsonHolder.h"
+#include "campaign/model/UsoloDataStore.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "faults/RecordedPlay.h"
@@ -65,6 +66,11 @@ bool SoloIsOver()
 {
     const Ref<SoloJsonHolder> link = FindOfType<SoloJsonHolder>();
     return link && link->IsOver();
+}
+
+bool CampaignIsOver()
+{
+    return SingleCampaign::UsoloDataStore::IsStageFinished();
 }
 
 /// The slot has no battle to end: its end is the confirmed exit, which leaves the scene.
@@ -131,6 +137,16 @@ const EndRow kRows[] = {
      // The solo battle polls on until it leaves, and its reload stays.
      {"/solo/refresh_fact"},
      {"HomeButton", "SkipBtn"}},
+    {"campaign",
+     "campaign",
+     nullptr,
+     0s,
+     {{"usolo_api/skill_attack_fact", "/message/payload/attack/0/is_finish_stage", "true"}},
+     CampaignIsOver,
+     // The master shares what the last blow's fallen dropped; the members panel only shows who
+     // fought.
+     {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"},
+     {}},
     {"tutorial", "tutorial", nullptr, 0s, {}, TutorialIsOver, {}, {}},
     // The run ends when the player holds a fortune for every chest, and goes back to the battle.
     {"fortune run",
@@ -188,8 +204,10 @@ protected:
         }
         const std::vector<FakeRelay::Emit> emits = relay.Emits();
         for (std::size_t index = mark.emits; index < until.emits; ++index) {
+            // A request names its address; a write of the room's storage, its key.
+            const JsonObject envelope = emits[index].Envelope();
             sent.push_back("relay " + emits[index].event + " " +
-                           emits[index].Envelope().GetString("redirect_url"));
+                           envelope.GetString("redirect_url") + envelope.GetString("key"));
         }
         return sent;
     }
