@@ -110,7 +110,6 @@ void BuildCommands(const Hud::Canvases& canvases, GvcUIBtnObjects& screen)
 {
     Builder popups = Hud::BuildPopupRoot(canvases.overlay, screen);
     Builder area = Hud::BuildCommandArea(canvases.screen, screen);
-    screen.HpRefillBtn = area["HpRefill"]["HpRefillBtn"];
     Builder row = Hud::BuildUtilityRow(area, "UtilArea");
     const auto add = [&](std::string name, const Skin& icon, std::string caption, auto handler) {
         return screen.utilityButtons.emplace_back(

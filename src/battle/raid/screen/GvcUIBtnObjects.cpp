@@ -40,7 +40,7 @@ void GvcUIBtnObjects::AttackPush(bool /*isVanguard*/)
 
 void GvcUIBtnObjects::ownRecover()
 {
-    Start(RestUntilAnswered({HpRefillBtn}, connector->HPrecoverReceiver()));
+    Start(RestUntilAnswered({HPRefillBtn}, connector->HPrecoverReceiver()));
 }
 
 void GvcUIBtnObjects::deckChangePush()
@@ -108,7 +108,7 @@ void GvcUIBtnObjects::SetAllUsable(bool isUsable) const
     }
     // Switched off, not made uninteractable, so that a recovery answered during the lock gives
     // the button back only once the lock lifts.
-    HpRefillBtn->SetEnabled(isUsable);
+    HPRefillBtn->SetEnabled(isUsable);
     // A penalty keeps its own lock, which it lets go of when it ends.
     SetActionsUsable(isUsable && !MainInstance->IsPenaltyMode);
 }

@@ -54,8 +54,6 @@ public:
     Ref<Button> ReloadBtn;
     /// What the lock of everything holds, beside the actions.
     std::vector<Ref<Button>> utilityButtons;
-    /// The knocked-out player's HP回復, which the lock of everything greys.
-    Ref<Button> HpRefillBtn;
 
     Ref<Label> stageClassText;
     Ref<Label> stageNameText;
