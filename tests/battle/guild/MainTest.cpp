@@ -163,7 +163,8 @@ TEST_F(MainTest, RecoveryRestsUntilItsAnswerComes)
     Poll();
     EXPECT_FALSE(Ui::IsTappable("HpRefillBtn"));
     http.Release("gvg/recovery_fact");
-    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("HpRefillBtn"); }, 3s));
+    // With the answer, not with the wait that keeps the same address from going again.
+    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("HpRefillBtn"); }, 0.5s));
     EXPECT_EQ(http.Count("gvg/recovery_fact"), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "battle/guild/GuildTest.h"
+#include "battle/guild/link/JsonHolder.h"
 #include "battle/guild/screen/Main.h"
 #include "battle/guild/siege/CastleActionSpliter.h"
 
@@ -50,6 +51,36 @@ TEST_F(SiegeTest, ThePanelFollowsTheCastle)
     Tap("CannonBtn");
     Step(2);
     EXPECT_EQ(http.Count("gvg/cannon_fact"), 1);
+}
+
+TEST_F(SiegeTest, TheCannonWaitsForItsAnswerAndThenOnlyASecondShotOnTheSameRevisionWaitsLonger)
+{
+    constexpr char kCannon[] = "gvg/cannon_fact";
+    Put("siege/can_cannon", true);
+    Poll();
+    http.Hold(kCannon);
+    Tap("CannonBtn");
+    Step(2);
+    EXPECT_FALSE(Ui::IsTappable("CannonBtn")) << "unanswered";
+    link->CannonReceiver();
+    EXPECT_EQ(http.Count(kCannon), 1);
+
+    // The answer brings a new revision, and so a new address, which goes at once.
+    Put("general/revision", 2);
+    http.Release(kCannon);
+    ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("CannonBtn"); }, 0.5s)) << "answered";
+    Tap("CannonBtn");
+    Step(2);
+    EXPECT_EQ(http.Count(kCannon), 2) << "on the answer's revision";
+
+    // The same address again within its wait after the answer is dropped.
+    link->CannonReceiver();
+    Step(2);
+    EXPECT_EQ(http.Count(kCannon), 2) << "the same address within its wait";
+    RunFor(1.6s);
+    link->CannonReceiver();
+    Step(2);
+    EXPECT_EQ(http.Count(kCannon), 3) << "the same address after its wait";
 }
 
 TEST_F(SiegeTest, TheCannonHoldsTheSceneUntilTheCastleHasFallen)

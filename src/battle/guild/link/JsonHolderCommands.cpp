@@ -152,8 +152,9 @@ Routine JsonHolder::Send(CommandRequest command)
         });
     }
     if (command.isCooled) {
-        co_await Wait(kCommandCoolTime);
-        m_dictCooltime.erase(url);
+        // Kept apart from the command, which is over with its answer: the wait holds back only
+        // the same address, a repeat on the same revision, and not the next command.
+        After(kCommandCoolTime, [this, url] { m_dictCooltime.erase(url); });
     }
 }
 
