@@ -29,6 +29,8 @@ struct Battle {
     JsonObject context;
     int sp = 50;
     std::vector<std::string> sent;
+    /// Keeps the server from answering a refill.
+    bool isRefillHeld = false;
 };
 
 class TestScreen : public BattleScreen {
@@ -43,7 +45,15 @@ class TestSkills : public SkillPanel {
     void SpendSp(int cost) override { Service<Battle>().sp -= cost; }
     Seconds CoolDownTime() const override { return 2s; }
     void RequestIcon(Object&, int) override {}
-    void RequestRefill() override { Service<Battle>().sent.emplace_back("refill"); }
+    RoutineHandle RequestRefill() override
+    {
+        Service<Battle>().sent.emplace_back("refill");
+        return Start(AwaitRefill());
+    }
+    static Routine AwaitRefill()
+    {
+        co_await Until([] { return !Service<Battle>().isRefillHeld; });
+    }
     void RequestSkill(const SkillParamHolder& skill, std::function<void()>) override
     {
         Service<Battle>().sent.push_back("skill " + skill.skillDataId);
@@ -343,16 +353,26 @@ TEST_F(BattleScreenTest, ThePointsLeftPayForEachUnansweredSkillThatTheServerHasN
     EXPECT_EQ(skills->SpLeft(context(50, {Card(1, 30), Card(2, 10)}), "sp"), 40);
 }
 
-TEST_F(BattleScreenTest, ARefillCannotBeAskedTwiceInASecond)
+TEST_F(BattleScreenTest, ARefillRestsItsButtonsForASecondAndUntilItsAnswer)
 {
     skills->OfferRefill(true, true);
     Tap("FrontSkillBtn");
     EXPECT_FALSE(Find("CardRefill"));
+    Service<Battle>().isRefillHeld = true;
     Tap("CardRefillHalf");
-    EXPECT_FALSE(Ui::IsTappable("CardRefillHalf"));
     RunFor(1.1s);
-    EXPECT_TRUE(Ui::IsTappable("CardRefillHalf"));
-    EXPECT_EQ(Service<Battle>().sent, Sent{"refill"});
+    EXPECT_FALSE(Ui::IsTappable("CardRefillHalf")) << "unanswered";
+    Service<Battle>().isRefillHeld = false;
+    Step(2);
+    EXPECT_TRUE(Ui::IsTappable("CardRefillHalf")) << "answered";
+
+    // An answer at once leaves them resting for the second all the same.
+    Tap("CardRefillHalf");
+    RunFor(0.9s);
+    EXPECT_FALSE(Ui::IsTappable("CardRefillHalf")) << "answered at once";
+    RunFor(0.2s);
+    EXPECT_TRUE(Ui::IsTappable("CardRefillHalf")) << "after the second";
+    EXPECT_EQ(Service<Battle>().sent, (Sent{"refill", "refill"}));
 }
 
 TEST_F(BattleScreenTest, TheArtListWrapsAroundAndStartsTheChosenArt)

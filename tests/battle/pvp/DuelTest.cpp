@@ -542,7 +542,7 @@ TEST_F(DuelTest, AMarkedSceneSendsItsAttacksThroughTheSoloLink)
     struct SoloLink : Component, ISoloLink {
         void AttackActionReceiver() override { ++attacks; }
         void SkillActionReceiver(const std::string&) override {}
-        void CardRefillCall() override {}
+        RoutineHandle CardRefillCall() override { return {}; }
         int attacks = 0;
     };
     Enter();

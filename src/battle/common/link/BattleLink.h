@@ -21,6 +21,7 @@ public:
     static constexpr char kCallCommand[] = "gvg_push_call";
     static constexpr char kRecoveryCommand[] = "recovery_fact";
     static constexpr char kCannonCommand[] = "cannon_fact";
+    static constexpr char kRefillCommand[] = "charge_fact";
 
     const std::vector<SoldierRect>& SolRectList() const override { return solRectList; }
     const JsonObject& ContextData() const { return context; }

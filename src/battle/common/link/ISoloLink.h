@@ -11,7 +11,8 @@ public:
 
     virtual void AttackActionReceiver() = 0;
     virtual void SkillActionReceiver(const std::string& cardDataId) = 0;
-    virtual void CardRefillCall() = 0;
+    /// Asks for a new hand, once until the server answers.
+    virtual RoutineHandle CardRefillCall() = 0;
 
 protected:
     ~ISoloLink() = default;

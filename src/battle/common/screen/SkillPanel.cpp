@@ -86,9 +86,15 @@ void SkillPanel::ButtonOnInSkill(Seconds coolDownTime)
 void SkillPanel::CardReget()
 {
     PlayTapSound();
+    Start(RestRefill(RequestRefill()));
+}
+
+Routine SkillPanel::RestRefill(RoutineHandle refill)
+{
     SetRefillUsable(false);
-    After(kRefillGuard, [this] { SetRefillUsable(true); });
-    RequestRefill();
+    co_await Wait(kRefillGuard);
+    co_await refill;
+    SetRefillUsable(true);
 }
 
 int SkillPanel::GetActiveSkillNum() const

@@ -21,7 +21,7 @@ public:
     /// Gives the screen back after the pop-up, with the cards covered for `coolDownTime`.
     void ButtonOnInSkill(Seconds coolDownTime);
 
-    /// Asks for a new hand.
+    /// Asks for a new hand, once until the server answers.
     void CardReget();
     int GetActiveSkillNum() const;
 
@@ -48,5 +48,8 @@ private:
     virtual void RequestIcon(Object& target, int skillImg) = 0;
     /// Sends the command and loads the picture of its cut-in.
     virtual void RequestSkill(const SkillParamHolder& skill, std::function<void()> onFinished) = 0;
-    virtual void RequestRefill() = 0;
+    /// Sends the refill; the routine ends with its answer handled.
+    virtual RoutineHandle RequestRefill() = 0;
+    /// Keeps the refill buttons from being pressed for a moment, and until the refill's answer.
+    Routine RestRefill(RoutineHandle refill);
 };

@@ -48,7 +48,8 @@ public:
     RoutineHandle HPrecoverReceiver();
     void HPDeadRecoverReceiver();
     void CannonReceiver();
-    void CardRefillCall() { Start(cardRefillFact()); }
+    /// Asks for a new hand, once until the server answers.
+    RoutineHandle CardRefillCall() { return StartOnce(kRefillCommand, cardRefillFact()); }
     void vanguardChangeReceiver(const std::string& uid) override;
     void vanguardChangeListReceiver() override { Start(vanguardChangeListFact()); }
     void DeckChangePopupReceiver() { Start(deckChangePopupFact()); }

@@ -78,7 +78,7 @@ void SkillAction::RequestSkill(const SkillParamHolder& skill, std::function<void
     connector->GetSkillCutin(CutinCore, skill.skillMstId);
 }
 
-void SkillAction::RequestRefill()
+RoutineHandle SkillAction::RequestRefill()
 {
-    connector ? connector->CardRefillCall() : ISoloLink::InScene()->CardRefillCall();
+    return connector ? connector->CardRefillCall() : ISoloLink::InScene()->CardRefillCall();
 }

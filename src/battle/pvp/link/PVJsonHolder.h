@@ -22,7 +22,8 @@ public:
     void AttackActionReceiver(std::string_view type);
     void SkillActionReceiver(const std::string& skillNo) { Start(SkillFact(skillNo)); }
     void ArtActionReceiver(const std::string& artId);
-    void CardRefillCall() { Start(cardRefillFact()); }
+    /// Asks for a new hand, once until the server answers.
+    RoutineHandle CardRefillCall() { return StartOnce(kRefillCommand, cardRefillFact()); }
     void HPrecoverReceiver();
     void HPDeadRecoverReceiver();
     void CannonReceiver();

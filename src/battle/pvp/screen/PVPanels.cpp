@@ -39,9 +39,9 @@ void PVSkillPanel::RequestSkill(const SkillParamHolder& skill, std::function<voi
     Connector->GetSkillCutin(CutinCore, skill.skillMstId);
 }
 
-void PVSkillPanel::RequestRefill()
+RoutineHandle PVSkillPanel::RequestRefill()
 {
-    Connector ? Connector->CardRefillCall() : ISoloLink::InScene()->CardRefillCall();
+    return Connector ? Connector->CardRefillCall() : ISoloLink::InScene()->CardRefillCall();
 }
 
 PVArtPanel::PVArtPanel(PVJsonHolder& link) : Connector(link)

@@ -16,7 +16,7 @@ private:
     Seconds CoolDownTime() const override;
     void RequestIcon(Object& target, int skillImg) override;
     void RequestSkill(const SkillParamHolder& skill, std::function<void()> onFinished) override;
-    void RequestRefill() override;
+    RoutineHandle RequestRefill() override;
 
     Ref<PVJsonHolder> Connector;
 };

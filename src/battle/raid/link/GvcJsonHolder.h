@@ -25,7 +25,8 @@ public:
     void ArtActionReceiver(const std::string& artId);
     /// Asks to get up after a knock-out, once until the server answers.
     RoutineHandle HPrecoverReceiver();
-    void CardRefillCall() { Start(cardRefillFact()); }
+    /// Asks for a new hand, once until the server answers.
+    RoutineHandle CardRefillCall() { return StartOnce(kRefillCommand, cardRefillFact()); }
     void DeckChangePopupReceiver();
     void NotifyToMemberReceiver();
 

@@ -16,7 +16,7 @@ private:
     int PlayerSp() const override { return connector->MainClass->sp; }
     void SpendSp(int cost) override { connector->MainClass->SPCutBack(cost); }
     Seconds CoolDownTime() const override { return connector->skillPopupWaitTime; }
-    void RequestRefill() override { connector->CardRefillCall(); }
+    RoutineHandle RequestRefill() override { return connector->CardRefillCall(); }
 
     void RequestIcon(Object& target, int skillImg) override
     {

@@ -22,7 +22,7 @@ public:
     {
         Start(SkillFact(cardDataId));
     }
-    void CardRefillCall() override { Start(cardRefillFact()); }
+    RoutineHandle CardRefillCall() override { return StartOnce(kRefillCommand, cardRefillFact()); }
     /// The commands of its own that wait for their answer before they go again, by their paths.
     static constexpr char kFortuneDraw[] = "solo_fortune_fact";
     static constexpr char kSurrender[] = "surrender_fact";

@@ -32,9 +32,9 @@ void SoloSkillPanel::CutinEnd() const
     link->MainClass->ExeActionSpliter();
 }
 
-void SoloSkillPanel::RequestRefill()
+RoutineHandle SoloSkillPanel::RequestRefill()
 {
-    link->Start(link->cardRefillFact());
+    return link->CardRefillCall();
 }
 
 void SoloSkillPanel::RequestIcon(Object& target, int skillImg)

@@ -21,7 +21,7 @@ private:
     Seconds CoolDownTime() const override;
     void RequestIcon(Object& target, int skillImg) override;
     void RequestSkill(const SkillParamHolder& skill, std::function<void()> onFinished) override;
-    void RequestRefill() override;
+    RoutineHandle RequestRefill() override;
 
     Ref<SoloJsonHolder> link;
 };
