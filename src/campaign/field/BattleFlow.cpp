@@ -200,6 +200,10 @@ void BattleFlow::CheckNextWave()
     if (!wave || !battle || !(wave->is_finish_wave || battle->is_finish_stage)) {
         return;
     }
+    // A joint attack that is still being played checks again at its end.
+    if (view->jointAttack->FireInfo()) {
+        return;
+    }
     for (const Ref<SoldierAction>& member : view->Members()) {
         member->GetObject().Get<SkillAction>()->ReleaseSkillwaiting();
     }

@@ -93,11 +93,17 @@ void VarothAttackManager::Fire(const VarothAttackFireInfo& broadcast)
     if (const auto sequence = UsoloDataStore::GetModel<UsoloSequenceRevisionChecker>()) {
         sequence->UpdateSequenceId(broadcast.id);
     }
-    if (FiredInCurrentWave()) {
-        OnFire.Raise();
-    } else {
+    if (!FiredInCurrentWave()) {
         Abort();
+        return;
     }
+    // As with an attack fact, a won wave or quest counts from the broadcast, and its playback
+    // shows what has already been decided.
+    if (const auto battle = UsoloDataStore::GetModel<CurrentBattleInfo>()) {
+        battle->UpdateIsFinishStage(fireInfo->is_finish_stage);
+    }
+    UsoloDataStore::GetModel<CurrentWaveInfo>()->UpdateIsFinishWave(fireInfo->is_finish_wave);
+    OnFire.Raise();
 }
 
 void VarothAttackManager::End(const Event<>& ended)

@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Groups.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/TextInput.h"
 
 namespace SingleCampaign {
 namespace {
@@ -329,6 +330,55 @@ TEST_F(JointAttackTest, AnAttackThatEndsTheWaveLeavesTheSkillsCovered)
         Tap("Skill_1/Btn");
     }
     EXPECT_TRUE(Sent("skill_attack_fact").empty()) << "the server takes no skill on a won wave";
+}
+
+TEST_F(JointAttackTest, AQuestWonByTheAttackIsOverFromItsBroadcast)
+{
+    Enter();
+    Join({1, 3, 4});
+    JsonObject result = Result(0);
+    result.Set("is_finish_stage", true);
+    Broadcast("varoth_attack_fire", result);
+    EXPECT_TRUE(UsoloDataStore::IsStageFinished()) << "not only once its playback ends";
+    Step();
+    EXPECT_FALSE(Find<TextInput>("ChatInput")->IsInteractable());
+
+    // The field still shows the attack, and then the quest's clear; no enemy is aimed at meanwhile.
+    relay.ForgetEmits();
+    const std::string lock =
+        ViewManager::FindEnemy(1)->GetObject().FindDescendant("LockButton")->Path();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Ui::IsTappable(lock)) {
+                Tap(lock);
+            }
+            return bool(Find("QuestClearAnim(Clone)"));
+        },
+        40s));
+    for (const FakeRelay::Emit& share : relay.Emits("set_shared_storage_in_room")) {
+        EXPECT_NE(share.Envelope().GetString("key"), "enemy_target");
+    }
+    EXPECT_EQ(Sent("finalize_wave").size(), 1U);
+}
+
+TEST_F(JointAttackTest, ABlowThatEndsDuringTheWinningAttackLeavesItsEndToTheAttack)
+{
+    Enter();
+    Join({1, 3, 4});
+    const JsonObject ally{{"uuid", Uuid(5)}, {"usolo_battle_user_data_id", 5}};
+    const JsonArray hit{Enemy(1, 900, 100)};
+    Broadcast("skill_attack_fact",
+              JsonObject{{"attack", JsonArray{JsonObject{
+                                        {"id", 50},
+                                        {"wave", Wave()},
+                                        {"use_skill", ally},
+                                        {"enemies", hit},
+                                        {"effects", JsonArray{JsonObject{{"category", 1},
+                                                                         {"level", 1},
+                                                                         {"enemies", hit}}}}}}}});
+    Broadcast("varoth_attack_fire", Result(0));
+    ASSERT_TRUE(RunUntil([] { return !Attack().FireInfo() || Find("WaveClearAnim(Clone)"); }, 40s));
+    EXPECT_FALSE(Find("WaveClearAnim(Clone)")) << "the wave's clear stands over the attack";
 }
 
 TEST_F(JointAttackTest, ADroppedResultIsGivenUpAfterTenSeconds)
