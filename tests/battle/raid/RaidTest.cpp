@@ -233,7 +233,7 @@ TEST_F(RaidTest, AnOwnBoxKeepsItsPointsUntilTheBlowLandsThenShowsTheBlowsFigureU
         context.Set("lhs", JsonObject::Parse(fmt::format(
                                R"({{"guild": {{"member": {{"101": {{
                                    "user_data": {{"uid": 101, "job_mst_id": 1}},
-                                   "gvc_user_data": {{"hp": {}, "hp_max": 900, "member_rank": 1,
+                                   "gvc_user_data": {{"hp": {}, "hp_max": 2000, "member_rank": 1,
                                                       "party_sequence": 1}}}}}}}}}})",
                                hp)));
     };
@@ -247,7 +247,8 @@ TEST_F(RaidTest, AnOwnBoxKeepsItsPointsUntilTheBlowLandsThenShowsTheBlowsFigureU
     // No poll comes between the blow and the next context.
     stage.Set("polling_interval_time", 20);
     // The boss strikes on its own or back at the guild's attack; a blow that does not say what the
-    // fighter had shows the record once it lands.
+    // fighter had shows the record once it lands, and one that found more than the box shows
+    // leaves the box as it is until then.
     const struct {
         JsonArray reply;
         const char* landed;
@@ -255,6 +256,7 @@ TEST_F(RaidTest, AnOwnBoxKeepsItsPointsUntilTheBlowLandsThenShowsTheBlowsFigureU
         {{blowFrom("900")}, "600"},
         {{Action("1"), blowFrom("900")}, "600"},
         {{blowFrom("0")}, "550"},
+        {{blowFrom("1500")}, "1,200"},
     };
     for (const auto& [reply, landed] : cases) {
         setHp(900);

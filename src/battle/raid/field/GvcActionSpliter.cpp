@@ -160,11 +160,16 @@ void GvcActionSpliter::AwaitBlows(const JsonObject& guildAction, const JsonObjec
     const JsonObject guildHit = HitOn(guildAction);
     const JsonObject hit = guildHit ? guildHit : HitOn(enemyAction);
     heldHp.reset();
-    if (hit) {
-        // The points that the first blow found, where it says: one who has just taken this
-        // place has drawn somebody else's.
-        const int found = BeforeHp(hit);
-        heldHp = found > 0 ? found : drawnHp;
+    if (!hit) {
+        return;
+    }
+    const SolParam* member = Member();
+    if (member && member->uid == drawnUid) {
+        heldHp = drawnHp;
+    } else if (const int found = BeforeHp(hit); found > 0) {
+        // One who has just taken this place has had somebody else's points drawn: the box shows
+        // what the first blow found, where it says.
+        heldHp = found;
     }
 }
 
@@ -190,6 +195,7 @@ void GvcActionSpliter::MyState()
     ActionPlayer::MyState();
     const SolParam* member = Member();
     drawnHp = member ? ShownHp(*member) : 0;
+    drawnUid = member ? member->uid : 0;
     if (Status) {
         Status->FindChild("PName")->Get<Label>()->color = IsPlayer() ? kOwnName : Color::White();
     }

@@ -16,9 +16,9 @@ public:
     void deadOrAlive() override;
     /// Plays what an enemy's action does to it. An action of its own that is under way goes on.
     void ReactToEnemy(const JsonObject& action);
-    /// A context has come with these actions. If one of them hits the fighter, its box shows the
-    /// points that the blow found, or keeps what it shows where the blow does not say, until the
-    /// blow is seen; otherwise the box follows the record from now on.
+    /// A context has come with these actions. If one of them hits the fighter, its box keeps what
+    /// it shows until the blow is seen, or, for one who has just taken the place, shows the points
+    /// that the blow found; otherwise the box follows the record from now on.
     void AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction);
     /// Stops what the fighter is playing and has it stand; one who has fallen stays down.
     void StandStill() const;
@@ -51,4 +51,6 @@ protected:
     /// seen yet, then the blow's own figure, until the next context.
     std::optional<int> heldHp;
     int drawnHp = 0;
+    /// Whose points the box shows, 0 for nobody's.
+    int drawnUid = 0;
 };
