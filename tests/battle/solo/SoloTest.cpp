@@ -206,6 +206,23 @@ TEST_F(SoloTest, ASkillsCostShowsAsSoonAsItsAnswerComesWhileTheBossesBlowWaitsTo
     EXPECT_EQ(Ui::TextOf("HpNumerator"), "200");
 }
 
+TEST_F(SoloTest, ASkillsCostShowsAtItsAnswerAlsoWhileAStepPlaysWhosePointsWaitForItsEnd)
+{
+    Enter();
+    // The attack's turn brings 5 points, which show once it has played.
+    SetPlayerHp(500, 105);
+    Deliver({StepOf(kPlayer, "attack", "1", {JsonObject{{"uid", 1}, {"damage", 10}}})});
+    ASSERT_EQ(Ui::TextOf("SpNumerator"), "100");
+    http.On("solo/skill_fact").Handle([this](const auto&) {
+        SetPlayerHp(500, 75);
+        return JsonObject::Empty();
+    });
+    UseCard();
+    ASSERT_NE(Find<SoloJsonHolder>("JsonDataHolder")->steps.Playing(), 0U) << "the attack is over";
+    EXPECT_EQ(Ui::TextOf("SpNumerator"), "70");
+    EXPECT_TRUE(RunUntil([] { return Ui::TextOf("SpNumerator") == "75"; }, 8s));
+}
+
 TEST_F(SoloTest, AnAnswerThatComesAfterTheCutinPlaysAtOnce)
 {
     Enter();

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using namespace Lumbra;
 
 namespace {
@@ -173,10 +175,15 @@ Routine SoloJsonHolder::SkillFact(std::string cardDataId)
         MoveToResult();
         co_return;
     }
+    SkillPanel& hand = *uiManager->skillPanel;
     if (ShowRefusal(answer)) {
-        uiManager->skillPanel->ButtonOnInSkill(0s);
+        hand.ButtonOnInSkill(0s);
+    } else if (const auto awaited = std::ranges::find(hand.unansweredCards, cardDataId,
+                                                      &CardHand::Unanswered::cardDataId);
+               awaited != hand.unansweredCards.end()) {
+        MainClass->ShowSpent(awaited->cost);
     }
-    uiManager->skillPanel->Answered(cardDataId);
+    hand.Answered(cardDataId);
     co_await syncStatus(true);
 }
 

@@ -185,12 +185,22 @@ void SoloMain::playerStatus()
     }
 }
 
-void SoloMain::ShowSp() const
+void SoloMain::ShowSp()
 {
-    const JsonObject player = AllData->context.GetObject("status").GetObject("player");
-    const int points = player.GetInt("solo_sp");
-    uiManager->spMeter.ShowMax(player.GetInt("sp_max"));
-    uiManager->SetSP(Ratio(points, player.GetInt("sp_max")), points);
+    ShowSp(AllData->context.GetObject("status").GetObject("player").GetInt("solo_sp"));
+}
+
+void SoloMain::ShowSp(int points)
+{
+    const int most = AllData->context.GetObject("status").GetObject("player").GetInt("sp_max");
+    uiManager->spMeter.ShowMax(most);
+    uiManager->SetSP(Ratio(points, most), points);
+    shownSp = points;
+}
+
+void SoloMain::ShowSpent(int cost)
+{
+    ShowSp(std::max(shownSp - cost, 0));
 }
 
 void SoloMain::UpdateBGM()

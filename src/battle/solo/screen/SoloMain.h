@@ -22,6 +22,9 @@ public:
     /// These two last until the field is next idle; the server's figure then wins.
     void SPCutBack(int cut_sp) { SPIncrease(sp - cut_sp); }
     void SPIncrease(int in_sp);
+    /// The gauge takes a skill's cost that the server has taken off what it shows, also while a
+    /// step holds back the rest of the new state.
+    void ShowSpent(int cost);
     /// The player's figures may show the latest state before the step that plays has ended.
     void afterCare();
 
@@ -57,10 +60,13 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void cardReset() const;
-    void ShowSp() const;
+    void ShowSp();
+    void ShowSp(int points);
 
     /// The vanguard's attack and defence as the server first gave them.
     JsonObject basePower;
+    /// The points that the gauge shows.
+    int shownSp = 0;
     bool needsRedraw = false;
     /// Set by `afterCare` until the next step starts.
     bool mayRedrawNow = false;
