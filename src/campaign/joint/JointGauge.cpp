@@ -182,6 +182,10 @@ void JointGauge::onPress_CardButton(int slot)
     }
     controller->SendAsynchronusUAttackInfo(
         slot, Owned(this, [this, slot](const UattackCardInfo& card) {
+            // A card chosen while its details were on their way takes no pop-up over the join.
+            if (!CanChoose(slot)) {
+                return;
+            }
             uAttackPopUpManager->SetupData(card, widgets.cards.at(slot).button->GetSprite(),
                                            Owned(this, [this, slot] { rideAllBrave(slot); }));
         }));

@@ -371,14 +371,24 @@ void BehaviourController::SaveFriendTargetData(int friendUsoloDataId)
     Store::GetOrMakeModel<TargetFriendInfo>()->my_target_friend_id = friendUsoloDataId;
 }
 
+void BehaviourController::AskOnce(std::string_view name, std::string_view query,
+                                  std::function<void(const JsonObject&)> handler)
+{
+    RoutineHandle& asked = detailsAsked[std::string(name)];
+    if (!asked.IsRunning()) {
+        asked =
+            RestApi::GetJson(*this, InfoPath(name, ongoingBattleDataId, query), std::move(handler));
+    }
+}
+
 void BehaviourController::SendAsynchronusSkillInfo(
     int slot, std::function<void(const SkillDataInfo&)> handler)
 {
     if (const auto skill = SkillIn(slot)) {
-        RestApi::GetJson(*this, InfoPath("skill_info", ongoingBattleDataId, QueryFor(*skill)),
-                         [handler = std::move(handler)](const JsonObject& answer) {
-                             handler(Read<SkillDataInfo>(answer));
-                         });
+        AskOnce("skill_info", QueryFor(*skill),
+                [handler = std::move(handler)](const JsonObject& answer) {
+                    handler(Read<SkillDataInfo>(answer));
+                });
     }
 }
 
@@ -386,22 +396,21 @@ void BehaviourController::SendAsynchronusUAttackInfo(
     int slot, std::function<void(const UAttackDataInfo&)> handler)
 {
     if (const auto card = CardIn(slot)) {
-        RestApi::GetJson(*this, InfoPath("uattack_info", ongoingBattleDataId, QueryFor(*card)),
-                         [handler = std::move(handler)](const JsonObject& answer) {
-                             if (const JsonObject details = answer.GetObject("uattack_card")) {
-                                 handler(Read<UAttackDataInfo>(details));
-                             }
-                         });
+        AskOnce("uattack_info", QueryFor(*card),
+                [handler = std::move(handler)](const JsonObject& answer) {
+                    if (const JsonObject details = answer.GetObject("uattack_card")) {
+                        handler(Read<UAttackDataInfo>(details));
+                    }
+                });
     }
 }
 
 void BehaviourController::SendAsynchonusMemberInfo(std::function<void()> handler)
 {
-    RestApi::GetJson(*this, InfoPath("member_info", ongoingBattleDataId),
-                     [handler = std::move(handler)](const JsonObject& answer) {
-                         Store::MakeModel<MemberDetailInfo>(Read<MemberDetailInfo>(answer));
-                         handler();
-                     });
+    AskOnce("member_info", {}, [handler = std::move(handler)](const JsonObject& answer) {
+        Store::MakeModel<MemberDetailInfo>(Read<MemberDetailInfo>(answer));
+        handler();
+    });
 }
 
 void BehaviourController::SendAsynchonusStampList(std::function<void(const JsonArray&)> handler)

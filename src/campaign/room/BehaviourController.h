@@ -4,6 +4,7 @@
 #include "engine/data/Text.h"
 
 #include <deque>
+#include <map>
 
 namespace SingleCampaign {
 
@@ -50,7 +51,8 @@ public:
     void SendSynchronizeObtainedItems(const Structure::ObtainedItems& items);
     static void SaveFriendTargetData(int friendUsoloDataId);
 
-    /// Each handler is called only with a usable answer. Wrap it in `Owned`.
+    /// Each handler is called only with a usable answer. Wrap it in `Owned`. Details of a kind are
+    /// asked for once at a time: while one is unanswered, another ask of that kind sends nothing.
     void SendAsynchronusSkillInfo(int slot,
                                   std::function<void(const Structure::SkillDataInfo&)> handler);
     void SendAsynchronusUAttackInfo(int slot,
@@ -99,6 +101,9 @@ private:
     void OnDestroy() override;
 
     void ListenToJointAttack();
+    /// Asks for "usolo_api/`name`" about this battle unless an ask of that name is unanswered.
+    void AskOnce(std::string_view name, std::string_view query,
+                 std::function<void(const JsonObject&)> handler);
     /// The answer to the oldest skill still unanswered has come.
     void OnSkillAnswered();
     /// The relay answers in the order of the requests, so a refusal that comes while a skill is
@@ -127,6 +132,8 @@ private:
     };
     /// The oldest first.
     std::deque<UnansweredSkill> unansweredSkills;
+    /// The details last asked for, by the name of their request.
+    std::map<std::string, RoutineHandle, std::less<>> detailsAsked;
     /// The page's arguments, kept for a rebuild of the scene.
     std::optional<TextPairs> transitionReceivedParameter;
     bool isLoadedAssetBundlesOnMemory = false;

@@ -50,9 +50,9 @@ Routine SendAsynchronousRestApi(Ref<Component> owner, std::string url, Reader re
     }
 }
 
-void Send(Component& owner, std::string_view path, Reader read)
+RoutineHandle Send(Component& owner, std::string_view path, Reader read)
 {
-    owner.Start(
+    return owner.Start(
         SendAsynchronousRestApi(owner, GlobalDefine::CreateConnectionUrl(path), std::move(read)));
 }
 
@@ -67,10 +67,10 @@ bool ShowIfPage(const Transfer& answer)
 
 } // namespace
 
-void GetJson(Component& owner, std::string_view path,
-             std::function<void(const JsonObject&)> handler)
+RoutineHandle GetJson(Component& owner, std::string_view path,
+                      std::function<void(const JsonObject&)> handler)
 {
-    Send(owner, path, [handler = std::move(handler)](const Transfer& answer) {
+    return Send(owner, path, [handler = std::move(handler)](const Transfer& answer) {
         const JsonObject json = answer.Json();
         if (!json) {
             return ShowIfPage(answer);

@@ -8,8 +8,9 @@
 namespace SingleCampaign::RestApi {
 
 /// A ModelError from the handler makes the answer a failure. A page is shown in the web view.
-void GetJson(Component& owner, std::string_view path,
-             std::function<void(const JsonObject&)> handler);
+/// The routine ends once the answer is handled or has failed.
+RoutineHandle GetJson(Component& owner, std::string_view path,
+                      std::function<void(const JsonObject&)> handler);
 void GetText(Component& owner, std::string_view path,
              std::function<void(const std::string&)> handler);
 

@@ -423,6 +423,35 @@ TEST_F(JointAttackTest, ARefusedJoinCanBeMadeAgain)
     EXPECT_EQ(Sent("varoth_attack_join").size(), 2U);
 }
 
+TEST_F(JointAttackTest, ACardsDetailsAreAskedForOnceAndComeToNothingAfterAJoin)
+{
+    http.On("usolo_api/uattack_info")
+        .Reply(JsonObject{{"uattack_card", JsonObject{{"name", "武将10"}}}});
+    http.Hold("usolo_api/uattack_info");
+    Enter();
+    Tap(kJoinButton);
+    RunFor(0.3s);
+    for (int press = 0; press < 3; ++press) {
+        Hold(kCardA, 0.7s);
+    }
+    EXPECT_EQ(http.Count("usolo_api/uattack_info"), 1) << "until its answer has come";
+
+    Tap(kCardB);
+    ASSERT_EQ(Sent("varoth_attack_join").size(), 1U);
+    http.Release("usolo_api/uattack_info");
+    RunFor(0.5s);
+    EXPECT_FALSE(Find("USkillCardPopUp")) << "the card is chosen already";
+
+    // Once answered, the details are asked for again.
+    Attack().Abort();
+    RunFor(1s);
+    Tap(kJoinButton);
+    RunFor(0.3s);
+    Hold(kCardA, 0.7s);
+    EXPECT_EQ(http.Count("usolo_api/uattack_info"), 2);
+    EXPECT_EQ(Ui::TextOf("USkillCardPopUp/Title"), "武将10");
+}
+
 TEST_F(JointAttackTest, AnEmptyPlaceInAJoinIsNobody)
 {
     Enter();

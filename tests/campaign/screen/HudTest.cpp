@@ -195,6 +195,22 @@ TEST_F(HudTest, ALongPressDescribesTheSkillWithoutUsingIt)
     EXPECT_TRUE(Find("SkillPopUp")) << "it stays open during the cool-down";
 }
 
+TEST_F(HudTest, TheDetailsAreAskedForOnceUntilTheirAnswerHasCome)
+{
+    http.On("usolo_api/skill_info").Reply(JsonObject{{"name", "一閃"}, {"action_interval", 8}});
+    http.Hold("usolo_api/skill_info");
+    Enter();
+    Hold("Skill_2/Btn", 0.7s);
+    Hold("Skill_2/Btn", 0.7s);
+    Hold("Skill_1/Btn", 0.7s);
+    EXPECT_EQ(http.Count("usolo_api/skill_info"), 1);
+    http.Release("usolo_api/skill_info");
+    ASSERT_TRUE(RunUntil([] { return bool(Find("SkillPopUp")); }));
+    Tap("CloseBtn");
+    Hold("Skill_1/Btn", 0.7s);
+    EXPECT_EQ(http.Count("usolo_api/skill_info"), 2);
+}
+
 TEST_F(HudTest, TheDetailsUseButtonRestsWhileTheSkillCannotBeUsed)
 {
     http.On("usolo_api/skill_info").Reply(JsonObject{{"name", "一閃"}, {"action_interval", 8}});
