@@ -292,18 +292,11 @@ TEST_F(GuildPanels, ABoxWaitsUpToTenSecondsForAnIconThatAnotherBoxAsksFor)
     AbnormalStatusViewTapController& second = EffectBox();
     first.Draw(effects, 1, "甲");
     second.Draw(effects, 2, "乙");
-    // Once the other box's icon has come the second draws it, and leaves its own to its next
-    // refresh.
+    // Once the other box's icon has come the second asks for its own, and shows both together.
     RunFor(1.5s);
-    EXPECT_EQ(link.sprites, Texts{Icon(4)});
-    EXPECT_TRUE(second.viewList[0].image->GetSprite());
-    EXPECT_TRUE(second.viewList[1].image->IsLive() && !second.viewList[1].image->GetSprite());
-    for (int frame = 0; frame < 150; ++frame) {
-        first.Draw(effects, 1, "甲");
-        second.Draw(effects, 2, "乙");
-        Step();
-    }
     EXPECT_EQ(link.sprites, (Texts{Icon(4), Icon(5)}));
+    EXPECT_FALSE(second.viewList[0].image->IsLive());
+    RunFor(1s);
     EXPECT_TRUE(second.viewList[0].image->GetSprite() && second.viewList[1].image->GetSprite());
 
     link.delay = 30s;
@@ -321,7 +314,7 @@ TEST_F(GuildPanels, AnIconWhoseAnswerHeldNoPictureIsAskedForAgainOnceItsPatience
 {
     link.refused = {Icon(3)};
     effects.holder = link;
-    ShowMemberEffects({{1, R"([{"id": "3"}])"}});
+    ShowMemberEffects({{1, R"([{"id": "3", "level": 2}, {"id": "7"}])"}});
     AbnormalStatusViewTapController& box = EffectBox();
     const auto drawFor = [&](Seconds span) {
         for (int frame = 0; frame < static_cast<int>(span / 1s * 30); ++frame) {
@@ -332,9 +325,41 @@ TEST_F(GuildPanels, AnIconWhoseAnswerHeldNoPictureIsAskedForAgainOnceItsPatience
     drawFor(2s);
     EXPECT_FALSE(box.viewList[0].image->GetSprite());
     link.refused.clear();
-    drawFor(10s);
-    EXPECT_EQ(link.sprites, (Texts{Icon(3), Icon(3)}));
+    // While it is asked for again, the box goes on showing what it shows.
+    drawFor(8.5s);
+    ASSERT_EQ(link.sprites, (Texts{Icon(3), Icon(7), Icon(3)}));
+    EXPECT_EQ(box.viewList[0].text->Text(), "2");
+    EXPECT_TRUE(box.viewList[1].image->IsLive() && box.viewList[1].image->GetSprite());
+    drawFor(1.5s);
     EXPECT_TRUE(box.viewList[0].image->GetSprite());
+}
+
+TEST_F(GuildPanels, TheTrayShowsTheIconsAtHandAtOnceAndThoseOnTheirWayTogether)
+{
+    effects.holder = link;
+    link.Start(effects.SetupCacheForLocal());
+    canvas->AddChild("Field", [&](Builder field) {
+        BuildEffectSlider(field.Placed(Centered(640, 400)), effects);
+    });
+    // A fighter's box is already asking for one of the tray's icons.
+    ShowMemberEffects({{1, R"([{"id": "40"}])"}});
+    EffectBox().Draw(effects, 1, "甲");
+    RunFor(0.5s);
+    effects.Parse(JsonObject::Parse(R"({"abnormal_status_team_view_info":
+        [{"id": "2"}, {"id": "40"}, {"id": "50"}, {"id": "60"}]})"));
+    Step();
+    const AbnormalStatusViews& slots = effects.teamViews;
+    const auto shown = [&] {
+        return std::ranges::count_if(slots, [](auto& slot) { return slot.image->IsLive(); });
+    };
+    EXPECT_TRUE(slots[0].image->IsLive() && slots[0].image->GetSprite()) << "a built-in icon";
+    EXPECT_EQ(shown(), 1);
+    RunFor(1s);
+    EXPECT_EQ(shown(), 1) << "the other box's icon has come, the tray's own have not";
+    RunFor(2s);
+    EXPECT_EQ(link.sprites, (Texts{Icon(40), Icon(50), Icon(60)}));
+    EXPECT_EQ(std::ranges::count_if(slots, [](auto& slot) { return !!slot.image->GetSprite(); }),
+              4);
 }
 
 TEST_F(GuildPanels, ABoxThatAskedAgainDrawsTheIconAsSoonAsAnyAnswerBringsIt)

@@ -74,8 +74,9 @@ void AbnormalStatusController::Redraw(const AbnormalStatusList& effects,
         return;
     }
     drawing.routine.Stop();
+    const bool isShown = holder && drawing.shown == effects;
     drawing.shown = holder ? std::optional(effects) : std::nullopt;
-    drawing.routine = Start(DrawList(effects, viewList));
+    drawing.routine = Start(DrawList(effects, viewList, isShown));
 }
 
 bool AbnormalStatusController::IsAwaitingIcons(const AbnormalStatusList& effects) const
@@ -92,16 +93,31 @@ bool AbnormalStatusController::HasEffects(int uid) const
            std::ranges::any_of(member->second, std::not_fn(&AbnormalStatusCntx::isDisable));
 }
 
-Routine AbnormalStatusController::DrawList(AbnormalStatusList effects, AbnormalStatusViews viewList)
+Routine AbnormalStatusController::DrawList(AbnormalStatusList effects, AbnormalStatusViews viewList,
+                                           bool isShown)
 {
-    std::ranges::for_each(viewList, &AbnormalStatusView::Clear);
+    // Slots that show these effects already keep them while a missing icon is asked for again.
+    if (!isShown) {
+        std::ranges::for_each(viewList, &AbnormalStatusView::Clear);
+    }
     if (!holder) {
         co_return;
     }
+    // What is at hand shows at once; the icons on their way come together, not one at a time.
+    DrawEntries(effects, viewList, true);
     co_await CacheSprite(effects);
+    DrawEntries(effects, viewList, false);
+}
+
+void AbnormalStatusController::DrawEntries(const AbnormalStatusList& effects,
+                                           const AbnormalStatusViews& viewList,
+                                           bool isOnlyAtHand) const
+{
     for (std::size_t i = 0; i < std::min(viewList.size(), effects.size()); ++i) {
-        if (const AbnormalStatusCntx& effect = effects[i]; !effect.isDisable) {
-            viewList[i].Draw(effect, cache.Get(effect.url));
+        const AbnormalStatusCntx& effect = effects[i];
+        SpritePtr icon = effect.isDisable ? nullptr : cache.Get(effect.url);
+        if (!effect.isDisable && (icon || !isOnlyAtHand)) {
+            viewList[i].Draw(effect, std::move(icon));
         }
     }
 }
@@ -115,9 +131,9 @@ Routine AbnormalStatusController::CacheSprite(AbnormalStatusList effects)
         }
         if (cache.IsWait(path)) {
             co_await Until([&] { return !cache.IsWait(path); });
+            // The others are asked for all the same, so that the slots are filled by this drawing.
             if (cache.IsComplete(path)) {
-                // The other icons are left for the next drawing.
-                co_return;
+                continue;
             }
         }
         cache.SetWait(path);

@@ -49,7 +49,11 @@ private:
     /// Whether an icon of the effects is still to be asked for or on its way.
     bool IsAwaitingIcons(const AbnormalStatusList& effects) const;
     /// Draws the effects as they were when it started; a change starts another drawing.
-    Routine DrawList(AbnormalStatusList effects, AbnormalStatusViews viewList);
+    /// `isShown`: the slots show these effects already, and only icons are missing.
+    Routine DrawList(AbnormalStatusList effects, AbnormalStatusViews viewList, bool isShown);
+    /// Each effect into its slot; `isOnlyAtHand` leaves those whose icon is not cached.
+    void DrawEntries(const AbnormalStatusList& effects, const AbnormalStatusViews& viewList,
+                     bool isOnlyAtHand) const;
     Routine CacheSprite(AbnormalStatusList effects);
 
     /// By uid. Members are never removed.
