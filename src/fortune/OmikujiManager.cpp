@@ -155,6 +155,8 @@ void OmikujiManager::ShareTheScreen()
         isSlipWaiting = false;
         omikujiCard->Play(kBounce, 0);
     } else if (isTaken && omikujiCard->StateName() == kBounce) {
+        // It comes back once the cut-in is over, so that its grade is seen whole.
         omikujiCard->Play("away", 0);
+        isSlipWaiting = true;
     }
 }

@@ -61,7 +61,8 @@ private:
     bool CanDraw() const;
     /// The draw button live, or grey with its label.
     void ShowDrawable(bool canDraw) const;
-    /// Shows a waiting slip once the screen is free, and takes one away from a cut-in.
+    /// Shows a waiting slip once the screen is free, and takes one away from a cut-in until it
+    /// is free again.
     void ShareTheScreen();
 
     Seconds pollingTime{};

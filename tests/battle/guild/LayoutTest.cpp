@@ -317,9 +317,14 @@ TEST_F(LayoutTest, AFortunesSlipAndACutinNeverShowTogether)
     link->Start(link->autoOmikujiFact(false));
     expectApartFor(1s);
     ASSERT_TRUE(RunUntil([&] { return DrawnAt(slip) >= 0; }, 10s));
-    // A cut-in that begins takes it away.
+    // A cut-in that begins takes it away, and once it has ended the slip comes back whole.
+    RunFor(0.3s);
     title.Show("風林火山");
     expectApartFor(1s);
+    ASSERT_TRUE(RunUntil([&] { return !cutins.IsShowing(); }, 10s));
+    ASSERT_TRUE(RunUntil([&] { return DrawnAt(slip) >= 0; }, 1s));
+    RunFor(1.2s);
+    EXPECT_GE(DrawnAt(slip), 0) << "the grade stays a while";
 }
 
 TEST_F(LayoutTest, TheCastlePanelsLeaveTheChanceBadgeAndTheComboCountsUncovered)
