@@ -238,6 +238,37 @@ TEST_F(JsonHolderTest, AnArtGoesOnceUntilItsAnswerComesOverHttpOrFromTheRoom)
     }
 }
 
+TEST_F(JsonHolderTest, InTheRealtimeModeAnArtThatTheRoomCannotPassOnMayBeGivenAgainAtOnce)
+{
+    Put("gvg_realtime_mode", "1");
+    Enter();
+    const auto turnDown = [&](const char* fromUuid) {
+        relay.Push(
+            "cause_error",
+            JsonObject{{"http_status_code", "500"}, {"user_message", ""}, {"from_uuid", fromUuid}});
+        Step(2);
+    };
+    // The room answers in the order of the requests: the first error is the attack's.
+    link->AttackActionReceiver("attack");
+    for (const char* button :
+         {"FrontArtBtn", "ArtBtn_0", "ArtStartBtn", "FrontArtBtn", "ArtBtn_0"}) {
+        Tap(button);
+    }
+    Step(2);
+    relay.ForgetEmits();
+    turnDown("1");
+    turnDown("2");
+    Poll();
+    EXPECT_FALSE(Ui::IsTappable("ArtStartBtn"));
+
+    turnDown("1");
+    Poll();
+    EXPECT_TRUE(Ui::IsTappable("ArtStartBtn"));
+    link->ArtActionReceiver("5");
+    Step(2);
+    EXPECT_EQ(relay.Emits("server").size(), 1U);
+}
+
 TEST_F(JsonHolderTest, ACallToArmsGoesOnceAndItsButtonComesBackOnlyWithTheAnswer)
 {
     constexpr char kCall[] = "notification/gvg_push_call/";

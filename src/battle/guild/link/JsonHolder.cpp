@@ -18,6 +18,8 @@
 #include "foundation/realtime/SocketManager.h"
 #include "shell/Navigation.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kRuleBattle[] = "pvn_api";
@@ -192,8 +194,15 @@ void JsonHolder::OpenRoom(bool usesPushes)
     // Nothing opens a lost room again, so the answers still owed through it never come.
     m_socketClient->AddEventListener(this, "disconnect",
                                      [this](const std::string&) { isRoomLost = true; });
+    m_socketClient->OnCauseError.Add(this, &JsonHolder::RoomRefused);
     for (const std::string name : kPushes) {
         const auto apply = [this, name](const JsonObject& push) {
+            if (push.GetString("from_uuid") == uuid) {
+                if (const auto sent = std::ranges::find(roomAwaited, name);
+                    sent != roomAwaited.end()) {
+                    roomAwaited.erase(sent);
+                }
+            }
             if (name == "recovery_fact") {
                 MainClass->CsSpliter->ForcebackToNormal();
             }
@@ -215,6 +224,31 @@ void JsonHolder::OpenRoom(bool usesPushes)
         }
     }
     m_socketClient->Open();
+}
+
+void JsonHolder::NoteSentToRoom(const std::string& path)
+{
+    if (m_eNetworkMode == NETWORK_MODE::MODE_REALTIME &&
+        std::ranges::find(kPushes, path) != std::end(kPushes)) {
+        roomAwaited.push_back(path);
+    }
+}
+
+void JsonHolder::RoomRefused(const JsonObject& error)
+{
+    // One that names another member is not about the player's requests.
+    if (const std::string from = error.GetString("from_uuid");
+        roomAwaited.empty() || (!from.empty() && from != uuid)) {
+        return;
+    }
+    const std::string refused = roomAwaited.front();
+    roomAwaited.pop_front();
+    if (refused == kArtCommand) {
+        isArtAnsweredByRoom = true;
+    }
+    if (const std::string message = error.GetString("user_message"); !message.empty()) {
+        uiObjects->ErrorPopUpOpen(message);
+    }
 }
 
 Routine JsonHolder::autoSync()

@@ -6,6 +6,7 @@
 #include "fortune/IFortuneLink.h"
 
 #include <array>
+#include <deque>
 #include <set>
 
 inline namespace Engine {
@@ -152,6 +153,9 @@ private:
     /// A skill's answer: its card may be dealt again, and if the skill was not taken, the hand is
     /// judged again at once by the points that were held aside for it.
     void SkillAnswered(const std::optional<std::string>& skillNo, const JsonObject& reply);
+    void NoteSentToRoom(const std::string& path);
+    /// An error from the room, which stands for the oldest request that it has yet to answer.
+    void RoomRefused(const JsonObject& error);
     void Apply(JsonObject answer, Source source);
     void Finish(std::optional<bool> result);
     void SetFortuneNum(int count);
@@ -184,8 +188,11 @@ private:
     std::shared_ptr<Lumbra::SocketClient> m_socketClient;
     /// The room has gone, or could not be reached.
     bool isRoomLost = false;
-    /// The room has told of the player's own art since it was last sent.
+    /// The room has told of the player's own art since it was last sent, or turned it down.
     bool isArtAnsweredByRoom = false;
+    /// The player's own requests that only the room answers, in the order sent. It answers in
+    /// that order, so an error that it sends back is the first one's.
+    std::deque<std::string> roomAwaited;
     /// Polls by a countdown that commands push back, in place of a fixed interval.
     bool m_bPoolingDelay = false;
     Seconds m_fPoolingInterval{};

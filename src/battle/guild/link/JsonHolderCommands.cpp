@@ -138,6 +138,7 @@ Routine JsonHolder::Send(CommandRequest command)
     m_fPoolingInterval = POOLING_INTERVAL_LONG;
     if (m_socketClient) {
         m_socketClient->EmitServer(url);
+        NoteSentToRoom(command.path);
     }
     if (m_eNetworkMode != NETWORK_MODE::MODE_REALTIME) {
         MainClass->LoadOn();
