@@ -3,6 +3,7 @@
 #include "battle/raid/link/GvcJsonHolder.h"
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "campaign/model/UsoloDataStore.h"
+#include "engine/data/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "faults/RecordedPlay.h"
@@ -14,34 +15,55 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cctype>
 #include <set>
 
-// Each mode is played from its recorded answers until the server says that its battle is over. In
+// Each mode is played from its recorded answers until it ends, in each of the ways that it can. In
 // the frame in which the end is first seen, every control that takes a tap is tapped, and those
-// that the taps bring up after them: nothing may go out but what the mode's end sends itself.
+// that the taps bring up after them: nothing may go out but what the mode's end sends itself. A
+// battle's ends are found in its recording: each kind of end told by each answer that carries the
+// battle's context, and by a poll while the player's commands still await their answers, which
+// then come or fail: neither they nor the error dialog may come back.
 
 namespace {
 
 using namespace std::chrono_literals;
 
-/// One mode, how its battle is brought to an end, and what it may still send then.
+/// A change to what the server says, as `RecordedPlay::Amend` makes it.
+struct Change {
+    std::string request;
+    std::string pointer;
+    std::string json;
+};
+
+/// One way for one mode to end, and what it may still send then.
 struct EndRow {
-    const char* label;
+    std::string label;
     const char* recording;
     /// The page's scene, when it is not the recording's own.
-    const char* scene;
+    const char* scene = nullptr;
     /// Played before the end is brought on.
-    Seconds before;
+    Seconds before{};
     /// The changes to the recorded answers that bring the end.
-    std::vector<AnswerChange> endings;
-    /// Whether the battle has ended, as the mode itself knows it.
-    bool (*isOver)();
+    std::vector<Change> endings;
+    /// Whether the mode has ended, as the mode itself knows it.
+    bool (*isOver)() = nullptr;
     /// Requests that the end flow itself sends, or that the mode's end leaves live on purpose.
     std::vector<std::string> allowed;
     /// Controls not tapped: the ways to the result or home, which end the scene.
     std::vector<std::string> waysOut;
     /// What the player does to bring the end, where it is not the mode's own moves.
     std::vector<Move> leave{};
+    /// A request that brings the end when it is asked: the endings are made then.
+    std::string trigger{};
+    /// Commands given before the end, whose answers are held back until it has come.
+    std::vector<Move> awaited{};
+    /// Whether the held answers then fail, rather than come as recorded.
+    bool doAwaitedFail = false;
+    /// The way out taken after the taps, which must then leave the scene.
+    const char* out = nullptr;
+    /// Whether the mode leaves in the very frame that tells of its end.
+    bool leavesAtOnce = false;
 };
 
 bool GuildIsOver()
@@ -73,10 +95,13 @@ bool CampaignIsOver()
     return SingleCampaign::UsoloDataStore::IsStageFinished();
 }
 
-/// The slot has no battle to end: its end is the confirmed exit, which leaves the scene.
+/// The slot's play ends at a window that leaves the scene or stops the spins: the exit question,
+/// or a spin refused for want of medals.
 bool SlotIsOver()
 {
-    return false;
+    return std::ranges::any_of(ShownObjects(), [](const Ref<Object>& object) {
+        return object->Name() == "CheckPanel" || object->Name() == "ErrorPanel";
+    });
 }
 
 /// The row's answers make the first chest reached the last fortune the run can hold.
@@ -92,87 +117,252 @@ bool TutorialIsOver()
     return talk && talk->nowTutorialCnt + 1 >= NewDirivuvTutorialTalkData::Script().size();
 }
 
-const std::vector<AnswerChange> kGuildEnd{
-    {"/gvg/refresh_fact_v2", "/afterContext/is_battle_finished", "true"},
-    {"/gvg/refresh_fact_v2", "/afterContext/battle_result", "true"}};
+/// What the context carries at one kind of end.
+struct EndKind {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> flags;
+    /// Whether the battle leaves in the very frame that tells of it.
+    bool leavesAtOnce = false;
+};
 
-const EndRow kRows[] = {
-    {"guild", "guild", nullptr, 6s, kGuildEnd, GuildIsOver, {}, {"HomeButton"}},
-    // Auto-play draws fortunes and uses cards by itself, which the end must stop too.
-    {"guild on auto-play",
-     "guild",
+/// A battle, whose ends are found in its recording.
+struct Battle {
+    const char* label;
+    const char* recording;
+    const char* scene;
+    bool (*isOver)();
+    /// Each kind of end that the battle's context can tell of; the first is also told by every
+    /// command's answer that carries the context.
+    std::vector<EndKind> kinds;
+    std::vector<std::string> allowed;
+    std::vector<std::string> waysOut;
+    /// Commands given before the end: they are under way when it comes.
+    std::vector<Move> commands;
+};
+
+const std::vector<Move> kSkill{
+    {"FrontSkillBtn", 0.5s}, {"Card1/CardListener", 0.5s}, {"SkillStart", 0.5s}};
+
+std::vector<Move> Then(std::vector<Move> first, const std::vector<Move>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+const std::vector<EndKind> kGuildEnds{
+    {"win", {{"is_battle_finished", "true"}, {"battle_result", "true"}}},
+    {"loss", {{"is_battle_finished", "true"}, {"battle_result", "false"}}},
+    // A battle that ends without a result, as one whose time runs out, leaves without a banner.
+    {"end without a result", {{"is_battle_finished", "true"}}, true}};
+
+const std::vector<Move> kGuildCommands =
+    Then({{"OmikujiBtn", 0.5s}, {"UseOmikujiBtn", 0.5s}}, Then(kSkill, {{"FrontAttackBtn", 0.5s}}));
+
+const Battle kBattles[] = {
+    {"guild", "guild", nullptr, GuildIsOver, kGuildEnds, {}, {"HomeButton"}, kGuildCommands},
+    {"rule", "guild", "pvn", GuildIsOver, kGuildEnds, {}, {"HomeButton"}, kGuildCommands},
+    {"realtime",
+     "realtime",
      nullptr,
-     6s,
-     kGuildEnd,
      GuildIsOver,
+     kGuildEnds,
      {},
      {"HomeButton"},
-     {{"AutoPlayBtn", 8s}}},
-    {"rule", "guild", "pvn", 6s, kGuildEnd, GuildIsOver, {}, {"HomeButton"}},
-    {"realtime", "realtime", nullptr, 6s, kGuildEnd, GuildIsOver, {}, {"HomeButton"}},
+     Then(kSkill, {{"FrontAttackBtn", 0.5s}})},
+    // A won raid stays for the boss's fall before it leaves.
     {"raid",
      "raid",
      nullptr,
-     6s,
-     // A won raid stays for the boss's fall before it leaves.
-     {{"/gvc/refresh_fact", "/afterContext/is_battle_finished", "true"},
-      {"/gvc/refresh_fact", "/afterContext/battle_result", "2"}},
      RaidIsOver,
+     {{"win", {{"is_battle_finished", "true"}, {"battle_result", "2"}}},
+      {"time-out", {{"is_battle_finished", "true"}, {"battle_result", "1"}}, true}},
      {},
-     {"HomeButton"}},
+     {"HomeButton"},
+     Then(kSkill, {{"FrontAttackBtn", 0.5s}})},
     {"duel",
      "duel",
      nullptr,
-     6s,
-     {{"/pvp/refresh_fact", "/afterContext/is_battle_finished", "true"}},
      DuelIsOver,
+     {{"end", {{"is_battle_finished", "true"}}, true}},
      {},
-     {"HomeButton"}},
+     {"HomeButton"},
+     Then(kSkill, {{"FrontAttackBtn", 0.5s}})},
+    // The solo battle polls on until it leaves, and its reload stays.
     {"solo",
      "solo",
      nullptr,
-     6s,
-     {{"/solo/refresh_fact", "/afterContext/is_win", "true"}},
      SoloIsOver,
-     // The solo battle polls on until it leaves, and its reload stays.
+     {{"win", {{"is_win", "true"}}}, {"loss", {{"is_lose", "true"}}}},
      {"/solo/refresh_fact"},
-     {"HomeButton", "SkipBtn"}},
-    {"campaign",
-     "campaign",
-     nullptr,
-     0s,
-     {{"usolo_api/skill_attack_fact", "/message/payload/attack/0/is_finish_stage", "true"}},
-     CampaignIsOver,
-     // The master shares what the last blow's fallen dropped; the members panel only shows who
-     // fought.
-     {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"},
-     {}},
-    {"tutorial", "tutorial", nullptr, 0s, {}, TutorialIsOver, {}, {}},
-    // The run ends when the player holds a fortune for every chest, and goes back to the battle.
-    {"fortune run",
-     "fortune",
-     nullptr,
-     0s,
-     {{"/gvg/collect_gvg_fortune_info", "/gvg_fortune_num", "5"},
-      {"/gvg/collect_gvg_fortune_info", "/distance", "[20, 20, 20, 20, 20, 20]"}},
-     FortuneRunIsOver,
-     {},
-     {}},
-    {"slot",
-     "slot",
-     nullptr,
-     4s,
-     {},
-     SlotIsOver,
-     {},
-     {},
-     {{"PlayButton", 1s},
-      {"StopLeft", 0.3s},
-      {"StopCenter", 0.3s},
-      {"StopRight", 4s},
-      {"ExitButton", 1s},
-      {"CheckYes", 1s}}},
+     {"HomeButton", "SkipBtn"},
+     Then({{"SpRecoverOpenBtn", 0.5s}, {"SpRecoverBtn", 0.5s}},
+          Then(kSkill, {{"FrontAttackBtn", 0.5s}}))},
 };
+
+/// A request whose answers carry the battle's context, and where in each answer it lies.
+struct Teller {
+    std::string request;
+    std::string context;
+    bool isPoll;
+};
+
+/// The answers that carry the battle's context, but the boot's, which comes before any end.
+std::vector<Teller> TellersOf(const char* name)
+{
+    Recording recording(name);
+    std::vector<Teller> tellers;
+    for (const std::string& path : recording.Paths()) {
+        if (!Contains(path, "initialize") &&
+            JsonObject::Parse(recording.Answer(path)).GetObject("afterContext")) {
+            tellers.push_back({path, "/afterContext/", Contains(path, "refresh")});
+        }
+    }
+    for (const std::string& request : recording.RelayedRequests()) {
+        const JsonArray said = recording.Relayed(request);
+        if (!Contains(request, "initialize") && !said.IsEmpty() &&
+            said[0].AsObject().GetObject("message").GetObject("payload").GetObject(
+                "afterContext")) {
+            tellers.push_back({request, "/message/payload/afterContext/", false});
+        }
+    }
+    return tellers;
+}
+
+/// The boot's requests and tables, which are answered before any command goes.
+bool IsBoot(const std::string& path)
+{
+    return Contains(path, "initialize") || Contains(path, "get_main_view_json_params") ||
+           path.starts_with("/js/");
+}
+
+/// Whether the battle's commands go to the web server, besides its polls.
+bool HasWebCommands(const char* name)
+{
+    const std::vector<Teller> tellers = TellersOf(name);
+    return std::ranges::any_of(Recording(name).Paths(), [&](const std::string& path) {
+        return !IsBoot(path) && std::ranges::none_of(tellers, [&](const Teller& teller) {
+            return teller.isPoll && teller.request == path;
+        });
+    });
+}
+
+std::vector<Change> Told(const Teller& teller, const EndKind& kind)
+{
+    std::vector<Change> changes;
+    for (const auto& [key, json] : kind.flags) {
+        changes.push_back({teller.request, teller.context + key, json});
+    }
+    return changes;
+}
+
+std::string NameOf(const std::string& request)
+{
+    return request.substr(request.find_last_of('/') + 1);
+}
+
+std::vector<EndRow> Rows()
+{
+    std::vector<EndRow> rows;
+    for (const Battle& battle : kBattles) {
+        const auto row = [&](std::string label, const EndKind& kind, std::vector<Change> endings) {
+            return EndRow{.label = battle.label + (" " + label),
+                          .recording = battle.recording,
+                          .scene = battle.scene,
+                          .before = 3s,
+                          .endings = std::move(endings),
+                          .isOver = battle.isOver,
+                          .allowed = battle.allowed,
+                          .waysOut = battle.waysOut,
+                          .leavesAtOnce = kind.leavesAtOnce};
+        };
+        for (const Teller& teller : TellersOf(battle.recording)) {
+            for (const EndKind& kind : battle.kinds) {
+                if (teller.isPoll) {
+                    rows.push_back(
+                        row(std::string(kind.name) + " told by a poll", kind, Told(teller, kind)));
+                }
+                if (teller.isPoll && &kind == &battle.kinds.front()) {
+                    const std::vector<bool> arrivals = HasWebCommands(battle.recording)
+                                                           ? std::vector{false, true}
+                                                           : std::vector{false};
+                    for (const bool doFail : arrivals) {
+                        EndRow awaited = row(std::string(kind.name) + " while commands are " +
+                                                 (doFail ? "failing" : "awaited"),
+                                             kind, Told(teller, kind));
+                        awaited.awaited = battle.commands;
+                        awaited.doAwaitedFail = doFail;
+                        rows.push_back(std::move(awaited));
+                    }
+                } else if (!teller.isPoll && &kind == &battle.kinds.front()) {
+                    rows.push_back(
+                        row(std::string(kind.name) + " told by " + NameOf(teller.request), kind,
+                            Told(teller, kind)));
+                }
+            }
+        }
+    }
+    const auto guildWin = [](const char* request) {
+        return std::vector<Change>{{request, "/afterContext/is_battle_finished", "true"},
+                                   {request, "/afterContext/battle_result", "true"}};
+    };
+    const std::vector<Move> spin{
+        {"PlayButton", 1s}, {"StopLeft", 0.3s}, {"StopCenter", 0.3s}, {"StopRight", 4s}};
+    const std::vector<EndRow> others{
+        // Auto-play draws fortunes and uses cards by itself, which the end must stop too.
+        {.label = "guild win on auto-play",
+         .recording = "guild",
+         .before = 6s,
+         .endings = guildWin("/gvg/refresh_fact_v2"),
+         .isOver = GuildIsOver,
+         .waysOut = {"HomeButton"},
+         .leave = {{"AutoPlayBtn", 8s}}},
+        // A retreat is told by the polls after it.
+        {.label = "solo retreat",
+         .recording = "solo",
+         .before = 6s,
+         .endings = {{"/solo/refresh_fact", "/afterContext/is_lose", "true"}},
+         .isOver = SoloIsOver,
+         .allowed = {"/solo/refresh_fact"},
+         .waysOut = {"HomeButton", "SkipBtn"},
+         .leave = {{"RetreatBtn", 0.5s}, {"RetreatConfirmBtn", 4s}},
+         .trigger = "/solo/surrender_fact"},
+        {.label = "campaign win told by a skill",
+         .recording = "campaign",
+         .endings = {{"usolo_api/skill_attack_fact", "/message/payload/attack/0/is_finish_stage",
+                      "true"}},
+         .isOver = CampaignIsOver,
+         // The master shares what the last blow's fallen dropped; the members panel only shows
+         // who fought.
+         .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"}},
+        {.label = "tutorial end", .recording = "tutorial", .isOver = TutorialIsOver},
+        // The run ends when the player holds a fortune for every chest, and goes back to the
+        // battle.
+        {.label = "fortune run end",
+         .recording = "fortune",
+         .endings = {{"/gvg/collect_gvg_fortune_info", "/gvg_fortune_num", "5"},
+                     {"/gvg/collect_gvg_fortune_info", "/distance", "[20, 20, 20, 20, 20, 20]"}},
+         .isOver = FortuneRunIsOver},
+        {.label = "slot exit",
+         .recording = "slot",
+         .before = 4s,
+         .isOver = SlotIsOver,
+         .waysOut = {"CheckYes", "CheckNo"},
+         .leave = Then(spin, {{"ExitButton", 1s}}),
+         .out = "CheckYes"},
+        // The spins end when the server refuses one for want of medals: behind its window
+        // nothing else may go.
+        {.label = "slot medals run out",
+         .recording = "slot",
+         .before = 4s,
+         .endings = {{"/slot_api/play_fact", "/error", "true"},
+                     {"/slot_api/play_fact", "/error_message", "\"メダルが足りません。\""}},
+         .isOver = SlotIsOver,
+         .waysOut = {"ErrorClose"},
+         .leave = spin},
+    };
+    rows.insert(rows.end(), others.begin(), others.end());
+    return rows;
+}
 
 class AfterTheEnd : public RecordedPlay, public testing::WithParamInterface<EndRow> {
 protected:
@@ -185,8 +375,9 @@ protected:
     struct Mark {
         std::size_t requests;
         std::size_t emits;
+        std::size_t alerts;
     };
-    Mark Now() const { return {http.Requests().size(), relay.Emits().size()}; }
+    Mark Now() const { return {http.Requests().size(), relay.Emits().size(), alerts.open.size()}; }
 
     /// What went out from the mark until the mode's scene was left: its requests, and what the
     /// relay was asked.
@@ -235,6 +426,7 @@ protected:
             Frame();
             if (!end && (GetParam().isOver() || left)) {
                 end = Now();
+                isEndSeenInScene = !left;
             }
         };
         for (const Seconds limit = Time::RealNow() + 150s; !end && Time::RealNow() < limit;) {
@@ -253,6 +445,43 @@ protected:
             }
         }
         return end;
+    }
+
+    /// Holds back the answers to every command that the recording has: all but the boot, the
+    /// tables and the poll that tells of the end. A rule battle asks them under its own type.
+    void HoldCommands()
+    {
+        for (const std::string& path : recording.Paths()) {
+            const bool isTeller = std::ranges::any_of(
+                GetParam().endings, [&](const Change& change) { return change.request == path; });
+            if (!isTeller && !IsBoot(path)) {
+                const bool isRuleBattle = GetParam().scene && Contains(GetParam().scene, "pvn");
+                held.push_back(isRuleBattle ? "/pvn_api/" + NameOf(path) : path);
+            }
+        }
+        for (const std::string& path : held) {
+            http.Hold(path);
+        }
+        for (const std::string& request : recording.RelayedRequests()) {
+            if (request != "room_join" && !Contains(request, "initialize")) {
+                heldRelayed.push_back(request);
+                HoldRelay(request);
+            }
+        }
+    }
+
+    /// The held answers come at last, as recorded or, from the web server, as failures.
+    void ReleaseCommands(bool doFail)
+    {
+        for (const std::string& path : held) {
+            if (doFail) {
+                http.On(path).Fail();
+            }
+            http.Release(path);
+        }
+        for (const std::string& request : heldRelayed) {
+            ReleaseRelay(request);
+        }
     }
 
     /// Taps every control that takes a tap, and then those that came up, but the ways out.
@@ -281,6 +510,9 @@ protected:
     /// The mode's own scene, once it has opened.
     std::string scene;
     std::optional<Mark> left;
+    bool isEndSeenInScene = false;
+    std::vector<std::string> held;
+    std::vector<std::string> heldRelayed;
 };
 
 TEST_P(AfterTheEnd, SendsNothingButTheWayOut)
@@ -289,23 +521,52 @@ TEST_P(AfterTheEnd, SendsNothingButTheWayOut)
     Time::SetTargetFrameRate(20);
     Enter();
     Run(row.before);
-    for (const AnswerChange& ending : row.endings) {
-        Amend(ending);
+    if (!row.awaited.empty()) {
+        HoldCommands();
+        for (const Move& move : row.awaited) {
+            std::ignore = Ui::Tap(move.tap, [this] { Frame(); });
+            Run(move.wait);
+        }
+    }
+    const auto bringEnd = [this, &row] {
+        for (const Change& ending : row.endings) {
+            Amend(ending.request, ending.pointer, ending.json);
+        }
+    };
+    if (row.trigger.empty()) {
+        bringEnd();
+    } else {
+        http.On(row.trigger).Handle([bringEnd](const FakeHttp::Request&) {
+            bringEnd();
+            return JsonValue(R"({"error":""})");
+        });
     }
     const std::optional<Mark> end = PlayUntilTheEnd();
     ASSERT_TRUE(end) << row.label << " did not end, showing\n" << Screen();
+    EXPECT_TRUE(isEndSeenInScene || row.leavesAtOnce)
+        << row.label << ": the end was first seen when the scene was left";
+    ReleaseCommands(row.doAwaitedFail);
 
     const std::vector<std::string> tapped = TapEverything();
+    if (row.out) {
+        std::ignore = Ui::Tap(row.out, [this] { Frame(); });
+    }
     Run(3s);
+    if (row.out) {
+        EXPECT_TRUE(left) << row.out << " did not leave the " << row.label;
+    }
     std::vector<std::string> after = SentSince(*end);
     std::erase_if(after, [&](const std::string& sent) {
         return std::ranges::any_of(row.allowed, [&](const std::string& allowed) {
             return sent.find(allowed) != std::string::npos;
         });
     });
-    EXPECT_TRUE(after.empty()) << "after the end of the " << row.label << ", having tapped\n  "
+    EXPECT_TRUE(after.empty()) << "after the " << row.label << ", having tapped\n  "
                                << fmt::format("{}", fmt::join(tapped, "\n  ")) << "\nit sent\n  "
                                << fmt::format("{}", fmt::join(after, "\n  "));
+    const std::size_t opened = left.value_or(Now()).alerts;
+    EXPECT_EQ(opened, end->alerts)
+        << "after the " << row.label << " an alert opened: " << alerts.open.back().title;
 }
 
 void PrintTo(const EndRow& row, std::ostream* out)
@@ -313,11 +574,11 @@ void PrintTo(const EndRow& row, std::ostream* out)
     *out << row.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMode, AfterTheEnd, testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(EachMode, AfterTheEnd, testing::ValuesIn(Rows()),
                          [](const testing::TestParamInfo<EndRow>& info) {
                              std::string name = info.param.label;
-                             std::ranges::replace(name, ' ', '_');
-                             std::erase(name, '-');
+                             std::ranges::replace_if(
+                                 name, [](char letter) { return !std::isalnum(letter); }, '_');
                              return name;
                          });
 

@@ -24,6 +24,15 @@ std::vector<std::string> Recording::Paths() const
     return paths;
 }
 
+std::vector<std::string> Recording::RelayedRequests() const
+{
+    std::vector<std::string> requests;
+    for (const auto& [request, answers] : fixture_.GetObject("relay")) {
+        requests.push_back(request);
+    }
+    return requests;
+}
+
 std::string Recording::Answer(const std::string& path)
 {
     const JsonArray bodies = fixture_.GetObject("answers").GetArray(path);

@@ -15,6 +15,8 @@ public:
 
     JsonObject Parameters() const { return fixture_.GetObject("params"); }
     std::vector<std::string> Paths() const;
+    /// The requests that the relay answers, "room_join" among them.
+    std::vector<std::string> RelayedRequests() const;
 
     std::string Answer(const std::string& path);
     /// What the relay says to a request, or to "room_join".

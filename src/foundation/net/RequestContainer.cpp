@@ -17,7 +17,7 @@ std::string RedirectUrl(const Transfer& answer)
 
 } // namespace
 
-/// Destroys the container when its caller's wait ends in any way, unless a retry has taken over.
+/// Destroys the container when its caller's wait ends in any way.
 class RequestContainer::Lease {
 public:
     explicit Lease(RequestContainer& container) : container(container) {}
@@ -25,7 +25,7 @@ public:
     Lease& operator=(const Lease&) = delete;
     ~Lease()
     {
-        if (container && !container->retrying.IsRunning()) {
+        if (container) {
             container->GetObject().Destroy();
         }
     }
@@ -42,7 +42,20 @@ Task<Transfer> RequestContainer::WaitForResponse()
         retrying = Start(WaitingRetry());
         co_await retrying;
     }
+    if (isDropped) {
+        // Until the caller ends, which destroys the container.
+        co_await Until([] { return false; });
+    }
     co_return *requestWWW;
+}
+
+void RequestContainer::DropUnanswered(std::string_view prefix)
+{
+    for (const Ref<RequestContainer>& container : FindAllOfType<RequestContainer>()) {
+        if (container->request.url.starts_with(prefix)) {
+            container->isDropped = true;
+        }
+    }
 }
 
 bool RequestContainer::IsRedirected(const Transfer& answer)
@@ -57,7 +70,7 @@ Routine RequestContainer::Attempt()
                        {"Cookie", WWWClient::GetSessionCookie()},
                        {"User-Agent", WWWClient::GetUserAgent()}};
     requestWWW = co_await Fetch(request, TimeoutSec);
-    if (IsRedirected(*requestWWW)) {
+    if (!isDropped && IsRedirected(*requestWWW)) {
         co_await EndOfFrame();
         OpenWebview(RedirectUrl(*requestWWW));
         co_await NextFrame();
@@ -71,6 +84,10 @@ Routine RequestContainer::WaitingRetry()
         NativeDialogManager::Instance().CreateDefaultNetworkConnectionErrorDialog(
             true, Owned(this, [this] { isWaitingOperation = false; }));
         co_await Until([this] { return !isWaitingOperation; });
+        if (isDropped) {
+            // The caller's wait goes on, and ends the container with itself.
+            co_return;
+        }
         co_await Attempt();
     }
     GetObject().Destroy();
@@ -78,7 +95,8 @@ Routine RequestContainer::WaitingRetry()
 
 bool RequestContainer::NeedsRetry() const
 {
-    return onFailure == OnFailure::Retry && !requestWWW->Succeeded() && !IsRedirected(*requestWWW);
+    return onFailure == OnFailure::Retry && !isDropped && !requestWWW->Succeeded() &&
+           !IsRedirected(*requestWWW);
 }
 
 } // namespace Lumbra

@@ -18,8 +18,14 @@ public:
     Seconds TimeoutSec = WWWClient::DEFAULT_TIMEOUT_SEC;
 
     /// Sends the request and gives the last attempt; the container is then destroyed. It also ends
-    /// with its caller, unless the error dialog has opened: a promised retry is still made.
+    /// with its caller, the error dialog's retry with it: an answer of a scene that has been left
+    /// is of no use.
     Task<Transfer> WaitForResponse();
+
+    /// Drops the requests under way whose address begins with `prefix`, as a battle does with its
+    /// commands at its end: none of them opens the error dialog or sends again, and none hands its
+    /// answer on; their callers wait until they end with their scene.
+    static void DropUnanswered(std::string_view prefix);
 
     /// Whether the answer is one that sends the app to a page in the web view.
     static bool IsRedirected(const Transfer& answer);
@@ -35,6 +41,7 @@ private:
     OnFailure onFailure;
     std::optional<Transfer> requestWWW;
     bool isWaitingOperation = false;
+    bool isDropped = false;
     RoutineHandle retrying;
 };
 

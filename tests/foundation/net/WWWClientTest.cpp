@@ -118,7 +118,7 @@ TEST_F(WWWClientTest, FollowsARedirectToAPageInTheWebView)
     EXPECT_TRUE(answer.value().Succeeded());
 }
 
-TEST_F(WWWClientTest, EndsWithItsCallerUnlessARetryWasOffered)
+TEST_F(WWWClientTest, EndsWithItsCallerAndSoDoesItsRetry)
 {
     http.Once("gvg/fact").Fail();
     http.Once("gvg/fact").Fail().After(1s);
@@ -130,12 +130,46 @@ TEST_F(WWWClientTest, EndsWithItsCallerUnlessARetryWasOffered)
     RunFor(2s);
     ASSERT_EQ(alerts.open.size(), 1U);
     EXPECT_EQ(http.Cancelled(), 1) << "the ended caller's request keeps its connection";
+    EXPECT_FALSE(HasContainer());
 
     alerts.Answer("リトライ");
     Step(3);
-    EXPECT_EQ(http.Count(), 3);
+    EXPECT_EQ(http.Count(), 2) << "a request of a scene that has been left went again";
     EXPECT_FALSE(answer);
-    EXPECT_FALSE(HasContainer());
+}
+
+TEST_F(WWWClientTest, DroppedRequestsNeitherAnswerNorRetryNorRedirect)
+{
+    http.Hold("gvg/*");
+    http.Once("gvg/fact").Fail();
+    http.Once("gvg/fact").Redirect("/mypage");
+    http.On("gvg/fact").Reply("ok");
+    http.On("else/fact").Reply("kept");
+    for (int request = 0; request < 3; ++request) {
+        Send(WWWClient::Get(kUrl));
+    }
+    std::optional<Transfer> kept;
+    Instantiate("Other").Add<Component>().Start(
+        Keep(WWWClient::Get("http://game.test/else/fact"), &kept));
+    Lumbra::RequestContainer::DropUnanswered("http://game.test/gvg/");
+    http.Release("gvg/*");
+    RunFor(2s);
+    EXPECT_TRUE(alerts.open.empty());
+    EXPECT_EQ(Scenes::Current(), "");
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(http.Count("gvg/fact"), 3);
+    EXPECT_EQ(kept.value().Text(), "kept");
+
+    // The dialog that was open by then sends nothing more.
+    http.Once("gvg/fact").Fail();
+    Send(WWWClient::Get(kUrl));
+    Step(2);
+    ASSERT_EQ(alerts.open.size(), 1U);
+    Lumbra::RequestContainer::DropUnanswered("http://game.test/gvg/");
+    alerts.Answer("リトライ");
+    RunFor(2s);
+    EXPECT_EQ(http.Count("gvg/fact"), 4);
+    EXPECT_FALSE(answer);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Drawable.h"
 #include "foundation/content/SavedPictures.h"
 #include "foundation/defines/GlobalDefine.h"
+#include "foundation/net/RequestContainer.h"
 #include "foundation/net/WWWClient.h"
 #include "foundation/presentation/SpriteCacheList.h"
 #include "foundation/sound/SoundMapper.h"
@@ -57,6 +58,11 @@ std::string PicturePath(std::string_view prefix, std::string_view id, std::strin
 std::string BattleLink::Url(std::string_view path) const
 {
     return GlobalDefine::CreateConnectionUrl(fmt::format("{}/{}", battle_type, path));
+}
+
+void BattleLink::DropAwaitedAnswers() const
+{
+    Lumbra::RequestContainer::DropUnanswered(Url(""));
 }
 
 void BattleLink::GetImg(const Ref<Object>& cardCore, const std::string& cardId, Seconds delay)

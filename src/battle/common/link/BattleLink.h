@@ -55,6 +55,10 @@ public:
     /// Leaves for the home page; the history stays as it is.
     static void moveToMypage();
 
+    /// At the battle's end, the answers still awaited under its type are of no use: they are
+    /// dropped, and so are their error dialogs.
+    void DropAwaitedAnswers() const;
+
     /// Whether a command that went through `StartOnce` under that name still awaits its answer.
     bool IsAwaited(std::string_view command) const;
 

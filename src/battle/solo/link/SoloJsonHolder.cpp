@@ -137,6 +137,9 @@ void SoloJsonHolder::TakeWholeState(const JsonObject& answer)
     TakeContext(answer);
     MainClass->formation.updateAssistState(*MainClass);
     battle_status = StatusOf(context);
+    if (IsOver()) {
+        DropAwaitedAnswers();
+    }
     if (const JsonArray next = answer.GetArray("delta"); !next.IsEmpty()) {
         steps.Replace(next);
     }
