@@ -51,10 +51,10 @@ void HudMenu::OnUpdate()
 
 bool HudMenu::IsOffered(const Ref<Button>& item) const
 {
-    // A reload would break into the end of a won wave, and once the quest is over the dialog to
-    // give up would close as it opens.
+    // A reload would break into the end of a won wave, and once the quest is over it would be
+    // refused, as the dialog to give up would close as it opens.
     if (item == reloadButton) {
-        return reloadEnabled && !UsoloDataStore::IsWaveOver();
+        return reloadEnabled && !UsoloDataStore::IsWaveOver() && !controller->IsOver();
     }
     return item != outButton || !controller->IsOver();
 }

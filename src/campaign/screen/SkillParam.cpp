@@ -94,7 +94,9 @@ bool SkillParam::IsLongPress() const
 void SkillParam::OnUp()
 {
     isPress = false;
-    if (SkillID != 0 && !IsLongPress()) {
+    // A covered or cooling button takes no tap: it neither sounds nor asks for anything, though a
+    // long press still tells what its skill does.
+    if (SkillID != 0 && !IsLongPress() && IsUsable()) {
         Sound::PlaySE("SE_CS_tap_001");
         SkillActivate();
     }

@@ -7,6 +7,7 @@
 #include "campaign/screen/SkillParam.h"
 #include "engine/render/Groups.h"
 #include "engine/ui/Controls.h"
+#include "support/SoundLog.h"
 
 #include <array>
 #include <map>
@@ -20,12 +21,16 @@ class HudTest : public CampaignTest {
 protected:
     static MainUI& Hud() { return *Find<MainUI>("UIManager"); }
 
-    /// Whether a tap on the button asks for a skill.
+    /// Whether a tap on the button asks for a skill. Only a tap that does sounds: a button that
+    /// is covered or cooling down takes none.
     bool Uses(int number)
     {
         relay.ForgetEmits();
+        const int sounded = sounds.Count("SE_CS_tap_001");
         Tap(fmt::format("Skill_{}/Btn", number));
-        return !Sent("skill_attack_fact").empty();
+        const bool used = !Sent("skill_attack_fact").empty();
+        EXPECT_EQ(sounds.Count("SE_CS_tap_001") - sounded, used ? 1 : 0) << "Skill_" << number;
+        return used;
     }
 
     /// The room's answer to the player's skill, which leaves him `sp`.
@@ -38,6 +43,8 @@ protected:
                                                              {"use_skill", use},
                                                              {"members", JsonArray{use}}}}}});
     }
+
+    SoundLog sounds;
 
     void Offer(bool canContinue)
     {
@@ -422,23 +429,60 @@ TEST_F(HudTest, TheResignDialogClosesWhenTheQuestIsWon)
     EXPECT_TRUE(Sent("resign_fact").empty());
 }
 
-TEST_F(HudTest, OnceTheQuestIsWonTheMenuOffersNoWayToGiveUp)
+/// How the quest ends for the player.
+enum class Ending { Won, GivenUp, OutOfTime };
+
+std::string NameOf(Ending ending)
 {
+    switch (ending) {
+    case Ending::Won:
+        return "Won";
+    case Ending::GivenUp:
+        return "GivenUp";
+    case Ending::OutOfTime:
+        return "OutOfTime";
+    }
+    return "";
+}
+
+class QuestEndingTest : public HudTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(QuestEndingTest, TheMenuOffersNoWayToGiveUpOrReload)
+{
+    Scenes::Register("Webview", [](Object&) {});
     Enter();
     Tap("TopMenuBtn");
     RunFor(0.3s);
     ASSERT_TRUE(Ui::IsTappable("TopOutBtn"));
-    UsoloDataStore::GetModel<CurrentBattleInfo>()->UpdateIsFinishStage(true);
+    ASSERT_TRUE(Ui::IsTappable("TopReloadButton"));
+    switch (GetParam()) {
+    case Ending::Won:
+        UsoloDataStore::GetModel<CurrentBattleInfo>()->UpdateIsFinishStage(true);
+        break;
+    case Ending::GivenUp:
+        Find<BehaviourController>("GameManager")->EmitResignFact();
+        break;
+    case Ending::OutOfTime:
+        Find<ViewManager>("GameManager")->QuestFailureApply();
+        break;
+    }
     Step();
     EXPECT_FALSE(Ui::IsTappable("TopOutBtn"));
+    EXPECT_FALSE(Ui::IsTappable("TopReloadButton"));
 
-    for (int toggle = 0; toggle < 2; ++toggle) {
+    // The failure's banner covers the menu.
+    for (int toggle = 0; toggle < 2 && Ui::IsTappable("TopMenuBtn"); ++toggle) {
         Tap("TopMenuBtn");
         RunFor(0.3s);
+        EXPECT_EQ(Ui::IsTappable("TopStatusInfoButton"), toggle == 1);
     }
-    EXPECT_TRUE(Ui::IsTappable("TopStatusInfoButton"));
     EXPECT_FALSE(Ui::IsTappable("TopOutBtn"));
+    EXPECT_FALSE(Ui::IsTappable("TopReloadButton"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, QuestEndingTest,
+                         testing::Values(Ending::Won, Ending::GivenUp, Ending::OutOfTime),
+                         [](const auto& test) { return NameOf(test.param); });
 
 /// The moment at which the room tells that a wave, or the whole quest, is won.
 struct WinningBlow {
