@@ -82,7 +82,6 @@ void ViewManager::OnStart()
 void ViewManager::SetBootButtonsInteractable(bool interactable) const
 {
     MainUIBoard->SetMenuButtonsInteractable(interactable);
-    chat->MessageInputField->SetInteractable(interactable);
 }
 
 void ViewManager::Initialize(std::function<void()> OnFinishIntroAnimation)

@@ -36,16 +36,6 @@ void ChatViewManager::Cancel()
     InputHolder->SetActive(false);
 }
 
-void ChatViewManager::OnUpdate()
-{
-    if (Controller->IsOver()) {
-        MessageInputField->SetInteractable(false);
-        if (InputHolder->IsActive()) {
-            Cancel();
-        }
-    }
-}
-
 std::string ChatViewManager::BalloonText(std::string text)
 {
     if (Utf16Length(text) > CHAT_MESSAGE_MAX_CHAR_LENGTH) {

@@ -34,9 +34,6 @@ public:
     Ref<TextInput> InputHolderText;
     Ref<BehaviourController> Controller;
     Ref<StampManager> stamps;
-
-private:
-    void OnUpdate() override;
 };
 
 } // namespace SingleCampaign

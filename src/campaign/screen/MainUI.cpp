@@ -6,6 +6,7 @@
 #include "campaign/room/BehaviourController.h"
 #include "campaign/screen/AutoMessageManager.h"
 #include "campaign/screen/ChatLogManager.h"
+#include "campaign/screen/ChatViewManager.h"
 #include "campaign/screen/ComboDisplay.h"
 #include "campaign/screen/CountUpLabel.h"
 #include "campaign/screen/HudMenu.h"
@@ -191,6 +192,7 @@ void MainUI::SetMenuButtonsInteractable(bool interactable)
 {
     topMenu->menuButton->SetInteractable(interactable);
     bottomMenu->menuButton->SetInteractable(interactable);
+    isFieldSetUp = interactable;
 }
 
 void MainUI::SetReloadEnabled(bool enabled)
@@ -251,14 +253,17 @@ void MainUI::Menu_AutoButton_OnClicked()
 void MainUI::OnUpdate()
 {
     // As the dialogs do, the message areas close once the quest is over, and do not open again.
-    // Through a joint attack they would hide its join button and cards.
-    const bool isOffered = !controller->IsOver() && !VarothAttackManager->IsAttackOngoing();
+    // Through a joint attack they would hide its join button and cards, and a banner, which
+    // swallows every tap, would stand over them; the row rests meanwhile, as the skills do.
+    const bool isOffered =
+        !controller->IsOver() && !VarothAttackManager->IsAttackOngoing() && !BlockPanel->IsActive();
     if (!isOffered) {
         CloseMessageAreas();
     }
     for (const Ref<Button>& opener : messageAreaButtons) {
         opener->SetInteractable(isOffered);
     }
+    controller->ChatViewManager->MessageInputField->SetInteractable(isOffered && isFieldSetUp);
 }
 
 void MainUI::CloseMessageAreas() const
@@ -267,6 +272,9 @@ void MainUI::CloseMessageAreas() const
     AutoMessage->HidePresetList();
     if (ChatLog->LogsWrapper->IsActive()) {
         ChatLog->HideLogs();
+    }
+    if (const auto& chat = controller->ChatViewManager; chat->InputHolder->IsActive()) {
+        chat->Cancel();
     }
 }
 

@@ -79,7 +79,8 @@ public:
 
     /// Blocks every skill button until the battlefield releases them.
     void LockSkills() const;
-    /// The buttons that open the top and the bottom menu.
+    /// The buttons that open the top and the bottom menu, and the chat input: the controls that
+    /// wait for the field to be set up.
     void SetMenuButtonsInteractable(bool interactable);
     /// The reload buttons of both menus, now and whenever a menu opens.
     void SetReloadEnabled(bool enabled);
@@ -87,7 +88,7 @@ public:
     void openChatLog();
     void openPreset();
     void openStamp();
-    /// The log, the presets and the stamps.
+    /// The log, the presets, the stamps and the question whether to send a message.
     void CloseMessageAreas() const;
     void statusInfoButton_OnClicked();
     void Menu_ReloadButton_OnClicked();
@@ -136,6 +137,7 @@ private:
     double maxSP = 0;
     double sp = 0;
     bool initializeLeastOneTimes = false;
+    bool isFieldSetUp = false;
     /// Bronze, silver and gold.
     std::array<int, 3> obtainedItems{};
 };

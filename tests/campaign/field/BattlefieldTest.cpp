@@ -324,18 +324,24 @@ TEST_F(BattlefieldTest, TheCountdownBringsInThePlayerFirstAndThenTheOthers)
     EXPECT_TRUE(Ui::IsTappable("enemy_11/UI/LockButton"));
 }
 
-TEST_F(BattlefieldTest, TheJoinButtonRestsWhileTheCountdownStandsOverIt)
+TEST_F(BattlefieldTest, TheJoinButtonAndTheChatRowRestWhileTheCountdownStandsOverThem)
 {
+    constexpr std::array kControls{"SA_btn_bg", "PresetBtn", "StampBtn", "ChatLogBtn", "ChatInput"};
     Enter({EnemyRecord(11)}, 19s);
     ASSERT_TRUE(RunUntil([] { return bool(Find("Count1")); }));
     view->jointAttack->Charge(VarothAttackManager::GAUGE_MAX);
-    const auto looksLive = [] { return Find<Button>("SA_btn_bg")->IsInteractable(); };
-    EXPECT_FALSE(Ui::IsTappable("SA_btn_bg"));
-    EXPECT_FALSE(looksLive());
+    Step();
+    for (const char* control : kControls) {
+        EXPECT_FALSE(Ui::IsTappable(control)) << control;
+        EXPECT_FALSE(Find<Control>(control)->IsInteractable()) << control << " looks live";
+    }
 
     ASSERT_TRUE(RunUntil([&] { return introsFinished == 1; }));
-    EXPECT_TRUE(looksLive());
-    EXPECT_TRUE(Ui::IsTappable("SA_btn_bg"));
+    Step();
+    for (const char* control : kControls) {
+        EXPECT_TRUE(Find<Control>(control)->IsInteractable()) << control;
+        EXPECT_TRUE(Ui::IsTappable(control)) << control;
+    }
 }
 
 TEST_F(BattlefieldTest, TheCountdownKeepsBelowTheComboRow)

@@ -319,6 +319,19 @@ TEST_F(ChatTest, TheMessageWindowsGiveWayToAJointAttackAndTheChatRowRestsAfterTh
         attack.Abort();
         RunFor(1s);
     }
+    // So does the question whether to send a message.
+    Write("いざ");
+    ASSERT_TRUE(Find("InputHolder"));
+    JsonObject ally = Member(3, 100);
+    ally.Set("attack_card", "30");
+    Broadcast(
+        "varoth_attack_join",
+        JsonObject{{"id", 2}, {"members", JsonArray{ally}}, {"deadline", ServerSeconds() + 10}});
+    EXPECT_FALSE(Find("InputHolder"));
+    EXPECT_FALSE(Ui::IsTappable("ChatInput")) << "it would ask again over the cards";
+    attack.Abort();
+    RunFor(1s);
+    EXPECT_TRUE(Ui::IsTappable("ChatInput"));
 
     Tap("StampBtn");
     Write("いざ");
