@@ -22,19 +22,30 @@ namespace {
 
 constexpr std::size_t kPixelBytes = 4;
 
+struct PictureFormat {
+    std::string_view signature;
+    const char* name;
+};
+
+/// What the pictures' files begin with, by the format that Qt reads them in.
+constexpr std::array kFormats{PictureFormat{"\x89PNG\r\n\x1A\n", "png"},
+                              PictureFormat{"\xFF\xD8\xFF", "jpeg"}};
+
 /// Reads the pictures of PNG or JPEG bytes, once their header has been checked.
 class PictureReader {
 public:
     explicit PictureReader(std::string_view encoded)
     {
-        const bool isPng = encoded.starts_with("\x89PNG");
-        if (!isPng && !encoded.starts_with("\xFF\xD8")) {
+        const auto format = std::ranges::find_if(kFormats, [&](const PictureFormat& format) {
+            return encoded.starts_with(format.signature);
+        });
+        if (format == kFormats.end()) {
             size_ = Failure{"not a PNG or JPEG picture"};
             return;
         }
         buffer_.setData(encoded.data(), static_cast<int>(encoded.size()));
         reader_.setDevice(&buffer_);
-        reader_.setFormat(isPng ? "png" : "jpeg");
+        reader_.setFormat(format->name);
         const QSize size = reader_.size();
         if (std::max(size.width(), size.height()) > Texture::kMaxSide) {
             size_ = Failure{fmt::format("picture too large: {} x {}", size.width(), size.height())};
@@ -307,6 +318,13 @@ Result<TexturePtr> Texture::Decode(std::string_view encoded)
     texture->encoded_ = std::make_shared<const std::string>(encoded);
     texture->canDecodeAgain_ = true;
     return TexturePtr(texture);
+}
+
+bool Texture::BeginsAsPicture(std::string_view bytes)
+{
+    return std::ranges::any_of(kFormats, [&](const PictureFormat& format) {
+        return bytes.starts_with(format.signature) || format.signature.starts_with(bytes);
+    });
 }
 
 Result<TexturePtr> Texture::DecodeAside(std::string encoded)

@@ -19,17 +19,38 @@ std::size_t HashOf(std::string_view bytes)
     return std::hash<std::string_view>()(bytes);
 }
 
-/// The server names the file, and a table, sound or bundle named in a picture's place is whole
-/// and needed elsewhere: only a picture's file that does not decode is taken for a torn one.
 bool IsPictureFile(std::string_view path)
 {
     const std::string name = ToLower(path);
     return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
 }
 
-void LogNoPicture(std::string_view path)
+/// Whether a copy that does not decode was a picture cut short. The server names its files, often
+/// without an ending, so what the copy holds tells as much as its name: a picture's beginning, or
+/// nothing at all. A table, sound or bundle named in a picture's place is whole and needed
+/// elsewhere.
+bool IsTornPicture(std::string_view path, std::string_view bytes)
 {
-    Log::Error("the saved file {} is no picture, so it is left as it is", path);
+    return IsPictureFile(path) || Texture::BeginsAsPicture(bytes);
+}
+
+void LogDamaged(std::string_view path, std::string_view damage)
+{
+    Log::Error("the saved picture {} is damaged ({}), so it is fetched again", path, damage);
+}
+
+void LogLeftForDownload(std::string_view fullPath)
+{
+    Log::Error("the saved file {} is no picture, so it is left as it is and the picture is "
+               "downloaded without a copy",
+               fullPath);
+}
+
+void DeleteTorn(const std::string& fullPath)
+{
+    if (const Result<> deleted = FileManager::DeleteFile(fullPath); !deleted) {
+        Log::Write(deleted.Error());
+    }
 }
 
 } // namespace
@@ -45,11 +66,15 @@ SavedPictures::Found SavedPictures::Read(std::string_view path, std::function<vo
         }
         return {nullptr, true};
     }
+    const Result<std::string> bytes = FileManager::ReadBinary(fullPath);
+    // Until its copy is saved after all, as by the next resource download.
     if (const auto unsaved = Instance().unsaved_.find(fullPath);
         unsaved != Instance().unsaved_.end()) {
-        return {unsaved->second};
+        if (!bytes) {
+            return {unsaved->second};
+        }
+        Instance().unsaved_.erase(unsaved);
     }
-    const Result<std::string> bytes = FileManager::ReadBinary(fullPath);
     return bytes ? Decode(path, *bytes, std::move(onFetched)) : Found{};
 }
 
@@ -59,6 +84,10 @@ SavedPictures::Found SavedPictures::Decode(std::string_view path, std::string_vi
     SavedPictures& self = Instance();
     const std::string fullPath = FileManager::GetPersistentDataPath(path);
     const Found found = self.DecodeOrDiscard(fullPath, bytes);
+    if (!found.texture && !found.isComing) {
+        Log::Error("the saved file {} is no picture, so it is left as it is and shown as missing",
+                   fullPath);
+    }
     if (!found.isComing) {
         return found;
     }
@@ -77,7 +106,14 @@ SavedPictures::Found SavedPictures::ReadOrDiscard(std::string_view path)
 {
     const std::string fullPath = FileManager::GetPersistentDataPath(path);
     const Result<std::string> bytes = FileManager::ReadBinary(fullPath);
-    return bytes ? Instance().DecodeOrDiscard(fullPath, *bytes) : Found{};
+    if (!bytes) {
+        return {};
+    }
+    const Found found = Instance().DecodeOrDiscard(fullPath, *bytes);
+    if (!found.texture && !found.isComing) {
+        LogLeftForDownload(fullPath);
+    }
+    return found;
 }
 
 SavedPictures::Found SavedPictures::DecodeOrDiscard(const std::string& fullPath,
@@ -95,20 +131,24 @@ SavedPictures::Found SavedPictures::DecodeOrDiscard(const std::string& fullPath,
         shown_[fullPath] = {fileHash, *texture};
         return {*texture};
     }
-    Discard(fullPath, texture.Error());
-    return {nullptr, IsPictureFile(fullPath)};
+    if (!IsTornPicture(fullPath, bytes)) {
+        return {};
+    }
+    LogDamaged(fullPath, texture.Error());
+    DeleteTorn(fullPath);
+    return {nullptr, true};
 }
 
-void SavedPictures::Discard(const std::string& fullPath, std::string_view damage)
+bool SavedPictures::Discard(const std::string& fullPath, std::string_view beginning,
+                            std::string_view damage)
 {
-    if (!IsPictureFile(fullPath)) {
-        LogNoPicture(fullPath);
-        return;
+    if (!IsTornPicture(fullPath, beginning)) {
+        LogLeftForDownload(fullPath);
+        return false;
     }
-    Log::Error("the saved picture {} is damaged ({}), so it is fetched again", fullPath, damage);
-    if (const Result<> deleted = FileManager::DeleteFile(fullPath); !deleted) {
-        Log::Write(deleted.Error());
-    }
+    LogDamaged(fullPath, damage);
+    DeleteTorn(fullPath);
+    return true;
 }
 
 Routine SavedPictures::FetchAgain(std::string path, std::string url)
@@ -135,7 +175,6 @@ Routine SavedPictures::FetchAgain(std::string path, std::string url)
     for (const std::function<void()>& onFetched : waiting.mapped()) {
         Guarded(onFetched);
     }
-    unsaved_.erase(path);
 }
 
 } // namespace Lumbra

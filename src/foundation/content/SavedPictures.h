@@ -13,9 +13,10 @@ namespace Lumbra {
 /// decode was torn, say by a write cut short: it is deleted, so that nothing reads it again, and
 /// fetched afresh from where it came from, once however many ask for it meanwhile. Whoever asked
 /// is told when that has ended, and reads it again: the fresh copy, also one that cannot be saved,
-/// or the copy missing, as when it cannot be fetched, which is logged. A copy is decoded whatever
-/// its name; one that does not decode and whose name is no picture's is read as missing and left
-/// alone.
+/// which whoever asks later gets too, or the copy missing, as when it cannot be fetched, which is
+/// logged. A copy is decoded whatever its name. One that does not decode is torn if it is named as
+/// a picture, begins as one or is empty; one that holds anything else, as a table, a sound or a
+/// bundle, is read as missing and left alone.
 class SavedPictures : public Orvell::Common::SingletonComponent<SavedPictures> {
 public:
     /// What reading a copy found.
@@ -33,11 +34,14 @@ public:
     /// The same for the bytes of that copy, read by the caller.
     static Found Decode(std::string_view path, std::string_view bytes,
                         std::function<void()> onFetched = {});
-    /// Read, for a reader that downloads a missing copy itself: a torn copy is only deleted.
+    /// Read, for a reader that downloads a missing copy itself: a torn copy is only deleted, and
+    /// one that holds no picture is left for it to download the picture without saving a copy.
     static Found ReadOrDiscard(std::string_view path);
-    /// Deletes the copy at that full path, whose damage showed elsewhere, as in a decoding on
-    /// another thread, and logs it.
-    static void Discard(const std::string& fullPath, std::string_view damage);
+    /// For the same reader: deletes the copy at that full path, whose damage showed elsewhere, as
+    /// in a decoding on another thread, if it is torn by its name or its `beginning`, and logs
+    /// it. False if it is left, as it holds no picture.
+    static bool Discard(const std::string& fullPath, std::string_view beginning,
+                        std::string_view damage);
 
 private:
     struct Shown {
@@ -53,7 +57,7 @@ private:
     std::map<std::string, Shown, std::less<>> shown_;
     /// Torn copies being fetched again, by path, with whoever waits for each.
     std::unordered_map<std::string, std::vector<std::function<void()>>> fetching_;
-    /// A fresh copy that could not be saved, by path, while those who waited for it read it.
+    /// A fresh copy that could not be saved, by path, for whoever reads it until a copy is saved.
     std::unordered_map<std::string, TexturePtr> unsaved_;
 };
 

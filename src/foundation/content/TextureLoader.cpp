@@ -84,25 +84,33 @@ Routine TextureLoader::LoadTexture(std::string host, std::string path, std::stri
                                       .texture) {
         onLoad(Remember(url, saved));
     } else {
-        // A torn copy is gone by now, and is downloaded as a missing one.
-        co_await Download(url, savePath, std::move(onLoad), std::move(onError));
+        // A torn copy is gone by now, and is downloaded as a missing one; a copy that holds no
+        // picture is needed elsewhere, and is not replaced.
+        const bool isLeft = FileManager::IsFileExists(savePath);
+        co_await Download(url, isLeft ? "" : savePath, std::move(onLoad), std::move(onError));
     }
     co_await NextFrame();
 }
 
 Task<TexturePtr> TextureLoader::DecodeSaved(std::string url, std::string savePath)
 {
+    // Enough to tell a torn picture from what is no picture, once the bytes are decoding.
+    constexpr std::size_t kBeginning = 16;
     TexturePtr texture;
+    std::string beginning;
     if (const auto decoding = decodingAside_.find(url); decoding != decodingAside_.end()) {
         texture = decoding->second;
     } else if (Result<std::string> bytes = FileManager::ReadBinary(savePath); !bytes) {
         co_return nullptr;
-    } else if (Result<TexturePtr> aside = Texture::DecodeAside(std::move(*bytes))) {
-        texture = *aside;
-        decodingAside_.emplace(url, texture);
     } else {
-        Lumbra::SavedPictures::Discard(savePath, aside.Error());
-        co_return nullptr;
+        beginning = bytes->substr(0, kBeginning);
+        if (Result<TexturePtr> aside = Texture::DecodeAside(std::move(*bytes))) {
+            texture = *aside;
+            decodingAside_.emplace(url, texture);
+        } else {
+            Lumbra::SavedPictures::Discard(savePath, beginning, aside.Error());
+            co_return nullptr;
+        }
     }
     // In a later frame in any case, as with anything that comes from outside the frame.
     do {
@@ -112,8 +120,9 @@ Task<TexturePtr> TextureLoader::DecodeSaved(std::string url, std::string savePat
         decoding != decodingAside_.end() && decoding->second == texture) {
         decodingAside_.erase(decoding);
     }
+    // Its beginning was a picture's, or it would not be decoding.
     if (texture->IsDamaged()) {
-        Lumbra::SavedPictures::Discard(savePath, "it does not decode");
+        Lumbra::SavedPictures::Discard(savePath, beginning, "it does not decode");
         co_return nullptr;
     }
     co_return texture;
@@ -141,16 +150,26 @@ void TextureLoader::LoadTexture(std::string url, const Owner& owner, OnTexture o
 }
 
 void TextureLoader::LoadSprite(std::string_view host, std::string_view path,
-                               std::string_view fileName,
+                               std::string_view fileName, const Owner& owner,
                                const std::function<void(SpritePtr)>& onLoad)
 {
     const std::string url = JoinUrl({host, path, fileName});
     if (const TexturePtr cached = cachedTextureList.Find(url)) {
         onLoad(Sprite::Whole(cached));
-    } else if (SavedPath(path, fileName).empty()) {
         return;
-    } else if (const TexturePtr saved =
-                   Lumbra::SavedPictures::Read(SavedSource(path, fileName)).texture) {
+    }
+    if (SavedPath(path, fileName).empty()) {
+        return;
+    }
+    // A torn copy comes once it has been fetched again, if whoever shows it is still there.
+    const auto again = [self = Ref(this), owner, host = std::string(host), path = std::string(path),
+                        fileName = std::string(fileName), onLoad] {
+        if (self && owner) {
+            self->LoadSprite(host, path, fileName, owner, onLoad);
+        }
+    };
+    if (const TexturePtr saved =
+            Lumbra::SavedPictures::Read(SavedSource(path, fileName), again).texture) {
         onLoad(Sprite::Whole(Remember(url, saved)));
     }
 }

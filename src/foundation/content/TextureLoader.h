@@ -39,9 +39,9 @@ public:
 
     /// From the cache or the files folder, at once; with neither, the handler is not called. As
     /// this never downloads, a copy came with the resource list, and a torn one is fetched again
-    /// where the resource download got it.
+    /// where the resource download got it: the handler gets it then, unless `owner` is gone.
     void LoadSprite(std::string_view host, std::string_view path, std::string_view fileName,
-                    const std::function<void(SpritePtr)>& onLoad);
+                    const Owner& owner, const std::function<void(SpritePtr)>& onLoad);
 
     /// A picture in the files folder; none if it is missing or damaged.
     static TexturePtr LoadTextureLocal(std::string_view path, std::string_view fileName);

@@ -30,8 +30,8 @@ void OddsTable::Initialize(const JsonArray& odds, const SpritePtr& medal, const 
             Image& image = *banner.m_imgArr[i];
             image.SetActive(i < symbols.size());
             if (i < symbols.size()) {
-                loader.LoadSprite(host, SlotPictures::kSymbolFolder, symbols[i],
-                                  [&](SpritePtr sprite) { image.SetSprite(sprite); });
+                loader.LoadSprite(host, SlotPictures::kSymbolFolder, symbols[i], image,
+                                  [shown = &image](SpritePtr sprite) { shown->SetSprite(sprite); });
             }
         }
         if (medal) {

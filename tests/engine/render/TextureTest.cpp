@@ -63,9 +63,16 @@ TEST_F(TextureTest, DecodesJpegToo)
 TEST_F(TextureTest, RefusesWhatIsNoPictureOrTooLarge)
 {
     for (const std::string& bytes :
-         {std::string(), std::string("<html>"), std::string("\xFF\xD8 torn"),
+         {std::string(), std::string("\x89P"), std::string("\xFF\xD8\xFF torn"),
           SampleContent::Png().substr(0, 45)}) {
         EXPECT_FALSE(Texture::Decode(bytes)) << bytes;
+        // What is left of a picture after a write cut short still shows what it was.
+        EXPECT_TRUE(Texture::BeginsAsPicture(bytes)) << bytes;
+    }
+    for (const std::string& bytes : {std::string("<html>"), std::string("[]"), std::string("ID3"),
+                                     std::string("\xFF\xD8 torn"), std::string("\x89PNX")}) {
+        EXPECT_FALSE(Texture::Decode(bytes)) << bytes;
+        EXPECT_FALSE(Texture::BeginsAsPicture(bytes)) << bytes;
     }
     EXPECT_THAT(Texture::Decode(OversizedPng()).Error(), testing::HasSubstr("too large"));
 }

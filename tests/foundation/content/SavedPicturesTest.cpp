@@ -5,6 +5,8 @@
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
 
+#include <filesystem>
+
 namespace {
 
 using Lumbra::SavedPictures;
@@ -65,7 +67,7 @@ TEST_F(SavedPicturesTest, ATornCopyThatCannotBeFetchedAgainStaysMissingAndIsAske
     }
 }
 
-TEST_F(SavedPicturesTest, AFreshCopyThatCannotBeSavedIsShownToThoseWhoWaitForIt)
+TEST_F(SavedPicturesTest, AFreshCopyThatCannotBeSavedIsShownToThoseWhoWaitForItAndWhoAskLater)
 {
     http.On(kPath).Reply(SampleContent::Png());
     TexturePtr shown;
@@ -79,6 +81,20 @@ TEST_F(SavedPicturesTest, AFreshCopyThatCannotBeSavedIsShownToThoseWhoWaitForIt)
     EXPECT_TRUE(TakeError("cannot write"));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Pixels()[0], 255);
+
+    // A figure made after the fetch, as the next wave's, shows it too, without a fetch of its own.
+    const SavedPictures::Found later = SavedPictures::Read(kPath, [] {});
+    EXPECT_EQ(later.texture, shown);
+    EXPECT_FALSE(later.isComing);
+    Step(3);
+    EXPECT_EQ(http.Count(), 1);
+
+    // Once a copy is saved there after all, that is the picture.
+    ASSERT_TRUE(std::filesystem::remove(saved));
+    ASSERT_TRUE(Files::Write(saved, SampleContent::PlainPng(2, 2)));
+    const SavedPictures::Found saved = SavedPictures::Read(kPath);
+    ASSERT_TRUE(saved.texture);
+    EXPECT_EQ(saved.texture->Size(), Vec2(2, 2));
 }
 
 TEST_F(SavedPicturesTest, APictureIsReadFromItsCopyWhateverItsName)
@@ -99,24 +115,61 @@ TEST_F(SavedPicturesTest, APictureIsReadFromItsCopyWhateverItsName)
     EXPECT_EQ(http.Count(), 0);
 }
 
+TEST_F(SavedPicturesTest, ATornCopyIsKnownByWhatItHoldsWhateverItsName)
+{
+    // The server names boss icons and monsters without an ending; what a cut write leaves of a
+    // picture still begins as one, or holds nothing at all.
+    const std::string png = SampleContent::PlainPng(64, 64);
+    const std::pair<std::string, std::string> torn[] = {
+        {"client_files/solo/hunt/oni", png.substr(0, 150)},
+        {"client_files/gvc/boss/icon_3", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)},
+        {"client_files/slot/texture/reel_7.img", ""},
+        {"client_files/solo/hunt/imp", "\x89P"},
+    };
+    for (const auto& [path, bytes] : torn) {
+        SCOPED_TRACE(path);
+        http.ForgetRequests();
+        http.Once(path).Reply(SampleContent::Png());
+        const std::string file = FileManager::GetPersistentDataPath(path);
+        ASSERT_TRUE(Files::Write(file, bytes));
+        bool isTold = false;
+        EXPECT_TRUE(SavedPictures::Read(path, [&] { isTold = true; }).isComing);
+        EXPECT_TRUE(TakeError("is damaged"));
+        EXPECT_FALSE(Files::Exists(file));
+        ASSERT_TRUE(RunPacedUntil([&] { return isTold; }, 5s));
+        EXPECT_EQ(http.Count(), 1);
+        const SavedPictures::Found fresh = SavedPictures::Read(path);
+        ASSERT_TRUE(fresh.texture);
+        EXPECT_EQ(fresh.texture->Pixels()[0], 255);
+    }
+}
+
 TEST_F(SavedPicturesTest, AFileThatIsNoPictureIsNeitherDeletedNorFetched)
 {
-    // The server names the file; a table or a sound named in a picture's place stays.
-    const std::string table = "client_files/json/sol_rect.json";
-    const std::string tableFile = FileManager::GetPersistentDataPath(table);
-    ASSERT_TRUE(Files::Write(tableFile, "[]"));
-    bool isTold = false;
-    const SavedPictures::Found read = SavedPictures::Read(table, [&] { isTold = true; });
-    EXPECT_FALSE(read.texture);
-    EXPECT_FALSE(read.isComing);
-    EXPECT_FALSE(SavedPictures::Decode(table, "[]", [&] { isTold = true; }).isComing);
-    EXPECT_FALSE(SavedPictures::ReadOrDiscard(table).isComing);
-    SavedPictures::Discard(tableFile, "it does not decode");
-    EXPECT_TRUE(TakeError("sol_rect.json is no picture"));
-    Step(3);
-    EXPECT_EQ(Files::Read(tableFile).ValueOr(""), "[]");
-    EXPECT_EQ(http.Count(), 0);
-    EXPECT_FALSE(isTold);
+    // The server names the file; a table, a sound or a bundle named in a picture's place stays.
+    const std::pair<std::string, std::string> others[] = {
+        {"client_files/json/sol_rect.json", "[]"},
+        {"client_files/solo/hunt/table", R"({"oni":1})"},
+        {"client_files/sound/Android/se/201.mp3", std::string("ID3\x04\0\0\0\0\0\0", 10)},
+        {"client_files/asset_bundle002/Android/common_materials", SampleContent::BundleFile()},
+    };
+    for (const auto& [path, bytes] : others) {
+        SCOPED_TRACE(path);
+        const std::string file = FileManager::GetPersistentDataPath(path);
+        ASSERT_TRUE(Files::Write(file, bytes));
+        bool isTold = false;
+        const SavedPictures::Found read = SavedPictures::Read(path, [&] { isTold = true; });
+        EXPECT_FALSE(read.texture);
+        EXPECT_FALSE(read.isComing);
+        EXPECT_FALSE(SavedPictures::Decode(path, bytes, [&] { isTold = true; }).isComing);
+        EXPECT_FALSE(SavedPictures::ReadOrDiscard(path).isComing);
+        EXPECT_TRUE(TakeError("is no picture, so it is left as it is"));
+        EXPECT_FALSE(TakeError("is damaged"));
+        Step(3);
+        EXPECT_EQ(Files::Read(file).ValueOr(""), bytes);
+        EXPECT_EQ(http.Count(), 0);
+        EXPECT_FALSE(isTold);
+    }
 
     // A picture's name in capitals is still one.
     const std::string upper = "client_files/gvc/ONI.PNG";

@@ -74,7 +74,7 @@ TEST_F(TextureLoaderTest, ADownloadReplacesADamagedCopyAndIsUsedFromThenOn)
     loader.Clear();
     const TexturePtr reread = FromFile("a.png");
     EXPECT_NE(reread, downloaded);
-    loader.LoadSprite(kHost, "job", "a.png", keep);
+    loader.LoadSprite(kHost, "job", "a.png", loader, keep);
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->texture, reread);
     EXPECT_EQ(http.Count(), 1);
@@ -135,29 +135,33 @@ TEST_F(TextureLoaderTest, OneWhoJoinsADecodingGetsThePictureThoughTheFirstHasDra
 
 TEST_F(TextureLoaderTest, ACopyThatDoesNotDecodeIsDeletedAndDownloadedAgainOnEitherPath)
 {
-    // Its header is whole: only decoding the rest shows the damage.
+    // Its header is whole: only decoding the rest shows the damage, under a picture's name or
+    // under one that the server gave without an ending.
     const std::string torn = SampleContent::Png().substr(0, 45);
     for (const bool decodesAside : {false, true}) {
-        SCOPED_TRACE(decodesAside ? "decoded aside" : "decoded in the frame");
-        loader.decodesAside = decodesAside;
-        loader.Clear();
-        http.ForgetRequests();
-        ASSERT_TRUE(Files::Write(saved, torn));
-        const TexturePtr texture = AwaitFromFile("a.png");
-        EXPECT_TRUE(TakeError("is damaged"));
-        ASSERT_TRUE(texture);
-        EXPECT_EQ(texture->Pixels()[0], 255);
-        EXPECT_EQ(http.Count(), 1);
-        EXPECT_EQ(Files::Read(saved).ValueOr(""), SampleContent::Png());
+        for (const std::string name : {"a.png", "a"}) {
+            SCOPED_TRACE((decodesAside ? "decoded aside, " : "decoded in the frame, ") + name);
+            const std::string file = FileManager::GetPersistentDataPath("job/" + name);
+            loader.decodesAside = decodesAside;
+            loader.Clear();
+            http.ForgetRequests();
+            ASSERT_TRUE(Files::Write(file, torn));
+            const TexturePtr texture = AwaitFromFile(name);
+            EXPECT_TRUE(TakeError("is damaged"));
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(texture->Pixels()[0], 255);
+            EXPECT_EQ(http.Count(), 1);
+            EXPECT_EQ(Files::Read(file).ValueOr(""), SampleContent::Png());
 
-        // A download that is no picture cannot replace it, but it is gone all the same, so that
-        // it is not read again on every visit.
-        http.Once("*").Reply("<html>");
-        loader.Clear();
-        ASSERT_TRUE(Files::Write(saved, torn));
-        EXPECT_EQ(AwaitFromFile("a.png"), TextureLoader::InvisibleSmallTexture());
-        EXPECT_TRUE(TakeError("is damaged"));
-        EXPECT_FALSE(Files::Exists(saved));
+            // A download that is no picture cannot replace it, but it is gone all the same, so
+            // that it is not read again on every visit.
+            http.Once("*").Reply("<html>");
+            loader.Clear();
+            ASSERT_TRUE(Files::Write(file, torn));
+            EXPECT_EQ(AwaitFromFile(name), TextureLoader::InvisibleSmallTexture());
+            EXPECT_TRUE(TakeError("is damaged"));
+            EXPECT_FALSE(Files::Exists(file));
+        }
     }
 
     // One that only shows saved copies has the torn one fetched again from where the resource
@@ -166,14 +170,43 @@ TEST_F(TextureLoaderTest, ACopyThatDoesNotDecodeIsDeletedAndDownloadedAgainOnEit
     loader.Clear();
     http.ForgetRequests();
     ASSERT_TRUE(Files::Write(saved, torn));
+    // As the odds table shows its symbols: the picture comes once it has been fetched again, but
+    // not to a row that is gone by then.
     SpritePtr sprite;
-    loader.LoadSprite(kHost, "job", "a.png", [&](SpritePtr loaded) { sprite = std::move(loaded); });
+    bool isShownInAGoneRow = false;
+    Object& gone = Instantiate("OddsRow");
+    loader.LoadSprite(kHost, "job", "a.png", loader,
+                      [&](SpritePtr loaded) { sprite = std::move(loaded); });
+    loader.LoadSprite(kHost, "job", "a.png", gone, [&](SpritePtr) { isShownInAGoneRow = true; });
+    gone.DestroyNow();
     EXPECT_FALSE(sprite);
     EXPECT_TRUE(TakeError("is damaged"));
-    ASSERT_TRUE(RunPacedUntil([&] { return Files::Exists(saved); }, 5s));
+    ASSERT_TRUE(RunPacedUntil([&] { return sprite != nullptr; }, 5s));
+    EXPECT_EQ(http.Count(), 1);
     EXPECT_EQ(http.Last().url, "http://files.test/job/a.png");
-    loader.LoadSprite(kHost, "job", "a.png", [&](SpritePtr loaded) { sprite = std::move(loaded); });
-    EXPECT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture->Pixels()[0], 255);
+    EXPECT_FALSE(isShownInAGoneRow);
+    EXPECT_TRUE(Files::Exists(saved));
+}
+
+TEST_F(TextureLoaderTest, ACopyThatHoldsNoPictureIsLeftAndThePictureDownloadedBesideIt)
+{
+    // A table where the picture's copy should be is whole, and needed elsewhere.
+    const std::string table = FileManager::GetPersistentDataPath("job/a");
+    for (const bool decodesAside : {false, true}) {
+        SCOPED_TRACE(decodesAside ? "decoded aside" : "decoded in the frame");
+        loader.decodesAside = decodesAside;
+        loader.Clear();
+        http.ForgetRequests();
+        ASSERT_TRUE(Files::Write(table, "[]"));
+        const TexturePtr texture = AwaitFromFile("a");
+        EXPECT_TRUE(TakeError("is no picture, so it is left as it is and the picture is "
+                              "downloaded without a copy"));
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Pixels()[0], 255);
+        EXPECT_EQ(http.Count(), 1);
+        EXPECT_EQ(Files::Read(table).ValueOr(""), "[]");
+    }
 }
 
 TEST_F(TextureLoaderTest, WhatIsNoPictureGivesThePlaceholderAndIsNotSaved)
