@@ -201,7 +201,11 @@ TEST_F(WebviewTest, AMovieComesOnlyFromTheGamesFoldersOrHosts)
           "path=https://elsewhere.test/a.mp4", "path=http://game.test.elsewhere.test/a.mp4",
           "path=https://game.test@elsewhere.test/a.mp4",
           "path=https://elsewhere.test%5C@game.test/", "path=ftp://game.test/a.mp4",
-          "path=https://"}) {
+          "path=https://",
+          // A player reads what stands before an "@" as a user, wherever a check ends the host.
+          "path=http://game.test%5C@elsewhere.test:81/a.mp4",
+          "path=http://game.test%23@elsewhere.test:81/a.mp4", "path=http://player@game.test/a.mp4",
+          "path=http://game.test/a.mp4%5C", "path=http://game.test/a.mp4%23start"}) {
         Send(std::string("playMovie?") + arguments);
         EXPECT_TRUE(TakeError("Invalid movie path or file.")) << arguments;
         EXPECT_TRUE(webView.visible && movies.played.empty()) << arguments;
@@ -213,7 +217,13 @@ TEST_F(WebviewTest, AMovieComesOnlyFromTheGamesFoldersOrHosts)
         {"path=/client_files/movie/a.mp4", downloaded},
         {"file=op.mp4", "MovieMp4/op.mp4"},
         {"path=https://game.test/a.mp4", "https://game.test/a.mp4"},
-        {"path=http://LOOKUP.test:8080/a.mp4", "http://LOOKUP.test:8080/a.mp4"},
+        {"path=http://LOOKUP.test:8080/a.mp4", "http://lookup.test:8080/a.mp4"},
+        {"path=HTTPS://Game.Test/a.mp4?v=2", "https://game.test/a.mp4?v=2"},
+        {"path=http://game.test/%E5%8B%95%E7%94%BB%20a.mp4",
+         "http://game.test/%E5%8B%95%E7%94%BB%20a.mp4"},
+        // Whatever reads it ends the host at the "/" before anything else.
+        {"path=http://game.test%3F@elsewhere.test/a.mp4",
+         "http://game.test/?@elsewhere.test/a.mp4"},
         {"path=https://served.test/a.mp4", "https://served.test/a.mp4"},
         {"path=http://downloads.test/movie/a.mp4", "http://downloads.test/movie/a.mp4"},
     };

@@ -1,6 +1,7 @@
 #include "engine/data/Text.h"
 
 #include <QString>
+#include <QUrl>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -213,6 +214,22 @@ std::string UrlHost(std::string_view url)
     const std::string authority = rest.substr(0, rest.find_first_of("/?#\\"));
     const std::string hostAndPort = authority.substr(authority.rfind('@') + 1);
     return ToLower(hostAndPort.substr(0, hostAndPort.find(':', hostAndPort.find(']') + 1)));
+}
+
+std::optional<WebAddress> ReadWebAddress(std::string_view url)
+{
+    if (Contains(url, "\\")) {
+        return std::nullopt;
+    }
+    QUrl address(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())));
+    if (!address.isValid() || (address.scheme() != "http" && address.scheme() != "https") ||
+        address.host().isEmpty() || !address.userInfo().isEmpty() || address.hasFragment()) {
+        return std::nullopt;
+    }
+    if (address.path().isEmpty()) {
+        address.setPath("/");
+    }
+    return WebAddress{address.host().toStdString(), address.toEncoded().toStdString()};
 }
 
 } // namespace Engine

@@ -56,4 +56,16 @@ TextPairs DecodeQuery(std::string_view query);
 /// absolute URL. A backslash ends the host, as it does for a browser.
 std::string UrlHost(std::string_view url);
 
+/// An http(s) address, read once.
+struct WebAddress {
+    /// In lower case, without its port.
+    std::string host;
+    /// The address as it was read, for whatever fetches it to read it the same: the scheme and
+    /// host in lower case, the rest percent-encoded, and a "/" after the host in any case.
+    std::string text;
+};
+/// None for anything but an absolute http or https URL with a host, and for one with a user part,
+/// a fragment or a backslash, which readers take apart in different places.
+std::optional<WebAddress> ReadWebAddress(std::string_view url);
+
 } // namespace Engine

@@ -90,10 +90,11 @@ const std::string& GlobalDefine::SERVER_DOMAIN()
     return Service<Defines>().serverDomain;
 }
 
-bool GlobalDefine::IsOwnAddress(std::string_view url)
+std::optional<std::string> GlobalDefine::OwnAddress(std::string_view url)
 {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
-        return false;
+    const std::optional<WebAddress> address = ReadWebAddress(url);
+    if (!address) {
+        return std::nullopt;
     }
     const Configuration& config = Service<Configuration>();
     const Defines& defines = Service<Defines>();
@@ -106,10 +107,11 @@ bool GlobalDefine::IsOwnAddress(std::string_view url)
                               defines.reflectorDomain,
                               defines.identityDomain,
                               defines.resourceDownloadDomain};
-    const std::string host = UrlHost(url);
-    return !host.empty() && std::ranges::any_of(ownHosts, [&](const std::string& own) {
-        return UrlHost("http://" + own) == host;
+    const bool isOwn = std::ranges::any_of(ownHosts, [&](const std::string& own) {
+        const std::optional<WebAddress> ownAddress = ReadWebAddress("http://" + own);
+        return ownAddress && ownAddress->host == address->host;
     });
+    return isOwn ? std::optional(address->text) : std::nullopt;
 }
 
 const std::string& GlobalDefine::GetResourceDownloadDomain()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,9 +71,9 @@ public:
     static const std::string& SERVER_DOMAIN();
     static const std::string& GetApiServerDomain() { return SERVER_DOMAIN(); }
 
-    /// Whether the URL is an http(s) address on a host of this launch: a configured one, or one
-    /// that the domain lookup or the login named.
-    static bool IsOwnAddress(std::string_view url);
+    /// The URL as it is to be fetched (`ReadWebAddress`), if it is an http(s) address on a host of
+    /// this launch: a configured one, or one that the domain lookup or the login named.
+    static std::optional<std::string> OwnAddress(std::string_view url);
 
     /// The host that the login named for downloads; empty when the game server serves them.
     static const std::string& GetResourceDownloadDomain();

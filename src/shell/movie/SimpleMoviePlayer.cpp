@@ -51,8 +51,12 @@ std::string SimpleMoviePlayer::GetMoviePath(const std::string& path, const std::
         return downloaded;
     }
     std::string fallback = file.empty() ? path : kBuiltInFolder + file;
-    if (IsBuiltInMovie(fallback) || Lumbra::GlobalDefine::IsOwnAddress(fallback)) {
+    if (IsBuiltInMovie(fallback)) {
         return fallback;
+    }
+    // The player gets the address as it was checked, so that it cannot read another host in it.
+    if (std::optional<std::string> address = Lumbra::GlobalDefine::OwnAddress(fallback)) {
+        return *std::move(address);
     }
     Log::Error("Invalid movie path or file.");
     return {};
