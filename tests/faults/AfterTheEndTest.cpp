@@ -3,6 +3,7 @@
 #include "battle/raid/link/GvcJsonHolder.h"
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "campaign/model/UsoloDataStore.h"
+#include "campaign/room/BehaviourController.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
@@ -36,6 +37,14 @@ struct Change {
     std::string json;
 };
 
+/// Something that the relay says: an event, its sender and payload, then a wait.
+struct RelaySays {
+    const char* event;
+    const char* from;
+    const char* payload;
+    Seconds wait{};
+};
+
 /// One way for one mode to end, and what it may still send then.
 struct EndRow {
     std::string label;
@@ -54,8 +63,12 @@ struct EndRow {
     std::vector<std::string> waysOut;
     /// What the player does to bring the end, where it is not the mode's own moves.
     std::vector<Move> leave{};
-    /// A request that brings the end when it is asked: the endings are made then.
+    /// A request that brings the end when it is asked: the endings are made then. One of the
+    /// relay is then answered with `triggerSays`.
     std::string trigger{};
+    std::vector<RelaySays> triggerSays{};
+    /// What the relay says to bring the end, one after another.
+    std::vector<RelaySays> says{};
     /// Commands given before the end, whose answers are held back until it has come.
     std::vector<Move> awaited{};
     /// Whether the held answers then fail, rather than come as recorded.
@@ -90,9 +103,13 @@ bool SoloIsOver()
     return link && link->IsOver();
 }
 
+/// Won, given up or out of time.
 bool CampaignIsOver()
 {
-    return SingleCampaign::UsoloDataStore::IsStageFinished();
+    const Ref<SingleCampaign::BehaviourController> room =
+        FindOfType<SingleCampaign::BehaviourController>();
+    return SingleCampaign::UsoloDataStore::IsStageFinished() ||
+           (room && (room->IsOver() || room->IsReachedToTimeLimit));
 }
 
 /// The slot's play ends at a window that leaves the scene or stops the spins: the exit question,
@@ -260,6 +277,39 @@ std::string NameOf(const std::string& request)
     return request.substr(request.find_last_of('/') + 1);
 }
 
+/// Ten seconds after the recorded quest began.
+constexpr char kCampaignEarlyLimit[] = "1798491064";
+
+constexpr char kOwnUuid[] = "145b9633-5097-42b9-8357-500d12cacdd6";
+
+/// The player's own member, fallen.
+constexpr char kResigned[] =
+    R"([{"uuid": "145b9633-5097-42b9-8357-500d12cacdd6", "usolo_battle_user_data_id": 1,)"
+    R"( "hp": 0, "max_hp": 1000}])";
+
+/// The recorded quest's ally 2 leads a joint attack with its card 3, whose time to join has
+/// passed.
+constexpr char kJointAttackJoin[] =
+    R"({"id": 101, "deadline": 1798491054, "members": [)"
+    R"({"uuid": "cpu-2", "usolo_battle_user_data_id": 2, "attack_card": "3"}]})";
+
+constexpr char kJointAttackFire[] =
+    R"({"id": 102, "combo": 3, "buff_damage": 1,)"
+    R"( "card_attacks": [{"use_skill": {"uuid": "cpu-2", "usolo_battle_user_data_id": 2,)"
+    R"( "usolo_battle_uattack_card_data_id": 3, "sp": 50}, "effects": [{"category": 1,)"
+    R"( "level": 1, "enemies": [{"usolo_battle_enemy_data_id": 10, "hp": 0, "max_hp": 700,)"
+    R"( "damage": 700}]}]}],)"
+    R"( "varoth_attack": [{"attribute": 1, "effect_level": "xxl", "name": "紅蓮", "enemies": [)"
+    R"({"usolo_battle_enemy_data_id": 11, "hp": 0, "max_hp": 800, "damage": 800},)"
+    R"( {"usolo_battle_enemy_data_id": 12, "hp": 0, "max_hp": 700, "damage": 700}]}],)"
+    R"( "enemies": [{"usolo_battle_enemy_data_id": 10, "hp": 0, "max_hp": 700},)"
+    R"( {"usolo_battle_enemy_data_id": 11, "hp": 0, "max_hp": 800},)"
+    R"( {"usolo_battle_enemy_data_id": 12, "hp": 0, "max_hp": 700}],)"
+    R"( "members": [{"uuid": "cpu-2", "usolo_battle_user_data_id": 2, "hp": 1000,)"
+    R"( "max_hp": 1000, "uattack_gage": 0}],)"
+    R"( "wave": {"usolo_battle_wave_data_id": 11, "is_rare": false},)"
+    R"( "is_finish_wave": true, "is_finish_stage": true})";
+
 std::vector<EndRow> Rows()
 {
     std::vector<EndRow> rows;
@@ -334,6 +384,30 @@ std::vector<EndRow> Rows()
          // The master shares what the last blow's fallen dropped; the members panel only shows
          // who fought.
          .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"}},
+        // The quest's time runs out ten seconds after it began.
+        {.label = "campaign loss by time",
+         .recording = "campaign",
+         .endings = {{"/usolo_api/main_view", "/battle/limit_time", kCampaignEarlyLimit},
+                     {"usolo_api/initialize_fact", "/message/payload/battle/limit_time",
+                      kCampaignEarlyLimit}},
+         .isOver = CampaignIsOver,
+         .leave = {{nullptr, 1s}}},
+        {.label = "campaign resign",
+         .recording = "campaign",
+         .before = 4s,
+         .isOver = CampaignIsOver,
+         .leave = {{"TopMenuBtn", 1s}, {"TopOutBtn", 1s}, {"ResignConfirm", 3s}},
+         .trigger = "usolo_api/resign_fact",
+         .triggerSays = {{"response:resign_user", kOwnUuid, kResigned}}},
+        // An ally's joint attack, which the player does not join, fells every enemy.
+        {.label = "campaign win told by a joint attack",
+         .recording = "campaign",
+         .before = 4s,
+         .isOver = CampaignIsOver,
+         .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"},
+         .leave = {{nullptr, 1s}},
+         .says = {{"response:varoth_attack_join", "cpu-2", kJointAttackJoin, 1s},
+                  {"response:varoth_attack_fire", "cpu-2", kJointAttackFire}}},
         {.label = "tutorial end", .recording = "tutorial", .isOver = TutorialIsOver},
         // The run ends when the player holds a fortune for every chest, and goes back to the
         // battle.
@@ -419,7 +493,7 @@ protected:
 
     /// Makes the mode's moves over and over until the end is seen, and marks what had gone out by
     /// the frame that showed it: none if it never came. Leaving the scene at once is an end too.
-    std::optional<Mark> PlayUntilTheEnd()
+    std::optional<Mark> PlayUntilTheEnd(Seconds patience)
     {
         std::optional<Mark> end;
         const auto frame = [&] {
@@ -429,7 +503,7 @@ protected:
                 isEndSeenInScene = !left;
             }
         };
-        for (const Seconds limit = Time::RealNow() + 150s; !end && Time::RealNow() < limit;) {
+        for (const Seconds limit = Time::RealNow() + patience; !end && Time::RealNow() < limit;) {
             for (const Move& move : GetParam().leave.empty() ? mode.moves : GetParam().leave) {
                 AnswerAlerts();
                 if (move.tap) {
@@ -507,6 +581,11 @@ protected:
         return tapped;
     }
 
+    void Say(const RelaySays& said)
+    {
+        relay.Broadcast(said.event, said.from, JsonValue::Parse(said.payload).ValueOr({}));
+    }
+
     /// The mode's own scene, once it has opened.
     std::string scene;
     std::optional<Mark> left;
@@ -519,6 +598,15 @@ TEST_P(AfterTheEnd, SendsNothingButTheWayOut)
 {
     const EndRow& row = GetParam();
     Time::SetTargetFrameRate(20);
+    const auto bringEnd = [this, &row] {
+        for (const Change& ending : row.endings) {
+            Amend(ending.request, ending.pointer, ending.json);
+        }
+    };
+    // A mode that ends from its start is told so by its first answers.
+    if (row.before == 0s && row.trigger.empty()) {
+        bringEnd();
+    }
     Enter();
     Run(row.before);
     if (!row.awaited.empty()) {
@@ -528,21 +616,36 @@ TEST_P(AfterTheEnd, SendsNothingButTheWayOut)
             Run(move.wait);
         }
     }
-    const auto bringEnd = [this, &row] {
-        for (const Change& ending : row.endings) {
-            Amend(ending.request, ending.pointer, ending.json);
-        }
-    };
-    if (row.trigger.empty()) {
-        bringEnd();
-    } else {
+    if (row.trigger.starts_with('/')) {
         http.On(row.trigger).Handle([bringEnd](const FakeHttp::Request&) {
             bringEnd();
             return JsonValue(R"({"error":""})");
         });
+    } else if (!row.trigger.empty()) {
+        relay.onEmit = [this, &row, bringEnd, answer = relay.onEmit](const FakeRelay::Emit& emit) {
+            answer(emit);
+            if (Contains(emit.Envelope().GetString("redirect_url"), row.trigger)) {
+                bringEnd();
+                // The room answers in a later frame.
+                World::Current().Post([this, &row] {
+                    for (const RelaySays& said : row.triggerSays) {
+                        Say(said);
+                    }
+                });
+            }
+        };
+    } else if (row.before > 0s) {
+        bringEnd();
     }
-    const std::optional<Mark> end = PlayUntilTheEnd();
-    ASSERT_TRUE(end) << row.label << " did not end, showing\n" << Screen();
+    for (const RelaySays& said : row.says) {
+        Say(said);
+        Run(said.wait);
+    }
+    // What the relay tells of the end counts from its arrival.
+    const std::optional<Mark> end = PlayUntilTheEnd(row.says.empty() ? 150s : 1s);
+    ASSERT_TRUE(end) << row.label << " did not end"
+                     << (row.says.empty() ? "" : " within a second of being told") << ", showing\n"
+                     << Screen();
     EXPECT_TRUE(isEndSeenInScene || row.leavesAtOnce)
         << row.label << ": the end was first seen when the scene was left";
     ReleaseCommands(row.doAwaitedFail);
