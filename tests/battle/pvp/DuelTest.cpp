@@ -6,6 +6,7 @@
 #include "battle/pvp/screen/PVMain.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/RegisterFoundation.h"
@@ -118,6 +119,26 @@ TEST_F(DuelTest, PlacesFiveEnemiesAtMostAndARowOfThreeApart)
     Tap("StatusTouchScreen");
     EXPECT_EQ(Ui::TextOf("lhs_3_status/StatusHp"), "5000");
     EXPECT_FALSE(Find("lhs_4_status"));
+}
+
+TEST_F(DuelTest, EveryStatusBoxStandsClearOfTheScreensSides)
+{
+    // Its gold frame needs room beside it to be seen whole.
+    constexpr double kRoom = 6 / Screen::kCanvasUnitsPerWorldUnit;
+    Enter();
+    const OlderScreen& older = Find<PVBtnReceiver>("UIManager")->older;
+    const Rect screen = Ui::AreaOf(*older.StatusScreen);
+    for (const int front : {2, 3}) {
+        older.NormalModeStatusSet(front, front);
+        for (const auto* boxes : {&older.leftBoxes, &older.rightBoxes}) {
+            for (const Ref<Object>& box : *boxes) {
+                const Rect area = Ui::AreaOf(*box);
+                EXPECT_GE(area.x - screen.x, kRoom) << box->Name() << " of " << front;
+                EXPECT_GE(screen.x + screen.width - area.x - area.width, kRoom)
+                    << box->Name() << " of " << front;
+            }
+        }
+    }
 }
 
 TEST_F(DuelTest, TheCoverLiftsOnlyOnAFieldDrawnWholeFromTheFirstContext)

@@ -23,9 +23,10 @@ namespace {
 using Hud::Side;
 
 constexpr Vec2 kMirror{-1, 1};
-/// The points from which the status boxes of each side count, and the room that each box has.
-constexpr Vec2 kLeftBoxes{-6, 56};
-constexpr Vec2 kRightBoxes{400, 104};
+/// The points from which the status boxes of each side count, with room for the outermost frames
+/// beside the screen's sides, and the room that each box has.
+constexpr Vec2 kLeftBoxes{2, 56};
+constexpr Vec2 kRightBoxes{392, 104};
 constexpr Place kBox = Centered(104, 74);
 
 void BuildFighter(Builder fighter)
