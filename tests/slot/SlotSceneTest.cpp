@@ -2,6 +2,8 @@
 #include "engine/data/Files.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/host/Folders.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Widget.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/platform/WebviewSchedule.h"
 #include "foundation/presentation/FrameOrder.h"
@@ -263,36 +265,156 @@ TEST_F(SlotSceneTest, TheDeskButtonsAreLiveOnlyWhileAPressWouldTell)
     EXPECT_EQ(http.Count(kSpin), 2);
 }
 
-TEST_F(SlotSceneTest, TheDeskAndTheHeaderLookDeadBehindEveryWindow)
-{
-    Open();
-    const auto looksLive = [] {
-        std::string names;
-        for (const char* name :
-             {"PlayButton", "BetButton", "AutoButton", "ExitButton", "HelpButton"}) {
-            names += Find(name)->Get<Button>()->IsInteractable() ? fmt::format("{} ", name) : "";
+/// Opens every window that the slot opens, in every way that it opens one, and looks behind each.
+class SlotWindowsTest : public SlotSceneTest {
+protected:
+    static constexpr char kBackKey[] = "the back key";
+
+    /// Every pop-up that stands open, the frontmost last.
+    static std::vector<Ref<Object>> Windows()
+    {
+        std::vector<Ref<Object>> windows;
+        for (const Ref<Veil>& veil : FindAllOfType<Veil>()) {
+            windows.emplace_back(veil->GetObject());
         }
-        return names;
-    };
-    constexpr char kAll[] = "PlayButton BetButton AutoButton ExitButton HelpButton ";
-    for (const auto& [entry, close] :
-         {std::pair{"MenuOdds", "OddsClose"}, {"MenuExit", "CheckNo"}, {"MenuHelp", "HelpClose"}}) {
-        Tap("MenuOpener");
-        RunFor(0.5s);
-        Tap(entry);
-        EXPECT_EQ(looksLive(), "") << entry;
-        Tap(close);
-        RunFor(0.1s);
-        EXPECT_EQ(looksLive(), kAll) << "after " << entry;
+        return windows;
     }
 
-    http.Once(kSpin).Reply(R"({"error": true})");
-    Tap("AutoButton");
-    ASSERT_TRUE(RunUntil([] { return bool(Find("ErrorPanel")); }));
-    EXPECT_EQ(looksLive(), "") << "behind the error window of an automatic spin";
+    static bool IsWithin(const Object& object, const Object& root)
+    {
+        for (Ref<Object> at = const_cast<Object&>(object); at; at = at->Parent()) {
+            if (&*at == &root) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The shown controls outside the front window that do not look disabled.
+    static std::string LiveBehind(const Object& front)
+    {
+        std::string names;
+        for (const Ref<Control>& control : FindAllOfType<Control>()) {
+            const Object& object = control->GetObject();
+            const Ref<Widget> face = object.Get<Widget>();
+            if (!IsWithin(object, front) && face && face->feedback != Feedback::Disabled) {
+                names += object.Name() + " ";
+            }
+        }
+        return names;
+    }
+
+    /// The control of the front window that puts it away without leaving.
+    static Ref<Object> Closer(const Object& window)
+    {
+        for (const Ref<Control>& control : FindAllOfType<Control>()) {
+            const std::string caption = Ui::TextOf(control->GetObject()).value_or("");
+            if (IsWithin(control->GetObject(), window) &&
+                (caption == "閉じる" || caption == "いいえ")) {
+                return control->GetObject();
+            }
+        }
+        return {};
+    }
+
+    /// Each control that takes a tap, outside the windows, and the back key.
+    static std::vector<std::string> Ways()
+    {
+        std::vector<std::string> ways;
+        for (const Ref<Control>& control : FindAllOfType<Control>()) {
+            const Object& object = control->GetObject();
+            const bool isInWindow = std::ranges::any_of(
+                Windows(), [&](const Ref<Object>& window) { return IsWithin(object, *window); });
+            if (control->IsInteractable() && control->IsLive() && !isInWindow) {
+                ways.push_back(object.Name());
+            }
+        }
+        ways.emplace_back(kBackKey);
+        return ways;
+    }
+
+    /// Taps it, bringing out the side menu first if it is there out of reach.
+    bool Take(const std::string& way)
+    {
+        if (way == kBackKey) {
+            PressBack();
+            return true;
+        }
+        if (!Ui::IsTappable(way) && Ui::IsTappable("MenuOpener")) {
+            Tap("MenuOpener");
+            RunFor(0.5s);
+        }
+        if (!Ui::IsTappable(way)) {
+            return false;
+        }
+        Tap(way);
+        return true;
+    }
+
+    /// Takes the way and, if a window opens over those open before, looks at it, tries the back
+    /// key over it, and closes it. Says what it opened.
+    void Try(const std::string& way, const std::string& over = "")
+    {
+        const std::size_t before = Windows().size();
+        if (!Take(way) || !RunUntil([&] { return Windows().size() > before; }, 2s)) {
+            RunFor(0.5s);
+            return;
+        }
+        const Ref<Object> front = Windows().back();
+        const std::string label = over + way + " → " + front->Name();
+        opened.push_back(label);
+        EXPECT_EQ(LiveBehind(*front), "") << label;
+        const Ref<Object> closer = Closer(*front);
+        ASSERT_TRUE(closer) << label;
+        EXPECT_TRUE(Ui::IsTappable(*closer)) << label << " stands under another window";
+        if (way != kBackKey) {
+            Try(kBackKey, label + ", then ");
+        }
+        EXPECT_EQ(Windows().back(), front) << label;
+        Tap(closer->Path());
+        RunFor(1s);
+    }
+
+    /// Looks at the windows that stand open, and then tries every way from where the slot is.
+    void TryEverything()
+    {
+        for (const std::string& way : Ways()) {
+            Try(way);
+        }
+    }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(SlotWindowsTest, EachGreysAllBehindItAndStandsInFront)
+{
+    http.On(kSpin).Reply(R"({"error": true})");
+    Open();
+    const std::string liveBefore = LiveBehind(*Find("SlotController"));
+    TryEverything();
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"AutoButton → ErrorPanel", "PlayButton → ErrorPanel",
+                                        "ExitButton → CheckPanel", "HelpButton → HelpPanel",
+                                        "MenuHelp → HelpPanel", "MenuOdds → OddsPanel",
+                                        "MenuExit → CheckPanel", "the back key → CheckPanel"}));
+    // What came back, after the refused spins, is what stood live before.
+    EXPECT_EQ(LiveBehind(*Find("SlotController")), liveBefore);
+}
+
+TEST_F(SlotWindowsTest, OverTheErrorOfAFailedSetUpToo)
+{
+    http.On(kSetUp).Reply(R"({"error": true})");
+    Open();
+    ASSERT_EQ(Windows().size(), 1U);
+    const Ref<Object> refusal = Windows().front();
+    EXPECT_EQ(LiveBehind(*refusal), "");
+    Try(kBackKey, "over the refusal, ");
+    EXPECT_EQ(LiveBehind(*refusal), "");
     Tap("ErrorClose");
-    RunFor(0.1s);
-    EXPECT_EQ(looksLive(), kAll);
+    TryEverything();
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"over the refusal, the back key → CheckPanel",
+                                        "ExitButton → CheckPanel", "the back key → CheckPanel"}));
 }
 
 TEST_F(SlotSceneTest, TheHeaderLooksDeadThroughEverySpinAlsoBetweenAutomaticOnes)

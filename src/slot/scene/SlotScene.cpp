@@ -5,6 +5,7 @@
 #include "slot/scene/SlotBuilders.h"
 #include "slot/screen/FeverGauge.h"
 #include "slot/screen/SlotShowNum.h"
+#include "slot/screen/SlotWindows.h"
 #include "slot/stage/TextureLoop.h"
 
 namespace {
@@ -200,6 +201,7 @@ void BuildScene(Builder root)
 
     BuildHeader(front, controller, graph);
     BuildSlotPanels(front, controller, graph);
+    root.Add<SlotWindows>();
 }
 
 } // namespace
