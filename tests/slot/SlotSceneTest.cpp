@@ -12,6 +12,7 @@
 #include "slot/stage/SlotBgControll.h"
 #include "slot/stage/SlotJobControll.h"
 #include "slot/stage/SlotTalk.h"
+#include "support/Legibility.h"
 #include "support/SampleContent.h"
 #include "support/SceneTest.h"
 #include "support/SoundLog.h"
@@ -415,6 +416,20 @@ TEST_F(SlotWindowsTest, OverTheErrorOfAFailedSetUpToo)
     EXPECT_EQ(opened,
               (std::vector<std::string>{"over the refusal, the back key → CheckPanel",
                                         "ExitButton → CheckPanel", "the back key → CheckPanel"}));
+}
+
+TEST_F(SlotSceneTest, TheGreyedPlayCaptionReadsOnItsGreyFace)
+{
+    Open();
+    const Object& play = *Find("PlayButton");
+    const Label& caption = *play.FindChild("Text")->Get<Label>();
+    Tap("ExitButton");
+    ASSERT_EQ(caption.feedback, Feedback::Disabled);
+    EXPECT_GE(Legibility::OnGreyedFace(caption, play), 3) << "behind a window";
+    Tap("CheckNo");
+    StartSpin("{}");
+    ASSERT_EQ(caption.feedback, Feedback::Disabled);
+    EXPECT_GE(Legibility::OnGreyedFace(caption, play), 3) << "through a spin";
 }
 
 TEST_F(SlotSceneTest, TheHeaderLooksDeadThroughEverySpinAlsoBetweenAutomaticOnes)

@@ -16,6 +16,18 @@ double Luminance(Color colour)
     return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
 }
 
+/// The disabled look: a quarter of the alpha and some of the brightness.
+double InGrey(double luma, double alpha)
+{
+    return 0.25 * alpha + 0.38 * luma;
+}
+
+Color InGrey(Color colour)
+{
+    const double luma = 0.299 * colour.r + 0.587 * colour.g + 0.114 * colour.b;
+    return Color::Grey(InGrey(luma, colour.a)).WithAlpha(colour.a);
+}
+
 } // namespace
 
 double Legibility::Contrast(Color first, Color second)
@@ -34,14 +46,15 @@ Color Legibility::GreyedFace(const Object& face)
     int count = 0;
     for (int y = static_cast<int>(sprite.rect.y); y < sprite.rect.y + sprite.rect.height; ++y) {
         for (int x = static_cast<int>(sprite.rect.x); x < sprite.rect.x + sprite.rect.width; ++x) {
-            const std::size_t at = (static_cast<std::size_t>(y) * texture.Width() + x) * 4;
+            // The rectangle counts from the lower left, the rows of pixels from the top.
+            const std::size_t row = texture.Height() - 1 - y;
+            const std::size_t at = (row * texture.Width() + x) * 4;
             if (pixels[at + 3] < 250) {
                 continue;
             }
-            // The disabled look: a quarter of the alpha and some of the brightness.
             const double luma =
                 (0.299 * pixels[at] + 0.587 * pixels[at + 1] + 0.114 * pixels[at + 2]) / 255;
-            sum += 0.25 + 0.38 * luma;
+            sum += InGrey(luma, 1);
             ++count;
         }
     }
@@ -51,9 +64,16 @@ Color Legibility::GreyedFace(const Object& face)
 double Legibility::OnGreyedFace(const Label& caption, const Object& face)
 {
     const Color ground = GreyedFace(face);
-    const Color letters = caption.color * caption.gradient.At(0.5);
+    Color letters = caption.color * caption.gradient.At(0.5);
+    Color outline = caption.outline.color;
+    if (caption.feedback == Feedback::Disabled && caption.greyed) {
+        letters = caption.greyed->letters;
+        outline = caption.greyed->edge.WithAlpha(outline.a);
+    } else if (caption.feedback == Feedback::Disabled) {
+        letters = InGrey(letters.WithAlpha(1));
+        outline = InGrey(outline);
+    }
     // A translucent edge lets the face through.
-    const Color edge = Lerp(ground, caption.outline.color,
-                            caption.outline.width > 0 ? caption.outline.color.a : 0);
+    const Color edge = Lerp(ground, outline, caption.outline.width > 0 ? outline.a : 0);
     return std::min(Contrast(letters, edge), Contrast(edge, ground));
 }

@@ -12,6 +12,7 @@ double Contrast(Color first, Color second);
 Color GreyedFace(const Object& face);
 /// The lesser of two contrasts: the caption's letters against their edge, and the edge against the
 /// greyed face. Either one is enough to read the letters by, as long as the letters make it out.
+/// A caption shown disabled is taken in its own greyed colours, or else in the disabled look.
 double OnGreyedFace(const Label& caption, const Object& face);
 
 } // namespace Legibility

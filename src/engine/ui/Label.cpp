@@ -99,14 +99,18 @@ void Label::Paint(const Painter& painter)
     // The label's colour is that of its untagged letters only.
     pixels.tint =
         (feedback == Feedback::Pressed ? kPressedInk : Color::White()).WithAlpha(painter.tint.a);
+    const bool isInOwnGrey = greyed && painter.look == Look::Grey;
+    if (isInOwnGrey) {
+        pixels.look = Look::Normal;
+    }
 
     if (shadow.offset != Vec2{}) {
         PaintEdges(pixels, shadow.color, Rounded(shadow.offset * stampScale_));
     }
     if (outline.width > 0) {
-        PaintEdges(pixels, outline.color, {});
+        PaintEdges(pixels, isInOwnGrey ? greyed->edge : outline.color, {});
     }
-    PaintBodies(pixels);
+    PaintBodies(pixels, isInOwnGrey ? std::optional(greyed->letters) : std::nullopt);
 }
 
 void Label::Rasterize(float screenScale)
@@ -141,14 +145,14 @@ void Label::PaintEdges(const Painter& painter, Color edgeColor, Vec2 offset) con
     }
 }
 
-void Label::PaintBodies(const Painter& painter) const
+void Label::PaintBodies(const Painter& painter, std::optional<Color> flat) const
 {
     for (const Stamp& stamp : stamps_) {
         const auto corner = [&](Vec2 at) {
             const Vec2 point = stamp.body.area.At(at);
             const float height = Ratio(point.y - stamp.baseline, stamp.size * TextLayout::kAscent);
             const Color own = color.WithAlpha(1) * gradient.At(height);
-            return Corner{point, stamp.body.uv.At(at), stamp.color.value_or(own)};
+            return Corner{point, stamp.body.uv.At(at), flat.value_or(stamp.color.value_or(own))};
         };
         painter.Quad(stamp.body.page,
                      {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});

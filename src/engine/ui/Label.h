@@ -34,6 +34,14 @@ public:
     TextOutline outline;
     TextShadow shadow;
 
+    /// Colours of its own while its control is unavailable, in place of the control's grey: for a
+    /// caption that the grey would leave too faint on its greyed face.
+    struct GreyedColours {
+        Color letters;
+        Color edge;
+    };
+    std::optional<GreyedColours> greyed;
+
 private:
     /// A letter's pictures, with their areas in pixels from the label's lower left corner.
     struct Stamp {
@@ -47,7 +55,8 @@ private:
     void Paint(const Painter& painter) override;
     void Rasterize(float screenScale);
     void PaintEdges(const Painter& painter, Color color, Vec2 offset) const;
-    void PaintBodies(const Painter& painter) const;
+    /// In their own colours, or all in `flat`.
+    void PaintBodies(const Painter& painter, std::optional<Color> flat) const;
 
     std::string text_;
     std::optional<TextLayout> layout_;

@@ -10,7 +10,8 @@ constexpr Color kUsableSubLabel{0.99, 0.819, 0};
 constexpr Color kLockedSubLabel{0.333, 0.254, 0};
 constexpr Color kLockedDescription = Color::Grey(0.313);
 constexpr Gradient kSilver{Color::White(), Color::Hex(0xd5dde2)};
-constexpr Gradient kGreyedOut{Color::Grey(0.8), Color::Grey(0.6)};
+/// Dark letters edged in light: an ink edge would sink into the grey face.
+constexpr Gradient kGreyedOut{Color::Grey(0.36), Color::Grey(0.26)};
 
 } // namespace
 
@@ -59,4 +60,5 @@ void CommandBtnObj::SetOffered(bool isOffered) const
 void CommandBtnObj::Dress(Label& description, bool isUsable) const
 {
     description.gradient = isUsable ? kSilver : kGreyedOut;
+    description.outline.color = isUsable ? Theme::Heading.outline.color : Theme::GreyedEdge.color;
 }
