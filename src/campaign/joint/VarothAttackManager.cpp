@@ -167,10 +167,12 @@ void VarothAttackManager::SendFireRequest()
     controller->EmitVarothAttackFire();
 }
 
-void VarothAttackManager::OnTrigger_CauseError()
+void VarothAttackManager::OnTrigger_CauseError(bool refusesJoin)
 {
     if (!IsAttackOngoing()) {
-        OnRefused.Raise();
+        if (refusesJoin) {
+            OnRefused.Raise();
+        }
     } else if (controller->IsReachedToTimeLimit) {
         Abort();
     }

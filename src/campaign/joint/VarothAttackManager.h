@@ -66,8 +66,8 @@ public:
     void SendJoinRequest(int slot) const;
     void SendCpuJoinRequest(const std::vector<int>& memberIds) const;
     void SendFireRequest();
-    /// The relay has reported an error.
-    void OnTrigger_CauseError();
+    /// The relay has reported an error, which may turn down the player's join.
+    void OnTrigger_CauseError(bool refusesJoin);
 
     Event<> OnInitialize;
     Event<> OnReset;
@@ -79,7 +79,7 @@ public:
     Event<> OnFire;
     Event<> OnAbort;
     Event<> OnCompleted;
-    /// The relay has reported an error, and no attack is on.
+    /// The relay has turned down the player's join, and no attack is on.
     Event<> OnRefused;
 
     Ref<BehaviourController> controller;

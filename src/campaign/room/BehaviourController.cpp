@@ -100,7 +100,7 @@ std::string InfoPath(std::string_view name, int battleId, std::string_view furth
     return fmt::format("usolo_api/{}?usolo_battle_data_id={}{}", name, battleId, furtherQuery);
 }
 
-void sendSynchronizeDuringVarothAttack(const RoomLink& link, bool isDuring)
+void sendSynchronizeDuringVarothAttack(RoomLink& link, bool isDuring)
 {
     if (IsMaster()) {
         link.Share(RoomLink::kDuringVarothAttackKey,
@@ -197,8 +197,11 @@ void BehaviourController::OpenRoom(const MainViewInfo& mainView)
     stage->ListenTo(seat);
     recovery->ListenTo(seat, mainView.battle);
     seat.OnCauseError.Add(this, [this](const JsonObject&) {
-        VarothAttackManager->OnTrigger_CauseError();
-        GiveBackRefusedSkill();
+        const std::string refused = link->TakeRefused();
+        VarothAttackManager->OnTrigger_CauseError(refused == "varoth_attack_join");
+        if (refused == "skill_attack_fact") {
+            GiveBackRefusedSkill();
+        }
     });
     unansweredSkills.clear();
     seat.Open();

@@ -106,8 +106,8 @@ private:
                  std::function<void(const JsonObject&)> handler);
     /// The answer to the oldest skill still unanswered has come.
     void OnSkillAnswered();
-    /// The relay answers in the order of the requests, so a refusal that comes while a skill is
-    /// unanswered is the oldest one's. Its SP and its cool-down are given back.
+    /// The oldest skill still unanswered has been refused: its SP and its cool-down are given
+    /// back.
     void GiveBackRefusedSkill();
     /// Whether a join can still be asked for; if not, the joint attack is aborted.
     bool ConfirmJoinIsInTime() const;

@@ -4,9 +4,41 @@
 #include "foundation/realtime/SocketManager.h"
 #include "foundation/util/QueryUtil.h"
 
+#include <algorithm>
+
 namespace SingleCampaign {
 
 using Lumbra::SocketManager;
+
+namespace {
+
+constexpr char kRoomJoin[] = "room_join";
+
+/// The broadcast that answers a request. The room answers most under their own names.
+std::string_view AnswerTo(std::string_view request)
+{
+    constexpr std::pair<std::string_view, std::string_view> kOtherNames[]{
+        {kRoomJoin, "room_join_result"},
+        {"friends_cpu_attack_fact", "skill_attack_fact"},
+        {"varoth_attack_cpu_join", "varoth_attack_join"},
+        {"continue_fact", "respawn_user"},
+        {"resign_fact", "resign_user"},
+    };
+    for (const auto& [name, answer] : kOtherNames) {
+        if (name == request) {
+            return answer;
+        }
+    }
+    return request;
+}
+
+constexpr std::string_view kAnswers[]{
+    "room_join_result", "initialize_fact",      "skill_attack_fact",  "enemy_attack_fact",
+    "finalize_wave",    "initialize_wave_fact", "varoth_attack_join", "varoth_attack_fire",
+    "continue_info",    "respawn_user",         "resign_user",        "chat_fact",
+};
+
+} // namespace
 
 Lumbra::SocketClient& RoomLink::Prepare(const Structure::MainViewInfo& mainView)
 {
@@ -16,26 +48,39 @@ Lumbra::SocketClient& RoomLink::Prepare(const Structure::MainViewInfo& mainView)
     sockets.CreateConnection(roomId, Seconds(mainView.battle.ws_connection_timeout));
     socketClient = sockets.GetSocketClient(SOCKET_CLIENT_NAMESPACE);
     socketClient->GetUniqueUserIdFunc = [uuid = mainView.user.uuid] { return uuid; };
-    socketClient->AddEventListener(socketClient.get(), "connect",
-                                   [this](const std::string&) { socketClient->Join(roomId); });
+    socketClient->AddEventListener(socketClient.get(), "connect", [this](const std::string&) {
+        awaited.emplace_back(kRoomJoin);
+        socketClient->Join(roomId);
+    });
+    for (const std::string_view answer : kAnswers) {
+        socketClient->AddEventListener(socketClient.get(), fmt::format("response:{}", answer),
+                                       [this, answer, uuid = mainView.user.uuid](
+                                           const std::string& sender, const JsonObject&) {
+                                           if (sender == uuid) {
+                                               Answered(answer);
+                                           }
+                                       });
+    }
     return *socketClient;
 }
 
 void RoomLink::Close()
 {
+    awaited.clear();
     if (const auto client = std::exchange(socketClient, nullptr)) {
         client->Close();
         SocketManager::Instance().ReleaseSocketClient(SOCKET_CLIENT_NAMESPACE);
     }
 }
 
-void RoomLink::Request(std::string_view name, std::string_view furtherQuery) const
+void RoomLink::Request(std::string_view name, std::string_view furtherQuery)
 {
-    Emit(fmt::format("usolo_api/{}?usolo_battle_data_id={}{}", name, roomId, furtherQuery), "");
+    Emit(name, fmt::format("usolo_api/{}?usolo_battle_data_id={}{}", name, roomId, furtherQuery),
+         "");
 }
 
 void RoomLink::RequestForEach(std::string_view name, std::string_view key,
-                              const std::vector<int>& ids) const
+                              const std::vector<int>& ids)
 {
     std::string query;
     for (const int id : ids) {
@@ -47,7 +92,7 @@ void RoomLink::RequestForEach(std::string_view name, std::string_view key,
 }
 
 void RoomLink::EmitMessageChat(const std::vector<Structure::PostMessageCommandInfo>& commands,
-                               bool isRecordLog) const
+                               bool isRecordLog)
 {
     JsonObject messages;
     for (const auto& [memberId, message] : commands) {
@@ -55,14 +100,34 @@ void RoomLink::EmitMessageChat(const std::vector<Structure::PostMessageCommandIn
             std::to_string(memberId),
             JsonObject{{"message", QueryUtil::UrlEncode(message)}, {"is_record_log", isRecordLog}});
     }
-    Emit("usolo_api/chat_fact", messages);
+    Emit("chat_fact", "usolo_api/chat_fact", messages);
 }
 
-void RoomLink::Emit(std::string_view path, const JsonValue& payload) const
+void RoomLink::Emit(std::string_view name, std::string_view path, const JsonValue& payload)
 {
     if (socketClient) {
+        awaited.emplace_back(name);
         socketClient->EmitServer(
             Lumbra::GlobalDefine::CreateConnectionReflectorAppLoadBalancer(path), payload);
+    }
+}
+
+std::string RoomLink::TakeRefused()
+{
+    if (awaited.empty()) {
+        return {};
+    }
+    std::string refused = std::move(awaited.front());
+    awaited.pop_front();
+    return refused;
+}
+
+void RoomLink::Answered(std::string_view answer)
+{
+    const auto answered = std::ranges::find_if(
+        awaited, [answer](const std::string& request) { return AnswerTo(request) == answer; });
+    if (answered != awaited.end()) {
+        awaited.erase(awaited.begin(), std::next(answered));
     }
 }
 

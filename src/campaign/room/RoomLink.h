@@ -3,9 +3,15 @@
 #include "campaign/model/ActiveMembersInfo.h"
 #include "foundation/realtime/SocketClient.h"
 
+#include <deque>
+
 namespace SingleCampaign {
 
 /// The seat in the battle's room, and all that is sent from it. Without a seat nothing is.
+///
+/// The relay answers a seat's requests in the order in which they were sent, each with its
+/// broadcast or with a refusal, so the seat keeps them in that order until their answers come and
+/// can tell which request a refusal is for.
 class RoomLink {
 public:
     static constexpr char SOCKET_CLIENT_NAMESPACE[] = "/march";
@@ -16,22 +22,29 @@ public:
     void Close();
 
     /// Has the relay ask the game server for "usolo_api/`name`" about this battle.
-    void Request(std::string_view name, std::string_view furtherQuery = {}) const;
+    void Request(std::string_view name, std::string_view furtherQuery = {});
     /// The same for each of the ids, under `key`; nothing for none.
-    void RequestForEach(std::string_view name, std::string_view key,
-                        const std::vector<int>& ids) const;
+    void RequestForEach(std::string_view name, std::string_view key, const std::vector<int>& ids);
     void EmitMessageChat(const std::vector<Structure::PostMessageCommandInfo>& commands,
-                         bool isRecordLog) const;
+                         bool isRecordLog);
+    /// The name of the request that a refusal of the relay turns down: the oldest one still
+    /// awaiting its answer, which it then no longer awaits. Empty when none does.
+    std::string TakeRefused();
 
     void Share(const std::string& key, const std::string& value) const;
     /// The value comes back as a change of the key.
     void AskForShared(const std::string& key) const;
 
 private:
-    void Emit(std::string_view path, const JsonValue& payload) const;
+    void Emit(std::string_view name, std::string_view path, const JsonValue& payload);
+    /// An answer of the room to this seat: it answers the oldest request that it can be the
+    /// answer to, and those sent before that one have had theirs.
+    void Answered(std::string_view answer);
 
     std::shared_ptr<Lumbra::SocketClient> socketClient;
     std::string roomId;
+    /// The names of the requests still awaiting their answers, the oldest first.
+    std::deque<std::string> awaited;
 };
 
 } // namespace SingleCampaign

@@ -113,6 +113,43 @@ TEST_F(HudTest, ARefusedSkillGivesItsSpBackAndDoesNotCoolDown)
     EXPECT_FALSE(Uses(1));
 }
 
+TEST_F(HudTest, ARefusalTurnsDownTheOldestRequestStillUnanswered)
+{
+    members = {Member(1, 100), Member(2), Member(3), Member(4), Member(5)};
+    Enter();
+    const auto refuse = [&] {
+        relay.Push("cause_error", JsonObject{{"http_status_code", "422"}});
+        Step();
+    };
+    const auto post = [&] {
+        Find<BehaviourController>("GameManager")->EmitChatMessagePost("いざ");
+        RunFor(0.3s);
+    };
+    // The relay answers the post first.
+    post();
+    ASSERT_TRUE(Uses(1));
+    refuse();
+    EXPECT_EQ(Hud().Sp(), 40) << "the refusal was the post's";
+    EXPECT_FALSE(Uses(1)) << "it is cooling down";
+    refuse();
+    EXPECT_EQ(Hud().Sp(), 50);
+    EXPECT_TRUE(Uses(1));
+
+    // The skill just used and a post go before the join.
+    post();
+    Tap("SA_btn_bg");
+    RunFor(0.3s);
+    Tap("SA_busyou_A_root/Card");
+    ASSERT_EQ(Sent("varoth_attack_join").size(), 1U);
+    refuse();
+    refuse();
+    RunFor(0.5s);
+    EXPECT_FALSE(Ui::IsTappable("SA_btn_bg")) << "the join still awaits its answer";
+    refuse();
+    RunFor(0.5s);
+    EXPECT_TRUE(Ui::IsTappable("SA_btn_bg")) << "the join can be asked for again";
+}
+
 TEST_F(HudTest, TheCostIsWrittenInWhiteAgainWhenTheCoolDownEnds)
 {
     Enter();
