@@ -826,6 +826,41 @@ TEST_F(SoloTest, WithFullPointsTheFortuneDrawIsLockedAndItsLabelGreyOnItsGreyFac
     RunFor(1s);
 }
 
+TEST_F(SoloTest, AFortunePopupOpenedDuringADrawShowsWhatItsAnswerLeftWithTheSlipClearOfItsTitle)
+{
+    int fortunes = 3;
+    int sp = 120;
+    http.On("solo/solo_fortune_info").Handle([&](const auto&) {
+        return JsonObject{
+            {"solo_fortune_num", fortunes}, {"solo_sp", std::to_string(sp)}, {"solo_sp_max", 200}};
+    });
+    http.On("solo/solo_fortune_fact").Handle([&](const auto&) {
+        fortunes = 2;
+        sp = 190;
+        return JsonObject{{"gvg_sp", "190"}, {"message", "大吉"}};
+    });
+    Enter();
+    Tap("SpRecoverOpenBtn");
+    RunFor(0.5s);
+    http.Hold("solo/solo_fortune_fact");
+    Tap("SpRecoverBtn");
+    Tap("SpRecoverOpenBtn");
+    RunFor(0.5s);
+    ASSERT_FALSE(Ui::IsTappable("SpRecoverBtn"));
+
+    http.Release("solo/solo_fortune_fact");
+    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("SpRecoverBtn"); }, 2s));
+    EXPECT_EQ(Ui::TextOf("num_of_solo_tickets"), "2個");
+    EXPECT_EQ(Ui::TextOf("now_sp"), "190");
+    EXPECT_EQ(Find<Label>("SpRecoverBtn/Text")->color, Color::White());
+    ASSERT_TRUE(Find("omikuji_img"));
+    for (int frame = 0; frame < 40; ++frame) {
+        ASSERT_TRUE(Ui::AreApart(*Find("omikuji_img"), *Find("SpRecoverPopup/Title")))
+            << "frame " << frame;
+        Step();
+    }
+}
+
 TEST_F(SoloTest, ARefusedFortuneShowsOnlyItsError)
 {
     Enter();

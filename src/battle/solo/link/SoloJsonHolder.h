@@ -28,7 +28,7 @@ public:
     static constexpr char kSurrender[] = "surrender_fact";
 
     RoutineHandle HPrecoverReceiver() { return StartOnce(kRecoveryCommand, recoverFact()); }
-    void SpRecoverReceiver() { StartOnce(kFortuneDraw, SpRecoverFact()); }
+    RoutineHandle SpRecoverReceiver() { return StartOnce(kFortuneDraw, SpRecoverFact()); }
     void SurrenderActionReceiver() { StartOnce(kSurrender, SurrenderFact()); }
     void getOmikujiInfoReceiver() { Start(getOmikujiInfo()); }
     /// Reads a soldier's downloaded sheet and lets it go, which only checks that it can be read.

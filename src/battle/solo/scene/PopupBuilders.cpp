@@ -11,10 +11,14 @@ constexpr char kFlourishes[] = "Solo/Flourishes";
 constexpr Place kCancel = BottomLeft(200, 76).Inset(38, 34);
 constexpr Place kConfirm = BottomRight(260, 76).Inset(38, 34);
 constexpr Place kDoorway = Centered(400, 340).Moved(0, -10);
+constexpr Vec2 kSheetSize{560, 460};
+constexpr Vec2 kSlipSize{500, 290};
+constexpr Vec2 kSlipPlace{0, 140};
 
 Builder Sheet(Builder overlay, std::string name, std::string title, std::string text)
 {
-    const Builder sheet = overlay.Popup(std::move(name), Centered(560, 460)).Hidden();
+    const Builder sheet =
+        overlay.Popup(std::move(name), Centered(kSheetSize.x, kSheetSize.y)).Hidden();
     sheet.Title("Title", Top(340, 64).Inset(30), std::move(title));
     sheet.Label("Text", Top(490, 80).Inset(108), std::move(text), Theme::InkMessage.Sized(24));
     return sheet;
@@ -91,9 +95,12 @@ void SoloScene::BuildFortunes(Builder overlay, SoloBtnReceiver& screen)
         sheet.Label("SpRecoverNothing", kConfirm, "おみくじがありません", Theme::InkSmall.Sized(24))
             .Hidden();
 
-    const Builder card = overlay.Child("Omikuji_Card", Vec2{0, 140});
-    fortunes.omikujiImg = card.Icon("omikuji_img", Centered(500, 290)).Hidden();
+    const Builder card = overlay.Child("Omikuji_Card", kSlipPlace);
+    fortunes.omikujiImg = card.Icon("omikuji_img", Centered(kSlipSize.x, kSlipSize.y)).Hidden();
     fortunes.omikujiCard = card.Add<Animator>(kFlourishes);
+    fortunes.slipPlace = kSlipPlace;
+    // Over the pop-up it would hide the title: it stands just above it.
+    fortunes.slipPlaceOverPopup = {0, (kSheetSize.y + kSlipSize.y) / 2 + 8};
 }
 
 void SoloScene::BuildEndings(Builder overlay, SoloMain& main, AfterSoloFinished& watcher)

@@ -11,13 +11,29 @@ void SoloOmikujiManager::SpRecoverOpen() const
     PlayTapSound();
     Connector->getOmikujiInfoReceiver();
     SpRecoverPopup->SetActive(true);
+    PlaceSlip();
 }
 
-void SoloOmikujiManager::SpRecoverExecute() const
+void SoloOmikujiManager::SpRecoverExecute()
 {
     PlayTapSound();
-    Connector->SpRecoverReceiver();
+    Start(ReadAgainAfter(Connector->SpRecoverReceiver()));
     SpRecoverClose();
+}
+
+Routine SoloOmikujiManager::ReadAgainAfter(RoutineHandle draw) const
+{
+    co_await draw;
+    // Opened again meanwhile, it was told of the draw under way, and of the points before it.
+    if (SpRecoverPopup->IsActive()) {
+        Connector->getOmikujiInfoReceiver();
+    }
+}
+
+void SoloOmikujiManager::PlaceSlip() const
+{
+    omikujiCard->GetObject().SetPosition(SpRecoverPopup->IsActive() ? slipPlaceOverPopup
+                                                                    : slipPlace);
 }
 
 void SoloOmikujiManager::SpRecoverClose() const
@@ -48,6 +64,7 @@ void SoloOmikujiManager::OmikujiCount(const JsonObject& info) const
 
 void SoloOmikujiManager::OmikujiImgSet(const JsonObject& data) const
 {
+    PlaceSlip();
     const FortuneGrade grade = FortuneGrade::Named(data.GetString("message"));
     if (!grade.pictureId.empty()) {
         Lumbra::Cue::PlaySE(grade.cue);

@@ -10,7 +10,8 @@ class SoloJsonHolder;
 class SoloOmikujiManager : public Component {
 public:
     void SpRecoverOpen() const;
-    void SpRecoverExecute() const;
+    /// Draws; a pop-up that is open again by the answer then shows what the draw has left.
+    void SpRecoverExecute();
     void SpRecoverClose() const;
 
     /// Takes the answer to "solo_fortune_info". One without the points changes nothing.
@@ -28,4 +29,12 @@ public:
     PointMeter spMeter;
     Ref<Animator> omikujiCard;
     Ref<Object> omikujiImg;
+    /// Where the slip stands, and where it stands above the pop-up while that is open.
+    Vec2 slipPlace;
+    Vec2 slipPlaceOverPopup;
+
+private:
+    Routine ReadAgainAfter(RoutineHandle draw) const;
+    /// Keeps the slip clear of an open pop-up.
+    void PlaceSlip() const;
 };
