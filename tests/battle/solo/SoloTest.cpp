@@ -434,6 +434,37 @@ TEST_F(SoloTest, ARecoveryARetreatAndADrawEachGoOnceUntilAnswered)
     EXPECT_TRUE(Ui::IsTappable("HpRefillBtn"));
 }
 
+TEST_F(SoloTest, BehindTheRetreatPopupTheScreenIsVeiledAndItsButtonsLookOffUntilItCloses)
+{
+    const char* const behind[] = {"HomeButton", "BattleLogBtn",   "SpRecoverOpenBtn", "RetreatBtn",
+                                  "ReloadBtn",  "FrontAttackBtn", "FrontSkillBtn"};
+    const auto looksOff = [](const char* name) {
+        return Find<Image>(name)->feedback == Feedback::Disabled;
+    };
+    Enter();
+    for (const char* close : {"RetreatCloseBtn", "RetreatConfirmBtn"}) {
+        // The attack's lock, which outlasts the pop-up.
+        Tap("FrontAttackBtn");
+        Tap("RetreatBtn");
+        Step(2);
+        EXPECT_TRUE(Find("GreyOutObject")) << close;
+        for (const char* name : behind) {
+            EXPECT_FALSE(Ui::IsTappable(name)) << name;
+            EXPECT_TRUE(looksOff(name)) << name;
+        }
+        Tap(close);
+        Step(2);
+        EXPECT_FALSE(Find("GreyOutObject")) << close;
+        for (const char* name : behind) {
+            const bool isLocked = std::string_view(name) == "FrontAttackBtn";
+            EXPECT_EQ(Ui::IsTappable(name), !isLocked) << name << " after " << close;
+            EXPECT_EQ(looksOff(name), isLocked) << name << " after " << close;
+        }
+        RunFor(3s);
+        EXPECT_TRUE(Ui::IsTappable("FrontAttackBtn")) << close;
+    }
+}
+
 TEST_F(SoloTest, TheRageMessageLeavesAPlayingTurnAlone)
 {
     Enter();

@@ -17,18 +17,31 @@ constexpr Gradient kGreyedOut{Color::Grey(0.36), Color::Grey(0.26)};
 
 void CommandGroup::SetUsable(bool isUsable) const
 {
-    SetMiniUsable(isUsable);
-    if (subLabel) {
-        subLabel->color = isUsable ? kUsableSubLabel : kLockedSubLabel;
-        subLabel->outline = isUsable ? Theme::Small.outline : Theme::GreyedEdge;
-    }
+    btn->SetInteractable(isUsable);
+    DressCaptions(true);
 }
 
 void CommandGroup::SetMiniUsable(bool isUsable) const
 {
     btn->SetInteractable(isUsable);
+    DressCaptions(false);
+}
+
+void CommandGroup::SwitchOn(bool isOn, bool withSubLabel) const
+{
+    btn->SetEnabled(isOn);
+    DressCaptions(withSubLabel);
+}
+
+void CommandGroup::DressCaptions(bool withSubLabel) const
+{
+    const bool isUsable = btn->IsInteractable() && btn->IsEnabled();
     if (btnDescription) {
         Dress(*btnDescription, isUsable);
+    }
+    if (withSubLabel && subLabel) {
+        subLabel->color = isUsable ? kUsableSubLabel : kLockedSubLabel;
+        subLabel->outline = isUsable ? Theme::Small.outline : Theme::GreyedEdge;
     }
 }
 

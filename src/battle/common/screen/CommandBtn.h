@@ -13,6 +13,9 @@ public:
     void SetUsable(bool isUsable) const;
     /// The same, but the sub-label keeps its colour.
     void SetMiniUsable(bool isUsable) const;
+    /// Switches the button off and on again apart from its lock, which holds through: while off
+    /// it looks locked, and once on again as its lock has it. The sub-label follows if asked.
+    void SwitchOn(bool isOn, bool withSubLabel) const;
     /// The captions wear the colours that switching gives them, which the button's grey for being
     /// unavailable would otherwise dim past reading.
     void KeepCaptionColours() const;
@@ -25,6 +28,8 @@ protected:
     void SetSeen(bool isSeen) const;
 
 private:
+    /// The captions of a button that can be pressed only while it is both on and unlocked.
+    void DressCaptions(bool withSubLabel) const;
     virtual void Dress(Label& description, bool isUsable) const = 0;
 };
 

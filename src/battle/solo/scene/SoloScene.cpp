@@ -20,6 +20,7 @@ constexpr Place kSkipPlace = BottomRight(160, 112).Inset(18, Hud::kUtilityHeight
 void BuildHeader(Builder canvas, SoloBtnReceiver& screen)
 {
     const Builder header = Hud::BuildHeader(canvas, screen);
+    screen.mutedInRetreat.push_back(header["HomeButton"]);
     header.Icon("Mark", TopRight(44, 44).Inset(14), Theme::Icon::Flag.Tinted(Theme::Gold));
     screen.stageName =
         header.Label("StageName", Top(300, 52).Inset(80), "", Theme::Heading.Sized(38));
@@ -62,6 +63,12 @@ void BuildCommands(const Hud::Canvases& canvases, SoloBtnReceiver& screen)
         fallen["HpRefillDeadBtn"].OnClick(screen, &SoloBtnReceiver::ownRecover));
     screen.recoveryButtons = {area["HpRefill"]["HpRefillBtn"], fallen["HpRefillDeadBtn"]};
     Hud::BuildSkillPanel(area, Hud::BuildPopupRoot(canvases.overlay, screen), screen);
+    // Its own opener too, so that none of the row looks live behind it.
+    for (const char* name : {"BattleLogBtn", "SpRecoverOpenBtn", "RetreatBtn"}) {
+        screen.mutedInRetreat.push_back(row[name]);
+    }
+    screen.mutedInRetreat.push_back(screen.ReloadBtn);
+    screen.mutedInRetreat.push_back(area["CList"]["Foot"]["SkillListCloseBtn"]);
 }
 
 void BuildPopups(Builder overlay, SoloBtnReceiver& screen, SoloJsonHolder& link)

@@ -50,12 +50,14 @@ void SoloBtnReceiver::Retreat() const
     assistCount->SetText(fmt::format("共闘{}人", std::max<std::size_t>(party.size(), 1) - 1));
     RetreatConfirmBtn->SetInteractable(!SoloConnector->IsAwaited(SoloJsonHolder::kSurrender));
     RetreatPopUp->SetActive(true);
+    ButtonOffInRetreat();
     PlayTapSound();
 }
 
 void SoloBtnReceiver::RetreatClose() const
 {
     RetreatPopUp->SetActive(false);
+    ButtonOnInRetreat();
     PlayCloseSound();
 }
 
@@ -63,7 +65,29 @@ void SoloBtnReceiver::RetreatConfirm() const
 {
     SoloConnector->SurrenderActionReceiver();
     RetreatPopUp->SetActive(false);
+    ButtonOnInRetreat();
     PlayTapSound();
+}
+
+void SoloBtnReceiver::MuteForRetreat(bool isMuted) const
+{
+    for (const Ref<Button>& button : mutedInRetreat) {
+        button->SetEnabled(!isMuted);
+    }
+    for (const CardSlot& slot : skillPanel->slots) {
+        slot.listener->SetEnabled(!isMuted);
+    }
+    for (const CommandBtnObj& group : attackGroups) {
+        group.SwitchOn(!isMuted, true);
+    }
+    for (const CommandBtnObj& group : skillGroups) {
+        group.SwitchOn(!isMuted, false);
+    }
+    if (isMuted) {
+        GreyOutObject->SetActive(true);
+    } else {
+        LiftGreyOut();
+    }
 }
 
 void SoloBtnReceiver::BattleLogOpen() const
@@ -124,6 +148,9 @@ void SoloBtnReceiver::OnUpdate()
 void SoloBtnReceiver::CloseWindows() const
 {
     // Their openers are taken away with the commands, so once is enough.
+    if (RetreatPopUp->IsActive()) {
+        ButtonOnInRetreat();
+    }
     for (const Ref<Object>& window : {fortunes->SpRecoverPopup, RetreatPopUp, BattleLogArea}) {
         window->SetActive(false);
     }

@@ -14,6 +14,10 @@ public:
     void Retreat() const;
     void RetreatClose() const;
     void RetreatConfirm() const;
+    /// Veils the screen behind the retreat's pop-up and switches off what stands there; the
+    /// other undoes just that, and leaves each lock that runs to end on its own.
+    void ButtonOffInRetreat() const { MuteForRetreat(true); }
+    void ButtonOnInRetreat() const { MuteForRetreat(false); }
     void BattleLogOpen() const;
     void switchStatusScreen() const { StatusScreen->SetActive(!StatusScreen->IsActive()); }
     void setReload();
@@ -52,6 +56,8 @@ public:
     /// The two that send a recovery, which rest until it is answered.
     std::vector<Ref<Button>> recoveryButtons;
     Ref<Button> RetreatConfirmBtn;
+    /// Besides the command groups and the cards, what the retreat's pop-up switches off.
+    std::vector<Ref<Button>> mutedInRetreat;
 
     /// The clock of this battle is the `TimerManager`'s, which counts in the server's time, so
     /// the screen's own timer has nothing to do.
@@ -65,6 +71,7 @@ private:
     /// The fortune's, the retreat's and the log's, which the end would otherwise leave standing,
     /// with their buttons live, under its picture.
     void CloseWindows() const;
+    void MuteForRetreat(bool isMuted) const;
     void CloseCommands();
     void allTimerManager() override {}
     void SetCommandsUsable(bool isUsable) override;
