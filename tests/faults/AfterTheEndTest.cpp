@@ -55,6 +55,8 @@ struct EndRow {
     Seconds before{};
     /// The changes to the recorded answers that bring the end.
     std::vector<Change> endings;
+    /// Whether they are made before the mode opens, for an end that its first answers tell of.
+    bool isToldAtStart = false;
     /// Whether the mode has ended, as the mode itself knows it.
     bool (*isOver)() = nullptr;
     /// Requests that the end flow itself sends, or that the mode's end leaves live on purpose.
@@ -277,8 +279,15 @@ std::string NameOf(const std::string& request)
     return request.substr(request.find_last_of('/') + 1);
 }
 
+/// The chests of a fortune run, each a few taps apart.
+constexpr char kShortRun[] = "[20, 20, 20, 20, 20, 20]";
+
 /// Ten seconds after the recorded quest began.
 constexpr char kCampaignEarlyLimit[] = "1798491064";
+
+const std::vector<Change> kCampaignEarlyEnd{
+    {"/usolo_api/main_view", "/battle/limit_time", kCampaignEarlyLimit},
+    {"usolo_api/initialize_fact", "/message/payload/battle/limit_time", kCampaignEarlyLimit}};
 
 constexpr char kOwnUuid[] = "145b9633-5097-42b9-8357-500d12cacdd6";
 
@@ -380,6 +389,7 @@ std::vector<EndRow> Rows()
          .recording = "campaign",
          .endings = {{"usolo_api/skill_attack_fact", "/message/payload/attack/0/is_finish_stage",
                       "true"}},
+         .isToldAtStart = true,
          .isOver = CampaignIsOver,
          // The master shares what the last blow's fallen dropped; the members panel only shows
          // who fought.
@@ -387,11 +397,18 @@ std::vector<EndRow> Rows()
         // The quest's time runs out ten seconds after it began.
         {.label = "campaign loss by time",
          .recording = "campaign",
-         .endings = {{"/usolo_api/main_view", "/battle/limit_time", kCampaignEarlyLimit},
-                     {"usolo_api/initialize_fact", "/message/payload/battle/limit_time",
-                      kCampaignEarlyLimit}},
+         .endings = kCampaignEarlyEnd,
+         .isToldAtStart = true,
          .isOver = CampaignIsOver,
          .leave = {{nullptr, 1s}}},
+        {.label = "campaign loss by time while a skill is awaited",
+         .recording = "campaign",
+         .before = 4s,
+         .endings = kCampaignEarlyEnd,
+         .isToldAtStart = true,
+         .isOver = CampaignIsOver,
+         .leave = {{nullptr, 1s}},
+         .awaited = {{"Skill_1/Btn", 0.5s}}},
         {.label = "campaign resign",
          .recording = "campaign",
          .before = 4s,
@@ -414,8 +431,24 @@ std::vector<EndRow> Rows()
         {.label = "fortune run end",
          .recording = "fortune",
          .endings = {{"/gvg/collect_gvg_fortune_info", "/gvg_fortune_num", "5"},
-                     {"/gvg/collect_gvg_fortune_info", "/distance", "[20, 20, 20, 20, 20, 20]"}},
+                     {"/gvg/collect_gvg_fortune_info", "/distance", kShortRun}},
+         .isToldAtStart = true,
          .isOver = FortuneRunIsOver},
+        {.label = "fortune run given up",
+         .recording = "fortune",
+         .before = 2s,
+         .isOver = FortuneRunIsOver,
+         .leave = {{"BackButton", 1s}},
+         .leavesAtOnce = true},
+        // The battle ended while the player ran: the first chest tells so.
+        {.label = "fortune run after the battle",
+         .recording = "fortune",
+         .endings = {{"/gvg/collect_gvg_fortune_info", "/distance", kShortRun},
+                     {"/gvg/collect_gvg_fortune_fact", "/err", "\"合戦は終了しました。\""},
+                     {"/gvg/collect_gvg_fortune_fact", "/is_gvg", "false"}},
+         .isToldAtStart = true,
+         .isOver = FortuneRunIsOver,
+         .leavesAtOnce = true},
         {.label = "slot exit",
          .recording = "slot",
          .before = 4s,
@@ -603,8 +636,7 @@ TEST_P(AfterTheEnd, SendsNothingButTheWayOut)
             Amend(ending.request, ending.pointer, ending.json);
         }
     };
-    // A mode that ends from its start is told so by its first answers.
-    if (row.before == 0s && row.trigger.empty()) {
+    if (row.isToldAtStart) {
         bringEnd();
     }
     Enter();
@@ -634,7 +666,7 @@ TEST_P(AfterTheEnd, SendsNothingButTheWayOut)
                 });
             }
         };
-    } else if (row.before > 0s) {
+    } else if (!row.isToldAtStart) {
         bringEnd();
     }
     for (const RelaySays& said : row.says) {
@@ -667,7 +699,11 @@ TEST_P(AfterTheEnd, SendsNothingButTheWayOut)
     EXPECT_TRUE(after.empty()) << "after the " << row.label << ", having tapped\n  "
                                << fmt::format("{}", fmt::join(tapped, "\n  ")) << "\nit sent\n  "
                                << fmt::format("{}", fmt::join(after, "\n  "));
-    const std::size_t opened = left.value_or(Now()).alerts;
+    // On the page that it left for, the mode's own requests are still counted; another scene has
+    // requests of its own.
+    const bool isOnPage =
+        Scenes::Current() == Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Webview);
+    const std::size_t opened = left && !isOnPage ? left->alerts : alerts.open.size();
     EXPECT_EQ(opened, end->alerts)
         << "after the " << row.label << " an alert opened: " << alerts.open.back().title;
 }
