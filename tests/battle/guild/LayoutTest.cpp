@@ -244,6 +244,16 @@ TEST_F(LayoutTest, TheStatusSignAndTheCallToArmsStandOverTheOpenEffectTray)
 
 TEST_F(LayoutTest, EveryButtonAtTheFootOfTheFieldStaysWholeAndLiveOverTheTallestTray)
 {
+    const std::vector<Ref<Object>> bars = Bars();
+    screen->statusScreens.LayOutNormal();
+    // Of the views that the status switch shows.
+    std::vector<Ref<Object>> boxes;
+    for (const StatusScreens::View view : {StatusScreens::Points, StatusScreens::Abnormal}) {
+        for (const StatusScreens::Side* side :
+             {&screen->statusScreens.views[view].left, &screen->statusScreens.views[view].right}) {
+            boxes.insert(boxes.end(), side->boxes.begin(), side->boxes.end());
+        }
+    }
     Put("notification", true);
     // Within the time in which the deck may be changed.
     screen->starttime = InSeconds(60);
@@ -253,13 +263,13 @@ TEST_F(LayoutTest, EveryButtonAtTheFootOfTheFieldStaysWholeAndLiveOverTheTallest
                                   screen->FrontDeckChangeBtn->GetObject()}) {
         rest.emplace_back(button, Ui::AreaOf(*button).y);
     }
-    // The tray has four rows of twelve; the server may send more than it shows.
-    for (const int count : {13, 25, 48, 50}) {
+    // The tray has one to four rows of twelve; the server may send more than it shows.
+    for (const int count : {1, 13, 25, 48, 50}) {
         Put("abnormal_status_team_view_info",
             JsonArray(std::vector<JsonValue>(static_cast<std::size_t>(count),
                                              JsonObject{{"id", "4"}, {"level", 1}})));
         Poll();
-        if (count == 13) {
+        if (count == 1) {
             Tap("AbnormalSliderButton");
         }
         RunFor(1s);
@@ -272,6 +282,18 @@ TEST_F(LayoutTest, EveryButtonAtTheFootOfTheFieldStaysWholeAndLiveOverTheTallest
             EXPECT_TRUE(Ui::AreApart(tray, *button, kGap)) << count << " effects: " << name;
             EXPECT_TRUE(Ui::IsTappable(name)) << count << " effects: " << name;
             buttons.push_back(button);
+            if (button == screen->abnormalSliderManager->button->GetObject()) {
+                continue;
+            }
+            for (const Ref<Object>& other : bars) {
+                EXPECT_TRUE(Ui::AreApart(*button, *other, kGap))
+                    << count << " effects: " << name << " on the bar of "
+                    << other->Parent()->Parent()->Parent()->Name();
+            }
+            for (const Ref<Object>& box : boxes) {
+                EXPECT_TRUE(Ui::AreApart(*button, *box, kGap))
+                    << count << " effects: " << name << " on " << box->Name();
+            }
         }
         ExpectApart(buttons, std::to_string(count) + " effects");
     }

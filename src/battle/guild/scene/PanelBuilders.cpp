@@ -68,12 +68,15 @@ void BuildPanels(const GuildScene& scene)
     auto& effects = scene.gameManager.Add<AbnormalStatusController>();
     AbnormalSliderManager& slider = BuildEffectSlider(scene.overField, effects);
     screen.abnormalSliderManager = slider;
-    for (Object* rider :
-         {&screen.FrontDeckChangeBtn->GetObject(), &screen.RearDeckChangeBtn->GetObject(),
-          &scene.overField["StatusTouchScreen"]["Sign"].GetObject(),
-          &screen.NotifyBtn->GetObject()}) {
-        slider.AddRider(*rider);
+    // Aside from the open tray, where no status box, bar or face lies over the tallest one: the
+    // deck change, a little smaller, between the faces of the two front fighters; the call to
+    // arms above it, between the boxes of the top row; the sign beside the hero type map.
+    for (Object* deck :
+         {&screen.FrontDeckChangeBtn->GetObject(), &screen.RearDeckChangeBtn->GetObject()}) {
+        slider.AddRider(*deck, {0, 184}, 0.75);
     }
+    slider.AddRider(screen.NotifyBtn->GetObject(), {-3, 259});
+    slider.AddRider(scene.overField["StatusTouchScreen"]["Sign"].GetObject(), {-97, 331});
 
     auto& decks = scene.canvas.Add<DeckChange>();
     decks.connector = scene.link;

@@ -45,9 +45,9 @@ void AbnormalSliderManager::OnCompleteSliderAndButton()
     isClick = false;
 }
 
-void AbnormalSliderManager::AddRider(Object& rider)
+void AbnormalSliderManager::AddRider(Object& rider, Vec2 aside, double scale)
 {
-    riders.push_back({rider, rider.Position().y});
+    riders.push_back({rider, rider.Position(), rider.Scale(), aside, scale});
 }
 
 void AbnormalSliderManager::SetSliderY(double y) const
@@ -61,23 +61,20 @@ void AbnormalSliderManager::SetSliderY(double y) const
         return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
     };
     const Rect tray = worldArea(*slider);
-    // Lifted in the order in which they stand, each also clear of those lifted under it.
-    std::vector<Rect> lifted{tray};
+    // Lifted over the slider they would stand on the fighters' boxes, which fill the field above
+    // it. Also while hidden, so that nothing is left under one when it shows.
     for (const Rider& rider : riders) {
         Object& object = *rider.object;
-        object.SetY(rider.restY);
-        const Rect rest = worldArea(object);
-        double bottom = rest.y;
-        for (const Rect& below : lifted) {
-            const bool isUnder = rest.x < below.x + below.width && below.x < rest.x + rest.width;
-            if (isUnder && bottom < below.y + below.height + kRiderClearance) {
-                bottom = std::max(bottom, below.y + below.height + kRiderClearance);
-            }
+        object.SetPosition(rider.rest);
+        object.SetScale(rider.restScale);
+        if (worldArea(object).y >= tray.y + tray.height + kRiderClearance) {
+            continue;
         }
-        const double parentScale = object.WorldScale().y / object.Scale().y;
-        object.SetY(rider.restY + (bottom - rest.y) / parentScale);
-        // Also while hidden, so that nothing is left under it when it shows.
-        lifted.push_back({rest.x, bottom, rest.width, rest.height});
+        object.SetScale(rider.restScale * rider.scale);
+        const Rect area = worldArea(object);
+        const Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
+        object.SetWorldPosition(object.WorldPosition() +
+                                rider.aside / Screen::kCanvasUnitsPerWorldUnit - centre);
     }
 }
 

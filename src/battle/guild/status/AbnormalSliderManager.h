@@ -17,10 +17,10 @@ public:
     /// Takes the number of effects. An open slider grows with it, but never shrinks.
     void RefreshColumn(int count);
 
-    /// What stands where the rising slider would cover it: each is lifted clear of the slider's
-    /// top edge, and of the riders under it, for as long as the slider reaches that high. Add them
-    /// from the lowest up.
-    void AddRider(Object& rider);
+    /// What stands where the rising slider would cover it. For as long as the slider reaches it,
+    /// it stands aside: centred at `aside`, in canvas units from the middle of the screen, and
+    /// scaled by `scale`, in a place that is kept clear of the slider at its tallest.
+    void AddRider(Object& rider, Vec2 aside, double scale = 1);
 
     Ref<Object> slider;
     Ref<Button> button;
@@ -28,7 +28,10 @@ public:
 private:
     struct Rider {
         Ref<Object> object;
-        double restY = 0;
+        Vec2 rest;
+        Vec2 restScale;
+        Vec2 aside;
+        double scale = 1;
     };
 
     void OnCreate() override { Place(0); }
