@@ -5,11 +5,13 @@
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "battle/guild/siege/CastleActionSpliter.h"
 #include "battle/guild/status/AbnormalSliderManager.h"
+#include "battle/guild/status/AbnormalStatusViewTapController.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -157,21 +159,60 @@ TEST_F(LayoutTest, ABlowsFigureStandsInFrontOfEveryStatusBox)
     }
 }
 
-TEST_F(LayoutTest, EachEffectIconLiesWithItsEdgeOnItsFightersBox)
+/// About where a label's letters lie, each taken a little wider than a digit.
+Rect LettersArea(Label& label)
 {
+    const Rect box = label.GetObject().LocalRect();
+    Rect letters{};
+    for (const TextLayout::PlacedLetter& letter : label.Layout().letters) {
+        const Rect one{box.x + letter.pen.x, box.y + letter.pen.y - 0.12F * letter.size,
+                       0.6F * letter.size, letter.size};
+        if (letters.Empty()) {
+            letters = one;
+            continue;
+        }
+        const float right = std::max(letters.x + letters.width, one.x + one.width);
+        const float top = std::max(letters.y + letters.height, one.y + one.height);
+        letters.x = std::min(letters.x, one.x);
+        letters.y = std::min(letters.y, one.y);
+        letters.width = right - letters.x;
+        letters.height = top - letters.y;
+    }
+    return label.GetObject().LocalToWorld().Bounds(letters);
+}
+
+float Area(const Rect& rect)
+{
+    return rect.Empty() ? 0 : rect.width * rect.height;
+}
+
+TEST_F(LayoutTest, EachEffectIconLiesWithItsEdgeAndItsLevelOnItsFightersBoxAndBothRead)
+{
+    // The icon at least 12 pixels wide in the smallest window, and its level, also of two
+    // digits, on no more than a quarter of it and on no other icon.
+    constexpr double kLeastIcon = 24 / Screen::kCanvasUnitsPerWorldUnit;
     const StatusScreens::Sheet& effects = screen->statusScreens.views[StatusScreens::Abnormal];
+    const auto within = [](const Rect& part, const Rect& plate) {
+        return part.x >= plate.x && part.y >= plate.y &&
+               part.x + part.width <= plate.x + plate.width &&
+               part.y + part.height <= plate.y + plate.height;
+    };
     for (const StatusScreens::Side* side : {&effects.left, &effects.right}) {
         for (const Ref<Object>& box : side->boxes) {
             const Rect plate = Ui::AreaOf(*box);
-            for (const Ref<Object>& slot : box->Children()) {
-                if (slot->Name() != "Effect") {
-                    continue;
+            const auto& slots = box->Get<AbnormalStatusViewTapController>()->viewList;
+            for (const AbnormalStatusView& slot : slots) {
+                slot.text->SetText("10");
+                const Rect icon = Ui::AreaOf(slot.image->GetObject());
+                const Rect level = LettersArea(*slot.text);
+                for (const Rect part : {icon, Ui::AreaOf(slot.outline->GetObject()), level}) {
+                    EXPECT_TRUE(within(part, plate)) << box->Name();
                 }
-                for (const Rect part :
-                     {Ui::AreaOf(*slot), Ui::AreaOf(*slot->FindChild("Outline"))}) {
-                    EXPECT_TRUE(part.x >= plate.x && part.y >= plate.y &&
-                                part.x + part.width <= plate.x + plate.width &&
-                                part.y + part.height <= plate.y + plate.height)
+                EXPECT_GE(icon.width, kLeastIcon) << box->Name();
+                EXPECT_LE(Area(level.Intersection(icon)), Area(icon) / 4) << box->Name();
+                for (const AbnormalStatusView& other : slots) {
+                    EXPECT_TRUE(&other == &slot ||
+                                Area(level.Intersection(Ui::AreaOf(other.image->GetObject()))) == 0)
                         << box->Name();
                 }
             }

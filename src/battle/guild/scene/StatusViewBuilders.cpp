@@ -5,14 +5,26 @@
 
 namespace {
 
-AbnormalStatusView BuildEffectSlot(Builder parent, const Place& place)
+/// Where an icon's level stands, from the icon's lower right corner, and how large.
+struct LevelPlace {
+    Place place;
+    float size;
+};
+
+/// On the lower right corner of a tray's icon, which is large enough to show most of itself.
+constexpr LevelPlace kTrayLevel{BottomRight(24, 22).Moved(2, -4), 20};
+/// Below the lower right corner of a box's small icon, on as little of it as reads, and short of
+/// the next one.
+constexpr LevelPlace kBoxLevel{BottomRight(20, 16).Moved(2, -7), 16};
+
+AbnormalStatusView BuildEffectSlot(Builder parent, const Place& place, const LevelPlace& level)
 {
     const Builder icon = parent.Image("Effect", place).Hidden();
     const Builder outline = icon.Image("Outline", Bottom(5).Moved(0, -5), Color::White());
-    const TextStyle level = Theme::Small.Colored(Color::White()).Outlined(Theme::Ink, 2.5);
+    const TextStyle style =
+        Theme::Small.Sized(level.size).Colored(Color::White()).Outlined(Theme::Ink, 2.5);
     return {.image = icon,
-            .text = icon.Label("Level", BottomRight(24, 22).Moved(2, -4), {},
-                               level.Aligned(Align::Right)),
+            .text = icon.Label("Level", level.place, {}, style.Aligned(Align::Right)),
             .outline = outline};
 }
 
@@ -27,9 +39,10 @@ void BuildAbnormalBox(Builder box)
                                Theme::Small.Colored(Theme::Paper.WithAlpha(0.6)))
                          .Hidden();
     for (int i = 0; i < 2 * kHalf; ++i) {
-        const int x = 4 + 28 * i + (i < kHalf ? 0 : 3);
-        // High enough that the edge under each icon stays on the plate.
-        view.viewList.push_back(BuildEffectSlot(box, BottomLeft(26, 26).Inset(x, 8)));
+        // High enough that the edge under each icon stays on the plate, and apart enough for
+        // the level beside each.
+        view.viewList.push_back(
+            BuildEffectSlot(box, BottomLeft(24, 24).Inset(2 + 29 * i, 8), kBoxLevel));
     }
 }
 
@@ -56,8 +69,8 @@ AbnormalSliderManager& BuildEffectSlider(Builder parent, AbnormalStatusControlle
     manager.slider = tray;
     for (int row = 0; row < Slider::kRows; ++row) {
         for (int column = 0; column < Slider::kEffectsPerRow; ++column) {
-            effects.teamViews.push_back(
-                BuildEffectSlot(tray, TopLeft(40, 40).Inset(19 + 50 * column, 9 + 51 * row)));
+            effects.teamViews.push_back(BuildEffectSlot(
+                tray, TopLeft(40, 40).Inset(19 + 50 * column, 9 + 51 * row), kTrayLevel));
         }
     }
     // Above the message, which reaches a little way into the field.
