@@ -237,8 +237,12 @@ JointGaugeView BuildJointGauge(Builder commandArea)
     wrapper
         .Image("Halo", Top(300, 230).Moved(230, 43), Theme::Glow.Tinted(Theme::Gold.WithAlpha(0)))
         .Additive();
-    view.joinButton =
+    const Builder join =
         wrapper.Button("SA_btn_bg", button, "協撃", Theme::RedButton.Captioned(caption)).Faded(0);
+    // The grey would leave the gold brush faint on the greyed vermilion: dark letters edged in
+    // light read there, as on the other resting commands.
+    join["Text"].Get<Label>().greyed = {{Color::Grey(0.3), Theme::GreyedEdge.color}};
+    view.joinButton = join;
     view.joinCancelButton = wrapper.Button("SA_cancel", button, "やめる").Hidden();
 
     // The lacquer is its own object, so that the skills never show through while the cards blink.

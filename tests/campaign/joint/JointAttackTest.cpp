@@ -10,7 +10,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Groups.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "support/Legibility.h"
 
 namespace SingleCampaign {
 namespace {
@@ -289,6 +291,10 @@ TEST_F(JointAttackTest, TheJoinButtonRestsWhileTheCardsCannotBeUsed)
                           {"members", JsonArray{Member(1, 100, 0)}}};
     Broadcast("enemy_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
     EXPECT_FALSE(Ui::IsTappable(kJoinButton)) << "he has fallen";
+    const Object& button = *Find(kJoinButton);
+    const Label& caption = *button.FindChild("Text")->Get<Label>();
+    ASSERT_EQ(caption.feedback, Feedback::Disabled);
+    EXPECT_GE(Legibility::OnGreyedFace(caption, button), 3);
 }
 
 TEST_F(JointAttackTest, InAutoModeTheJoinButtonAndTheCardsStayAtRest)
