@@ -7,6 +7,7 @@
 #include "battle/common/screen/DialogMediator.h"
 #include "battle/common/screen/EternalArts.h"
 #include "battle/common/screen/SkillPanel.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/util/Timecop.h"
 #include "support/Legibility.h"
@@ -192,18 +193,49 @@ TEST_F(BattleScreenTest, TheClockRunsOnUnderTheBannerOfTheEnd)
     EXPECT_TRUE(Find("QuestFail"));
 }
 
-TEST_F(BattleScreenTest, TheChatLineCutsALongLineShortWithAnEllipsis)
+TEST_F(BattleScreenTest, TheChatLineScrollsALongLineThroughToItsEndAndBeginsAgain)
 {
+    constexpr float kUnit = 1 / Screen::kCanvasUnitsPerWorldUnit;
     Label& line = *Find<Label>("ExpressLabel");
-    const auto lastShown = [&](const std::string& text) {
-        screen->SetChatLabel(text);
-        EXPECT_LE(line.Layout().size.x, line.GetObject().Size().x) << text;
-        return line.Layout().letters.back().character;
+    const Rect window = Ui::AreaOf(*Find("ChatLine/Window"));
+    const auto written = [&] {
+        const Rect area = Ui::AreaOf(line.GetObject());
+        return Rect{area.x, area.y, line.Layout().size.x / Screen::kCanvasUnitsPerWorldUnit,
+                    area.height};
     };
-    EXPECT_EQ(lastShown("桔梗：いざ、合戦！"), U'！');
-    EXPECT_EQ(lastShown("桔梗：" + std::string(40, 'x') +
-                        "本日の合戦はまことに激しく、皆の奮戦に感謝いたす"),
-              U'…');
+    const auto startsAtTheLeft = [&] { return std::abs(written().x - window.x) < kUnit; };
+    const auto endsInside = [&] {
+        return written().x + written().width <= window.x + window.width + kUnit;
+    };
+
+    screen->SetChatLabel("桔梗：いざ、合戦！");
+    RunFor(6s);
+    EXPECT_TRUE(startsAtTheLeft() && endsInside()) << "a short line stands still";
+
+    const std::string hint = "桔梗：敵を押せば狙いを変えられるよ。大将を倒せば次の層だ！";
+    screen->SetChatLabel(hint);
+    EXPECT_EQ(line.Layout().letters.back().character, U'！') << "every letter is there";
+    EXPECT_TRUE(startsAtTheLeft());
+    EXPECT_FALSE(endsInside());
+    RunFor(1s);
+    EXPECT_TRUE(startsAtTheLeft()) << "it rests a moment before it moves";
+    ASSERT_TRUE(RunUntil(endsInside, 20s));
+    EXPECT_GT(written().x + written().width, window.x + window.width - 4 * kUnit)
+        << "it stops at its end";
+    ASSERT_TRUE(RunUntil(startsAtTheLeft, 10s)) << "and begins again";
+    ASSERT_TRUE(RunUntil([&] { return !startsAtTheLeft(); }, 10s));
+
+    screen->SetChatLabel("桔梗：" + hint);
+    EXPECT_TRUE(startsAtTheLeft()) << "a new line starts from its beginning";
+    int frames = 0;
+    for (; frames < 2000 && startsAtTheLeft(); ++frames) {
+        screen->SetChatLabel("桔梗：" + hint);
+        Step();
+    }
+    EXPECT_FALSE(startsAtTheLeft()) << "told again every frame, it scrolls on";
+    screen->SetChatLabel("桔梗：いざ！");
+    RunFor(6s);
+    EXPECT_TRUE(startsAtTheLeft() && endsInside());
 }
 
 TEST_F(BattleScreenTest, PowerShowsWhatWasAddedOrTaken)

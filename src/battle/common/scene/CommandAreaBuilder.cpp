@@ -1,6 +1,7 @@
 #include "battle/common/scene/HudBuilders.h"
 #include "battle/common/screen/ArtPanel.h"
 #include "battle/common/screen/BattleScreen.h"
+#include "battle/common/screen/ChatLine.h"
 #include "battle/common/screen/SkillPanel.h"
 #include "engine/animation/Animator.h"
 
@@ -69,10 +70,12 @@ void BuildPlayerStatus(Builder area, BattleScreen& screen)
 {
     Builder line = area.Image("ChatLine", Top(624, 34).Inset(12), Theme::Well);
     line.Icon("Icon", Left(24, 24).Inset(10), Theme::Icon::Chat.Tinted(Theme::Gold));
-    screen.expressLabel = line.Child("Window", Fill({.left = 42, .right = 8}))
-                              .Masked()
-                              .Label("ExpressLabel", Fill(), "",
-                                     Theme::Small.Aligned(Align::Left).Unfitted().Elided());
+    auto& chat = line.Add<ChatLine>();
+    chat.label =
+        line.Child("Window", Fill({.left = 42, .right = 8}))
+            .Masked()
+            .Label("ExpressLabel", Fill(), "", Theme::Small.Aligned(Align::Left).Unfitted());
+    screen.chatLine = chat;
 
     Builder status = area.Child("PlayerStatus", Top(640, 82).Inset(50));
     screen.VanIcon = RowMark(status, "VanIcon", "前衛", Theme::RedButton.roundFace);

@@ -2,6 +2,7 @@
 
 #include "battle/common/screen/ArtPanel.h"
 #include "battle/common/screen/AspectFit.h"
+#include "battle/common/screen/ChatLine.h"
 #include "battle/common/screen/Countdown.h"
 #include "battle/common/screen/DialogMediator.h"
 #include "battle/common/screen/ScreenSounds.h"
@@ -171,6 +172,11 @@ void BattleScreen::ShowActivity(const JsonObject& context) const
                             .GetObject("guild")
                             .GetObject("member_num")
                             .GetInt("participating"));
+}
+
+void BattleScreen::SetChatLabel(const std::string& text) const
+{
+    chatLine->Show(text);
 }
 
 void BattleScreen::SetBattlePower(const JsonObject& vanguard) const

@@ -7,6 +7,7 @@
 #include <vector>
 
 class ArtPanel;
+class ChatLine;
 class DialogMediator;
 class SkillPanel;
 
@@ -57,7 +58,7 @@ public:
     void ShowActivity(const JsonObject& context) const;
     /// Takes the context's "status"."vanguard".
     void SetBattlePower(const JsonObject& vanguard) const;
-    void SetChatLabel(const std::string& text) const { expressLabel->SetText(text); }
+    void SetChatLabel(const std::string& text) const;
     void GuildNameSet(const std::string& ally, const std::string& enemy) const;
     /// A count that is not a text changes nothing; a missing one empties the label.
     void SetCombo(const JsonValue& count, std::string_view side) const;
@@ -118,7 +119,7 @@ public:
     PowerLabel attackPower;
     PowerLabel defensePower;
     MemberCount members;
-    Ref<Label> expressLabel;
+    Ref<ChatLine> chatLine;
     Ref<Label> battleTimeCount;
     Ref<Label> allyGuildName;
     Ref<Label> enemyGuildName;
