@@ -336,7 +336,8 @@ std::vector<EndRow> Rows()
         };
         for (const Teller& teller : TellersOf(battle.recording)) {
             for (const EndKind& kind : battle.kinds) {
-                if (teller.isPoll) {
+                // The first kind told by a poll comes while commands are awaited.
+                if (teller.isPoll && &kind != &battle.kinds.front()) {
                     rows.push_back(
                         row(std::string(kind.name) + " told by a poll", kind, Told(teller, kind)));
                 }
