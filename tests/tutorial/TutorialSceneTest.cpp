@@ -306,6 +306,8 @@ TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
 {
     Open();
     const Rect screen = WorldRectOf(*Find("UICanvas"));
+    // What keeps a pointer off the screen's sides.
+    const double margin = screen.width * 5 / 640;
     std::set<std::string> pointers;
     while (runner->nowTutorialCnt < 31) {
         PlayTo(runner->nowTutorialCnt + 1);
@@ -348,6 +350,9 @@ TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
                 const Rect cut = shown.Intersection(screen);
                 EXPECT_NEAR(cut.width * cut.height, shown.width * shown.height, 1e-6)
                     << marker << " cut off at step " << runner->nowTutorialCnt;
+                EXPECT_GE(shown.x - screen.x, margin) << marker << " at the left edge";
+                EXPECT_GE(screen.x + screen.width - shown.x - shown.width, margin)
+                    << marker << " at the right edge at step " << runner->nowTutorialCnt;
                 if (const Ref<Object> hint = Find("CommandArea/Hint/Text")) {
                     EXPECT_TRUE(shown.Intersection(WorldRectOf(*hint)).Empty())
                         << marker << " over the hint at step " << runner->nowTutorialCnt;

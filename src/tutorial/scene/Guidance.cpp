@@ -62,8 +62,8 @@ enum class Pointing { Up, Down };
 /// up from below, where the hint at the foot of the screen makes way for it: above the command
 /// area's rows lie the figures of the SP and the gauge and the fighters' names, which an arrow from
 /// above would cover. The join button in the top row has the gauge beside it and the skill cards
-/// below, so its arrow stands over its right end instead, in the strip of field beside the boss's
-/// name and bar, with its word written downwards.
+/// below, so its arrow stands over its right end instead, in the strip of field between the boss's
+/// name and bar and the screen's side, with its word written downwards.
 Builder BuildMarker(Builder parent, std::string name, const Place& around, std::string word,
                     Pointing pointing = Pointing::Up)
 {
@@ -77,10 +77,10 @@ Builder BuildMarker(Builder parent, std::string name, const Place& around, std::
         pointer.Image("Arrow", Fill(), "Tutorial/arrow").Scaled({1.0, -1.0});
         pointer.Label("Text", Bottom(96, 36).Inset(7), std::move(word), Theme::Text);
     } else {
-        const Builder pointer = frame.Child("Pointer", TopRight(42, 144).Moved(1, 140))
+        const Builder pointer = frame.Child("Pointer", TopRight(36, 144).Moved(-6, 140))
                                     .With<Animator>(kClips, "BobAbove");
         pointer.Image("Arrow", Fill(), "Tutorial/arrowTall");
-        pointer.Label("Text", Top(36, 104).Inset(3), std::move(word), Theme::Text);
+        pointer.Label("Text", Top(30, 104).Inset(3), std::move(word), Theme::Text);
     }
     return marker;
 }
