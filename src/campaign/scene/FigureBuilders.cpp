@@ -12,7 +12,8 @@ namespace SingleCampaign {
 namespace {
 
 constexpr int kInformationOrder = 60;
-constexpr int kNumberOrder = 90;
+/// Over the chat's balloons too: what a blow did is told whatever was said meanwhile.
+constexpr int kNumberOrder = 950;
 constexpr double kSoldierScale = 0.42;
 constexpr double kIconSide = 30;
 /// The share of a monster's picture that lies below its feet.

@@ -8,6 +8,7 @@
 #include "campaign/screen/StampManager.h"
 #include "engine/data/StoredSettings.h"
 #include "engine/data/Text.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -188,6 +189,34 @@ TEST_F(ChatTest, TheMiddleSoldiersStampLeavesTheEnemiesNamesClear)
             EXPECT_TRUE(WorldRectOf(*stamp).Intersection(WorldRectOf(*label)).Empty())
                 << part << " of enemy " << id;
         }
+    }
+}
+
+TEST_F(ChatTest, ABlowsDigitsStandInFrontOfEveryBalloon)
+{
+    Enter();
+    for (int id = 1; id <= 5; ++id) {
+        Say(id, "力が湧いてくる！");
+    }
+    const Ref<EnemyFigure> enemy = FindAllOfType<EnemyFigure>().front();
+    enemy->damage->number->SetText("120");
+    enemy->damage->Show();
+    Step();
+    const auto drawn = Renderer::Collect();
+    const auto placeOf = [&](const Object& object) {
+        return std::ranges::find_if(
+                   drawn,
+                   [&](const DrawItem& item) { return &item.drawable->GetObject() == &object; }) -
+               drawn.begin();
+    };
+    const std::ptrdiff_t digits = placeOf(enemy->damage->number->GetObject());
+    ASSERT_LT(digits, std::ssize(drawn));
+    for (int id = 1; id <= 5; ++id) {
+        const Ref<Object> frame = Find(Uuid(id))
+                                      ->FindChild(ChatViewManager::kBalloonContainer)
+                                      ->ChildAt(0)
+                                      ->FindChild("MessageCanvas/Frame");
+        EXPECT_LT(placeOf(*frame), digits) << "member " << id << "'s balloon";
     }
 }
 
