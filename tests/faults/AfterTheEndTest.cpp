@@ -360,6 +360,22 @@ std::vector<EndRow> Rows()
                 }
             }
         }
+        // An attack whose answer carries nothing of the battle has the refresh after it tell of
+        // the end that it brought.
+        const std::vector<Teller> tellers = TellersOf(battle.recording);
+        const auto poll = std::ranges::find(tellers, true, &Teller::isPoll);
+        for (const std::string& path : Recording(battle.recording).Paths()) {
+            const bool isTeller =
+                std::ranges::find(tellers, path, &Teller::request) != tellers.end();
+            if (path.ends_with("/attack_fact") && !isTeller && poll != tellers.end()) {
+                const EndKind& kind = battle.kinds.front();
+                EndRow attack =
+                    row(std::string(kind.name) + " brought by an attack", kind, Told(*poll, kind));
+                attack.leave = {{"FrontAttackBtn", 4s}};
+                attack.trigger = path;
+                rows.push_back(std::move(attack));
+            }
+        }
     }
     const auto guildWin = [](const char* request) {
         return std::vector<Change>{{request, "/afterContext/is_battle_finished", "true"},
@@ -498,7 +514,8 @@ protected:
             // Pictures and tables are not the battle's.
             const std::string path = requests[index].Path();
             if (!path.starts_with("/img/") && !path.starts_with("/js/")) {
-                sent.push_back(path);
+                const std::string query = requests[index].QueryText();
+                sent.push_back(query.empty() ? path : path + "?" + query);
             }
         }
         const std::vector<FakeRelay::Emit> emits = relay.Emits();

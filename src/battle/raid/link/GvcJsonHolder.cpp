@@ -182,6 +182,8 @@ bool GvcJsonHolder::Apply(const JsonObject& answer, Redraw redraw)
     }
     GvcMain& main = *MainClass;
     if (IsFinished()) {
+        // Told by a command's refresh, the end stops the polls as well.
+        polling.Stop();
         main.TransitionEnding();
         return false;
     }
