@@ -136,8 +136,10 @@ void SoloJsonHolder::TakeWholeState(const JsonObject& answer)
 {
     TakeContext(answer);
     MainClass->formation.updateAssistState(*MainClass);
+    const bool wasOver = IsOver();
     battle_status = StatusOf(context);
-    if (IsOver()) {
+    // What is asked after the end, as a reload, is the end's own.
+    if (IsOver() && !wasOver) {
         DropAwaitedAnswers();
     }
     if (const JsonArray next = answer.GetArray("delta"); !next.IsEmpty()) {
