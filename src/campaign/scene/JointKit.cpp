@@ -232,16 +232,20 @@ JointGaugeView BuildJointGauge(Builder commandArea)
 
     const Place button = Top(160, 112).Inset(16).Moved(230, 0).Pivoted(Align::Center);
     const TextStyle caption = Theme::Heading.Sized(58);
+    // Until the gauge is full the empty socket says 協撃 as the resting button does: dark letters
+    // edged in light, which read on the grey and on the dark socket alike.
+    constexpr Color kRestingLetters = Color::Grey(0.3);
     wrapper.Image("Socket", button, Theme::Well)
-        .Label("Text", Fill(14), "協撃", caption.Colored(Color::Grey(0.36)));
+        .Label("Text", Fill(14), "協撃",
+               caption.Colored(kRestingLetters)
+                   .Outlined(Theme::GreyedEdge.color, Theme::GreyedEdge.width));
     wrapper
         .Image("Halo", Top(300, 230).Moved(230, 43), Theme::Glow.Tinted(Theme::Gold.WithAlpha(0)))
         .Additive();
     const Builder join =
         wrapper.Button("SA_btn_bg", button, "協撃", Theme::RedButton.Captioned(caption)).Faded(0);
-    // The grey would leave the gold brush faint on the greyed vermilion: dark letters edged in
-    // light read there, as on the other resting commands.
-    join["Text"].Get<Label>().greyed = {{Color::Grey(0.3), Theme::GreyedEdge.color}};
+    // The grey would leave the gold brush faint on the greyed vermilion.
+    join["Text"].Get<Label>().greyed = {{kRestingLetters, Theme::GreyedEdge.color}};
     view.joinButton = join;
     view.joinCancelButton = wrapper.Button("SA_cancel", button, "やめる").Hidden();
 

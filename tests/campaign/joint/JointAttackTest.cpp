@@ -297,6 +297,16 @@ TEST_F(JointAttackTest, TheJoinButtonRestsWhileTheCardsCannotBeUsed)
     EXPECT_GE(Legibility::OnGreyedFace(caption, button), 3);
 }
 
+TEST_F(JointAttackTest, TheEmptySocketOfTheJoinButtonReadsAsTheRestingCommandsDo)
+{
+    members = {Member(1, 40), Member(2), Member(3), Member(4), Member(5)};
+    Enter();
+    ASSERT_FALSE(Ui::IsTappable(kJoinButton));
+    const Object& socket = *Find("PowerGueageWrapper/Socket");
+    ASSERT_TRUE(socket.IsShown());
+    EXPECT_GE(Legibility::OnGreyedFace(*socket.FindChild("Text")->Get<Label>(), socket), 3);
+}
+
 TEST_F(JointAttackTest, InAutoModeTheJoinButtonAndTheCardsStayAtRest)
 {
     Enter();
