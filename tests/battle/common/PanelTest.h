@@ -21,7 +21,11 @@ public:
         Ask("post " + text, std::move(handler));
     }
     bool IsPostAwaited() const override { return isPostAwaited; }
-    void vanguardChangeListReceiver() override { Ask("candidates"); }
+    RoutineHandle vanguardChangeListReceiver() override
+    {
+        Ask("candidates");
+        return {};
+    }
     void vanguardChangeReceiver(const std::string& uid) override { Ask("swap " + uid); }
     void DeckChangeReceiver(const std::string& id) override { Ask("deck " + id); }
 

@@ -18,6 +18,15 @@ public:
     /// The commands that every battle has, which wait for their answer before they go again.
     static constexpr char kArtCommand[] = "art_fact";
     static constexpr char kChatCommand[] = "chat_message_post";
+    /// The row-change panel's list, the change of rows, the deck list and the change of decks.
+    static constexpr char kPartyListCommand[] = "change_party_list_fact";
+    static constexpr char kPartySequenceCommand[] = "change_party_sequence_fact";
+    static constexpr char kDeckListCommand[] = "deck_list_fact";
+    static constexpr char kDeckChangeCommand[] = "change_deck_fact";
+    /// The battle log's history and the chat log, asked once until they come however often their
+    /// panels are shown meanwhile.
+    static constexpr char kHistoryRequest[] = "battle_history";
+    static constexpr char kChatLogRequest[] = "chat_log";
     static constexpr char kCallCommand[] = "gvg_push_call";
     static constexpr char kRecoveryCommand[] = "recovery_fact";
     static constexpr char kCannonCommand[] = "cannon_fact";

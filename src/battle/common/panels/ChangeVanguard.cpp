@@ -1,7 +1,13 @@
 #include "battle/common/panels/ChangeVanguard.h"
 
 #include "battle/common/panels/PanelParts.h"
+#include "battle/common/screen/BattleScreen.h"
 #include "engine/data/Text.h"
+
+void ChangeVanguard::PullList()
+{
+    Start(BattleScreen::RestUntilAnswered({reloadButton}, connector->vanguardChangeListReceiver()));
+}
 
 void ChangeVanguard::Initialize(const JsonObject& reply)
 {

@@ -22,8 +22,8 @@ public:
         Ref<Object> blankText;
     };
 
-    /// Asks for the candidates.
-    void PullList() { connector->vanguardChangeListReceiver(); }
+    /// Asks for the candidates; the reload rests until they are shown.
+    void PullList();
     /// Shows the answer to `PullList`.
     void Initialize(const JsonObject& reply);
     void panelClose();
@@ -38,6 +38,7 @@ public:
     List front;
     List back;
     Ref<ScrollView> backScroll;
+    Ref<Button> reloadButton;
     SpMeter spMeter;
 
 private:

@@ -1,5 +1,6 @@
 #include "battle/common/panels/DeckChange.h"
 
+#include "battle/common/screen/BattleScreen.h"
 #include "engine/resources/Resources.h"
 #include "foundation/sound/Cue.h"
 
@@ -55,7 +56,7 @@ void DeckChange::deckDataReload()
 {
     Lumbra::Cue::PlaySE("SE_TAP_04");
     if (requestDeckList) {
-        requestDeckList();
+        Start(BattleScreen::RestUntilAnswered({reloadButton}, requestDeckList()));
     } else {
         initDeckIndex();
     }

@@ -19,8 +19,10 @@ public:
 
     Ref<IPanelLink> connector;
     PlayerSource player;
-    /// Asks the server for the list again. Without it a reload redraws the list that it has.
-    std::function<void()> requestDeckList;
+    /// Asks the server for the list again, ending with the list shown; the reload rests until
+    /// then. Without it a reload redraws the list that it has.
+    std::function<RoutineHandle()> requestDeckList;
+    Ref<Button> reloadButton;
 
     Ref<Object> DeckChangeWrapper;
     Ref<Object> SelectMenuWrapper;

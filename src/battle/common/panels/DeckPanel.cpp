@@ -67,5 +67,6 @@ void BuildDeckPanel(Builder parent, DeckChange& panel)
     BuildListPage(window, panel);
     BuildConfirmPage(window, panel);
     PanelParts::CloseButton(window, "DeckCloseBtn").OnClick(panel, &DeckChange::CloseDeckChange);
-    PanelParts::ReloadButton(window, "DeckReloadBtn").OnClick(panel, &DeckChange::deckDataReload);
+    panel.reloadButton = PanelParts::ReloadButton(window, "DeckReloadBtn")
+                             .OnClick(panel, &DeckChange::deckDataReload);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/render/Texture.h"
+#include "engine/routine/Routine.h"
 #include "foundation/presentation/SpMeter.h"
 
 #include <functional>
@@ -26,8 +27,9 @@ public:
     /// Asks for the battle history.
     virtual void GetSituation(AnswerHandler onComplete) = 0;
 
-    /// Asks for the members of the other row, and answers with `ChangeVanguard::Initialize`.
-    virtual void vanguardChangeListReceiver() = 0;
+    /// Asks for the members of the other row, and answers with `ChangeVanguard::Initialize`; a
+    /// second ask while the first is unanswered waits for that one. Ends with the answer shown.
+    virtual RoutineHandle vanguardChangeListReceiver() = 0;
     virtual void vanguardChangeReceiver(const std::string& uid) = 0;
     virtual void DeckChangeReceiver(const std::string& deckId) = 0;
 

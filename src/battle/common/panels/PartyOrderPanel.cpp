@@ -67,5 +67,6 @@ void BuildPartyOrderPanel(Builder parent, ChangeVanguard& panel)
     }
 
     PanelParts::CloseButton(window, "PartyCloseBtn").OnClick(panel, &ChangeVanguard::panelClose);
-    PanelParts::ReloadButton(window, "PartyReloadBtn").OnClick(panel, &ChangeVanguard::PullList);
+    panel.reloadButton = PanelParts::ReloadButton(window, "PartyReloadBtn")
+                             .OnClick(panel, &ChangeVanguard::PullList);
 }

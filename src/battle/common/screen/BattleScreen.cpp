@@ -95,6 +95,15 @@ Routine BattleScreen::RestUntilAnswered(std::vector<Ref<Button>> buttons, Routin
     }
 }
 
+Routine BattleScreen::RestDeckChangeUntilAnswered(RoutineHandle deckList)
+{
+    std::vector<Ref<Button>> buttons{FrontDeckChangeBtn, RearDeckChangeBtn};
+    if (skillPanel) {
+        buttons.push_back(skillPanel->MiniDeckChangeBtn);
+    }
+    return RestUntilAnswered(std::move(buttons), std::move(deckList));
+}
+
 void BattleScreen::OfferDeckChange(bool isVanguard) const
 {
     const bool isOffered = deckChangeTimer() == 0 && IsBeforeBattle();

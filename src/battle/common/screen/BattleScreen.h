@@ -145,6 +145,11 @@ public:
     int BattleEnemyAppearTime = 10;
     bool IsBattleTime = false;
 
+    /// Keeps buttons from being pressed until a command's routine has ended, its answer handled.
+    static Routine RestUntilAnswered(std::vector<Ref<Button>> buttons, RoutineHandle command);
+    /// Keeps the deck change buttons from being pressed until the deck list has come.
+    Routine RestDeckChangeUntilAnswered(RoutineHandle deckList);
+
 protected:
     void OnStart() override;
     virtual void allTimerManager();
@@ -154,8 +159,6 @@ protected:
     void OpenError(const std::string& plainText);
     /// Keeps a button from being pressed for a while.
     void Rest(const Ref<Button>& button, Seconds duration);
-    /// Keeps buttons from being pressed until a command's routine has ended, its answer handled.
-    static Routine RestUntilAnswered(std::vector<Ref<Button>> buttons, RoutineHandle command);
     /// Closes the lists and their pop-ups, and hides the buttons of the player's row.
     void WithdrawCommands(bool isVanguard) const;
 

@@ -52,9 +52,18 @@ public:
     /// Asks for a new hand, once until the server answers.
     RoutineHandle CardRefillCall() { return StartOnce(kRefillCommand, cardRefillFact()); }
     void vanguardChangeReceiver(const std::string& uid) override;
-    void vanguardChangeListReceiver() override { Start(vanguardChangeListFact()); }
-    void DeckChangePopupReceiver() { Start(deckChangePopupFact()); }
-    void DeckChangeReceiver(const std::string& deckId) override { Start(deckChangeFact(deckId)); }
+    RoutineHandle vanguardChangeListReceiver() override
+    {
+        return StartOnce(kPartyListCommand, vanguardChangeListFact());
+    }
+    RoutineHandle DeckChangePopupReceiver()
+    {
+        return StartOnce(kDeckListCommand, deckChangePopupFact());
+    }
+    void DeckChangeReceiver(const std::string& deckId) override
+    {
+        StartOnce(kDeckChangeCommand, deckChangeFact(deckId));
+    }
     void NotifyToMemberReceiver();
 
     // Chat and log.

@@ -119,8 +119,9 @@ void JsonHolder::CannonReceiver()
 
 void JsonHolder::vanguardChangeReceiver(const std::string& uid)
 {
-    Start(Send({"change_party_sequence_fact", "0",
-                "&target_uid=" + PercentEncode(uid) + "&info[]=seal_view_info"}));
+    StartOnce(kPartySequenceCommand,
+              Send({kPartySequenceCommand, "0",
+                    "&target_uid=" + PercentEncode(uid) + "&info[]=seal_view_info"}));
 }
 
 std::string JsonHolder::CommandUrl(const CommandRequest& command) const
@@ -210,15 +211,16 @@ void JsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
     StartOnce(kChatCommand,
               PostChat(uiObjects, text, PostAnswer::Result, [this, onComplete](bool taken) {
+                  // The log read after the post, which a read still under way may not hold.
                   if (taken) {
-                      RecieveText(onComplete);
+                      Start(Ask(kChatLogRequest, onComplete));
                   }
               }));
 }
 
 void JsonHolder::RecieveText(AnswerHandler onComplete)
 {
-    Start(Ask("chat_log", std::move(onComplete)));
+    StartOnce(kChatLogRequest, Ask(kChatLogRequest, std::move(onComplete)));
 }
 
 void JsonHolder::GetSituation(AnswerHandler onComplete)

@@ -12,6 +12,13 @@ void PVN_WinConditionBoard::Initialize(const JsonObject& rule) const
     ShowLines(*m_goLoseRoot, rule.GetArray("rule_lose_condition"));
 }
 
+void PVN_WinConditionBoard::SetButtonsUsable(bool isUsable) const
+{
+    for (const Ref<Button>& button : buttons) {
+        button->SetInteractable(isUsable);
+    }
+}
+
 void PVN_WinConditionBoard::ShowLines(Object& root, const JsonArray& conditions) const
 {
     constexpr int kFewestLines = 4;

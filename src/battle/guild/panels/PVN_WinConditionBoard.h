@@ -2,6 +2,7 @@
 
 #include "battle/guild/panels/GuildPanelLink.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Controls.h"
 
 /// A rule battle's conditions of victory and defeat. The state graph on its object runs the
 /// buttons: retiring, claiming the win and closing.
@@ -10,6 +11,9 @@ public:
     /// Shows a context's "battle_rule".
     void Initialize(const JsonObject& rule) const;
     void Show(std::function<void()> onFinished) { OnFinishedEvent = std::move(onFinished); }
+    /// Lets the board's buttons be pressed, or rests them while a request to end the battle is
+    /// unanswered, when they could do nothing.
+    void SetButtonsUsable(bool isUsable) const;
 
     /// Is to hide the board.
     std::function<void()> OnFinishedEvent;
@@ -20,6 +24,7 @@ public:
     Ref<Object> m_goWinRoot;
     Ref<Object> m_goLoseRoot;
     Ref<Object> m_goRetireCheck;
+    std::vector<Ref<Button>> buttons;
     /// Builds a line of a list; it must carry a label.
     Template m_prefContitionText;
 

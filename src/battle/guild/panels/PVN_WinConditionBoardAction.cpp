@@ -14,8 +14,10 @@ PVN_WinConditionBoard& PVN_WinConditionBoardActionBase::Board() const
 Routine PVN_WinConditionBoardActionBase::RequestEnd(std::string path, bool isWin,
                                                     std::string granted)
 {
+    Board().SetButtonsUsable(false);
     const JsonObject answer =
         co_await WWWClient::GetJson(Lumbra::GlobalDefine::CreateConnectionUrl(path));
+    Board().SetButtonsUsable(true);
     if (answer.GetBoolean("result")) {
         Board().m_jsonHolder->ForceResult(isWin);
         Send(granted);

@@ -44,15 +44,16 @@ Builder BuildList(Builder window, std::string name, std::string heading, double 
     return sheet.ScrollView(std::move(name), Fill({8, 8, 34, 10}))["Content"].Column();
 }
 
-Builder BuildRetireCheck(Builder window, StateGraph& graph)
+Builder BuildRetireCheck(Builder window, StateGraph& graph, PVN_WinConditionBoard& board)
 {
     const Builder box = window.Popup("RetireCheck", Centered(520, 320)).Hidden();
     box.Label("Question", Fill({36, 36, 36, 120}), "撤退すると敗北になります。\nよろしいですか？",
               Theme::InkMessage.Sized(28));
     const Builder row = box.Child("Buttons", Bottom(72).Inset(32)).Row(24);
-    row.Button("RetireCancelBtn", Centered(200, 72), "いいえ").OnClick(graph, graph.Sender("no"));
-    row.Button("RetireYesBtn", Centered(200, 72), "はい", Theme::RedButton)
-        .OnClick(graph, graph.Sender("yes"));
+    board.buttons.push_back(row.Button("RetireCancelBtn", Centered(200, 72), "いいえ")
+                                .OnClick(graph, graph.Sender("no")));
+    board.buttons.push_back(row.Button("RetireYesBtn", Centered(200, 72), "はい", Theme::RedButton)
+                                .OnClick(graph, graph.Sender("yes")));
     return box;
 }
 
@@ -73,11 +74,14 @@ PVN_WinConditionBoard& BuildConditionBoard(Builder parent, const Ref<IGuildPanel
     board.m_goLoseRoot = BuildList(window, "LoseList", "敗北条件", 468);
 
     const Builder row = window.Child("Requests", Bottom(84).Inset(126)).Row(20);
-    row.Button("RetireBtn", Centered(250, 84), "撤退する", Theme::BlackButton)
-        .OnClick(graph, graph.Sender("ask"));
-    row.Button("RetireWinBtn", Centered(250, 84), "勝利を宣言", Theme::RedButton)
-        .OnClick(graph, graph.Sender("claim"));
-    PanelParts::CloseButton(window, "BoardCloseBtn").OnClick(graph, graph.Sender("close"));
-    board.m_goRetireCheck = BuildRetireCheck(window, graph);
+    board.buttons.push_back(
+        row.Button("RetireBtn", Centered(250, 84), "撤退する", Theme::BlackButton)
+            .OnClick(graph, graph.Sender("ask")));
+    board.buttons.push_back(
+        row.Button("RetireWinBtn", Centered(250, 84), "勝利を宣言", Theme::RedButton)
+            .OnClick(graph, graph.Sender("claim")));
+    board.buttons.push_back(
+        PanelParts::CloseButton(window, "BoardCloseBtn").OnClick(graph, graph.Sender("close")));
+    board.m_goRetireCheck = BuildRetireCheck(window, graph, board);
     return board;
 }

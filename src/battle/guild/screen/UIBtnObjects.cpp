@@ -83,7 +83,7 @@ void UIBtnObjects::deckChangePush()
     if (MainInstance->sp < kDeckChangeCost) {
         ErrorPopUpOpen("SPが不足しています。<SP回復>からSPを回復してください。");
     } else {
-        connector->DeckChangePopupReceiver();
+        Start(RestDeckChangeUntilAnswered(connector->DeckChangePopupReceiver()));
     }
 }
 

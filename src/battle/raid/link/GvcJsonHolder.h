@@ -27,11 +27,14 @@ public:
     RoutineHandle HPrecoverReceiver();
     /// Asks for a new hand, once until the server answers.
     RoutineHandle CardRefillCall() { return StartOnce(kRefillCommand, cardRefillFact()); }
-    void DeckChangePopupReceiver();
+    RoutineHandle DeckChangePopupReceiver();
     void NotifyToMemberReceiver();
 
-    void DeckChangeReceiver(const std::string& deckId) override { Start(deckChangeFact(deckId)); }
-    void vanguardChangeListReceiver() override;
+    void DeckChangeReceiver(const std::string& deckId) override
+    {
+        StartOnce(kDeckChangeCommand, deckChangeFact(deckId));
+    }
+    RoutineHandle vanguardChangeListReceiver() override;
     void vanguardChangeReceiver(const std::string& uid) override;
     void SendText(const std::string& text, AnswerHandler onComplete) override;
     bool IsPostAwaited() const override { return IsAwaited(kChatCommand); }

@@ -74,25 +74,27 @@ RoutineHandle GvcJsonHolder::HPrecoverReceiver()
 
 void GvcJsonHolder::vanguardChangeReceiver(const std::string& uid)
 {
-    Start(Send("change_party_sequence_fact?target_uid=" + PercentEncode(uid), "", Wheel::Unused));
+    StartOnce(kPartySequenceCommand,
+              Send(std::string(kPartySequenceCommand) + "?target_uid=" + PercentEncode(uid), "",
+                   Wheel::Unused));
 }
 
-void GvcJsonHolder::vanguardChangeListReceiver()
+RoutineHandle GvcJsonHolder::vanguardChangeListReceiver()
 {
-    Start(Ask("change_party_list_fact", [this](const JsonObject& list) {
-        if (list) {
-            uiObjects->partyOrder->Initialize(list);
-        }
-    }));
+    return StartOnce(kPartyListCommand, Ask(kPartyListCommand, [this](const JsonObject& list) {
+                         if (list) {
+                             uiObjects->partyOrder->Initialize(list);
+                         }
+                     }));
 }
 
-void GvcJsonHolder::DeckChangePopupReceiver()
+RoutineHandle GvcJsonHolder::DeckChangePopupReceiver()
 {
-    Start(Ask("deck_list_fact", [this](const JsonObject& list) {
-        if (list) {
-            uiObjects->deckChange->OpenDeckChange(list);
-        }
-    }));
+    return StartOnce(kDeckListCommand, Ask(kDeckListCommand, [this](const JsonObject& list) {
+                         if (list) {
+                             uiObjects->deckChange->OpenDeckChange(list);
+                         }
+                     }));
 }
 
 Routine GvcJsonHolder::cardRefillFact()
@@ -142,13 +144,15 @@ void GvcJsonHolder::NotifyToMemberReceiver()
 
 void GvcJsonHolder::SendText(const std::string& text, AnswerHandler onComplete)
 {
-    StartOnce(kChatCommand, PostChat(uiObjects, text, PostAnswer::Unread,
-                                     [this, onComplete](bool) { RecieveText(onComplete); }));
+    // The log read after the post, which a read still under way may not hold.
+    StartOnce(kChatCommand, PostChat(uiObjects, text, PostAnswer::Unread, [this, onComplete](bool) {
+                  Start(Ask(kChatLogRequest, onComplete));
+              }));
 }
 
 void GvcJsonHolder::RecieveText(AnswerHandler onComplete)
 {
-    Start(Ask("chat_log", std::move(onComplete)));
+    StartOnce(kChatLogRequest, Ask(kChatLogRequest, std::move(onComplete)));
 }
 
 void GvcJsonHolder::GetSituation(AnswerHandler onComplete)

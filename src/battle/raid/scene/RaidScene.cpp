@@ -152,7 +152,7 @@ void BuildPanels(Builder overlay, GvcUIBtnObjects& screen, GvcJsonHolder& link)
     auto& decks = screen.GetObject().Add<DeckChange>();
     decks.connector = link;
     decks.player = player;
-    decks.requestDeckList = [&link] { link.DeckChangePopupReceiver(); };
+    decks.requestDeckList = [&link] { return link.DeckChangePopupReceiver(); };
     BuildDeckPanel(overlay, decks);
     const JsonObject texts = RaidTables::Read(RaidTables::TEXT_JSON);
     Restyle(*decks.mainText, texts.GetObject("deck_change_main_text"));

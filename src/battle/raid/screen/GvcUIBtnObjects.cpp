@@ -48,7 +48,7 @@ void GvcUIBtnObjects::deckChangePush()
     if (MainInstance->sp < kDeckChangeCost) {
         ErrorPopUpOpen("SPが不足しています。");
     } else {
-        connector->DeckChangePopupReceiver();
+        Start(RestDeckChangeUntilAnswered(connector->DeckChangePopupReceiver()));
     }
 }
 

@@ -262,8 +262,9 @@ bool SoloJsonHolder::GetSolImg(const std::string& job_no)
 
 void SoloJsonHolder::GetSituation(AnswerHandler onComplete)
 {
-    Start(Ask("battle_history/?" + battle_num_and_solo_id + "&is_newline_chg=1",
-              std::move(onComplete)));
+    StartOnce(kHistoryRequest,
+              Ask("battle_history/?" + battle_num_and_solo_id + "&is_newline_chg=1",
+                  std::move(onComplete)));
 }
 
 void SoloJsonHolder::moveToDispatchPage()
