@@ -1,308 +1,536 @@
 #include "engine/data/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/PointerTarget.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
 #include "faults/RecordedPlay.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
-// Each command of each mode is given twice while the server's answer to the first is held back:
-// the second sends nothing, as the player has only one of each under way at a time. The tutorial
-// asks no server, and the campaign's chat lets one member post twice in quick succession.
+#include <map>
+#include <set>
+
+// Each mode is played from its recorded answers until it stands. Then every control that the screen
+// shows live is given, and those that its taps bring up, a few rounds deep, each path twice: what
+// the path's last tap sent is kept unanswered meanwhile, and nothing of it may go out again, while
+// what the way there asks (a panel's contents, the polls) is answered. A control that waits for its
+// answer must not look live. Controls that leave the scene, or a state that the walk cannot get out
+// of, open the mode afresh. Besides each mode as recorded, a few prepared states offer what the
+// recordings do not; the commands in them are found by the walk as well.
 
 namespace {
 
 using namespace std::chrono_literals;
 
-/// One command of one mode: the taps that give it, and the request that it sends.
-struct CommandRow {
+/// A mode in one state: as its recording has it, or with answers changed to offer what the
+/// recording does not (a fallen own member, a cannon, a call to arms).
+struct WalkRow {
     const char* label;
     const char* recording;
     /// The page's scene, when it is not the recording's own.
-    const char* scene;
-    std::vector<AnswerChange> changes;
-    /// The last one gives the command; one that begins with "=" types its text instead.
-    std::vector<const char*> taps;
-    /// A path of the web server, or a request that goes through the relay.
-    const char* request;
-    bool isRelayed;
-    /// Counts only the requests whose query has this.
-    const char* query = "";
-    /// Between the two: long enough, where it matters, for a poll to redraw the screen.
-    Seconds between{};
-    /// Where the command's button stays live while it waits, what shows the wait instead.
-    const char* waitShownBy = nullptr;
+    const char* scene = nullptr;
+    std::vector<AnswerChange> changes{};
+    /// How many rounds of what taps bring up are walked: a prepared state walks what it offers.
+    int depth = 3;
 };
 
-/// The own member of the guild recordings falls, and is offered recovery.
-const AnswerChange kGuildFall{"/gvg/refresh_fact_v2", "/afterContext/status/player/hp", "0"};
-const AnswerChange kSoloFall{"/solo/refresh_fact", "/afterContext/status/player/hp", "0"};
-const AnswerChange kRaidFall{"/gvc/refresh_fact", "/afterContext/status/player/hp", "0"};
-
-/// Longer than any recorded battle waits between its polls.
-constexpr Seconds kPollTime = 6s;
-
-const std::vector<const char*> kSkill{"FrontSkillBtn", "Card1/CardListener", "SkillStart"};
-const std::vector<const char*> kArt{"FrontArtBtn", "ArtBtn_0", "ArtStartBtn"};
-const std::vector<const char*> kChat{"ChatInput", "=いざ", "ChatSendBtn"};
-
-std::vector<const char*> Then(std::vector<const char*> first, const std::vector<const char*>& then)
-{
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
-
-/// The call to arms, which a poll may offer again while it is under way.
-CommandRow Call(const char* label, const char* recording, std::vector<AnswerChange> changes = {})
-{
-    return {label,         recording,
-            nullptr,       std::move(changes),
-            {"NotifyBtn"}, "/notification/gvg_push_call/",
-            false,         "",
-            kPollTime};
-}
-
-const CommandRow kRows[] = {
-    {"guild attack", "guild", nullptr, {}, {"FrontAttackBtn"}, "/gvg/attack_fact", false},
-    {"guild skill", "guild", nullptr, {}, kSkill, "/gvg/skill_fact", false},
-    {"guild art", "guild", nullptr, {}, kArt, "/gvg/art_fact", false},
-    {"guild recovery",
-     "guild",
-     nullptr,
-     {kGuildFall},
-     {"HpRefillBtn"},
-     "/gvg/recovery_fact",
-     false},
-    {"guild cannon",
-     "guild",
-     nullptr,
-     {{"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "2"},
-      {"/gvg/refresh_fact_v2", "/afterContext/siege/can_cannon", "true"}},
-     {"CannonBtn"},
-     "/gvg/cannon_fact",
-     false},
-    {"guild fortune",
-     "guild",
-     nullptr,
-     {},
-     {"OmikujiBtn", "UseOmikujiBtn"},
-     "/gvg/gvg_fortune_fact",
-     false},
-    {"guild points by fortune",
-     "guild",
-     nullptr,
-     {},
-     {"SpCureBtn"},
-     "/gvg/gvg_fortune_fact",
-     false},
-    {"guild refresh",
-     "guild",
-     nullptr,
-     {},
-     {"ReloadBtn"},
-     "/gvg/refresh_fact_v2",
-     false,
-     "after_action"},
-    {"guild chat",
-     "guild",
-     nullptr,
-     {},
-     Then({"LogAndChatBtn"}, kChat),
-     "/gvg/chat_message_post",
-     false},
-    Call("guild call", "guild"),
-    {"rule attack", "guild", "pvn", {}, {"FrontAttackBtn"}, "/pvn_api/attack_fact", false},
-    {"rule skill", "guild", "pvn", {}, kSkill, "/pvn_api/skill_fact", false},
-    {"rule art", "guild", "pvn", {}, kArt, "/pvn_api/art_fact", false},
-    {"rule refresh",
-     "guild",
-     "pvn",
-     {},
-     {"ReloadBtn"},
-     "/pvn_api/refresh_fact_v2",
-     false,
-     "after_action"},
-    {"realtime attack", "realtime", nullptr, {}, {"FrontAttackBtn"}, "gvg/attack_fact", true},
-    {"realtime skill", "realtime", nullptr, {}, kSkill, "gvg/skill_fact", true},
-    {"realtime art", "realtime", nullptr, {}, kArt, "gvg/art_fact", true},
-    {"raid attack", "raid", nullptr, {}, {"FrontAttackBtn"}, "/gvc/attack_fact", false},
-    {"raid skill", "raid", nullptr, {}, kSkill, "/gvc/skill_fact", false},
-    {"raid art", "raid", nullptr, {}, kArt, "/gvc/art_fact", false},
-    {"raid recovery", "raid", nullptr, {kRaidFall}, {"HpRefillBtn"}, "/gvc/recovery_fact", false},
-    {"raid refresh",
-     "raid",
-     nullptr,
-     {},
-     {"ReloadBtn"},
-     "/gvc/refresh_fact",
-     false,
-     "after_action"},
-    {"raid chat",
-     "raid",
-     nullptr,
-     {},
-     Then({"LogAndChatBtn"}, kChat),
-     "/gvc/chat_message_post",
-     false},
-    Call("raid call", "raid"),
-    {"duel attack", "duel", nullptr, {}, {"FrontAttackBtn"}, "/pvp/attack_fact", false},
-    {"duel skill", "duel", nullptr, {}, kSkill, "/pvp/skill_fact", false},
-    {"duel art", "duel", nullptr, {}, kArt, "/pvp/art_fact", false},
-    {"duel fortune",
-     "duel",
-     nullptr,
-     {},
-     {"omikuji_pop_btn", "UseOmikujiBtn"},
-     "/pvp/gvg_fortune_fact",
-     false},
-    {"duel refresh",
-     "duel",
-     nullptr,
-     {},
-     {"ReloadBtn"},
-     "/pvp/refresh_fact",
-     false,
-     "after_action=0"},
-    {"duel chat", "duel", nullptr, {}, Then({"ChatBtn"}, kChat), "/pvp/chat_message_post", false},
-    Call("duel call", "duel", {{"/pvp/refresh_fact", "/afterContext/notification", "true"}}),
-    {"solo attack", "solo", nullptr, {}, {"FrontAttackBtn"}, "/solo/attack_fact", false},
-    {"solo skill", "solo", nullptr, {}, kSkill, "/solo/skill_fact", false},
-    {"solo recovery", "solo", nullptr, {kSoloFall}, {"HpRefillBtn"}, "/solo/recovery_fact", false},
-    {"solo points by fortune",
-     "solo",
-     nullptr,
-     {},
-     {"SpRecoverOpenBtn", "SpRecoverBtn"},
-     "/solo/solo_fortune_fact",
-     false},
-    {"solo retreat",
-     "solo",
-     nullptr,
-     {},
-     {"RetreatBtn", "RetreatConfirmBtn"},
-     "/solo/surrender_fact",
-     false},
-    {"solo refresh",
-     "solo",
-     nullptr,
-     {},
-     {"ReloadBtn"},
-     "/solo/refresh_fact",
-     false,
-     "after_action=0"},
-    {"campaign skill",
-     "campaign",
-     nullptr,
-     {},
-     {"Skill_2/Btn"},
-     "usolo_api/skill_attack_fact",
-     true,
-     "",
-     {},
-     "the cool-down's timer running over it"},
-    {"campaign reload",
-     "campaign",
-     nullptr,
-     {},
-     {"TopMenuBtn", "TopReloadButton"},
-     "/usolo_api/main_view",
-     false},
-    {"campaign retreat",
-     "campaign",
-     nullptr,
-     {},
-     {"TopMenuBtn", "TopOutBtn", "ResignConfirm"},
-     "usolo_api/resign_fact",
-     true},
-    {"slot play", "slot", nullptr, {}, {"PlayButton"}, "/slot_api/play_fact", false},
+/// A request that may go again while its first is unanswered, once this long has passed since
+/// the first went: a wait of the mode's own that ends by time.
+struct Exception {
+    /// The recording of the mode; empty for every mode.
+    const char* recording;
+    /// What the request's path holds, and what its query holds.
+    const char* path;
+    const char* query;
+    Seconds after;
+    const char* why;
 };
 
-class OneAtATime : public RecordedPlay, public testing::WithParamInterface<CommandRow> {
+const Exception kExceptions[] = {
+    {"solo", "solo/attack_fact", "", 3s, "the attack's lock ends after 3 s; another attack may go"},
+    {"solo", "solo/refresh_fact", "after_action=1", 3s, "the refresh that goes with that attack"},
+    {"raid", "gvc/attack_fact", "", 4s, "the attack's lock ends after request_wait_time (4 s)"},
+    {"", "refresh_fact", "after_action=0", 3s,
+     "the reload rests for update_btn_wait_time (3 s), and then may go again"},
+    {"campaign", "usolo_api/chat_fact", "", 0s,
+     "a member may post chat and stamps in quick succession"},
+};
+
+/// Requests that a mode sends by itself on its own clock, which the walk answers always: the room's
+/// master plays the enemies and the allies that the computer plays.
+const char* const kOwnClock[] = {"/usolo_api/enemy_attack_fact?",
+                                 "/usolo_api/friends_cpu_attack_fact?"};
+
+/// A control that stays live while its command waits, and what shows the wait instead.
+struct LiveWait {
+    const char* recording;
+    const char* control;
+    const char* shownBy;
+};
+
+const LiveWait kLiveWaits[] = {
+    {"campaign", "/SkillBtns/Skill_", "the cool-down's timer running over it"},
+};
+
+const std::vector<WalkRow> kRows = [] {
+    std::vector<WalkRow> rows;
+    // The tutorial asks no server; the boot is no mode's screen.
+    for (const Mode& mode : RecordedModes()) {
+        if (std::string_view(mode.name) != "tutorial" && std::string_view(mode.name) != "home") {
+            rows.push_back({mode.name, mode.name});
+        }
+    }
+    rows.push_back({"rule", "guild", "pvn"});
+    const auto fallen = [](const char* request) {
+        return std::vector<AnswerChange>{{request, "/afterContext/status/player/hp", "0"}};
+    };
+    rows.push_back({"guild_fallen", "guild", nullptr, fallen("/gvg/refresh_fact_v2"), 1});
+    rows.push_back({"guild_siege",
+                    "guild",
+                    nullptr,
+                    {{"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "2"},
+                     {"/gvg/refresh_fact_v2", "/afterContext/siege/can_cannon", "true"}},
+                    1});
+    rows.push_back({"raid_fallen", "raid", nullptr, fallen("/gvc/refresh_fact"), 1});
+    // The guild gathers before the battle, when the decks may be changed: the start is 150 s after
+    // the clock's launch.
+    rows.push_back({"guild_before",
+                    "guild",
+                    nullptr,
+                    {{"/gvg/get_main_view_json_params", "/result/starttime", "1767236550000"}}});
+    rows.push_back({"raid_before",
+                    "raid",
+                    nullptr,
+                    {{"/gvc/initialize_fact", "/commonData/starttime", "1767236550000"}}});
+    // The hand is spent, and the cards may be refilled.
+    const auto spent = [](std::initializer_list<const char*> requests) {
+        std::vector<AnswerChange> changes;
+        for (const char* request : requests) {
+            changes.push_back({request, "/afterContext/deck/card_list", "[]"});
+        }
+        return changes;
+    };
+    rows.push_back(
+        {"raid_spent", "raid", nullptr, spent({"/gvc/initialize_fact", "/gvc/refresh_fact"}), 2});
+    rows.push_back({"duel_spent", "duel", nullptr, spent({"/pvp/refresh_fact"}), 2});
+    rows.push_back({"solo_spent", "solo", nullptr, spent({"/solo/refresh_fact"}), 2});
+    // The player's gauge is full, and a joint attack may begin, with its choice of cards.
+    rows.push_back(
+        {"campaign_gauge",
+         "campaign",
+         nullptr,
+         {{"usolo_api/initialize_fact", "/message/payload/members/0/uattack_gage", "100"}},
+         2});
+    rows.push_back({"solo_fallen", "solo", nullptr, fallen("/solo/refresh_fact"), 1});
+    rows.push_back({"duel_call",
+                    "duel",
+                    nullptr,
+                    {{"/pvp/refresh_fact", "/afterContext/notification", "true"}},
+                    1});
+    return rows;
+}();
+
+/// Answers that the recordings lack, for panels that would be empty without them: the members of
+/// the other row, the decks, and the details that a long press tells.
+struct Served {
+    const char* recording;
+    const char* path;
+    const char* body;
+};
+
+constexpr char kPartyList[] =
+    R"({"party_list":[{"uid":102,"name":"疾風の銀次","card_mst_id":202,"total_power":12000,)"
+    R"("fortune_num":2,"attack_effect":0,"defense_effect":0}]})";
+constexpr char kDeckList[] =
+    R"({"deck_data_list":[{"deck_data_id":"1","deck_name":"攻めの陣"},)"
+    R"({"deck_data_id":"2","deck_name":"守りの陣"}],"current_deck_data_id":"1","deck_change":0})";
+
+const Served kServed[] = {
+    {"guild", "/gvg/change_party_list_fact", kPartyList},
+    {"raid", "/gvc/change_party_list_fact", kPartyList},
+    {"raid", "/gvc/deck_list_fact", kDeckList},
+    {"campaign", "/usolo_api/skill_info", R"({"name":"一閃","action_interval":8})"},
+    {"campaign", "/usolo_api/uattack_info", R"({"uattack_card":{"name":"武将10"}})"},
+};
+
+/// Between the taps of a path, long enough for a panel to open.
+constexpr Seconds kTapWait = 0.3s;
+/// Between the two gives of a command: longer than the recorded battles wait between polls, so
+/// that a poll may offer the command again.
+constexpr Seconds kBetween = 3s;
+/// Long enough for a long press.
+constexpr Seconds kLongPress = 0.7s;
+/// From the opening until the walk, for the mode to stand; what it asks in the last `kBackground`
+/// of it, such as its polls, it asks by itself, and the walk answers that always.
+constexpr Seconds kSettle = 6s;
+constexpr Seconds kBackground = 5s;
+/// How often the walk may open the mode afresh.
+constexpr int kRestarts = 16;
+const char* const kClosers[] = {"Close", "Cancel"};
+
+/// The part of an address after its host.
+std::string Local(const std::string& address)
+{
+    return SplitOnce(SplitOnce(address, "://").second, "/").second;
+}
+
+/// What a request asks, whatever its values: its path and the names of its parameters.
+std::string Kind(const std::string& local)
+{
+    const auto [path, query] = SplitOnce(local, "?");
+    std::set<std::string> names;
+    for (const auto& [name, value] : DecodeQuery(query)) {
+        names.insert(name);
+    }
+    return "/" + std::string(path.starts_with('/') ? path.substr(1) : path) + "?" +
+           fmt::format("{}", fmt::join(names, "&"));
+}
+
+class OneAtATime : public RecordedPlay, public testing::WithParamInterface<WalkRow> {
 protected:
     OneAtATime()
         : RecordedPlay(ModeAs(GetParam().recording, GetParam().scene), Hostility(1, 0), false)
     {
     }
 
-    /// How many of the command's requests have gone out.
-    int Sent() const
+    /// One tap on the way, or a long press.
+    struct Step {
+        std::string control;
+        bool isLong = false;
+    };
+    using Path = std::vector<Step>;
+
+    static std::string Text(const Path& path)
     {
-        const CommandRow& row = GetParam();
-        int sent = 0;
-        if (row.isRelayed) {
-            for (const FakeRelay::Emit& emit : relay.Emits("server")) {
-                const std::string address = emit.Envelope().GetString("redirect_url");
-                const std::string path = SplitOnce(address, "?").first;
-                sent += path.ends_with("/" + std::string(row.request)) &&
-                        address.find(row.query) != std::string::npos;
-            }
-            return sent;
+        std::vector<std::string> steps;
+        for (const Step& step : path) {
+            steps.push_back(step.control + (step.isLong ? " (long)" : ""));
         }
-        for (const FakeHttp::Request& request : http.Requests(row.request)) {
-            sent += request.QueryText().find(row.query) != std::string::npos;
-        }
-        return sent;
+        return fmt::format("{}", fmt::join(steps, " > "));
     }
 
-    /// Gives the command; false when a tap found nothing to take it. What is open already is
-    /// not opened again, for an opener that toggles would close it.
-    bool Give()
+    void Frame() override
     {
-        isLastLive = false;
-        const std::vector<const char*>& taps = GetParam().taps;
-        bool isGiven = true;
-        for (std::size_t index = 0; index < taps.size(); ++index) {
-            const std::string tap = taps[index];
-            const bool isOpen = index + 1 < taps.size() && taps[index + 1][0] != '=' &&
-                                Ui::IsTappable(taps[index + 1]);
-            if (tap.starts_with("=")) {
-                Ui::Type(tap.substr(1), [this] { Frame(); });
-            } else if (!isOpen) {
-                isLastLive = index + 1 == taps.size() && Ui::IsTappable(tap);
-                isGiven = Ui::Tap(tap, [this] { Frame(); }) && isGiven;
-            }
-            Run(0.4s);
+        RecordedPlay::Frame();
+        Check();
+        if (!isWalking_) {
+            return;
         }
-        return isGiven;
+        http.ReleaseIf([this](const FakeHttp::Request& request) {
+            return !kept_.contains(Kind(Local(request.url)));
+        });
+        ReleaseRelayIf(
+            [this](const std::string& address) { return !kept_.contains(Kind(Local(address))); });
     }
 
-    /// Whether the command's own button looked live when it was last tapped.
-    bool isLastLive = false;
+    /// Notes what went out since the last frame.
+    void Check()
+    {
+        if (http.RequestTotal() == seenRequests_ && relay.frames.size() == seenFrames_) {
+            return;
+        }
+        seenFrames_ = relay.frames.size();
+        const std::vector<FakeHttp::Request> requests = http.Requests();
+        const std::vector<FakeHttp::Request> held = http.HeldRequests();
+        for (; seenRequests_ < requests.size(); ++seenRequests_) {
+            const std::string& url = requests[seenRequests_].url;
+            const std::string path = requests[seenRequests_].Path();
+            if (path.starts_with("/img/") || path.starts_with("/js/")) {
+                continue;
+            }
+            const auto awaited = std::ranges::count_if(
+                held, [&](const FakeHttp::Request& request) { return request.url == url; });
+            Note(Local(url), awaited > 1);
+        }
+        const std::vector<FakeRelay::Emit> emits = relay.Emits("server");
+        const std::vector<std::string> heldRelay = HeldRelay();
+        for (; seenEmits_ < emits.size(); ++seenEmits_) {
+            const std::string address = emits[seenEmits_].Envelope().GetString("redirect_url");
+            Note(Local(address), std::ranges::count(heldRelay, address) > 1);
+        }
+    }
+
+    void Note(const std::string& local, bool isAgain)
+    {
+        const std::string kind = Kind(local);
+        const bool isOwnClock =
+            std::ranges::any_of(kOwnClock, [&](const char* own) { return kind.starts_with(own); });
+        if (isOwnClock || (!isWalking_ && Time::RealNow() > backgroundFrom_)) {
+            background_.insert(kind);
+        }
+        if (!isWalking_) {
+            return;
+        }
+        if (isCapturing_ && !background_.contains(kind)) {
+            kept_.insert(kind);
+        }
+        if (kept_.contains(kind)) {
+            keptSent_.push_back(kind);
+        }
+        if (!isAgain) {
+            first_[local] = Time::RealNow();
+            return;
+        }
+        const auto [path, query] = SplitOnce(local, "?");
+        const bool isExcepted = std::ranges::any_of(kExceptions, [&](const Exception& exception) {
+            const std::string_view recording = exception.recording;
+            return (recording.empty() || recording == GetParam().recording) &&
+                   path.find(exception.path) != std::string::npos &&
+                   query.find(exception.query) != std::string::npos &&
+                   Time::RealNow() - first_[local] >= exception.after;
+        });
+        if (!isExcepted) {
+            findings_.push_back(local + " went again before its answer, giving " + Text(giving_));
+        }
+    }
+
+    /// Opens the mode afresh: what the walk kept is answered, and from the walk on every answer is
+    /// held until the walk releases it.
+    void Start()
+    {
+        isWalking_ = false;
+        kept_.clear();
+        http.Release("*");
+        ReleaseRelay("*");
+        if (!scene_.empty()) {
+            ++restarts_;
+        }
+        Enter();
+        backgroundFrom_ = Time::RealNow() + kSettle - kBackground;
+        Run(kSettle);
+        http.Hold("*");
+        HoldRelay("*");
+        scene_ = Scenes::Current();
+        base_ = LiveControls();
+        isWalking_ = true;
+    }
+
+    static std::vector<std::string> LiveControls()
+    {
+        std::vector<std::string> live;
+        for (const Ref<Object>& object : ShownObjects()) {
+            if (Ui::IsTappable(*object)) {
+                live.push_back(object->Path());
+            }
+        }
+        return live;
+    }
+
+    static bool IsReachable(const Path& path)
+    {
+        return std::ranges::any_of(path,
+                                   [](const Step& step) { return Ui::IsTappable(step.control); });
+    }
+
+    /// Closes what is open over the path, by the controls that close.
+    void Close(const Path& path)
+    {
+        for (int attempt = 0; attempt < 3 && !IsReachable(path); ++attempt) {
+            const std::vector<std::string> live = LiveControls();
+            const auto closer = std::ranges::find_if(live, [](const std::string& control) {
+                const std::string name = control.substr(control.rfind('/') + 1);
+                return std::ranges::any_of(kClosers, [&](const char* closer) {
+                    return name.find(closer) != std::string::npos;
+                });
+            });
+            if (closer == live.end()) {
+                return;
+            }
+            std::ignore = Ui::Tap(*closer, [this] { Frame(); });
+            Run(kTapWait);
+        }
+    }
+
+    /// Gives the path from its last step that can be reached, as a player would with what is
+    /// open already; false when a step could not be reached. The last step is the command: what it
+    /// sends is kept unanswered when `isFirst`.
+    bool Give(const Path& path, bool isFirst)
+    {
+        giving_ = path;
+        std::size_t start = 0;
+        for (std::size_t index = path.size(); index-- > 0;) {
+            if (Ui::IsTappable(path[index].control)) {
+                start = index;
+                break;
+            }
+        }
+        for (std::size_t index = start; index < path.size(); ++index) {
+            const Step& step = path[index];
+            const bool isLast = index + 1 == path.size();
+            isCapturing_ = isFirst && isLast;
+            if (isLast) {
+                wasLive_ = Ui::IsTappable(step.control);
+                liveBeforeLast_ = LiveControls();
+                keptBeforeLast_ = keptSent_.size();
+            }
+            const bool isTaken =
+                Ui::Hold(step.control, step.isLong ? kLongPress : 0s, [this] { Frame(); });
+            if (isTaken && Find(step.control) && Find(step.control)->Get<TextInput>()) {
+                Ui::Type("いざ", [this] { Frame(); });
+            }
+            Run(kTapWait);
+            isCapturing_ = false;
+            if (isLast) {
+                hasDoneNothing_ =
+                    keptSent_.size() == keptBeforeLast_ && LiveControls() == liveBeforeLast_;
+            }
+            if (!isTaken) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool HasLeft() const { return Scenes::Current() != scene_; }
+
+    /// Gives the path twice, and walks on to what it brought up. Whatever the walk comes to, each
+    /// control is given once.
+    void Explore(const Path& opener, const std::vector<std::string> controls, int depth)
+    {
+        for (const std::string& control : controls) {
+            for (const bool isLong : {false, true}) {
+                const std::string name = control + (isLong ? " (long)" : "");
+                const Ref<Object> object = Find(control);
+                const Ref<PointerArea> area = object ? object->Get<PointerArea>() : nullptr;
+                if (visited_.contains(name) ||
+                    (isLong && !(area && area->pressed.HasListeners()))) {
+                    continue;
+                }
+                visited_.insert(name);
+                Path path = opener;
+                path.push_back({control, isLong});
+                const std::vector<std::string> opened = GiveTwice(path);
+                if (depth > 1 && !isLong) {
+                    Explore(path, opened, depth - 1);
+                }
+            }
+        }
+    }
+
+    /// What the first give brought up.
+    std::vector<std::string> GiveTwice(const Path& path)
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!IsReachable(path)) {
+                Close(path);
+            }
+            if (attempt > 0 || !IsReachable(path)) {
+                if (restarts_ >= kRestarts) {
+                    break;
+                }
+                Start();
+            }
+            kept_.clear();
+            keptSent_.clear();
+            if (!Give(path, true)) {
+                continue;
+            }
+            // What the last tap brought up, not what the way to it opened.
+            const std::vector<std::string> before = liveBeforeLast_;
+            ++given_;
+            if (HasLeft()) {
+                Start();
+                return {};
+            }
+            std::vector<std::string> opened;
+            const std::vector<std::string> after = LiveControls();
+            for (const std::string& now : after) {
+                if (std::ranges::find(before, now) == before.end() &&
+                    std::ranges::find(base_, now) == base_.end() && !visited_.contains(now)) {
+                    opened.push_back(now);
+                }
+            }
+            const bool isCommand = !kept_.empty();
+            if (isCommand) {
+                Run(kBetween);
+            }
+            const bool isGiven = Give(path, false);
+            const bool isShownOtherwise =
+                std::ranges::any_of(kLiveWaits, [&](const LiveWait& wait) {
+                    return GetParam().recording == std::string_view(wait.recording) &&
+                           path.back().control.find(wait.control) != std::string::npos;
+                });
+            // A long press tells what a control does, which stays live for its tap.
+            if (isCommand && isGiven && wasLive_ && hasDoneNothing_ && !isShownOtherwise &&
+                !path.back().isLong) {
+                findings_.push_back(Text(path) + " looks live while its answer is awaited: " +
+                                    fmt::format("{}", fmt::join(kept_, " ")));
+            }
+            kept_.clear();
+            Run(kTapWait);
+            if (HasLeft()) {
+                Start();
+                return {};
+            }
+            // What a panel shows once its contents are answered.
+            if (isCommand) {
+                for (const std::string& now : LiveControls()) {
+                    if (std::ranges::find(before, now) == before.end() &&
+                        std::ranges::find(base_, now) == base_.end() && !visited_.contains(now) &&
+                        std::ranges::find(opened, now) == opened.end()) {
+                        opened.push_back(now);
+                    }
+                }
+            }
+            return opened;
+        }
+        return {};
+    }
+
+    std::string scene_;
+    std::vector<std::string> base_;
+    Seconds backgroundFrom_{};
+    /// What the mode asks by itself, which the walk answers always.
+    std::set<std::string> background_;
+    /// What the command being given sent, which stays unanswered.
+    std::set<std::string> kept_;
+    std::vector<std::string> keptSent_;
+    std::map<std::string, Seconds> first_;
+    bool isWalking_ = false;
+    bool isCapturing_ = false;
+    bool wasLive_ = false;
+    bool hasDoneNothing_ = false;
+    std::vector<std::string> liveBeforeLast_;
+    std::size_t keptBeforeLast_ = 0;
+    int restarts_ = 0;
+    int given_ = 0;
+    std::size_t seenRequests_ = 0;
+    std::size_t seenEmits_ = 0;
+    std::size_t seenFrames_ = 0;
+    std::set<std::string> visited_;
+    Path giving_;
+    std::vector<std::string> findings_;
 };
 
-TEST_P(OneAtATime, SendsNothingMoreWhileItsAnswerIsAwaited)
+TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
 {
-    const CommandRow& row = GetParam();
+    const WalkRow& row = GetParam();
     Time::SetTargetFrameRate(20);
     for (const AnswerChange& change : row.changes) {
         Amend(change);
     }
-    Enter();
-    Run(10s);
-    row.isRelayed ? HoldRelay(row.request) : http.Hold(row.request);
-    const int before = Sent();
-
-    ASSERT_TRUE(Give()) << "the " << row.label << " cannot be given on\n" << Screen();
-    ASSERT_EQ(Sent(), before + 1) << "the " << row.label << " sent nothing";
-    Run(row.between);
-    std::ignore = Give();
-    Run(2s);
-    EXPECT_EQ(Sent(), before + 1) << "the " << row.label << " was sent again before its answer";
-    EXPECT_TRUE(!isLastLive || row.waitShownBy)
-        << "the " << row.label << " looks live while it can send nothing";
-
-    row.isRelayed ? ReleaseRelay(row.request) : http.Release(row.request);
-    Run(2s);
+    for (const Served& served : kServed) {
+        if (row.recording == std::string_view(served.recording)) {
+            http.On(served.path).Reply(std::string(served.body));
+        }
+    }
+    Start();
+    // From the bottom of the screen up: the commands before the switches of the header, such as
+    // auto-play, which a fresh opening does not switch back.
+    Explore({}, std::vector(base_.rbegin(), base_.rend()), row.depth);
+    EXPECT_GT(given_, 0) << "nothing could be given on\n" << Screen();
+    EXPECT_TRUE(findings_.empty()) << fmt::format("{}", fmt::join(findings_, "\n"));
 }
 
-void PrintTo(const CommandRow& row, std::ostream* out)
+void PrintTo(const WalkRow& row, std::ostream* out)
 {
     *out << row.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCommand, OneAtATime, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<CommandRow>& info) {
-                             std::string name = info.param.label;
-                             std::ranges::replace(name, ' ', '_');
-                             return name;
+INSTANTIATE_TEST_SUITE_P(EachMode, OneAtATime, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<WalkRow>& info) {
+                             return std::string(info.param.label);
                          });
 
 } // namespace

@@ -89,8 +89,8 @@ void RecordedPlay::AnswerOnRelay(const FakeRelay::Emit& emit)
     if (isTracing_) {
         std::cout << "  relay " << emit.event << " " << address << "\n";
     }
-    if (heldRelay_.contains(request)) {
-        waiting_.push_back(request);
+    if (heldRelay_.contains(request) || heldRelay_.contains("*")) {
+        waiting_.push_back({request, address});
         return;
     }
     Say(request);
@@ -106,10 +106,37 @@ void RecordedPlay::Say(const std::string& request)
 void RecordedPlay::ReleaseRelay(const std::string& request)
 {
     heldRelay_.erase(request);
-    const auto count = std::erase(waiting_, request);
-    for (std::size_t answer = 0; answer < count; ++answer) {
+    SayWaiting(
+        [&](const Waiting& waiting) { return request == "*" || waiting.request == request; });
+}
+
+void RecordedPlay::ReleaseRelayIf(const std::function<bool(const std::string& address)>& isReleased)
+{
+    SayWaiting([&](const Waiting& waiting) { return isReleased(waiting.address); });
+}
+
+void RecordedPlay::SayWaiting(const std::function<bool(const Waiting&)>& isSaid)
+{
+    std::vector<std::string> said;
+    for (const Waiting& waiting : std::exchange(waiting_, {})) {
+        if (isSaid(waiting)) {
+            said.push_back(waiting.request);
+        } else {
+            waiting_.push_back(waiting);
+        }
+    }
+    for (const std::string& request : said) {
         Say(request);
     }
+}
+
+std::vector<std::string> RecordedPlay::HeldRelay() const
+{
+    std::vector<std::string> addresses;
+    for (const Waiting& waiting : waiting_) {
+        addresses.push_back(waiting.address);
+    }
+    return addresses;
 }
 
 void RecordedPlay::Amend(std::string request, std::string pointer, std::string json)

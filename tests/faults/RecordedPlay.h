@@ -36,9 +36,13 @@ protected:
     /// Presses a button of the newest alert, mostly the first, which tries again.
     void AnswerAlerts();
 
-    /// Keeps what the relay would say to the request until it is released.
+    /// Keeps what the relay would say to the request until it is released; "*" keeps all.
     void HoldRelay(std::string request) { heldRelay_.insert(std::move(request)); }
     void ReleaseRelay(const std::string& request);
+    /// Says what is kept for the held requests whose address the test picks.
+    void ReleaseRelayIf(const std::function<bool(const std::string& address)>& isReleased);
+    /// The addresses of the requests whose answers are kept, in the order they came.
+    std::vector<std::string> HeldRelay() const;
 
     /// From now on, what is said to the request (a path of the web server, or a request that the
     /// relay answers) carries the JSON value at the pointer: into the body of an answer, or into
@@ -61,6 +65,10 @@ private:
         std::string pointer;
         std::string json;
     };
+    struct Waiting {
+        std::string request;
+        std::string address;
+    };
     struct Said {
         Seconds due;
         std::string event;
@@ -70,6 +78,8 @@ private:
     std::string Amended(const std::string& request, std::string text) const;
     void AnswerOnRelay(const FakeRelay::Emit& emit);
     void Say(const std::string& request);
+    /// Says what is kept for the waiting requests that are picked, in the order they came.
+    void SayWaiting(const std::function<bool(const Waiting&)>& isSaid);
     /// Queues one thing that the relay says, spoilt or not.
     void Spoil(const JsonObject& said);
     /// The page's arguments are answers of the server too. None when it is left out.
@@ -78,6 +88,6 @@ private:
     bool isTracing_;
     std::vector<Said> relayed_;
     std::set<std::string> heldRelay_;
-    std::vector<std::string> waiting_;
+    std::vector<Waiting> waiting_;
     std::vector<Amendment> amendments_;
 };

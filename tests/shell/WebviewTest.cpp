@@ -89,6 +89,18 @@ TEST_F(WebviewTest, ARuleBattleOpensTheGuildSceneWithThePagesArguments)
     EXPECT_EQ(ReceivedParameter::Find().GetInt("id"), 7);
 }
 
+TEST_F(WebviewTest, AScenesMessageSaidTwiceBeforeItIsHeardOpensTheSceneOnce)
+{
+    InstallBattle();
+    int opened = 0;
+    Scenes::RegisterBundled("GVG", [&opened](Object&) { ++opened; });
+    webView.Send("trasitionscene?scene_name=GVG&id=7");
+    webView.Send("trasitionscene?scene_name=GVG&id=7");
+    ASSERT_TRUE(Reaches("GVG"));
+    RunFor(1s);
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(WebviewTest, ASceneThatCannotBeOpenedBringsThePageBack)
 {
     InstallBattle();

@@ -149,6 +149,26 @@ void FakeHttp::Release(std::string_view path)
     }
 }
 
+void FakeHttp::ReleaseIf(const std::function<bool(const Request&)>& isReleased)
+{
+    for (const auto& call : std::exchange(held_, {})) {
+        if (isReleased(call->request)) {
+            Answer(*call);
+        } else {
+            held_.push_back(call);
+        }
+    }
+}
+
+std::vector<FakeHttp::Request> FakeHttp::HeldRequests() const
+{
+    std::vector<Request> requests;
+    for (const auto& call : held_) {
+        requests.push_back(call->request);
+    }
+    return requests;
+}
+
 void FakeHttp::SetProgress(std::string_view path, float progress)
 {
     for (const auto& call : held_) {

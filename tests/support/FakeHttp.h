@@ -69,13 +69,21 @@ public:
     void Hold(std::string path) { heldPaths_.push_back(std::move(path)); }
     /// Ends the hold and answers the waiting requests by the routes as they are now.
     void Release(std::string_view path);
+    /// Answers the waiting requests that the test picks; the holds stay for those to come.
+    void ReleaseIf(const std::function<bool(const Request&)>& isReleased);
+    /// The requests that are kept waiting, in the order they came.
+    std::vector<Request> HeldRequests() const;
     /// Sets the progress of the requests that are waiting.
     void SetProgress(std::string_view path, float progress);
 
     std::vector<Request> Requests(std::string_view path = "*") const;
+    /// How many requests came, of all paths: cheaper than `Count` for a test that looks each frame.
+    std::size_t RequestTotal() const { return requests_.size(); }
     int Count(std::string_view path = "*") const;
     /// How many requests for the path the client gave up on before their answer came.
     int Cancelled(std::string_view path = "*") const;
+    /// The requests that the client gave up on before their answer came, in that order.
+    const std::vector<Request>& CancelledRequests() const { return cancelled_; }
     /// Throws, which fails the test, when there was no such request.
     Request Last(std::string_view path = "*") const;
     void ForgetRequests()
