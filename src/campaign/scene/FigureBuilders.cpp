@@ -12,8 +12,7 @@ namespace SingleCampaign {
 namespace {
 
 constexpr int kInformationOrder = 60;
-/// Over the chat's balloons too: what a blow did is told whatever was said meanwhile.
-constexpr int kNumberOrder = 950;
+constexpr int kNumberOrder = 90;
 constexpr double kSoldierScale = 0.42;
 constexpr double kIconSide = 30;
 /// The share of a monster's picture that lies below its feet.

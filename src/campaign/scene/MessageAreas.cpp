@@ -182,7 +182,9 @@ ChatViewManager& BuildMessageAreas(const ScreenWiring& screen)
 void BuildChatBalloon(Builder figure)
 {
     constexpr Vec2 kBesideHead{0.28, -0.17};
-    constexpr int kOverEffects = 900;
+    // Over the fighters where they stand, but under one who has run out to attack, the blow's
+    // effects and its digits: what is said never hides what is done.
+    constexpr int kUnderTheAction = 5;
     constexpr Place kFrame = BottomLeft(0, 0).Moved(-14, 14);
     constexpr Place kTail = BottomLeft(28, 22).Moved(12, -17);
     constexpr double kStampSide = 96;
@@ -191,7 +193,7 @@ void BuildChatBalloon(Builder figure)
     constexpr Vec2 kStampFrame{-14, -4};
     const Builder balloon =
         figure.WorldCanvas(std::string(ChatViewManager::kBalloonTemplate), {}, kBesideHead)
-            .Sorted(SortingLayer::Effects, kOverEffects)
+            .Sorted(SortingLayer::Effects, kUnderTheAction)
             .Hidden();
     figure.Child(std::string(ChatViewManager::kBalloonContainer));
     if (const Ref<MemberFigure> member = figure.GetObject().Get<MemberFigure>()) {

@@ -192,31 +192,54 @@ TEST_F(ChatTest, TheMiddleSoldiersStampLeavesTheEnemiesNamesClear)
     }
 }
 
-TEST_F(ChatTest, ABlowsDigitsStandInFrontOfEveryBalloon)
+TEST_F(ChatTest, ABlowsDigitsAndItsAttackerStandInFrontOfEveryBalloon)
 {
     Enter();
     for (int id = 1; id <= 5; ++id) {
         Say(id, "力が湧いてくる！");
     }
+    const JsonObject ally{{"uuid", Uuid(3)}, {"usolo_battle_user_data_id", 3}};
+    const JsonArray hit{Enemy(1, 900, 100)};
+    Broadcast("skill_attack_fact",
+              JsonObject{{"attack", JsonArray{JsonObject{
+                                        {"id", 1},
+                                        {"wave", Wave()},
+                                        {"use_skill", ally},
+                                        {"enemies", hit},
+                                        {"effects", JsonArray{JsonObject{{"category", 1},
+                                                                         {"level", 1},
+                                                                         {"enemies", hit}}}}}}}});
+    RunFor(0.4s);
     const Ref<EnemyFigure> enemy = FindAllOfType<EnemyFigure>().front();
     enemy->damage->number->SetText("120");
     enemy->damage->Show();
     Step();
     const auto drawn = Renderer::Collect();
+    // Where the first of what the object draws, itself or below it, lies from the back.
     const auto placeOf = [&](const Object& object) {
-        return std::ranges::find_if(
-                   drawn,
-                   [&](const DrawItem& item) { return &item.drawable->GetObject() == &object; }) -
+        return std::ranges::find_if(drawn,
+                                    [&](const DrawItem& item) {
+                                        for (Ref<Object> at = item.drawable->GetObject(); at;
+                                             at = at->Parent()) {
+                                            if (at.Get() == &object) {
+                                                return true;
+                                            }
+                                        }
+                                        return false;
+                                    }) -
                drawn.begin();
     };
     const std::ptrdiff_t digits = placeOf(enemy->damage->number->GetObject());
+    const std::ptrdiff_t attacker = placeOf(*Find(Uuid(3))->Get<MemberFigure>()->runner);
     ASSERT_LT(digits, std::ssize(drawn));
-    for (int id = 1; id <= 5; ++id) {
+    ASSERT_LT(attacker, std::ssize(drawn));
+    for (const int id : {1, 2, 4, 5}) {
         const Ref<Object> frame = Find(Uuid(id))
                                       ->FindChild(ChatViewManager::kBalloonContainer)
                                       ->ChildAt(0)
                                       ->FindChild("MessageCanvas/Frame");
-        EXPECT_LT(placeOf(*frame), digits) << "member " << id << "'s balloon";
+        EXPECT_LT(placeOf(*frame), digits) << "member " << id << "'s balloon over the digits";
+        EXPECT_LT(placeOf(*frame), attacker) << "member " << id << "'s balloon over the attacker";
     }
 }
 
