@@ -420,9 +420,11 @@ TEST_F(BattlefieldTest, InEveryWaveEachEnemysNameAndBarsKeepOffTheOthersAndInsid
                 EXPECT_GE(rect.x, screen.x + kSide) << who << "'s " << part;
                 EXPECT_LE(rect.x + rect.width, screen.x + screen.width - kSide)
                     << who << "'s " << part;
+                // Clear of the others by as much as of the screen's sides.
+                const Rect kept{rect.x - kSide, rect.y, rect.width + 2 * kSide, rect.height};
                 for (const Ref<EnemyFigure>& other : placed) {
-                    EXPECT_TRUE(other == enemy || rect.Intersection(FigureOf(*other)).Empty())
-                        << who << "'s " << part << " over " << other->GetObject().Name();
+                    EXPECT_TRUE(other == enemy || kept.Intersection(FigureOf(*other)).Empty())
+                        << who << "'s " << part << " at " << other->GetObject().Name();
                 }
             }
         }
