@@ -31,6 +31,15 @@ struct PictureFormat {
 constexpr std::array kFormats{PictureFormat{"\x89PNG\r\n\x1A\n", "png"},
                               PictureFormat{"\xFF\xD8\xFF", "jpeg"}};
 
+/// Whether a JPEG's bytes reach the end of its last scan. Qt fills what a file cut short lacks
+/// with grey and takes it for whole. No marker stands within a scan, so only in a whole file does
+/// the last end-of-picture marker follow the last scan's start.
+bool EndsItsScans(std::string_view jpeg)
+{
+    const std::size_t end = jpeg.rfind("\xFF\xD9");
+    return end != std::string_view::npos && jpeg.find("\xFF\xDA", end) == std::string_view::npos;
+}
+
 /// Reads the pictures of PNG or JPEG bytes, once their header has been checked.
 class PictureReader {
 public:
@@ -41,6 +50,10 @@ public:
         });
         if (format == kFormats.end()) {
             size_ = Failure{"not a PNG or JPEG picture"};
+            return;
+        }
+        if (std::string_view(format->name) == "jpeg" && !EndsItsScans(encoded)) {
+            size_ = Failure{"damaged picture: it ends before its last scan"};
             return;
         }
         buffer_.setData(encoded.data(), static_cast<int>(encoded.size()));

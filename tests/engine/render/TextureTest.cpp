@@ -43,15 +43,19 @@ TEST_F(TextureTest, DecodesToPremultipliedRowsFromTheTop)
     EXPECT_THAT(texture->Pixels(), ElementsAre(255, 0, 0, 255, 0, 0, 128, 128));
 }
 
+std::string JpegOf(const QImage& picture)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG", 100));
+    return jpeg.toStdString();
+}
+
 TEST_F(TextureTest, DecodesJpegToo)
 {
     QImage picture(8, 4, QImage::Format_RGB32);
     picture.fill(QColor(200, 40, 30));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG", 100));
-
-    const TexturePtr texture = *Texture::Decode(jpeg.toStdString());
+    const TexturePtr texture = *Texture::Decode(JpegOf(picture));
     EXPECT_EQ(texture->Size(), Vec2(8, 4));
     const std::uint8_t* first = texture->Pixels().data();
     EXPECT_NEAR(first[0], 200, 4);
@@ -62,9 +66,20 @@ TEST_F(TextureTest, DecodesJpegToo)
 
 TEST_F(TextureTest, RefusesWhatIsNoPictureOrTooLarge)
 {
+    // A picture of many colours, so that half its file lies beyond the tables, in the scan.
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            picture.setPixel(x, y, qRgb(x * 4, y * 4, (x ^ y) * 4));
+        }
+    }
+    const std::string jpeg = JpegOf(picture);
+    ASSERT_TRUE(Texture::Decode(jpeg));
     for (const std::string& bytes :
          {std::string(), std::string("\x89P"), std::string("\xFF\xD8\xFF torn"),
-          SampleContent::Png().substr(0, 45)}) {
+          SampleContent::Png().substr(0, 45),
+          // The reader would fill what a JPEG lacks with grey, and take it for whole.
+          jpeg.substr(0, jpeg.size() / 2), jpeg.substr(0, jpeg.size() - 2)}) {
         EXPECT_FALSE(Texture::Decode(bytes)) << bytes;
         // What is left of a picture after a write cut short still shows what it was.
         EXPECT_TRUE(Texture::BeginsAsPicture(bytes)) << bytes;
