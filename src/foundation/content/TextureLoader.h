@@ -28,8 +28,9 @@ public:
     static const SpritePtr& InvisibleSmallSprite();
 
     /// From the cache, else from `path/fileName` in the files folder, else from the host, saving it
-    /// there. Unless it was cached, the routine ends a frame after the handler's call. A name that
-    /// begins with a slash or leads out of `path` is asked for nowhere: it gives the placeholder.
+    /// there, unless a file that holds no picture stands in its place. Unless it was cached, the
+    /// routine ends a frame after the handler's call. A name that begins with a slash or leads out
+    /// of `path` is asked for nowhere: it gives the placeholder.
     Routine LoadTexture(std::string host, std::string path, std::string fileName, OnTexture onLoad,
                         OnError onError = {});
     /// From the cache, else from the network; nothing is saved. An empty URL does nothing.
