@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fmt/ranges.h>
+#include <set>
 
 namespace {
 
@@ -365,6 +367,7 @@ protected:
         const std::string label = over + way + " → " + front->Name();
         opened.push_back(label);
         EXPECT_EQ(LiveBehind(*front), "") << label;
+        EXPECT_EQ(Legibility::FaintCaptions(), "") << label;
         const Ref<Object> closer = Closer(*front);
         ASSERT_TRUE(closer) << label;
         EXPECT_TRUE(Ui::IsTappable(*closer)) << label << " stands under another window";
@@ -418,7 +421,7 @@ TEST_F(SlotWindowsTest, OverTheErrorOfAFailedSetUpToo)
                                         "ExitButton → CheckPanel", "the back key → CheckPanel"}));
 }
 
-TEST_F(SlotSceneTest, TheGreyedPlayCaptionReadsOnItsGreyFace)
+TEST_F(SlotSceneTest, EveryGreyedCaptionReadsOnItsGreyFace)
 {
     Open();
     const Object& play = *Find("PlayButton");
@@ -427,9 +430,17 @@ TEST_F(SlotSceneTest, TheGreyedPlayCaptionReadsOnItsGreyFace)
     ASSERT_EQ(caption.feedback, Feedback::Disabled);
     EXPECT_GE(Legibility::OnGreyedFace(caption, play), 3) << "behind a window";
     Tap("CheckNo");
+    // The windows' own walk measures behind each of them; this is the desk through a spin.
     StartSpin("{}");
     ASSERT_EQ(caption.feedback, Feedback::Disabled);
-    EXPECT_GE(Legibility::OnGreyedFace(caption, play), 3) << "through a spin";
+    std::set<std::string> greyed;
+    for (const Legibility::Caption& each : Legibility::GreyedCaptions()) {
+        greyed.insert(each.text);
+    }
+    EXPECT_TRUE(greyed.contains("回す") && greyed.contains("自動") && greyed.contains("賭け枚数") &&
+                greyed.contains("戻る"))
+        << fmt::format("{}", fmt::join(greyed, " "));
+    EXPECT_EQ(Legibility::FaintCaptions(), "") << "through a spin";
 }
 
 TEST_F(SlotSceneTest, TheHeaderLooksDeadThroughEverySpinAlsoBetweenAutomaticOnes)

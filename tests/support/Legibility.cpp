@@ -2,9 +2,12 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace {
 
@@ -26,6 +29,38 @@ Color InGrey(Color colour)
 {
     const double luma = 0.299 * colour.r + 0.587 * colour.g + 0.114 * colour.b;
     return Color::Grey(InGrey(luma, colour.a)).WithAlpha(colour.a);
+}
+
+/// The nearest picture with pixels to measure, from the caption's object up to its control's.
+const Object* FaceUnder(const Object& caption, const Object& control)
+{
+    for (const Object* at = &caption; at; at = at->Parent() ? &*at->Parent() : nullptr) {
+        const Ref<Image> image = at->Get<Image>();
+        const SpritePtr sprite = image && image->IsLive() ? image->GetSprite() : nullptr;
+        if (sprite && sprite->texture && !sprite->texture->Pixels().empty()) {
+            return at;
+        }
+        if (at == &control) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+/// The captions on a control's object and below it, but for those of the controls within it.
+void CaptionsOf(const Object& at, const Object& control, std::vector<Legibility::Caption>& found)
+{
+    if (const Ref<Label> label = at.Get<Label>();
+        label && label->IsLive() && !label->Text().empty()) {
+        if (const Object* face = FaceUnder(at, control)) {
+            found.push_back({at.Path(), label->Text(), Legibility::OnGreyedFace(*label, *face)});
+        }
+    }
+    for (const auto& child : at.ChildSpan()) {
+        if (child->IsShown() && !child->Get<Control>()) {
+            CaptionsOf(*child, control, found);
+        }
+    }
 }
 
 } // namespace
@@ -73,7 +108,33 @@ double Legibility::OnGreyedFace(const Label& caption, const Object& face)
         letters = InGrey(letters.WithAlpha(1));
         outline = InGrey(outline);
     }
+    // Letters without an edge stand on the face itself.
+    if (caption.outline.width <= 0 || outline.a <= 0) {
+        return Contrast(letters, ground);
+    }
     // A translucent edge lets the face through.
-    const Color edge = Lerp(ground, outline, caption.outline.width > 0 ? outline.a : 0);
+    const Color edge = Lerp(ground, outline, outline.a);
     return std::min(Contrast(letters, edge), Contrast(edge, ground));
+}
+
+std::vector<Legibility::Caption> Legibility::GreyedCaptions()
+{
+    std::vector<Caption> found;
+    for (const Ref<Control>& control : FindAllOfType<Control>()) {
+        if (!control->IsInteractable() || !control->IsLive()) {
+            CaptionsOf(control->GetObject(), control->GetObject(), found);
+        }
+    }
+    return found;
+}
+
+std::string Legibility::FaintCaptions()
+{
+    std::string faint;
+    for (const Caption& caption : GreyedCaptions()) {
+        if (caption.contrast < 3) {
+            faint += fmt::format("{} {} {:.2f}; ", caption.path, caption.text, caption.contrast);
+        }
+    }
+    return faint;
 }

@@ -156,7 +156,7 @@ Builder Builder::Button(std::string name, const Place& place, std::string captio
 {
     const Builder button = Image(std::move(name), place, style.face);
     const Margins rim{.left = 14, .right = 14, .top = 8, .bottom = 11};
-    button.Label("Text", Fill(rim), std::move(caption), style.caption);
+    button.Label("Text", Fill(rim), std::move(caption), style.caption).ReadsGreyed();
     return button.Tappable();
 }
 
@@ -171,8 +171,10 @@ Builder Builder::IconButton(std::string name, const Place& place, const Skin& ic
                 icon.Tinted(icon.color * style.caption.color));
     if (!caption.empty()) {
         const TextStyle small = style.caption.In(Font::Bold).Sized(std::max(20.0F, side * 0.2F));
-        button.Label("Text", Across(small.format.size).Moved(0, side * -0.22), std::move(caption),
-                     small);
+        button
+            .Label("Text", Across(small.format.size).Moved(0, side * -0.22), std::move(caption),
+                   small)
+            .ReadsGreyed();
     }
     return button.Tappable();
 }
@@ -203,7 +205,8 @@ Builder Builder::TextInput(std::string name, const Place& place, std::string hin
     const Builder line = field.Child("Line", Fill(14, 4)).Masked();
     const Builder label = line.Label("Text", Left(0), "", kStyle);
     const Builder hintLabel =
-        line.Label("Hint", Fill(), std::move(hint), kStyle.Colored(Theme::Ink.WithAlpha(0.45)));
+        line.Label("Hint", Fill(), std::move(hint), kStyle.Colored(Theme::Ink.WithAlpha(0.45)))
+            .ReadsGreyed();
     const Builder caret = line.Image("Caret", Left(3, 32), Theme::Vermilion).Hidden();
     field.Add<Engine::TextInput>(label, caret, hintLabel).characterLimit = characterLimit;
     return field;
@@ -333,6 +336,19 @@ Builder Builder::Tappable() const
 Builder Builder::Disabled() const
 {
     Get<Control>().SetInteractable(false);
+    return *this;
+}
+
+Builder Builder::ReadsGreyed() const
+{
+    auto& label = Get<Engine::Label>();
+    const Color own = label.color * label.gradient.At(0.5);
+    const bool isLight = 0.299 * own.r + 0.587 * own.g + 0.114 * own.b > 0.5;
+    const bool hasEdge = label.outline.width > 0 && label.outline.color.a > 0;
+    const Color letters = hasEdge   ? Theme::RestingLetters
+                          : isLight ? Theme::GreyedEdge.color
+                                    : Theme::Ink;
+    label.greyed = {{letters, Theme::GreyedEdge.color}};
     return *this;
 }
 

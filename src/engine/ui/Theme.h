@@ -130,6 +130,8 @@ inline constexpr TextStyle InkButtonText = InkText.In(Font::Serif).Sized(30);
 /// The edge of a caption that keeps its own dark or grey colour on a greyed button: light, so that
 /// the letters stand out of the grey face.
 inline constexpr TextOutline GreyedEdge{Color::Grey(0.92), 3};
+/// The letters of such a caption.
+inline constexpr Color RestingLetters = Color::Grey(0.3);
 
 /// Vermilion is for the main action of a screen, indigo for the ordinary ones.
 inline constexpr ButtonStyle RedButton{

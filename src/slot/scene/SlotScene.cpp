@@ -16,7 +16,6 @@ namespace Action = VarothSlotControllerAction;
 constexpr int kFirstSound = 800;
 constexpr int kSoundCount = 12;
 constexpr int kGaugeUpSound = 5;
-constexpr Color kRestingLetters = Color::Grey(0.3);
 
 /// What the graph works on, besides the controller. Its buttons are live only while the graph
 /// waits for them.
@@ -108,9 +107,11 @@ BetControls BuildDesk(Builder cabinet, VarothSlotController& controller, StateGr
                              .OnClick(graph, graph.Sender("play"));
     // The grey would leave the gold brush faint on the greyed vermilion: dark letters edged in
     // light read there, as on the battles' resting commands.
-    play["Text"].Get<Label>().greyed = {{kRestingLetters, Theme::GreyedEdge.color}};
-    return {bet, bet.Label("BetCaption", Top(30).Inset(12), "賭け枚数", Theme::Caption.Sized(22)),
-            bet.Label("BetNum", Bottom(48).Inset(12), "", Theme::Figure), play};
+    play["Text"].ReadsGreyed();
+    return {bet,
+            bet.Label("BetCaption", Top(30).Inset(12), "賭け枚数", Theme::Caption.Sized(22))
+                .ReadsGreyed(),
+            bet.Label("BetNum", Bottom(48).Inset(12), "", Theme::Figure).ReadsGreyed(), play};
 }
 
 /// Every way leads back through "Ready", which alone unlocks the scene.
