@@ -19,6 +19,8 @@ public:
     bool greysOut = true;
 
 protected:
+    /// One switched off before it was ever shown hears of neither, and comes up looking so.
+    void OnCreate() override { ShowFeedback(); }
     void OnEnable() override { ShowFeedback(); }
     void OnDisable() override;
     void OnPress(const PointerEvent& event) override;

@@ -101,6 +101,19 @@ TEST_F(ControlsTest, AButtonSwitchedOffLooksDisabledAlsoWhenItWasHiddenMeanwhile
     }
 }
 
+TEST_F(ControlsTest, AButtonSwitchedOffBeforeItWasEverShownComesUpLookingDisabled)
+{
+    const Builder panel = canvas.Child("Panel", Fill()).Hidden();
+    const Builder button = CountingButton(panel);
+    button.Get<Button>().SetEnabled(false);
+    panel->SetActive(true);
+    EXPECT_EQ(button.Get<Image>().feedback, Feedback::Disabled);
+    EXPECT_EQ(button.Get<Label>().feedback, Feedback::Disabled);
+
+    button.Get<Button>().SetEnabled(true);
+    EXPECT_EQ(button.Get<Image>().feedback, Feedback::None);
+}
+
 TEST_F(ControlsTest, ACaptionWithItsOwnDisabledColourIsNotGreyedButStillDips)
 {
     const Builder button = CountingButton(canvas);
