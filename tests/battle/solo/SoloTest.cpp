@@ -465,6 +465,42 @@ TEST_F(SoloTest, BehindTheRetreatPopupTheScreenIsVeiledAndItsButtonsLookOffUntil
     }
 }
 
+TEST_F(SoloTest, TheRetreatPopupKeepsItsVeilAndTheRecoveryOffThroughARefusalAndAFall)
+{
+    const auto looksOff = [](const char* name) {
+        return Find<Image>(name)->feedback == Feedback::Disabled;
+    };
+    Enter();
+    http.On("solo/skill_fact").Reply(R"({"error": "SPが足りません"})");
+    http.Hold("solo/skill_fact");
+    UseCard();
+    Tap("SkillListCloseBtn");
+    RunFor(0.5s);
+    Tap("RetreatBtn");
+    Step(2);
+    // Both close the skill's pop-up, which is not open, and so give back what it veiled.
+    http.Release("solo/skill_fact");
+    RunFor(0.5s);
+    if (Find("ErrorPopup")) {
+        Tap("ErrorClose");
+        Step(2);
+    }
+    EXPECT_TRUE(Find("RetreatPopUp"));
+    EXPECT_TRUE(Find("GreyOutObject")) << "after the refusal";
+    SetPlayerHp(0);
+    ASSERT_TRUE(RunUntil([] { return bool(Find("HpRefillBtn")); }, 3s));
+    Step(2);
+    EXPECT_TRUE(Find("GreyOutObject")) << "after the fall";
+    EXPECT_TRUE(looksOff("HpRefillBtn"));
+    EXPECT_FALSE(Ui::IsTappable("HpRefillBtn"));
+
+    Tap("RetreatCloseBtn");
+    Step(2);
+    EXPECT_FALSE(Find("GreyOutObject"));
+    EXPECT_FALSE(looksOff("HpRefillBtn"));
+    EXPECT_TRUE(Ui::IsTappable("HpRefillBtn"));
+}
+
 TEST_F(SoloTest, TheRageMessageLeavesAPlayingTurnAlone)
 {
     Enter();

@@ -75,7 +75,7 @@ void BattleScreen::ShowMiddleButtons(bool isShown) const
 void BattleScreen::LiftGreyOut() const
 {
     GreyOutObject->SetActive(skillPanel->SkillPopUp->IsActive() ||
-                             (artPanel && artPanel->popup.ArtPopUp->IsActive()));
+                             (artPanel && artPanel->popup.ArtPopUp->IsActive()) || HoldsGreyOut());
 }
 
 void BattleScreen::Rest(const Ref<Button>& button, Seconds duration)

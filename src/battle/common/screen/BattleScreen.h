@@ -163,6 +163,9 @@ protected:
     void WithdrawCommands(bool isVanguard) const;
 
 private:
+    /// Whether a pop-up of the battle's own, besides the skill's and the art's, stands on
+    /// `GreyOutObject`.
+    virtual bool HoldsGreyOut() const { return false; }
     /// The server time at which the battle ends.
     virtual double TimeLimit() = 0;
     /// The time of a message is up, and with it the action that it told of.

@@ -68,6 +68,9 @@ void BuildCommands(const Hud::Canvases& canvases, SoloBtnReceiver& screen)
         screen.mutedInRetreat.push_back(row[name]);
     }
     screen.mutedInRetreat.push_back(screen.ReloadBtn);
+    // A fallen player's recovery stands where the commands stood.
+    screen.mutedInRetreat.insert(screen.mutedInRetreat.end(), screen.recoveryButtons.begin(),
+                                 screen.recoveryButtons.end());
     screen.mutedInRetreat.push_back(area["CList"]["Foot"]["SkillListCloseBtn"]);
 }
 

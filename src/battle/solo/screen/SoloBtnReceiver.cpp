@@ -148,11 +148,12 @@ void SoloBtnReceiver::OnUpdate()
 void SoloBtnReceiver::CloseWindows() const
 {
     // Their openers are taken away with the commands, so once is enough.
-    if (RetreatPopUp->IsActive()) {
-        ButtonOnInRetreat();
-    }
+    const bool wasRetreatOpen = RetreatPopUp->IsActive();
     for (const Ref<Object>& window : {fortunes->SpRecoverPopup, RetreatPopUp, BattleLogArea}) {
         window->SetActive(false);
+    }
+    if (wasRetreatOpen) {
+        ButtonOnInRetreat();
     }
 }
 

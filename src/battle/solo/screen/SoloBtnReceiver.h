@@ -72,6 +72,7 @@ private:
     /// with their buttons live, under its picture.
     void CloseWindows() const;
     void MuteForRetreat(bool isMuted) const;
+    bool HoldsGreyOut() const override { return RetreatPopUp->IsActive(); }
     void CloseCommands();
     void allTimerManager() override {}
     void SetCommandsUsable(bool isUsable) override;
