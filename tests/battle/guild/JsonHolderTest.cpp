@@ -242,11 +242,13 @@ TEST_F(JsonHolderTest, InTheRealtimeModeAnArtThatTheRoomCannotPassOnMayBeGivenAg
 {
     Put("gvg_realtime_mode", "1");
     Enter();
+    // What the room says of it is only logged: no window opens over the battle.
     const auto turnDown = [&](const char* fromUuid) {
-        relay.Push(
-            "cause_error",
-            JsonObject{{"http_status_code", "500"}, {"user_message", ""}, {"from_uuid", fromUuid}});
+        relay.Push("cause_error", JsonObject{{"http_status_code", "500"},
+                                             {"user_message", "ただいま混み合っています"},
+                                             {"from_uuid", fromUuid}});
         Step(2);
+        EXPECT_FALSE(Find("ErrorPopup")) << fromUuid;
     };
     // The room answers in the order of the requests: the first error is the attack's.
     link->AttackActionReceiver("attack");
@@ -267,6 +269,8 @@ TEST_F(JsonHolderTest, InTheRealtimeModeAnArtThatTheRoomCannotPassOnMayBeGivenAg
     link->ArtActionReceiver("5");
     Step(2);
     EXPECT_EQ(relay.Emits("server").size(), 1U);
+    EXPECT_TRUE(TakeError("the room could not pass on art_fact: 500  ただいま混み合っています"));
+    EXPECT_TRUE(TakeError("the room could not pass on attack_fact"));
 }
 
 TEST_F(JsonHolderTest, ACallToArmsGoesOnceAndItsButtonComesBackOnlyWithTheAnswer)

@@ -246,9 +246,10 @@ void JsonHolder::RoomRefused(const JsonObject& error)
     if (refused == kArtCommand) {
         isArtAnsweredByRoom = true;
     }
-    if (const std::string message = error.GetString("user_message"); !message.empty()) {
-        uiObjects->ErrorPopUpOpen(message);
-    }
+    // Only logged: what the player may do again shows in the button that comes back.
+    Log::Write(fmt::format("the room could not pass on {}: {} {} {}", refused,
+                           error.GetString("http_status_code"), error.GetString("error_message"),
+                           error.GetString("user_message")));
 }
 
 Routine JsonHolder::autoSync()
