@@ -153,19 +153,44 @@ TEST_F(MainTest, AKnockOutSwapsTheCommandsForRecovery)
     EXPECT_EQ(http.Count("gvg/recovery_fact"), 1);
 }
 
-TEST_F(MainTest, RecoveryRestsUntilItsAnswerComes)
+TEST_F(MainTest, ARecoveryRestsUntilItsAnswerComesAndOnTheSameRevisionUntilItCouldGoAgain)
 {
-    Enter();
-    Put("status/player/hp", 0);
-    Poll();
-    http.Hold("gvg/recovery_fact");
-    Tap("HpRefillBtn");
-    Poll();
-    EXPECT_FALSE(Ui::IsTappable("HpRefillBtn"));
-    http.Release("gvg/recovery_fact");
-    // With the answer, not with the wait that keeps the same address from going again.
-    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("HpRefillBtn"); }, 0.5s));
-    EXPECT_EQ(http.Count("gvg/recovery_fact"), 1);
+    const struct {
+        const char* button;
+        const char* path;
+        const char* state;
+        int value;
+    } recoveries[] = {
+        {"HpRefillBtn", "gvg/recovery_fact", "status/player/hp", 0},
+        {"HpRefillDeadBtn", "gvg/recovery_siege_fact", "siege/siege_mode", 3},
+    };
+    for (const auto& [button, path, state, value] : recoveries) {
+        Enter();
+        Put(state, value);
+        Poll();
+        ASSERT_TRUE(RunUntil([button] { return Ui::IsTappable(button); })) << button;
+        // The answer's refresh brings a new revision, and so a new address, or it does not, and
+        // the same address waits its moment longer: a tap meanwhile would be dropped.
+        for (const bool isRevised : {true, false}) {
+            const int sent = http.Count(path);
+            http.Hold(path);
+            Tap(button);
+            Poll();
+            EXPECT_FALSE(Ui::IsTappable(button)) << button << " " << isRevised;
+            if (isRevised) {
+                Put("general/revision", context.GetObject("general").GetInt("revision") + 1);
+            }
+            http.Release(path);
+            RunFor(0.5s);
+            EXPECT_EQ(Ui::IsTappable(button), isRevised) << button << " " << isRevised;
+            EXPECT_TRUE(RunUntil([button] { return Ui::IsTappable(button); }, 1.5s))
+                << button << " " << isRevised;
+            Tap(button);
+            Step(2);
+            EXPECT_EQ(http.Count(path), sent + 2) << button << " " << isRevised;
+            RunFor(2s);
+        }
+    }
 }
 
 TEST_F(MainTest, ThePlayersControlsFollowAChangeOfRows)

@@ -73,12 +73,15 @@ TEST_F(SiegeTest, TheCannonWaitsForItsAnswerAndThenOnlyASecondShotOnTheSameRevis
     Step(2);
     EXPECT_EQ(http.Count(kCannon), 2) << "on the answer's revision";
 
-    // The same address again within its wait after the answer is dropped.
+    // The same address again within its wait after the answer is dropped, and the button, whose
+    // tap would do nothing, rests until then.
+    RunFor(0.5s);
     link->CannonReceiver();
     Step(2);
     EXPECT_EQ(http.Count(kCannon), 2) << "the same address within its wait";
-    RunFor(1.6s);
-    link->CannonReceiver();
+    EXPECT_FALSE(Ui::IsTappable("CannonBtn")) << "the same address within its wait";
+    ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("CannonBtn"); }, 1.2s));
+    Tap("CannonBtn");
     Step(2);
     EXPECT_EQ(http.Count(kCannon), 3) << "the same address after its wait";
 }

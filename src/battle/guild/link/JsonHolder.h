@@ -47,8 +47,12 @@ public:
     void SkillActionReceiver(const std::string& skillNo, std::function<void()> onFinished = {});
     void ArtActionReceiver(const std::string& artId);
     RoutineHandle HPrecoverReceiver();
-    void HPDeadRecoverReceiver();
+    RoutineHandle HPDeadRecoverReceiver();
     void CannonReceiver();
+    /// Whether the cannon or a recovery, by its path, would be dropped if asked now: while its
+    /// answer is awaited, and after it while the same address, on the same revision, waits.
+    bool IsHeldBack(std::string_view command) const;
+    static constexpr char kDeadRecoveryCommand[] = "recovery_siege_fact";
     /// Asks for a new hand, once until the server answers.
     RoutineHandle CardRefillCall() { return StartOnce(kRefillCommand, cardRefillFact()); }
     void vanguardChangeReceiver(const std::string& uid) override;

@@ -13,11 +13,21 @@
 #include "foundation/net/WWWClient.h"
 #include "foundation/realtime/SocketClient.h"
 
+#include <algorithm>
+
 using Lumbra::GlobalDefine;
 
 namespace {
 
 constexpr Seconds kCommandCoolTime = 1.5s;
+constexpr char kCannonAfterAction[] = "siege_canon";
+constexpr char kRecoveryAfterAction[] = "recover";
+/// The commands that wait their moment after the answer, and their after-actions.
+constexpr std::pair<const char*, const char*> kCooledCommands[] = {
+    {JsonHolder::kCannonCommand, kCannonAfterAction},
+    {JsonHolder::kRecoveryCommand, kRecoveryAfterAction},
+    {JsonHolder::kDeadRecoveryCommand, kRecoveryAfterAction},
+};
 constexpr int kDefaultFortuneLimit = 6;
 
 constexpr std::pair<std::string_view, const char*> kDeckRefusals[] = {
@@ -103,18 +113,32 @@ RoutineHandle JsonHolder::HPrecoverReceiver()
         MainClass->CsSpliter->ForcebackToNormal();
         Start(syncStatus("recover"));
     };
-    return StartOnce(kRecoveryCommand, Send({kRecoveryCommand, "recover", "", true, onReply}));
+    return StartOnce(kRecoveryCommand,
+                     Send({kRecoveryCommand, kRecoveryAfterAction, "", true, onReply}));
 }
 
-void JsonHolder::HPDeadRecoverReceiver()
+RoutineHandle JsonHolder::HPDeadRecoverReceiver()
 {
-    Start(Send({.path = "recovery_siege_fact", .afterAction = "recover", .isCooled = true}));
+    return StartOnce(kDeadRecoveryCommand, Send({.path = kDeadRecoveryCommand,
+                                                 .afterAction = kRecoveryAfterAction,
+                                                 .isCooled = true}));
 }
 
 void JsonHolder::CannonReceiver()
 {
     StartOnce(kCannonCommand,
-              Send({.path = kCannonCommand, .afterAction = "siege_canon", .isCooled = true}));
+              Send({.path = kCannonCommand, .afterAction = kCannonAfterAction, .isCooled = true}));
+}
+
+bool JsonHolder::IsHeldBack(std::string_view command) const
+{
+    if (IsAwaited(command)) {
+        return true;
+    }
+    const auto cooled = std::ranges::find(
+        kCooledCommands, command, [](const auto& entry) { return std::string_view(entry.first); });
+    return cooled != std::end(kCooledCommands) &&
+           m_dictCooltime.contains(CommandUrl({cooled->first, cooled->second}));
 }
 
 void JsonHolder::vanguardChangeReceiver(const std::string& uid)

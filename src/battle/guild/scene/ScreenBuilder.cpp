@@ -185,7 +185,8 @@ void BuildScreen(const GuildScene& scene)
     BuildUtilityRows(area, screen);
     Builder recovery =
         Hud::BuildRecovery(area, "HpRefillDead", "軍団が壊滅しました。回復して立て直しましょう");
-    recovery["HpRefillDeadBtn"].OnClick(screen, &UIBtnObjects::deadRecover);
+    screen.HPRefillDeadBtn =
+        recovery["HpRefillDeadBtn"].OnClick(screen, &UIBtnObjects::deadRecover);
     screen.HpRefillDead = recovery;
     Hud::BuildSkillPanel(area, popups, screen);
     Hud::BuildArtPanel(area, scene.overField, popups, screen);

@@ -65,12 +65,21 @@ void UIBtnObjects::SetCommandsUsable(bool isUsable)
 
 void UIBtnObjects::ownRecover()
 {
-    Start(RestUntilAnswered({HPRefillBtn}, connector->HPrecoverReceiver()));
+    Start(RestRecovery(HPRefillBtn, JsonHolder::kRecoveryCommand, connector->HPrecoverReceiver()));
+}
+
+Routine UIBtnObjects::RestRecovery(Ref<Button> button, const char* command, RoutineHandle recovery)
+{
+    button->SetInteractable(false);
+    co_await recovery;
+    co_await Until([this, command] { return !connector->IsHeldBack(command); });
+    button->SetInteractable(true);
 }
 
 void UIBtnObjects::deadRecover()
 {
-    connector->HPDeadRecoverReceiver();
+    Start(RestRecovery(HPRefillDeadBtn, JsonHolder::kDeadRecoveryCommand,
+                       connector->HPDeadRecoverReceiver()));
 }
 
 void UIBtnObjects::cannonPush()

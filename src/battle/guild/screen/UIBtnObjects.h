@@ -80,6 +80,8 @@ public:
     Ref<Object> UtilArea;
     Ref<Button> NotifyBtn;
     Ref<Button> ReloadBtn;
+    /// The dead mode's recovery; HP回復 is `HPRefillBtn`.
+    Ref<Button> HPRefillDeadBtn;
     Ref<Button> m_btnAutoPlay;
     Ref<Image> m_imgAutoButton;
     SpritePtr m_sprAutoButtonOn;
@@ -108,6 +110,9 @@ private:
 
     JsonObject Player() const;
     Routine CureSp();
+    /// Keeps a recovery's button from being pressed while a tap would be dropped: until the
+    /// answer, and on the same revision for the moment that its address waits after it.
+    Routine RestRecovery(Ref<Button> button, const char* command, RoutineHandle recovery);
     /// Shows a panel that takes the whole screen, and gives what closes it again.
     std::function<void()> OpenLargePanel(Object& panel);
 };

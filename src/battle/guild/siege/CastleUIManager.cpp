@@ -16,6 +16,7 @@ void CastleUIManager::OnUpdate()
         castleHPBar->SetFillAmount(Ratio(siege.hp, siege.maxHP));
     }
     if (CannonBtn) {
-        CannonBtn->SetInteractable(siege.canCannon && !link->IsAwaited(JsonHolder::kCannonCommand));
+        CannonBtn->SetInteractable(siege.canCannon &&
+                                   !link->IsHeldBack(JsonHolder::kCannonCommand));
     }
 }
