@@ -103,7 +103,8 @@ double Legibility::OnGreyedFace(const Label& caption, const Object& face)
     Color outline = caption.outline.color;
     if (caption.feedback == Feedback::Disabled && caption.greyed) {
         letters = caption.greyed->letters;
-        outline = caption.greyed->edge.WithAlpha(outline.a);
+        // Its own edge is drawn as it is, whatever the alpha of the edge it replaces.
+        outline = caption.greyed->edge;
     } else if (caption.feedback == Feedback::Disabled) {
         letters = InGrey(letters.WithAlpha(1));
         outline = InGrey(outline);
