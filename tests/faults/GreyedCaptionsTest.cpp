@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "faults/RecordedPlay.h"
 #include "support/Legibility.h"
 
@@ -5,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 // Each mode is played through its recorded answers, and every caption of a control that takes no
 // tap, whatever the screen shows at the moment, is measured on its face: greyed, it still reads.
@@ -50,6 +52,37 @@ protected:
         }
     }
 
+    /// Taps every control that the screen offers, a few rounds deep, from the foot of the screen
+    /// up, so that what a tap opens is seen too, and what greys the rest. It stops where a tap has
+    /// left the mode.
+    void TapEverything()
+    {
+        const std::string scene = Scenes::Current();
+        std::set<std::string> tapped;
+        for (int round = 0; round < 3 && Scenes::Current() == scene; ++round) {
+            std::vector<Ref<Object>> controls;
+            for (const Ref<Object>& object : ShownObjects()) {
+                if (Ui::IsTappable(*object) && !tapped.contains(object->Path())) {
+                    controls.push_back(object);
+                }
+            }
+            std::ranges::sort(controls, {}, [](const Ref<Object>& object) {
+                return object ? Ui::AreaOf(*object).y : 0;
+            });
+            for (const Ref<Object>& control : controls) {
+                if (!control || Scenes::Current() != scene) {
+                    continue;
+                }
+                const std::string path = control->Path();
+                if (Ui::Tap(path, [this] { Frame(); })) {
+                    tapped.insert(path);
+                    Run(0.6s);
+                    AnswerAlerts();
+                }
+            }
+        }
+    }
+
     /// The least contrast of each caption seen greyed, by its place on the screen.
     std::map<std::string, Legibility::Caption> least;
 
@@ -62,6 +95,7 @@ TEST_P(GreyedCaptions, ReadOnTheirFaces)
     Time::SetTargetFrameRate(20);
     Enter();
     Play();
+    TapEverything();
     std::string faint;
     for (const auto& [path, caption] : least) {
         if (caption.contrast < 3) {

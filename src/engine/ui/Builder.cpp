@@ -133,8 +133,10 @@ Builder Builder::Title(std::string name, const Place& place, std::string text,
 Builder Builder::Badge(std::string name, const Place& place, std::string text) const
 {
     const Builder badge = Image(std::move(name), place, Theme::Badge);
-    badge.Label("Text", Fill(6, 4), std::move(text),
-                Theme::InkText.Sized(22).Colored(Color::White()));
+    badge
+        .Label("Text", Fill(6, 4), std::move(text),
+               Theme::InkText.Sized(22).Colored(Color::White()))
+        .ReadsGreyed();
     return badge;
 }
 
