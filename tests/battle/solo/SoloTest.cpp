@@ -20,6 +20,8 @@
 #include "support/SoundLog.h"
 #include "support/UiDriver.h"
 
+#include <set>
+
 namespace {
 
 constexpr int kPlayer = 101;
@@ -221,6 +223,35 @@ TEST_F(SoloTest, ASkillsCostShowsAtItsAnswerAlsoWhileAStepPlaysWhosePointsWaitFo
     ASSERT_NE(Find<SoloJsonHolder>("JsonDataHolder")->steps.Playing(), 0U) << "the attack is over";
     EXPECT_EQ(Ui::TextOf("SpNumerator"), "70");
     EXPECT_TRUE(RunUntil([] { return Ui::TextOf("SpNumerator") == "75"; }, 8s));
+}
+
+TEST_F(SoloTest, ASkillsCostStaysOffTheGaugeWhenTheStepEndsBeforeTheSkillsRefreshHasCome)
+{
+    Enter();
+    SetPlayerHp(500, 105);
+    Deliver({StepOf(kPlayer, "attack", "1", {JsonObject{{"uid", 1}, {"damage", 10}}})});
+    ASSERT_EQ(Ui::TextOf("SpNumerator"), "100");
+    http.On("solo/skill_fact").Handle([this](const auto&) {
+        SetPlayerHp(500, 75);
+        return JsonObject::Empty();
+    });
+    http.Hold("solo/refresh_fact");
+    UseCard();
+    ASSERT_NE(Find<SoloJsonHolder>("JsonDataHolder")->steps.Playing(), 0U) << "the attack is over";
+    ASSERT_EQ(Ui::TextOf("SpNumerator"), "70");
+    std::set<std::string> shown;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            shown.insert(Ui::TextOf("SpNumerator"));
+            return Find<SoloJsonHolder>("JsonDataHolder")->steps.Playing() == 0;
+        },
+        8s));
+    RunFor(0.5s);
+    shown.insert(Ui::TextOf("SpNumerator"));
+    http.Release("solo/refresh_fact");
+    EXPECT_TRUE(RunUntil([] { return Ui::TextOf("SpNumerator") == "75"; }, 3s));
+    // The context from before the skill, which the step's end would show, says 105.
+    EXPECT_EQ(shown, std::set<std::string>{"70"});
 }
 
 TEST_F(SoloTest, AnAnswerThatComesAfterTheCutinPlaysAtOnce)

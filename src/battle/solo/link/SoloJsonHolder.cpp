@@ -74,7 +74,8 @@ Routine SoloJsonHolder::BootSync()
         enemyRectData = JsonArray::Parse(table.Text());
     }
     if (enemyRectData) {
-        TakeContext(co_await WWWClient::GetJson(FactUrl("refresh_fact")));
+        const int asked = ++statesAsked;
+        TakeContext(co_await WWWClient::GetJson(FactUrl("refresh_fact")), asked);
     }
     if (!context) {
         moveToDispatchPage();
@@ -87,6 +88,7 @@ Routine SoloJsonHolder::BootSync()
 Routine SoloJsonHolder::autoSync()
 {
     while (true) {
+        const int asked = ++statesAsked;
         const Transfer poll = co_await WWWClient::Get(RefreshUrl(), OnFailure::Report);
         if (!poll.Error().empty()) {
             continue;
@@ -97,7 +99,7 @@ Routine SoloJsonHolder::autoSync()
             co_return;
         }
         Guarded([&] {
-            TakeWholeState(answer);
+            TakeWholeState(answer, asked);
             MainClass->ExeActionSpliter();
             if (answer.GetArray("delta").IsEmpty()) {
                 // Everybody is on the field by now, so what is still offered is nobody's.
@@ -111,13 +113,14 @@ Routine SoloJsonHolder::autoSync()
 
 Routine SoloJsonHolder::syncStatus(bool isAction)
 {
+    const int asked = ++statesAsked;
     const JsonObject answer = co_await WWWClient::GetJson(
         FactUrl("refresh_fact", fmt::format("{}after_action={:d}&", RevisionQuery(), isAction)));
     if (!answer) {
         moveToDispatchPage();
         co_return;
     }
-    TakeContext(answer);
+    TakeContext(answer, asked);
     if (const JsonArray next = answer.GetArray("delta")) {
         steps.Replace(next);
     }
@@ -125,16 +128,17 @@ Routine SoloJsonHolder::syncStatus(bool isAction)
     MainClass->AutoRefresh();
 }
 
-void SoloJsonHolder::TakeContext(const JsonObject& answer)
+void SoloJsonHolder::TakeContext(const JsonObject& answer, int asked)
 {
     if (const JsonObject next = answer.GetObject("afterContext")) {
         context = next;
+        MainClass->StateCame(asked);
     }
 }
 
-void SoloJsonHolder::TakeWholeState(const JsonObject& answer)
+void SoloJsonHolder::TakeWholeState(const JsonObject& answer, int asked)
 {
-    TakeContext(answer);
+    TakeContext(answer, asked);
     MainClass->formation.updateAssistState(*MainClass);
     const bool wasOver = IsOver();
     battle_status = StatusOf(context);
@@ -196,13 +200,14 @@ Routine SoloJsonHolder::cardRefillFact()
 {
     const std::string refreshUrl = RefreshUrl();
     const JsonObject charge = co_await WWWClient::GetJson(FactUrl("charge_fact"));
+    const int asked = ++statesAsked;
     const JsonObject answer = co_await WWWClient::GetJson(refreshUrl);
     if (!charge || !answer) {
         moveToDispatchPage();
         co_return;
     }
     ShowRefusal(charge);
-    TakeWholeState(answer);
+    TakeWholeState(answer, asked);
     if (answer.GetArray("delta").IsEmpty()) {
         steps.PassOver();
     } else {

@@ -72,6 +72,8 @@ public:
     Seconds updateDelay = 5s;
     Seconds skillPopupWaitTime{};
     Seconds resultBtnDelayTime = 0.5s;
+    /// How many states have been asked for, by polls, refreshes and refills.
+    int statesAsked = 0;
 
 private:
     void OnStart() override;
@@ -80,9 +82,10 @@ private:
     Routine autoSync();
     Routine syncStatus(bool isAction);
 
-    void TakeContext(const JsonObject& answer);
+    /// `asked` counts the states asked for, up to the one that this answer brings.
+    void TakeContext(const JsonObject& answer, int asked);
     /// Takes the state with all that follows from it: the assists, the status and any new steps.
-    void TakeWholeState(const JsonObject& answer);
+    void TakeWholeState(const JsonObject& answer, int asked);
     /// Whether the answer has an error, which is then shown.
     bool ShowRefusal(const JsonObject& answer) const;
 

@@ -187,7 +187,8 @@ void SoloMain::playerStatus()
 
 void SoloMain::ShowSp()
 {
-    ShowSp(AllData->context.GetObject("status").GetObject("player").GetInt("solo_sp"));
+    const int points = AllData->context.GetObject("status").GetObject("player").GetInt("solo_sp");
+    ShowSp(spentCeiling ? std::min(points, *spentCeiling) : points);
 }
 
 void SoloMain::ShowSp(int points)
@@ -200,7 +201,16 @@ void SoloMain::ShowSp(int points)
 
 void SoloMain::ShowSpent(int cost)
 {
-    ShowSp(std::max(shownSp - cost, 0));
+    spentCeiling = std::max(shownSp - cost, 0);
+    statesAskedBefore = AllData->statesAsked;
+    ShowSp(*spentCeiling);
+}
+
+void SoloMain::StateCame(int asked)
+{
+    if (asked > statesAskedBefore) {
+        spentCeiling.reset();
+    }
 }
 
 void SoloMain::UpdateBGM()

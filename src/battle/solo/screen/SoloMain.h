@@ -3,6 +3,8 @@
 #include "battle/common/screen/LoadingCover.h"
 #include "battle/solo/field/SoloFormation.h"
 
+#include <optional>
+
 class SoloBtnReceiver;
 class SoloJsonHolder;
 
@@ -23,8 +25,11 @@ public:
     void SPCutBack(int cut_sp) { SPIncrease(sp - cut_sp); }
     void SPIncrease(int in_sp);
     /// The gauge takes a skill's cost that the server has taken off what it shows, also while a
-    /// step holds back the rest of the new state.
+    /// step holds back the rest of the new state, and shows no more than that until a state asked
+    /// for from now on has come, which counts the cost.
     void ShowSpent(int cost);
+    /// A state has come, the `asked`th that was asked for.
+    void StateCame(int asked);
     /// The player's figures may show the latest state before the step that plays has ended.
     void afterCare();
 
@@ -67,6 +72,10 @@ private:
     JsonObject basePower;
     /// The points that the gauge shows.
     int shownSp = 0;
+    /// Once a skill's answer has come, what the gauge shows at most until a state asked for after
+    /// it, of which `statesAskedBefore` had been asked before it.
+    std::optional<int> spentCeiling;
+    int statesAskedBefore = 0;
     bool needsRedraw = false;
     /// Set by `afterCare` until the next step starts.
     bool mayRedrawNow = false;
