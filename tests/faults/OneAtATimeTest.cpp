@@ -31,8 +31,11 @@ struct WalkRow {
     /// The page's scene, when it is not the recording's own.
     const char* scene = nullptr;
     std::vector<AnswerChange> changes{};
-    /// How many rounds of what taps bring up are walked: a prepared state walks what it offers.
+    /// How many rounds of what taps bring up are walked.
     int depth = 3;
+    /// A prepared state walks what it offers beyond the recording: the controls that the recording
+    /// does not show, or what this control of it brings up.
+    const char* offer = nullptr;
 };
 
 /// A request that may go again while its first is unanswered, once this long has passed since
@@ -85,14 +88,14 @@ const std::vector<WalkRow> kRows = [] {
     const auto fallen = [](const char* request) {
         return std::vector<AnswerChange>{{request, "/afterContext/status/player/hp", "0"}};
     };
-    rows.push_back({"guild_fallen", "guild", nullptr, fallen("/gvg/refresh_fact_v2"), 1});
+    rows.push_back({"guild_fallen", "guild", nullptr, fallen("/gvg/refresh_fact_v2"), 2});
     rows.push_back({"guild_siege",
                     "guild",
                     nullptr,
                     {{"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "2"},
                      {"/gvg/refresh_fact_v2", "/afterContext/siege/can_cannon", "true"}},
                     1});
-    rows.push_back({"raid_fallen", "raid", nullptr, fallen("/gvc/refresh_fact"), 1});
+    rows.push_back({"raid_fallen", "raid", nullptr, fallen("/gvc/refresh_fact"), 2});
     // The guild gathers before the battle, when the decks may be changed: the start is 150 s after
     // the clock's launch.
     rows.push_back({"guild_before",
@@ -111,10 +114,12 @@ const std::vector<WalkRow> kRows = [] {
         }
         return changes;
     };
+    rows.push_back({"raid_spent", "raid", nullptr,
+                    spent({"/gvc/initialize_fact", "/gvc/refresh_fact"}), 2, "/FrontSkillBtn"});
     rows.push_back(
-        {"raid_spent", "raid", nullptr, spent({"/gvc/initialize_fact", "/gvc/refresh_fact"}), 2});
-    rows.push_back({"duel_spent", "duel", nullptr, spent({"/pvp/refresh_fact"}), 2});
-    rows.push_back({"solo_spent", "solo", nullptr, spent({"/solo/refresh_fact"}), 2});
+        {"duel_spent", "duel", nullptr, spent({"/pvp/refresh_fact"}), 2, "/FrontSkillBtn"});
+    rows.push_back(
+        {"solo_spent", "solo", nullptr, spent({"/solo/refresh_fact"}), 2, "/FrontSkillBtn"});
     // The player's gauge is full, and a joint attack may begin, with its choice of cards.
     rows.push_back(
         {"campaign_gauge",
@@ -122,7 +127,7 @@ const std::vector<WalkRow> kRows = [] {
          nullptr,
          {{"usolo_api/initialize_fact", "/message/payload/members/0/uattack_gage", "100"}},
          2});
-    rows.push_back({"solo_fallen", "solo", nullptr, fallen("/solo/refresh_fact"), 1});
+    rows.push_back({"solo_fallen", "solo", nullptr, fallen("/solo/refresh_fact"), 2});
     rows.push_back({"duel_call",
                     "duel",
                     nullptr,
@@ -165,6 +170,7 @@ constexpr Seconds kLongPress = 0.7s;
 /// of it, such as its polls, it asks by itself, and the walk answers that always.
 constexpr Seconds kSettle = 6s;
 constexpr Seconds kBackground = 5s;
+constexpr int kFrameRate = 15;
 /// How often the walk may open the mode afresh.
 constexpr int kRestarts = 16;
 const char* const kClosers[] = {"Close", "Cancel"};
@@ -299,6 +305,8 @@ protected:
         Enter();
         backgroundFrom_ = Time::RealNow() + kSettle - kBackground;
         Run(kSettle);
+        // Fewer frames than the scenes ask for, which is time enough for every tap and panel.
+        Time::SetTargetFrameRate(kFrameRate);
         http.Hold("*");
         HoldRelay("*");
         scene_ = Scenes::Current();
@@ -309,18 +317,22 @@ protected:
     static std::vector<std::string> LiveControls()
     {
         std::vector<std::string> live;
-        for (const Ref<Object>& object : ShownObjects()) {
-            if (Ui::IsTappable(*object)) {
-                live.push_back(object->Path());
-            }
+        for (const Ref<Object>& object : Ui::TappableObjects()) {
+            live.push_back(object->Path());
         }
         return live;
     }
 
+    static bool IsLive(const std::vector<std::string>& live, const std::string& control)
+    {
+        return std::ranges::find(live, control) != live.end();
+    }
+
     static bool IsReachable(const Path& path)
     {
+        const std::vector<std::string> live = LiveControls();
         return std::ranges::any_of(path,
-                                   [](const Step& step) { return Ui::IsTappable(step.control); });
+                                   [&](const Step& step) { return IsLive(live, step.control); });
     }
 
     /// Closes what is open over the path, by the controls that close.
@@ -344,24 +356,25 @@ protected:
 
     /// Gives the path from its last step that can be reached, as a player would with what is
     /// open already; false when a step could not be reached. The last step is the command: what it
-    /// sends is kept unanswered when `isFirst`.
-    bool Give(const Path& path, bool isFirst)
+    /// sends is kept unanswered when `isFirst`. With `watches`, what the last tap did is noted.
+    bool Give(const Path& path, bool isFirst, bool watches)
     {
         giving_ = path;
+        const std::vector<std::string> live = LiveControls();
         std::size_t start = 0;
         for (std::size_t index = path.size(); index-- > 0;) {
-            if (Ui::IsTappable(path[index].control)) {
+            if (IsLive(live, path[index].control)) {
                 start = index;
                 break;
             }
         }
         for (std::size_t index = start; index < path.size(); ++index) {
             const Step& step = path[index];
-            const bool isLast = index + 1 == path.size();
-            isCapturing_ = isFirst && isLast;
-            if (isLast) {
-                wasLive_ = Ui::IsTappable(step.control);
-                liveBeforeLast_ = LiveControls();
+            const bool isWatched = watches && index + 1 == path.size();
+            isCapturing_ = isFirst && index + 1 == path.size();
+            if (isWatched) {
+                liveBeforeLast_ = index == start ? live : LiveControls();
+                wasLive_ = IsLive(liveBeforeLast_, step.control);
                 keptBeforeLast_ = keptSent_.size();
             }
             const bool isTaken =
@@ -371,9 +384,10 @@ protected:
             }
             Run(kTapWait);
             isCapturing_ = false;
-            if (isLast) {
+            if (isWatched) {
+                liveAfterLast_ = LiveControls();
                 hasDoneNothing_ =
-                    keptSent_.size() == keptBeforeLast_ && LiveControls() == liveBeforeLast_;
+                    keptSent_.size() == keptBeforeLast_ && liveAfterLast_ == liveBeforeLast_;
             }
             if (!isTaken) {
                 return false;
@@ -423,7 +437,7 @@ protected:
             }
             kept_.clear();
             keptSent_.clear();
-            if (!Give(path, true)) {
+            if (!Give(path, true, true)) {
                 continue;
             }
             // What the last tap brought up, not what the way to it opened.
@@ -434,7 +448,7 @@ protected:
                 return {};
             }
             std::vector<std::string> opened;
-            const std::vector<std::string> after = LiveControls();
+            const std::vector<std::string> after = liveAfterLast_;
             for (const std::string& now : after) {
                 if (std::ranges::find(before, now) == before.end() &&
                     std::ranges::find(base_, now) == base_.end() && !visited_.contains(now)) {
@@ -445,7 +459,7 @@ protected:
             if (isCommand) {
                 Run(kBetween);
             }
-            const bool isGiven = Give(path, false);
+            const bool isGiven = Give(path, false, isCommand);
             const bool isShownOtherwise =
                 std::ranges::any_of(kLiveWaits, [&](const LiveWait& wait) {
                     return GetParam().recording == std::string_view(wait.recording) &&
@@ -492,6 +506,7 @@ protected:
     bool wasLive_ = false;
     bool hasDoneNothing_ = false;
     std::vector<std::string> liveBeforeLast_;
+    std::vector<std::string> liveAfterLast_;
     std::size_t keptBeforeLast_ = 0;
     int restarts_ = 0;
     int given_ = 0;
@@ -506,19 +521,27 @@ protected:
 TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
 {
     const WalkRow& row = GetParam();
-    Time::SetTargetFrameRate(20);
-    for (const AnswerChange& change : row.changes) {
-        Amend(change);
-    }
     for (const Served& served : kServed) {
         if (row.recording == std::string_view(served.recording)) {
             http.On(served.path).Reply(std::string(served.body));
         }
     }
+    std::vector<std::string> recorded;
+    if (!row.changes.empty()) {
+        Start();
+        recorded = base_;
+        for (const AnswerChange& change : row.changes) {
+            Amend(change);
+        }
+    }
     Start();
     // From the bottom of the screen up: the commands before the switches of the header, such as
     // auto-play, which a fresh opening does not switch back.
-    Explore({}, std::vector(base_.rbegin(), base_.rend()), row.depth);
+    std::vector<std::string> controls(base_.rbegin(), base_.rend());
+    std::erase_if(controls, [&](const std::string& control) {
+        return row.offer ? !control.ends_with(row.offer) : IsLive(recorded, control);
+    });
+    Explore({}, controls, row.depth);
     EXPECT_GT(given_, 0) << "nothing could be given on\n" << Screen();
     EXPECT_TRUE(findings_.empty()) << fmt::format("{}", fmt::join(findings_, "\n"));
 }

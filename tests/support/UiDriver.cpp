@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
@@ -65,9 +66,10 @@ void Touch(Vec2 point, const StepFrame& step, const std::function<Vec2()>& meanw
     step();
 }
 
-} // namespace
+/// What a tap at a screen point lands on.
+using HitAt = std::function<Ref<Object>(Vec2)>;
 
-std::optional<Vec2> Reach(const Object& object)
+std::optional<Vec2> ReachBy(const Object& object, const HitAt& hitAt)
 {
     if (!object.IsShown()) {
         return std::nullopt;
@@ -75,13 +77,26 @@ std::optional<Vec2> Reach(const Object& object)
     const Affine toScreen = LocalToScreen(object);
     for (const Vec2 aim : kAims) {
         const Vec2 point = toScreen * object.LocalRect().At(aim);
-        const Ref<Object> hit = HitTest(point);
+        const Ref<Object> hit = hitAt(point);
         const bool passesThrough = !Blocks(object) && (!hit || IsWithin(object, *hit));
         if (Service<Screen>().Area().Contains(point) && (IsWithin(hit, object) || passesThrough)) {
             return point;
         }
     }
     return std::nullopt;
+}
+
+bool IsTappableBy(const Object& object, const HitAt& hitAt)
+{
+    const auto point = TakesTaps(object) ? ReachBy(object, hitAt) : std::nullopt;
+    return point && hitAt(*point).Get() == &object;
+}
+
+} // namespace
+
+std::optional<Vec2> Reach(const Object& object)
+{
+    return ReachBy(object, [](Vec2 point) { return HitTest(point); });
 }
 
 std::optional<Vec2> Reach(std::string_view name)
@@ -96,8 +111,20 @@ std::optional<Vec2> Reach(std::string_view name)
 
 bool IsTappable(const Object& object)
 {
-    const auto point = TakesTaps(object) ? Reach(object) : std::nullopt;
-    return point && HitTest(*point).Get() == &object;
+    return IsTappableBy(object, [](Vec2 point) { return HitTest(point); });
+}
+
+std::vector<Ref<Object>> TappableObjects()
+{
+    const std::vector<DrawItem> drawn = Renderer::Collect();
+    const HitAt hitAt = [&drawn](Vec2 point) { return HitTest(point, drawn); };
+    std::vector<Ref<Object>> tappable;
+    for (const Ref<Object>& object : ShownObjects()) {
+        if (IsTappableBy(*object, hitAt)) {
+            tappable.push_back(object);
+        }
+    }
+    return tappable;
 }
 
 bool IsTappable(std::string_view name)

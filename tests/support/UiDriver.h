@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Plays the player: real pointer and key events at objects that are named as for `Find`. Of
 /// several shown objects of one name, the first that the pointer can reach is taken.
@@ -23,6 +24,8 @@ std::optional<Vec2> Reach(std::string_view name);
 /// Whether it can be reached and a tap on it would be taken.
 bool IsTappable(const Object& object);
 bool IsTappable(std::string_view name);
+/// Every shown object that `IsTappable` would take, at the cost of one look at the screen.
+std::vector<Ref<Object>> TappableObjects();
 
 /// What a label or a text input holds, or the caption of a button, title or badge.
 std::optional<std::string> TextOf(const Object& object);

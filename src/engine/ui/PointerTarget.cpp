@@ -9,7 +9,11 @@ inline namespace Engine {
 
 Ref<Object> HitTest(Vec2 screenPoint)
 {
-    const auto drawn = Renderer::Collect();
+    return HitTest(screenPoint, Renderer::Collect());
+}
+
+Ref<Object> HitTest(Vec2 screenPoint, const std::vector<DrawItem>& drawn)
+{
     for (auto item = drawn.rbegin(); item != drawn.rend(); ++item) {
         const auto* widget = dynamic_cast<const Widget*>(item->drawable);
         const bool blocks =

@@ -4,7 +4,11 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 inline namespace Engine {
+
+struct DrawItem;
 
 /// Where the pointer is, in screen pixels.
 struct PointerEvent {
@@ -52,6 +56,8 @@ private:
 
 /// The object of the frontmost blocking widget at a screen point; empty when there is none.
 Ref<Object> HitTest(Vec2 screenPoint);
+/// The same among what was drawn, as `Renderer::Collect` gives it: many points, one collection.
+Ref<Object> HitTest(Vec2 screenPoint, const std::vector<DrawItem>& drawn);
 
 /// The map from an object's own space to screen pixels.
 Affine LocalToScreen(const Object& object);
