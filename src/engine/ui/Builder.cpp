@@ -10,6 +10,9 @@ namespace {
 
 constexpr double kSpinnerSpeed = -300;
 constexpr double kThumbWidth = 6;
+/// The least size of letters that keep their edge, in its light form, while their control is
+/// greyed.
+constexpr float kLeastEdgedGreyed = 40;
 
 Builder Showing(Builder object, const Picture& picture)
 {
@@ -347,10 +350,12 @@ Builder Builder::ReadsGreyed() const
     const Color own = label.color * label.gradient.At(0.5);
     const bool isLight = 0.299 * own.r + 0.587 * own.g + 0.114 * own.b > 0.5;
     const bool hasEdge = label.outline.width > 0 && label.outline.color.a > 0;
-    const Color letters = hasEdge   ? Theme::RestingLetters
-                          : isLight ? Theme::GreyedEdge.color
-                                    : Theme::Ink;
-    label.greyed = {{letters, Theme::GreyedEdge.color}};
+    // A light edge around small letters fills their strokes in, so they keep none.
+    if (hasEdge && label.format.size >= kLeastEdgedGreyed) {
+        label.greyed = {{Theme::RestingLetters, Theme::GreyedEdge.color}};
+    } else {
+        label.greyed = {{isLight ? Theme::GreyedEdge.color : Theme::Ink, Color::Clear()}};
+    }
     return *this;
 }
 

@@ -159,8 +159,8 @@ public:
     /// Makes its control begin not interactable.
     Builder Disabled() const;
     /// Gives its label colours of its own for its control's greyed look, in which its letters
-    /// would fade into the grey face: dark letters edged in light where it has an edge, and
-    /// letters of their own lightness at full strength where it has none.
+    /// would fade into the grey face: large letters with an edge turn dark, edged in light; the
+    /// others keep their own lightness at full strength, without an edge.
     Builder ReadsGreyed() const;
     /// Makes it a button and wires `(component, &Class::Method)` or `(owner, callback)` to it.
     template <class Target, class Handler>
