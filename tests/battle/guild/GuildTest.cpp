@@ -120,6 +120,10 @@ void GuildTest::Enter(std::string sceneName)
 {
     Open(std::move(sceneName));
     ASSERT_TRUE(RunUntil([] { return !Find("OverallCover"); }, 5s));
+    // A battle that opened a room is let in, as the relay does.
+    if (!relay.Emits("room_join").empty()) {
+        relay.AcceptJoin("0");
+    }
     RunFor(0.5s);
 }
 

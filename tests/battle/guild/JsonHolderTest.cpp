@@ -157,6 +157,22 @@ TEST_F(JsonHolderTest, InTheRealtimeModeCommandsGoToTheRoomAndSilenceBringsOneRe
     EXPECT_EQ(http.Last(kRefresh).Query("revision"), "9");
 }
 
+TEST_F(JsonHolderTest, InTheRealtimeModeACommandGivenBeforeTheRoomLetsThePlayerInWaitsForIt)
+{
+    Put("gvg_realtime_mode", "1");
+    Open("GVG");
+    ASSERT_TRUE(RunUntil([] { return !Find("OverallCover"); }, 5s));
+    link->AttackActionReceiver("attack");
+    RunFor(1s);
+    EXPECT_TRUE(relay.Emits("server").empty());
+
+    relay.AcceptJoin("0");
+    Step(2);
+    ASSERT_EQ(relay.Emits("server").size(), 1U);
+    EXPECT_EQ(relay.Last("server").Envelope().GetString("redirect_url"),
+              "http://game.test/gvg/attack_fact?revision=1&after_action=attack");
+}
+
 TEST_F(JsonHolderTest, InTheRealtimeModeTheEndStopsTheRefreshes)
 {
     Put("gvg_realtime_mode", "1");

@@ -252,6 +252,15 @@ void JsonHolder::RoomRefused(const JsonObject& error)
                            error.GetString("user_message")));
 }
 
+Waiting JsonHolder::UntilInRoom()
+{
+    const Seconds givenUp = Time::Now() + kRoomTimeout;
+    return Until([this, givenUp] {
+        return !m_socketClient || m_socketClient->IsJoinedRoom() || isRoomLost ||
+               Time::Now() >= givenUp;
+    });
+}
+
 Routine JsonHolder::autoSync()
 {
     while (!m_bBattleFinished) {

@@ -169,6 +169,8 @@ private:
     void NoteSentToRoom(const std::string& path);
     /// An error from the room, which stands for the oldest request that it has yet to answer.
     void RoomRefused(const JsonObject& error);
+    /// Until the room has let the player in, is lost, or would have let him in by now.
+    Waiting UntilInRoom();
     void Apply(JsonObject answer, Source source);
     void Finish(std::optional<bool> result);
     void SetFortuneNum(int count);

@@ -156,6 +156,11 @@ std::string JsonHolder::CommandUrl(const CommandRequest& command) const
 
 Routine JsonHolder::Send(CommandRequest command)
 {
+    if (m_eNetworkMode == NETWORK_MODE::MODE_REALTIME) {
+        // The command goes only to the room, which turns away one sent before it let the player
+        // in: a tap in the battle's first moments waits for that, and then goes.
+        co_await UntilInRoom();
+    }
     const std::string url = CommandUrl(command);
     if (command.isCooled && !m_dictCooltime.insert(url).second) {
         co_return;
