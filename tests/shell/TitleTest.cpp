@@ -51,6 +51,23 @@ TEST_F(TitleTest, TapsSkipItAndAskOnlyOnce)
     EXPECT_TRUE(Reaches("Login"));
 }
 
+TEST_F(TitleTest, TheInvitationToTapShowsOnlyWhileATapSkips)
+{
+    http.Hold(kLookup);
+    RunFor(2.5s);
+    ASSERT_TRUE(Find("Invitation"));
+    ASSERT_TRUE(Ui::IsTappable("ScreenButton"));
+
+    Tap("ScreenButton");
+    ASSERT_TRUE(RunUntil([&] { return http.Count(kLookup) == 1; }));
+    EXPECT_FALSE(Find("Invitation"));
+    EXPECT_FALSE(Ui::IsTappable("ScreenButton"));
+    EXPECT_TRUE(Find("Loading"));
+    Tap("ScreenButton");
+    RunFor(1s);
+    EXPECT_EQ(http.Count(kLookup), 1);
+}
+
 TEST_F(TitleTest, GoesOnWithTheConfiguredDomainsWhenTheLookupIsNoUse)
 {
     http.Hold("login/register");

@@ -20,6 +20,7 @@ void BuildFooter(Builder canvas, TitleController& title)
     title.infoLabelTemplate =
         info.Label("InfoLabel", Top(220, 32), "", Theme::Small.Aligned(Align::Right).Rich());
 
+    title.invitation = invitation;
     title.hideTransferObjectList = {invitation};
     title.showTrasferObject =
         canvas.Title("Transfer", Bottom(460, 84).Inset(72), "準備中").Hidden();

@@ -80,6 +80,9 @@ Routine TitleController::LoadLoginSceneAsync()
 Routine TitleController::LoadLevelToLogin()
 {
     isLoaded = true;
+    // There is nothing left for a tap to skip.
+    ScreenButton->SetInteractable(false);
+    invitation->SetActive(false);
     loadingSign->SetActive(true);
     co_await GetDomainFromServer();
     LoadScene(ESceneNames::Login);

@@ -32,6 +32,8 @@ public:
     /// How long the title stays between its two fades.
     Seconds FadeDuration = 3s;
     Ref<Button> ScreenButton;
+    /// Asks for the tap on `ScreenButton`, while that skips the title.
+    Ref<Object> invitation;
     /// Shown while the lookup runs.
     Ref<Object> loadingSign;
 
