@@ -68,7 +68,8 @@ void BuildTitleScene(Builder scene)
     title.BlackScreenCover =
         canvas.Image("BlackScreenCover", Fill(), Color::Black()).Add<FadeSprite>();
     BuildDeleteAccount(canvas, title);
-    title.loadingSign = canvas.Spinner("Loading").Hidden();
+    // Where the invitation stood, on the dark sea, since over the picture it would be lost.
+    title.loadingSign = canvas.Spinner("Loading", Bottom(96, 96).Inset(66)).Hidden();
 }
 
 } // namespace Lumbra
