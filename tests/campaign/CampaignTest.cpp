@@ -4,9 +4,13 @@
 #include "campaign/field/MemberFigure.h"
 #include "campaign/screen/SkillParam.h"
 #include "engine/data/Text.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "foundation/RegisterFoundation.h"
 #include "foundation/content/FileManager.h"
 #include "foundation/util/Timecop.h"
+
+#include <algorithm>
 
 namespace SingleCampaign {
 
@@ -34,6 +38,43 @@ JsonObject Card(int id, int attribute)
 }
 
 } // namespace
+
+Rect DrawnRectOf(const Drawable& picture)
+{
+    const Object& object = picture.GetObject();
+    const SpritePtr sprite = picture.GetSprite();
+    const Ref<SpriteRenderer> renderer = object.Get<SpriteRenderer>();
+    const Rect area = renderer ? renderer->Bounds() : object.LocalRect();
+    const Texture& texture = *sprite->texture;
+    const auto pixels = texture.Pixels();
+    const int width = static_cast<int>(texture.Width());
+    const int height = static_cast<int>(texture.Height());
+    const Rect cut = sprite->rect;
+    // In the texture's pixels from its lower left corner, as the sprite's rectangle is.
+    int left = width;
+    int right = 0;
+    int bottom = height;
+    int top = 0;
+    for (int y = static_cast<int>(cut.y); y < static_cast<int>(cut.Max().y); ++y) {
+        for (int x = static_cast<int>(cut.x); x < static_cast<int>(cut.Max().x); ++x) {
+            constexpr int kAlpha = 3;
+            if (pixels[4 * ((height - 1 - y) * width + x) + kAlpha] >= 128) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                bottom = std::min(bottom, y);
+                top = std::max(top, y + 1);
+            }
+        }
+    }
+    const auto across = [&](double pixel) {
+        return area.x + (pixel - cut.x) / cut.width * area.width;
+    };
+    const auto up = [&](double pixel) {
+        return area.y + (pixel - cut.y) / cut.height * area.height;
+    };
+    return object.LocalToWorld().Bounds(
+        {across(left), up(bottom), across(right) - across(left), up(top) - up(bottom)});
+}
 
 CampaignTest::CampaignTest()
     : user{{"uuid", Uuid(1)},

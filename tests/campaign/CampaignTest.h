@@ -3,7 +3,15 @@
 #include "campaign/model/UsoloDataStore.h"
 #include "support/SceneTest.h"
 
+inline namespace Engine {
+class Drawable;
+}
+
 namespace SingleCampaign {
+
+/// What a picture really draws in world space: the smallest rectangle around its pixels that are
+/// more opaque than not, which leaves out the air around a monster and the shadow at its feet.
+Rect DrawnRectOf(const Drawable& picture);
 
 /// The real campaign scene in a scripted room. The player, "member1", is its master; "member2" is
 /// another user, and members 3 to 5 are CPU allies. Two enemies stand in the first of three waves.

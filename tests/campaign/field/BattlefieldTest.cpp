@@ -1,3 +1,4 @@
+#include "campaign/CampaignTest.h"
 #include "campaign/RegisterCampaign.h"
 #include "campaign/field/EnemyActionPlayer.h"
 #include "campaign/field/EnemyFigure.h"
@@ -380,12 +381,9 @@ Rect WorldRectOf(const Object& object)
     return object.LocalToWorld().Bounds(object.LocalRect());
 }
 
-/// What an ordinary enemy's picture draws: the middle of its square, from the feet up.
 Rect FigureOf(const EnemyFigure& enemy)
 {
-    constexpr double kUnit = 1 / MemberFigure::kScale;
-    const Vec2 feet = enemy.GetObject().WorldPosition();
-    return {feet.x - 50 * kUnit, feet.y - 5 * kUnit, 100 * kUnit, 135 * kUnit};
+    return DrawnRectOf(*enemy.body);
 }
 
 TEST_F(BattlefieldTest, InEveryWaveEachEnemysNameAndBarsKeepOffTheOthersAndInsideTheField)
