@@ -49,10 +49,10 @@ constexpr double kBossScale = 0.85;
 constexpr Vec2 kBossPlace{0, -100};
 /// How far aside, out of sight, each fighter waits for its entrance.
 constexpr double kWings = 500;
-/// The healer at the bottom greets from beside his name, pointing up at him: on his right stands
-/// the boss, whom any balloon there would cover.
+/// The healer at the bottom greets from before his legs, pointing up at him: on his right stands
+/// the boss, whom any balloon there would cover, and above and beside him the others' names.
 constexpr MemberFigure::BalloonPlace kHealersGreeting{
-    {-201, -63}, {-201, -63}, MemberFigure::Tail::UpRight};
+    {-46, -11}, {-46, -11}, MemberFigure::Tail::Up};
 
 } // namespace
 

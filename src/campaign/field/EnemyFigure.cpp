@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -51,6 +52,23 @@ void EnemyFigure::ShowPoisoned(bool poisoned)
     const char* sick = isBoss ? "BossColorPoison" : "NowMinionIsPoison";
     animator->Play(poisoned ? sick : "no_color");
     (poisoned ? kPoisonedHp : kNormalHp).ApplyTo(*hpBar);
+}
+
+void EnemyFigure::KeepClearIn(BalloonRoom& room) const
+{
+    const Object& picture = body->GetObject();
+    const auto* sprite = picture.Get<SpriteRenderer>().Get();
+    const Rect square = sprite ? sprite->Bounds() : picture.LocalRect();
+    const Rect fill = isBoss ? kBossFill : kMinionFill;
+    room.Add(BalloonRoom::EnemyBody,
+             picture.LocalToWorld().Bounds({square.At(fill.Min()), square.Size() * fill.Size()}));
+    if (!information->IsShown()) {
+        return;
+    }
+    room.Add(BalloonRoom::Never, TextBoundsOf(*name));
+    for (const Object* part : {information->FindChild("HP").Get(), &attributeIcon->GetObject()}) {
+        room.Add(BalloonRoom::Never, part->LocalToWorld().Bounds(part->LocalRect()));
+    }
 }
 
 } // namespace SingleCampaign

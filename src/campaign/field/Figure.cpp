@@ -6,6 +6,8 @@
 #include "engine/ui/Label.h"
 #include "foundation/util/DelayUtil.h"
 
+#include <algorithm>
+
 namespace SingleCampaign {
 
 namespace {
@@ -21,6 +23,15 @@ void Fill(Image& bar, float ratio)
 }
 
 } // namespace
+
+Rect TextBoundsOf(const Label& label)
+{
+    const Object& object = label.GetObject();
+    const Rect box = object.LocalRect();
+    const double width = std::min<double>(label.PreferredWidth(), box.width);
+    return object.LocalToWorld().Bounds(
+        {box.x + (box.width - width) / 2, box.y, static_cast<float>(width), box.height});
+}
 
 void GaugeColors::ApplyTo(Image& gauge) const
 {

@@ -3,7 +3,9 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 
+#include <array>
 #include <map>
+#include <vector>
 
 inline namespace Engine {
 class Animator;
@@ -41,6 +43,24 @@ public:
 private:
     RoutineHandle hiding;
 };
+
+/// What a soldier's speech balloon keeps clear of on the field, in world space: the parts of each
+/// kind are covered only when no place near him leaves them all clear, and those of the first kind
+/// never.
+struct BalloonRoom {
+    enum Cover { Never, EnemyBody, SoldierBody, Balloon, kCoverCount };
+
+    void Add(Cover cover, Rect part) { parts[cover].push_back(part); }
+
+    /// Where a balloon may open.
+    Rect field;
+    std::array<std::vector<Rect>, kCoverCount> parts;
+    /// The middles of the faces that its tail must not point at.
+    std::vector<Vec2> otherFaces;
+};
+
+/// What a label's text covers in world space: the text fits its box, in the middle of it.
+Rect TextBoundsOf(const Label& label);
 
 /// What is seen of a member or an enemy. It knows no battle model, so the tutorial uses it too.
 class Figure : public Component {

@@ -29,16 +29,14 @@ public:
     /// lower left corner, down and aside from it, up and aside from its upper right corner, or up
     /// from its top at a soldier above it.
     enum class Tail { Down, DownLeft, UpRight, Up };
-    /// Where a balloon opens, from the feet in canvas units: the corner of its words and of its
-    /// stamp, and their tails; and where words that fit kShortWidth open instead, if elsewhere.
+    /// Where a balloon opens until it is fitted to the field, from the feet in canvas units: the
+    /// corner of its words and of its stamp, and their tails.
     struct BalloonPlace {
         Vec2 words;
         Vec2 stamp;
         Tail tail = Tail::Down;
         Tail stampTail = tail;
-        std::optional<Vec2> shortWords = std::nullopt;
     };
-    static constexpr float kShortWidth = 136;
 
     /// Lower slots on the screen draw over higher ones, their soldiers over the names and bars of
     /// the soldiers above, and each slot's balloon opens where it covers no neighbour's name, bars
@@ -52,8 +50,15 @@ public:
     /// Puts the corner of the balloon's words there, from the feet in canvas units.
     void PlaceBalloon(Vec2 fromFeet) const;
     void PlaceBalloon(const BalloonPlace& place);
-    /// Moves a shown copy of the balloon to the place of short words when its words are short.
-    void FitBalloon(Object& shown, const Label& words) const;
+    /// Adds his face, name, bars and tag, and his body below the face.
+    void KeepClearIn(BalloonRoom& room) const;
+    /// The middle of his face where he stands, even while he runs out to attack.
+    Vec2 FaceMiddle() const;
+    /// Moves a shown copy of his balloon to the place nearest his face that leaves the room's parts
+    /// clear and turns its tail at him. Where no such place is near, it may cover other balloons,
+    /// then soldiers' bodies and then enemies' bodies, but never the rest; where none is left even
+    /// so, it stays where his slot puts it.
+    void FitBalloon(Object& shown, const BalloonRoom& room) const;
     /// Draws the soldier over the enemies for the time of an attack, and his name and bars over
     /// him as he runs past them.
     void BringToFront();
@@ -90,7 +95,6 @@ public:
     Ref<Object> ignition;
 
 private:
-    BalloonPlace balloonPlace;
     int sortedSlot = kSlotCount;
     Ref<Object> aura;
     TimerHandle goingBack;

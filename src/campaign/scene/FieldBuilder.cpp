@@ -14,9 +14,11 @@ constexpr Vec2 kBackgroundSize{660, 760};
 constexpr double kSideOffset = 160;
 constexpr Vec2 kSideCenter{0, 90};
 /// Where each member's feet stand on the left side; the first is in the middle. Each stands far
-/// enough from the one above that his helmet clears that one's name and bars.
+/// enough from the one above that his helmet clears that one's name and bars; the left file keeps
+/// the room between its two, and the right file the room above the upper one, for two lines of
+/// what they say.
 constexpr std::array<Vec2, MemberFigure::kSlotCount> kFeet{
-    {{80, 70}, {-80, 150}, {-80, -23}, {65, 245}, {65, -101}}};
+    {{122, 72}, {-80, 177}, {-80, -98}, {96, 247}, {65, -101}}};
 
 } // namespace
 

@@ -187,7 +187,7 @@ void BuildChatBalloon(Builder figure)
     constexpr int kUnderTheAction = 5;
     constexpr Place kFrame = BottomLeft(0, 0).Moved(-14, 14);
     constexpr Place kTail = BottomLeft(28, 22).Moved(12, -17);
-    constexpr double kStampSide = 96;
+    constexpr double kStampSide = 80;
     constexpr double kStampMargin = 6;
     // A stamp stands a little lower than words, nearer its sender's head.
     constexpr Vec2 kStampFrame{-14, -4};
@@ -206,8 +206,8 @@ void BuildChatBalloon(Builder figure)
     auto& fitting = message.Add<ChatBalloon>();
     fitting.Balloon = frame;
     fitting.TargetText =
-        message.Label("MessageLabel", BottomLeft(260, 100).Moved(-5, 29), "",
-                      Theme::InkText.Sized(21).Unfitted().Aligned(Align::BottomLeft));
+        message.Label("MessageLabel", BottomLeft(260, 100).Moved(-5, 34), "",
+                      Theme::InkText.Sized(18).Unfitted().Aligned(Align::BottomLeft));
 
     // A stamp is said in a balloon of its own, so that it points at its sender.
     const Builder stamp = Popping(balloon.Child("StampCanvas", BottomLeft(0, 0)));

@@ -28,15 +28,20 @@ namespace SingleCampaign {
 
 namespace {
 
+/// The combo row's height and its distance from the field's top; balloons open under it.
+constexpr double kComboRowHeight = 48;
+constexpr double kComboRowInset = 2;
+
 ComboDisplay& BuildCombo(Builder field)
 {
     // One row above the tallest boss and between the menu's two places, so its right end keeps
     // clear of the menu button. It lies behind the figures' balloons and the joint attack's
     // backdrop.
     constexpr int kOverScenery = 40;
-    const Builder root = field.Child("ComboEffect", Top(472, 48).Inset(2).Moved(-24, 0))
-                             .Sorted(SortingLayer::Background, kOverScenery)
-                             .Hidden();
+    const Builder root =
+        field.Child("ComboEffect", Top(472, kComboRowHeight).Inset(kComboRowInset).Moved(-24, 0))
+            .Sorted(SortingLayer::Background, kOverScenery)
+            .Hidden();
     auto& display = root.With<Animator>("Campaign/Clips/Hud").Add<ComboDisplay>();
     const Builder figures = root.Child("ComboRoot", Fill());
     const Builder combo = figures.Image("combo", Centered(172, 48).Moved(-6, 0), Theme::Stroke);
@@ -204,7 +209,8 @@ ScreenParts BuildScreen(Builder canvas, Builder gameManager)
     constexpr int kUnderDrops = 10;
     const Builder board =
         canvas.Child("Board", Fill()).Sorted(SortingLayer::Interface, kUnderDrops);
-    BuildFieldNotices(board.Child("FieldNotices", kFieldArea), hud);
+    const Builder notices = board.Child("FieldNotices", kFieldArea);
+    BuildFieldNotices(notices, hud);
     const JointLayers layers = BuildJointLayers(board);
     hud.header = BuildHeader(board);
     hud.money = hud.header.money->GetObject().Add<CountUpLabel>();
@@ -217,6 +223,8 @@ ScreenParts BuildScreen(Builder canvas, Builder gameManager)
     BuildAutoMode(commandArea, hud);
 
     parts.chat = BuildMessageAreas(screen);
+    parts.chat->field =
+        notices.Child("BalloonField", Fill({.top = kComboRowInset + kComboRowHeight}));
     BuildInfoArea(screen);
     hud.topMenu = BuildMenu(screen, "Top", 412, -1);
     hud.bottomMenu = BuildMenu(screen, "Bottom", -106, 1);

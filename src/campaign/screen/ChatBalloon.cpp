@@ -8,7 +8,7 @@ namespace SingleCampaign {
 
 void ChatBalloon::AdjustSize() const
 {
-    constexpr Vec2 kPadding{15, 30};
+    constexpr Vec2 kPadding{15, 40};
     const float width = std::min(TargetText->PreferredWidth(), TargetText->GetObject().Size().x);
     Balloon->SetSize(Vec2(width, TargetText->PreferredHeight()) + kPadding);
 }

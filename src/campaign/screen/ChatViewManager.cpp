@@ -1,5 +1,6 @@
 #include "campaign/screen/ChatViewManager.h"
 
+#include "campaign/field/EnemyFigure.h"
 #include "campaign/field/MemberFigure.h"
 #include "campaign/model/UsoloDataStore.h"
 #include "campaign/room/BehaviourController.h"
@@ -67,13 +68,43 @@ void ChatViewManager::ApplyPostedMessage(const Structure::MemberInfo& member,
         }
     } else {
         balloon["StampCanvas"].Hidden();
-        auto& words = balloon["MessageCanvas/MessageLabel"].Get<Label>();
-        words.SetText(BalloonText(text));
-        if (const Ref<MemberFigure> soldier = figure->Get<MemberFigure>()) {
-            soldier->FitBalloon(balloon.GetObject(), words);
-        }
+        balloon["MessageCanvas/MessageLabel"].Get<Label>().SetText(BalloonText(text));
     }
     balloon.With<PopupCleanupManager>()->SetActive(true);
+    if (const Ref<MemberFigure> soldier = figure->Get<MemberFigure>(); soldier && field) {
+        soldier->FitBalloon(balloon.GetObject(), RoomFor(*soldier));
+    }
+}
+
+BalloonRoom ChatViewManager::RoomFor(const MemberFigure& sender) const
+{
+    BalloonRoom room;
+    room.field = field->LocalToWorld().Bounds(field->LocalRect());
+    for (const Ref<EnemyFigure>& enemy : FindAllOfType<EnemyFigure>()) {
+        if (enemy->GetObject().IsShown()) {
+            enemy->KeepClearIn(room);
+        }
+    }
+    for (const Ref<MemberFigure>& soldier : FindAllOfType<MemberFigure>()) {
+        if (!soldier->GetObject().IsShown()) {
+            continue;
+        }
+        soldier->KeepClearIn(room);
+        if (soldier.Get() == &sender) {
+            continue;
+        }
+        room.otherFaces.push_back(soldier->FaceMiddle());
+        const Ref<Object> container = soldier->GetObject().FindChild(kBalloonContainer);
+        for (const Ref<Object>& shown :
+             container ? container->Children() : std::vector<Ref<Object>>{}) {
+            for (const char* frame : {"MessageCanvas/Frame", "StampCanvas/Frame"}) {
+                if (const Ref<Object> said = shown->FindChild(frame); said && said->IsShown()) {
+                    room.Add(BalloonRoom::Balloon, said->LocalToWorld().Bounds(said->LocalRect()));
+                }
+            }
+        }
+    }
+    return room;
 }
 
 } // namespace SingleCampaign

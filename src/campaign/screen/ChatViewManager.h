@@ -9,6 +9,8 @@ struct MemberInfo;
 }
 
 class BehaviourController;
+class MemberFigure;
+struct BalloonRoom;
 class StampManager;
 
 /// Takes what the player types, and shows the room's messages in balloons over their senders. Once
@@ -34,6 +36,13 @@ public:
     Ref<TextInput> InputHolderText;
     Ref<BehaviourController> Controller;
     Ref<StampManager> stamps;
+    /// The part of the battlefield in which balloons open.
+    Ref<Object> field;
+
+private:
+    /// What the sender's balloon is to leave clear: the enemies, every soldier and the balloons
+    /// that the others show.
+    BalloonRoom RoomFor(const MemberFigure& sender) const;
 };
 
 } // namespace SingleCampaign

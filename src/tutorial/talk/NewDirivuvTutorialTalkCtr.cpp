@@ -16,7 +16,7 @@ namespace {
 constexpr Seconds kQuestClearTime = 4.5s;
 constexpr float kPantingSize = 16;
 /// The corner of the gasp from his feet, in canvas units.
-constexpr Vec2 kPantingPlace{-41, 112};
+constexpr Vec2 kPantingPlace{-83, 110};
 constexpr char kTapCue[] = "SE_CS_tap_001";
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "campaign/CampaignTest.h"
 #include "campaign/field/EnemyFigure.h"
+#include "campaign/field/EnemyPattern.h"
 #include "campaign/field/MemberFigure.h"
 #include "campaign/joint/VarothAttackManager.h"
 #include "campaign/screen/ChatViewManager.h"
@@ -282,6 +283,100 @@ TEST_P(ChatInFormationTest, BalloonsLeaveEveryEnemysNameAndBarClear)
 
 INSTANTIATE_TEST_SUITE_P(Waves, ChatInFormationTest,
                          testing::Values(Formation{3, 0}, Formation{4, 0}));
+
+/// Every make-up of a wave that has a formation.
+std::vector<Formation> Formations()
+{
+    std::vector<Formation> formations;
+    for (int bosses = 0; bosses <= MemberFigure::kSlotCount; ++bosses) {
+        for (int ordinary = 0; ordinary <= MemberFigure::kSlotCount; ++ordinary) {
+            if (!EnemyPattern(ordinary, bosses).empty()) {
+                formations.push_back({ordinary, bosses});
+            }
+        }
+    }
+    return formations;
+}
+
+class ChatInEveryFormationTest : public ChatTest, public testing::WithParamInterface<Formation> {};
+
+TEST_P(ChatInEveryFormationTest, BalloonsLeaveTheEnemiesAndTheSoldiersClearAndPointAtTheirSenders)
+{
+    constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
+    const auto [ordinary, bosses] = GetParam();
+    enemies = JsonArray{};
+    for (int id = 1; id <= bosses + ordinary; ++id) {
+        JsonObject enemy = Enemy(id);
+        if (id <= bosses) {
+            enemy.Set("is_boss", true);
+            enemy.Set("img", "200101002");
+            enemy.Set("name", "大江の鬼王");
+        }
+        enemies.Add(enemy);
+    }
+    Enter();
+    ASSERT_TRUE(RunUntil(
+        [&] { return FindAllOfType<EnemyFigure>().size() == std::size_t(bosses + ordinary); }));
+    const Rect commands = WorldRectOf(*Find("CommandArea"));
+    const Rect screen = WorldRectOf(*Find("UICanvas"));
+    const Rect combo = WorldRectOf(FindOfType<MainUI>()->combo->GetObject());
+    std::vector<std::pair<std::string, Rect>> enemyParts{{"the combo row", combo}};
+    for (const Ref<EnemyFigure>& enemy : FindAllOfType<EnemyFigure>()) {
+        const std::string name = enemy->GetObject().Name();
+        enemyParts.emplace_back(name + "'s body", DrawnRectOf(*enemy->body));
+        enemyParts.emplace_back(name + "'s name", TextRectOf(*enemy->name));
+        enemyParts.emplace_back(name + "'s bar", WorldRectOf(*enemy->information->FindChild("HP")));
+        enemyParts.emplace_back(name + "'s attribute",
+                                WorldRectOf(enemy->attributeIcon->GetObject()));
+    }
+    for (const std::string message :
+         {"力が湧いてくる！", "いくぞ皆の者かかれ続けて攻めよ今だ行け", "腕が鳴るわい", "nice"}) {
+        for (int id = 1; id <= 5; ++id) {
+            Say(id, message);
+        }
+        // Until they have sprung up.
+        RunFor(0.4s);
+        for (int id = 1; id <= 5; ++id) {
+            const Ref<Object> balloon =
+                Find(Uuid(id))->FindChild(ChatViewManager::kBalloonContainer)->ChildAt(0);
+            const bool isStamp = !balloon->FindChild("MessageCanvas")->IsActive();
+            const Object& frame =
+                *balloon->FindChild(isStamp ? "StampCanvas/Frame" : "MessageCanvas/Frame");
+            const Rect said = SaidRectOf(frame);
+            const Rect drawn = WorldRectOf(frame);
+            const std::string who = fmt::format("{}: member {} in a wave of {} and {} bosses",
+                                                message, id, ordinary, bosses);
+            std::vector<std::pair<std::string, Rect>> parts = enemyParts;
+            const Vec2 tip = Middle(WorldRectOf(*frame.FindChild("Tail")));
+            for (int other = 1; other <= 5; ++other) {
+                if (other == id) {
+                    continue;
+                }
+                parts.emplace_back(fmt::format("the face of {}", other), HeadOf(other));
+                for (const char* part : kParts) {
+                    parts.emplace_back(fmt::format("{} of {}", part, other),
+                                       WorldRectOf(*Find(Uuid(other))->FindChild(part)));
+                }
+                EXPECT_LT((Middle(HeadOf(id)) - tip).Length(),
+                          (Middle(HeadOf(other)) - tip).Length())
+                    << who << " points at " << other;
+            }
+            for (const auto& [what, rect] : parts) {
+                EXPECT_TRUE(said.Intersection(rect).Empty()) << who << " over " << what;
+            }
+            EXPECT_GE(drawn.y, commands.y + commands.height) << who << " on the commands";
+            EXPECT_LE(drawn.y + drawn.height, combo.y) << who << " beside the combo row";
+            EXPECT_GE(drawn.x, screen.x) << who << " off the left";
+            EXPECT_LE(drawn.x + drawn.width, screen.x + screen.width) << who << " off the right";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, ChatInEveryFormationTest, testing::ValuesIn(Formations()),
+                         [](const auto& test) {
+                             return fmt::format("Of{}And{}Bosses", test.param.ordinary,
+                                                test.param.bosses);
+                         });
 
 TEST_F(ChatTest, BalloonsLeaveABosssNameClear)
 {
