@@ -46,6 +46,22 @@ protected:
         }
         return bars;
     }
+
+    /// The pictures of every fighter in the front rows.
+    std::vector<Ref<Object>> Faces() const
+    {
+        std::vector<Ref<Object>> faces;
+        for (const auto& side : {main->lhsList, main->rhsList}) {
+            for (const Ref<Object>& slot : side) {
+                for (const Ref<Object>& fighter : slot->Children()) {
+                    if (const Ref<Object> face = fighter->FindChild("Job/JobPosition/Job")) {
+                        faces.push_back(face);
+                    }
+                }
+            }
+        }
+        return faces;
+    }
 };
 
 bool IsWithin(const Object& object, const Object& root)
@@ -283,9 +299,10 @@ TEST_F(LayoutTest, TheStatusSignAndTheCallToArmsStandOverTheOpenEffectTray)
     }
 }
 
-TEST_F(LayoutTest, EveryButtonAtTheFootOfTheFieldStaysWholeAndLiveOverTheTallestTray)
+TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleAndTheButtonsCoverNoFighterNorIcon)
 {
     const std::vector<Ref<Object>> bars = Bars();
+    const std::vector<Ref<Object>> faces = Faces();
     screen->statusScreens.LayOutNormal();
     // Of the views that the status switch shows.
     std::vector<Ref<Object>> boxes;
@@ -295,6 +312,22 @@ TEST_F(LayoutTest, EveryButtonAtTheFootOfTheFieldStaysWholeAndLiveOverTheTallest
             boxes.insert(boxes.end(), side->boxes.begin(), side->boxes.end());
         }
     }
+    // The sign and the riders stand as close to the fighters' pictures as the field allows; the
+    // handle keeps clear of those too.
+    const auto expectOnNoFighter = [&](const Object& thing, const std::string& what,
+                                       bool isClearOfFaces) {
+        for (const Ref<Object>& bar : bars) {
+            EXPECT_TRUE(Ui::AreApart(thing, *bar, kGap))
+                << what << " on the bar of " << bar->Parent()->Parent()->Parent()->Name();
+        }
+        for (const Ref<Object>& box : boxes) {
+            EXPECT_TRUE(Ui::AreApart(thing, *box, kGap)) << what << " on " << box->Name();
+        }
+        for (const Ref<Object>& face : isClearOfFaces ? faces : std::vector<Ref<Object>>{}) {
+            EXPECT_FALSE(IsDrawnNear(*face, thing, kGap))
+                << what << " on " << face->Parent()->Parent()->Parent()->Name();
+        }
+    };
     Put("notification", true);
     // Within the time in which the deck may be changed.
     screen->starttime = InSeconds(60);
@@ -314,29 +347,36 @@ TEST_F(LayoutTest, EveryButtonAtTheFootOfTheFieldStaysWholeAndLiveOverTheTallest
             Tap("AbnormalSliderButton");
         }
         RunFor(1s);
+        const std::string layout = std::to_string(count) + " effects";
         const Object& tray = *screen->abnormalSliderManager->slider;
+        std::vector<Ref<Object>> icons;
+        for (const Ref<Object>& slot : tray.Children()) {
+            if (slot->Name() == "Effect" && slot->IsShown()) {
+                icons.push_back(slot);
+                icons.push_back(slot->FindChild("Outline"));
+            }
+        }
+        ASSERT_EQ(icons.size(), 2 * std::min(count, 48)) << layout;
+        const auto expectOnNoIcon = [&](const Object& thing, const std::string& what) {
+            for (std::size_t icon = 0; icon < icons.size(); ++icon) {
+                EXPECT_TRUE(Ui::AreApart(thing, *icons[icon], kGap))
+                    << what << " on icon " << icon / 2 + 1;
+            }
+        };
         std::vector<Ref<Object>> buttons;
         for (const char* name : {"StatusTouchScreen/Sign", "NotifyBtn", "FrontDeckChangeBtn",
                                  "AbnormalSliderButton"}) {
             const Ref<Object> button = Find(name);
             ASSERT_TRUE(button && button->IsShown()) << name;
-            EXPECT_TRUE(Ui::AreApart(tray, *button, kGap)) << count << " effects: " << name;
-            EXPECT_TRUE(Ui::IsTappable(name)) << count << " effects: " << name;
+            // The handle may stand on the tray's margin.
+            const bool isHandle = button == screen->abnormalSliderManager->button->GetObject();
+            EXPECT_TRUE(isHandle || Ui::AreApart(tray, *button, kGap)) << layout << ": " << name;
+            expectOnNoIcon(*button, layout + ": " + name);
+            EXPECT_TRUE(Ui::IsTappable(name)) << layout << ": " << name;
+            expectOnNoFighter(*button, layout + ": " + name, isHandle);
             buttons.push_back(button);
-            if (button == screen->abnormalSliderManager->button->GetObject()) {
-                continue;
-            }
-            for (const Ref<Object>& other : bars) {
-                EXPECT_TRUE(Ui::AreApart(*button, *other, kGap))
-                    << count << " effects: " << name << " on the bar of "
-                    << other->Parent()->Parent()->Parent()->Name();
-            }
-            for (const Ref<Object>& box : boxes) {
-                EXPECT_TRUE(Ui::AreApart(*button, *box, kGap))
-                    << count << " effects: " << name << " on " << box->Name();
-            }
         }
-        ExpectApart(buttons, std::to_string(count) + " effects");
+        ExpectApart(buttons, layout);
     }
     // Closed, the tray leaves each where it stood.
     Tap("AbnormalSliderButton");

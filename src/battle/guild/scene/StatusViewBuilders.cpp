@@ -70,12 +70,15 @@ AbnormalSliderManager& BuildEffectSlider(Builder parent, AbnormalStatusControlle
     for (int row = 0; row < Slider::kRows; ++row) {
         for (int column = 0; column < Slider::kEffectsPerRow; ++column) {
             effects.teamViews.push_back(BuildEffectSlot(
-                tray, TopLeft(40, 40).Inset(19 + 50 * column, 9 + 51 * row), kTrayLevel));
+                tray, TopLeft(40, 40).Inset(8 + 46 * column, 9 + 51 * row), kTrayLevel));
         }
     }
-    // Above the message, which reaches a little way into the field.
-    const Place handle = TopRight(56, 56).Moved(-4, 102).Pivoted(Align::Center);
-    manager.button = tray.IconButton("AbnormalSliderButton", handle, Theme::Icon::Fan, {},
+    // Where the tray rises from, above the message, on the tray's right-hand margin, which no
+    // icon takes. It stays there at every height: on any edge of the rising tray but the middle
+    // of the top one it would stand on a fighter's box, bar or face, and that middle is where the
+    // call to arms and the deck change stand.
+    const Place handle = BottomRight(56, 56).Moved(-10, 49).Pivoted(Align::Center);
+    manager.button = root.IconButton("AbnormalSliderButton", handle, Theme::Icon::Fan, {},
                                      Theme::GoldButton.Round())
                          .OnClick(manager, &Slider::OnClick);
     return manager;
