@@ -74,8 +74,8 @@ bool IsWithin(const Object& object, const Object& root)
     return false;
 }
 
-/// Where the frontmost drawable below the object that can be seen comes among all that are drawn,
-/// from the back; -1 when none can be seen.
+/// Where the frontmost drawable below the object that can be seen, and is not masked off, comes
+/// among all that are drawn, from the back; -1 when none can be seen.
 int DrawnAt(const Object& root)
 {
     int found = -1;
@@ -83,8 +83,10 @@ int DrawnAt(const Object& root)
     for (const DrawItem& item : Renderer::Collect()) {
         const Object& object = item.drawable->GetObject();
         const Vec2 scale = object.WorldScale();
+        const Ref<SpriteRenderer> sprite = object.Get<SpriteRenderer>();
+        const Rect area = item.toScreen.Bounds(sprite ? sprite->Bounds() : object.LocalRect());
         if (IsWithin(object, root) && item.alpha * item.drawable->color.a > 0.01F && scale.x != 0 &&
-            scale.y != 0) {
+            scale.y != 0 && !item.clip.Intersection(area).Empty()) {
             found = index;
         }
         ++index;
@@ -299,7 +301,7 @@ TEST_F(LayoutTest, TheStatusSignAndTheCallToArmsStandOverTheOpenEffectTray)
     }
 }
 
-TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleAndTheButtonsCoverNoFighterNorIcon)
+TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNoFighterNorIcon)
 {
     const std::vector<Ref<Object>> bars = Bars();
     const std::vector<Ref<Object>> faces = Faces();
@@ -313,7 +315,7 @@ TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleAndTheButtonsCoverNoFighterNor
         }
     }
     // The sign and the riders stand as close to the fighters' pictures as the field allows; the
-    // handle keeps clear of those too.
+    // handle and the message keep clear of those too.
     const auto expectOnNoFighter = [&](const Object& thing, const std::string& what,
                                        bool isClearOfFaces) {
         for (const Ref<Object>& bar : bars) {
@@ -347,6 +349,7 @@ TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleAndTheButtonsCoverNoFighterNor
             Tap("AbnormalSliderButton");
         }
         RunFor(1s);
+        screen->MessageOpen("時雨の攻撃！ 鉄斎に1256のダメージ！");
         const std::string layout = std::to_string(count) + " effects";
         const Object& tray = *screen->abnormalSliderManager->slider;
         std::vector<Ref<Object>> icons;
@@ -377,10 +380,16 @@ TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleAndTheButtonsCoverNoFighterNor
             buttons.push_back(button);
         }
         ExpectApart(buttons, layout);
+
+        const Object& message = *screen->MessagePopup;
+        ASSERT_TRUE(message.IsShown());
+        expectOnNoFighter(message, layout + ": the message", true);
+        expectOnNoIcon(message, layout + ": the message");
     }
-    // Closed, the tray leaves each where it stood.
+    // Closed, the tray leaves each where it stood, and nothing of it shows.
     Tap("AbnormalSliderButton");
     RunFor(1s);
+    EXPECT_EQ(DrawnAt(*screen->abnormalSliderManager->slider), -1);
     for (const auto& [button, y] : rest) {
         EXPECT_FLOAT_EQ(Ui::AreaOf(*button).y, y) << button->Name();
     }

@@ -61,24 +61,31 @@ void BuildSealBox(Builder box)
 AbnormalSliderManager& BuildEffectSlider(Builder parent, AbnormalStatusController& effects)
 {
     using Slider = AbnormalSliderManager;
-    const Builder root = parent.Child("AbnormalSlider", Bottom(640, 0));
-    auto& manager = root.Add<Slider>();
+    // The tray rises from a little above the foot of the field, which the message covers while it
+    // shows, so that no row of icons lies under the message; below that line the tray is cut off,
+    // and the closed tray shows nothing.
+    constexpr float kRise = 20;
+    const Builder window = parent.Child("AbnormalSlider", Fill({.bottom = kRise})).Masked();
+    auto& manager = window.Add<Slider>();
     effects.abnormalSliderManager = manager;
 
-    const Builder tray = root.Panel("EffectTray", Top(628, 240), Theme::Plate);
+    const Builder rail = window.Child("Rail", Bottom(640, 0));
+    const Builder tray = rail.Panel("EffectTray", Top(628, 240), Theme::Plate);
     manager.slider = tray;
+    // Close under the top edge, so that the tray at its tallest stays under the front fighters'
+    // bars.
     for (int row = 0; row < Slider::kRows; ++row) {
         for (int column = 0; column < Slider::kEffectsPerRow; ++column) {
             effects.teamViews.push_back(BuildEffectSlot(
-                tray, TopLeft(40, 40).Inset(8 + 46 * column, 9 + 51 * row), kTrayLevel));
+                tray, TopLeft(40, 40).Inset(8 + 46 * column, 4 + 50 * row), kTrayLevel));
         }
     }
     // Where the tray rises from, above the message, on the tray's right-hand margin, which no
     // icon takes. It stays there at every height: on any edge of the rising tray but the middle
     // of the top one it would stand on a fighter's box, bar or face, and that middle is where the
     // call to arms and the deck change stand.
-    const Place handle = BottomRight(56, 56).Moved(-10, 49).Pivoted(Align::Center);
-    manager.button = root.IconButton("AbnormalSliderButton", handle, Theme::Icon::Fan, {},
+    const Place handle = BottomRight(56, 56).Moved(-10, 29).Pivoted(Align::Center);
+    manager.button = rail.IconButton("AbnormalSliderButton", handle, Theme::Icon::Fan, {},
                                      Theme::GoldButton.Round())
                          .OnClick(manager, &Slider::OnClick);
     return manager;
