@@ -95,6 +95,29 @@ TEST_F(TitleTest, TheDeleteAccountDialogHoldsTheTitleUntilItIsAnswered)
     EXPECT_TRUE(Reaches("Login"));
 }
 
+TEST_F(TitleTest, AYesToTheDeleteAccountDialogGoesOnToTheLoginAndIsTheDialogsLastAnswer)
+{
+    http.Hold(kLookup);
+    Find("Canvas")->FindChild("DeleteAccountButton")->SetActive(true);
+    Tap("DeleteAccountButton");
+    RunFor(1s);
+    const float cover = Cover();
+
+    Tap("DeleteAccountYes");
+    ASSERT_TRUE(RunUntil([&] { return http.Count(kLookup) == 1; }));
+    EXPECT_FALSE(Find("DeleteAccountDialog"));
+    EXPECT_TRUE(Find("Loading"));
+    // Nothing brings the title back while the servers are looked up.
+    for (const char* name : {"DeleteAccountNo", "DeleteAccountYes", "ScreenButton"}) {
+        EXPECT_FALSE(Ui::IsTappable(name)) << name;
+    }
+    RunFor(3s);
+    EXPECT_FLOAT_EQ(Cover(), cover);
+
+    http.Release(kLookup);
+    EXPECT_TRUE(Reaches("Login"));
+}
+
 TEST_F(TitleTest, RefreshedInfoLinesReplaceTheEarlierOnes)
 {
     FindOfType<TitleController>()->RefreshMessageList();

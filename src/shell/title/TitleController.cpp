@@ -47,8 +47,7 @@ void TitleController::TitleInit()
     ScreenButton->clicked.Add(this, &TitleController::Skip);
     m_btnDeleteAccount->clicked.Add(this, &TitleController::AskToDeleteAccount);
     m_btnDeleteAccountNo->clicked.Add(this, &TitleController::KeepAccount);
-    // The identity plug-in has no way to forget a device, so agreeing only moves on.
-    m_btnDeleteAccountYes->clicked.Add(this, &TitleController::Skip);
+    m_btnDeleteAccountYes->clicked.Add(this, &TitleController::AgreeToDeleteAccount);
 
     m_goInfoRoot->SetActive(true);
     AddInfoLine(versionHolder.version);
@@ -98,6 +97,16 @@ void TitleController::AskToDeleteAccount()
 {
     m_goDeleteAccountDialog->SetActive(true);
     titleRoutine.Stop();
+}
+
+void TitleController::AgreeToDeleteAccount()
+{
+    // Answered, so that no later answer brings the title back over the lookup. The identity
+    // plug-in has no way to forget a device, so agreeing only moves on.
+    m_goDeleteAccountDialog->SetActive(false);
+    if (!isLoaded) {
+        Start(LoadLevelToLogin());
+    }
 }
 
 void TitleController::KeepAccount()

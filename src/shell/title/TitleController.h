@@ -64,6 +64,7 @@ private:
 
     void Skip();
     void AskToDeleteAccount();
+    void AgreeToDeleteAccount();
     void KeepAccount();
 
     Routine LoadLoginSceneAsync();
