@@ -7,9 +7,12 @@
 #include "campaign/room/PopupManagers.h"
 #include "campaign/screen/StampManager.h"
 #include "engine/data/Text.h"
+#include "engine/render/Groups.h"
 #include "engine/ui/Builder.h"
 #include "foundation/util/EmojiUtil.h"
 #include "foundation/util/StringUtil.h"
+
+#include <algorithm>
 
 namespace SingleCampaign {
 
@@ -74,6 +77,22 @@ void ChatViewManager::ApplyPostedMessage(const Structure::MemberInfo& member,
     if (const Ref<MemberFigure> soldier = figure->Get<MemberFigure>(); soldier && field) {
         soldier->FitBalloon(balloon.GetObject(), RoomFor(*soldier));
     }
+    DrawOverTheOthers(balloon.GetObject(), original->Get<SortingGroup>()->order);
+}
+
+void ChatViewManager::DrawOverTheOthers(Object& shown, int order) const
+{
+    for (const Ref<MemberFigure>& soldier : FindAllOfType<MemberFigure>()) {
+        if (const Ref<Object> container = soldier->GetObject().FindChild(kBalloonContainer)) {
+            for (const Ref<Object>& said : container->Children()) {
+                int& at = said->Get<SortingGroup>()->order;
+                at = std::max(order, at - 1);
+            }
+        }
+    }
+    // A soldier shows one balloon at a time, so of the five that may show at once each newer one
+    // draws over the older ones, and none leaves the five orders from the template's.
+    shown.Get<SortingGroup>()->order = order + MemberFigure::kSlotCount - 1;
 }
 
 BalloonRoom ChatViewManager::RoomFor(const MemberFigure& sender) const

@@ -43,6 +43,9 @@ private:
     /// What the sender's balloon is to leave clear: the enemies, every soldier and the balloons
     /// that the others show.
     BalloonRoom RoomFor(const MemberFigure& sender) const;
+    /// Lifts a balloon just shown over those that the others show, which it may have had to
+    /// cover, and sinks each of those one order, no lower than the template's.
+    void DrawOverTheOthers(Object& shown, int order) const;
 };
 
 } // namespace SingleCampaign

@@ -101,6 +101,31 @@ protected:
         }
     }
 
+    /// Where the first of what the object draws, itself or below it, lies from the back.
+    static std::ptrdiff_t DrawnPlaceOf(const std::vector<DrawItem>& drawn, const Object& object)
+    {
+        return std::ranges::find_if(drawn,
+                                    [&](const DrawItem& item) {
+                                        for (Ref<Object> at = item.drawable->GetObject(); at;
+                                             at = at->Parent()) {
+                                            if (at.Get() == &object) {
+                                                return true;
+                                            }
+                                        }
+                                        return false;
+                                    }) -
+               drawn.begin();
+    }
+
+    /// The frame of what the member's balloon shows: his words or his stamp.
+    Ref<Object> ShownFrameOf(int memberId) const
+    {
+        const Ref<Object> balloon =
+            Find(Uuid(memberId))->FindChild(ChatViewManager::kBalloonContainer)->ChildAt(0);
+        const bool isStamp = !balloon->FindChild("MessageCanvas")->IsActive();
+        return balloon->FindChild(isStamp ? "StampCanvas/Frame" : "MessageCanvas/Frame");
+    }
+
     std::string LastPosted() const
     {
         const auto posts = Sent("chat_fact");
@@ -216,20 +241,7 @@ TEST_F(ChatTest, ABlowsDigitsAndItsAttackerStandInFrontOfEveryBalloon)
     enemy->damage->Show();
     Step();
     const auto drawn = Renderer::Collect();
-    // Where the first of what the object draws, itself or below it, lies from the back.
-    const auto placeOf = [&](const Object& object) {
-        return std::ranges::find_if(drawn,
-                                    [&](const DrawItem& item) {
-                                        for (Ref<Object> at = item.drawable->GetObject(); at;
-                                             at = at->Parent()) {
-                                            if (at.Get() == &object) {
-                                                return true;
-                                            }
-                                        }
-                                        return false;
-                                    }) -
-               drawn.begin();
-    };
+    const auto placeOf = [&](const Object& object) { return DrawnPlaceOf(drawn, object); };
     const std::ptrdiff_t digits = placeOf(enemy->damage->number->GetObject());
     const std::ptrdiff_t attacker = placeOf(*Find(Uuid(3))->Get<MemberFigure>()->runner);
     ASSERT_LT(digits, std::ssize(drawn));
@@ -298,25 +310,33 @@ std::vector<Formation> Formations()
     return formations;
 }
 
-class ChatInEveryFormationTest : public ChatTest, public testing::WithParamInterface<Formation> {};
+class ChatInEveryFormationTest : public ChatTest, public testing::WithParamInterface<Formation> {
+protected:
+    /// Enters a battle whose first wave is of the parameter's make-up, once all its enemies stand.
+    void EnterTheFormation()
+    {
+        const auto [ordinary, bosses] = GetParam();
+        enemies = JsonArray{};
+        for (int id = 1; id <= bosses + ordinary; ++id) {
+            JsonObject enemy = Enemy(id);
+            if (id <= bosses) {
+                enemy.Set("is_boss", true);
+                enemy.Set("img", "200101002");
+                enemy.Set("name", "大江の鬼王");
+            }
+            enemies.Add(enemy);
+        }
+        Enter();
+        ASSERT_TRUE(RunUntil(
+            [&] { return FindAllOfType<EnemyFigure>().size() == std::size_t(bosses + ordinary); }));
+    }
+};
 
 TEST_P(ChatInEveryFormationTest, BalloonsLeaveTheEnemiesAndTheSoldiersClearAndPointAtTheirSenders)
 {
     constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
     const auto [ordinary, bosses] = GetParam();
-    enemies = JsonArray{};
-    for (int id = 1; id <= bosses + ordinary; ++id) {
-        JsonObject enemy = Enemy(id);
-        if (id <= bosses) {
-            enemy.Set("is_boss", true);
-            enemy.Set("img", "200101002");
-            enemy.Set("name", "大江の鬼王");
-        }
-        enemies.Add(enemy);
-    }
-    Enter();
-    ASSERT_TRUE(RunUntil(
-        [&] { return FindAllOfType<EnemyFigure>().size() == std::size_t(bosses + ordinary); }));
+    ASSERT_NO_FATAL_FAILURE(EnterTheFormation());
     const Rect commands = WorldRectOf(*Find("CommandArea"));
     const Rect screen = WorldRectOf(*Find("UICanvas"));
     const Rect combo = WorldRectOf(FindOfType<MainUI>()->combo->GetObject());
@@ -368,6 +388,32 @@ TEST_P(ChatInEveryFormationTest, BalloonsLeaveTheEnemiesAndTheSoldiersClearAndPo
             EXPECT_LE(drawn.y + drawn.height, combo.y) << who << " beside the combo row";
             EXPECT_GE(drawn.x, screen.x) << who << " off the left";
             EXPECT_LE(drawn.x + drawn.width, screen.x + screen.width) << who << " off the right";
+        }
+    }
+}
+
+TEST_P(ChatInEveryFormationTest, TheLatestBalloonDrawsOverTheOthersThatItCovers)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTheFormation());
+    // From the bottom soldier up to the middle one, whose balloon comes first in the tree.
+    constexpr std::array kInTurn{5, 4, 3, 2, 1};
+    for (const std::string message :
+         {"力が湧いてくる！", "いくぞ皆の者かかれ続けて攻めよ今だ行け", "腕が鳴るわい", "nice"}) {
+        for (const int id : kInTurn) {
+            Say(id, message);
+        }
+        RunFor(0.4s);
+        const auto drawn = Renderer::Collect();
+        for (std::size_t later = 1; later < kInTurn.size(); ++later) {
+            const Ref<Object> said = ShownFrameOf(kInTurn.at(later));
+            for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                const Ref<Object> under = ShownFrameOf(kInTurn.at(earlier));
+                if (!WorldRectOf(*said).Intersection(WorldRectOf(*under)).Empty()) {
+                    EXPECT_GT(DrawnPlaceOf(drawn, *said), DrawnPlaceOf(drawn, *under))
+                        << message << ": member " << kInTurn.at(later) << " under member "
+                        << kInTurn.at(earlier) << ", who spoke before him";
+                }
+            }
         }
     }
 }
