@@ -174,8 +174,12 @@ void PointTailAt(Object& frame, Vec2 target)
     const std::array<double, 4> beyond{box.x - aim.x, aim.x - box.Max().x, box.y - aim.y,
                                        aim.y - box.Max().y};
     const auto side = std::ranges::max_element(beyond) - beyond.begin();
-    const Vec2 along{std::clamp<float>(aim.x, box.x + kTailRoot, box.Max().x - kTailRoot),
-                     std::clamp<float>(aim.y, box.y + kTailRoot, box.Max().y - kTailRoot)};
+    // Off the corners, or in the middle of a side too short for that, as of a single letter.
+    const auto alongSide = [](float value, float low, float high) {
+        const float inset = std::min<float>(kTailRoot, (high - low) / 2);
+        return std::clamp(value, low + inset, high - inset);
+    };
+    const Vec2 along{alongSide(aim.x, box.x, box.Max().x), alongSide(aim.y, box.y, box.Max().y)};
     const Vec2 root = side < 2 ? Vec2(side == 0 ? box.x : box.Max().x, along.y)
                                : Vec2(along.x, side == 2 ? box.y : box.Max().y);
     constexpr std::array<double, 4> kStraightOut{180, 0, -90, 90};

@@ -349,8 +349,10 @@ TEST_P(ChatInEveryFormationTest, BalloonsLeaveTheEnemiesAndTheSoldiersClearAndPo
         enemyParts.emplace_back(name + "'s attribute",
                                 WorldRectOf(enemy->attributeIcon->GetObject()));
     }
-    for (const std::string message :
-         {"力が湧いてくる！", "いくぞ皆の者かかれ続けて攻めよ今だ行け", "腕が鳴るわい", "nice"}) {
+    // Words of two lines, one line, a few letters and a single one, whose frame is narrower than
+    // its tail's root, and a stamp.
+    for (const std::string message : {"力が湧いてくる！", "いくぞ皆の者かかれ続けて攻めよ今だ行け",
+                                      "腕が鳴るわい", "w", "nice"}) {
         for (int id = 1; id <= 5; ++id) {
             Say(id, message);
         }
