@@ -51,6 +51,29 @@ TEST_F(TitleTest, TapsSkipItAndAskOnlyOnce)
     EXPECT_TRUE(Reaches("Login"));
 }
 
+TEST_F(TitleTest, ATapInAnyStateBeforeTheLoadingEndsTheTitleAtOnce)
+{
+    http.Hold("login/register");
+    // Covered, uncovering, shown and covering.
+    for (const Seconds at : {Seconds(0), Seconds(1), Seconds(3.5), Seconds(6)}) {
+        Open(ESceneNames::Title);
+        http.Hold(kLookup);
+        const int lookups = http.Count(kLookup);
+        RunFor(at);
+        ASSERT_EQ(http.Count(kLookup), lookups) << at.count();
+        ASSERT_TRUE(Ui::IsTappable("ScreenButton")) << at.count();
+        const float cover = Cover();
+        Tap("ScreenButton");
+        Step();
+        EXPECT_EQ(http.Count(kLookup), lookups + 1) << at.count();
+        // The title stops where it stood.
+        RunFor(1s);
+        EXPECT_NEAR(Cover(), cover, 0.02) << at.count();
+        http.Release(kLookup);
+        ASSERT_TRUE(Reaches("Login"));
+    }
+}
+
 TEST_F(TitleTest, TheInvitationToTapShowsOnlyWhileATapSkips)
 {
     http.Hold(kLookup);
