@@ -1,6 +1,8 @@
 #include "battle/common/field/Cutins.h"
 #include "battle/guild/GuildTest.h"
 #include "battle/guild/link/JsonHolder.h"
+#include "battle/guild/link/SetSiegeData.h"
+#include "battle/guild/scene/GuildScene.h"
 #include "battle/guild/screen/Main.h"
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "battle/guild/siege/CastleActionSpliter.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,9 +30,32 @@ protected:
     {
         Seat("lhs", 4, 1, 4);
         Seat("lhs", 5, 1, 5);
+        // What stands aside from the tray, and where the scene put it before the tray placed
+        // itself.
+        Scenes::RegisterBundled("GVG", [this](Object& root) {
+            BuildGuildBattle(root);
+            const UIBtnObjects& built = *root.GetBelow<UIBtnObjects>();
+            rests.clear();
+            for (Object* rider :
+                 {&*root.FindDescendant("StatusTouchScreen")->FindChild("Sign"),
+                  &built.NotifyBtn->GetObject(), &built.FrontDeckChangeBtn->GetObject(),
+                  &built.RearDeckChangeBtn->GetObject()}) {
+                rests.push_back({*rider, rider->Position(), rider->Scale()});
+            }
+        });
         Enter();
         RunFor(1s);
     }
+
+    struct Rest {
+        Ref<Object> rider;
+        Vec2 position;
+        Vec2 scale;
+    };
+    std::vector<Rest> rests;
+
+    /// Opens the tray at each of its heights in the field's present mode.
+    void WalkTheTray(const std::string& mode);
 
     /// The HP bars of every fighter in the front rows.
     std::vector<Ref<Object>> Bars() const
@@ -301,21 +327,25 @@ TEST_F(LayoutTest, TheStatusSignAndTheCallToArmsStandOverTheOpenEffectTray)
     }
 }
 
-TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNoFighterNorIcon)
+void LayoutTest::WalkTheTray(const std::string& mode)
 {
-    const std::vector<Ref<Object>> bars = Bars();
-    const std::vector<Ref<Object>> faces = Faces();
-    screen->statusScreens.LayOutNormal();
-    // Of the views that the status switch shows.
+    std::vector<Ref<Object>> bars;
+    std::ranges::copy_if(Bars(), std::back_inserter(bars),
+                         [](auto& bar) { return bar->IsShown(); });
+    std::vector<Ref<Object>> faces;
+    std::ranges::copy_if(Faces(), std::back_inserter(faces),
+                         [](auto& face) { return face->IsShown(); });
+    // Of the views that the status switch shows, on the sides that the mode shows.
     std::vector<Ref<Object>> boxes;
     for (const StatusScreens::View view : {StatusScreens::Points, StatusScreens::Abnormal}) {
         for (const StatusScreens::Side* side :
              {&screen->statusScreens.views[view].left, &screen->statusScreens.views[view].right}) {
-            boxes.insert(boxes.end(), side->boxes.begin(), side->boxes.end());
+            if (side->root->IsActive()) {
+                boxes.insert(boxes.end(), side->boxes.begin(), side->boxes.end());
+            }
         }
     }
-    // The sign and the riders stand as close to the fighters' pictures as the field allows; the
-    // handle and the message keep clear of those too.
+    // The deck change finds no place above the tallest tray that is clear of every picture.
     const auto expectOnNoFighter = [&](const Object& thing, const std::string& what,
                                        bool isClearOfFaces) {
         for (const Ref<Object>& bar : bars) {
@@ -330,15 +360,22 @@ TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNo
                 << what << " on " << face->Parent()->Parent()->Parent()->Name();
         }
     };
+    // Closed, the tray leaves each where the scene put it.
+    const auto expectAtRest = [&](const std::string& when) {
+        ASSERT_EQ(rests.size(), 4);
+        for (const Rest& rest : rests) {
+            EXPECT_EQ(rest.rider->Position(), rest.position)
+                << mode << ", " << when << ": " << rest.rider->Name();
+            EXPECT_EQ(rest.rider->Scale(), rest.scale)
+                << mode << ", " << when << ": " << rest.rider->Name();
+        }
+    };
     Put("notification", true);
     // Within the time in which the deck may be changed.
     screen->starttime = InSeconds(60);
-    std::vector<std::pair<Ref<Object>, float>> rest;
-    for (const Ref<Object>& button :
-         std::vector<Ref<Object>>{Find("StatusTouchScreen/Sign"), screen->NotifyBtn->GetObject(),
-                                  screen->FrontDeckChangeBtn->GetObject()}) {
-        rest.emplace_back(button, Ui::AreaOf(*button).y);
-    }
+    Poll();
+    RunFor(1s);
+    expectAtRest("before the tray opens");
     // The tray has one to four rows of twelve; the server may send more than it shows.
     for (const int count : {1, 13, 25, 48, 50}) {
         Put("abnormal_status_team_view_info",
@@ -350,7 +387,7 @@ TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNo
         }
         RunFor(1s);
         screen->MessageOpen("時雨の攻撃！ 鉄斎に1256のダメージ！");
-        const std::string layout = std::to_string(count) + " effects";
+        const std::string layout = mode + ", " + std::to_string(count) + " effects";
         const Object& tray = *screen->abnormalSliderManager->slider;
         std::vector<Ref<Object>> icons;
         for (const Ref<Object>& slot : tray.Children()) {
@@ -368,15 +405,20 @@ TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNo
         };
         std::vector<Ref<Object>> buttons;
         for (const char* name : {"StatusTouchScreen/Sign", "NotifyBtn", "FrontDeckChangeBtn",
-                                 "AbnormalSliderButton"}) {
+                                 "RearDeckChangeBtn", "AbnormalSliderButton"}) {
             const Ref<Object> button = Find(name);
-            ASSERT_TRUE(button && button->IsShown()) << name;
+            // The deck change is offered only to the side that stands.
+            if (!button && std::string_view(name).ends_with("DeckChangeBtn")) {
+                continue;
+            }
+            ASSERT_TRUE(button && button->IsShown()) << layout << ": " << name;
             // The handle may stand on the tray's margin.
             const bool isHandle = button == screen->abnormalSliderManager->button->GetObject();
             EXPECT_TRUE(isHandle || Ui::AreApart(tray, *button, kGap)) << layout << ": " << name;
             expectOnNoIcon(*button, layout + ": " + name);
             EXPECT_TRUE(Ui::IsTappable(name)) << layout << ": " << name;
-            expectOnNoFighter(*button, layout + ": " + name, isHandle);
+            expectOnNoFighter(*button, layout + ": " + name,
+                              !std::string_view(name).ends_with("DeckChangeBtn"));
             buttons.push_back(button);
         }
         ExpectApart(buttons, layout);
@@ -386,13 +428,36 @@ TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNo
         expectOnNoFighter(message, layout + ": the message", true);
         expectOnNoIcon(message, layout + ": the message");
     }
-    // Closed, the tray leaves each where it stood, and nothing of it shows.
     Tap("AbnormalSliderButton");
     RunFor(1s);
-    EXPECT_EQ(DrawnAt(*screen->abnormalSliderManager->slider), -1);
-    for (const auto& [button, y] : rest) {
-        EXPECT_FLOAT_EQ(Ui::AreaOf(*button).y, y) << button->Name();
+    EXPECT_EQ(DrawnAt(*screen->abnormalSliderManager->slider), -1) << mode;
+    expectAtRest("after the tray has closed");
+}
+
+TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNoFighterNorIcon)
+{
+    // Each mode of the field that places the own fighters anew is a row: found by entering each
+    // in a fresh battle and keeping those whose fighters stand where no row's stood yet.
+    std::vector<std::vector<Vec2>> placesSeen;
+    for (int mode = SiegeData::kNormal; mode <= SiegeData::kDead; ++mode) {
+        if (mode != SiegeData::kNormal) {
+            Put("siege/siege_mode", mode);
+            Enter();
+            RunFor(1s);
+            ASSERT_TRUE(RunUntil([&] { return main->siegeData->SiegeParam.siegeMode == mode; }));
+            RunFor(5s);
+        }
+        std::vector<Vec2> places;
+        for (const Ref<Object>& slot : main->lhsList) {
+            places.push_back(slot->WorldPosition());
+        }
+        if (std::ranges::find(placesSeen, places) != placesSeen.end()) {
+            continue;
+        }
+        placesSeen.push_back(places);
+        WalkTheTray("mode " + std::to_string(mode));
     }
+    EXPECT_GE(placesSeen.size(), 2) << "the dead mode moves the own side";
 }
 
 TEST_F(LayoutTest, APanelOpenedAfterAFortuneStandsOverItsSlip)

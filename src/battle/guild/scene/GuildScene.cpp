@@ -51,6 +51,8 @@ void AddCommands(const GuildScene& scene)
     screen.artPanel = screen.ArtManager = arts;
 }
 
+} // namespace
+
 void BuildGuildBattle(Builder root)
 {
     const auto [canvas, field, overlay] = Hud::BuildCanvases(root);
@@ -78,8 +80,6 @@ void BuildGuildBattle(Builder root)
     link.m_goControlBlock = overlay.Blocker("ControlBlock").Hidden();
     Hud::BuildNotices(overlay, screen);
 }
-
-} // namespace
 
 void RegisterGuildBattle()
 {

@@ -25,5 +25,7 @@ struct GuildScene {
     UIBtnObjects& screen;
 };
 
+/// What the scene "GVG" builds under its root.
+void BuildGuildBattle(Builder root);
 /// Adds the scene "GVG" and its templates.
 void RegisterGuildBattle();

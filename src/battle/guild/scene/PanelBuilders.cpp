@@ -68,15 +68,18 @@ void BuildPanels(const GuildScene& scene)
     auto& effects = scene.gameManager.Add<AbnormalStatusController>();
     AbnormalSliderManager& slider = BuildEffectSlider(scene.overField, effects);
     screen.abnormalSliderManager = slider;
-    // Aside from the open tray, where no status box, bar or face lies over the tallest one: the
-    // deck change, a little smaller, between the faces of the two front fighters; the call to
-    // arms above it, between the boxes of the top row; the sign beside the hero type map.
+    // Aside from the open tray, where no status box or bar lies in the field's normal layout nor
+    // in the one of the fallen side: the sign between the faces of the rear guards and the fallen
+    // side's castle panel, and the call to arms at the left edge below the own combo count, both
+    // clear of every fighter's picture too; the deck change, a little smaller and offered only
+    // while the own side stands, between the faces of the two front fighters, as no place above
+    // the tray is wide enough to clear all pictures.
     for (Object* deck :
          {&screen.FrontDeckChangeBtn->GetObject(), &screen.RearDeckChangeBtn->GetObject()}) {
         slider.AddRider(*deck, {0, 184}, 0.75);
     }
-    slider.AddRider(screen.NotifyBtn->GetObject(), {-3, 259});
-    slider.AddRider(scene.overField["StatusTouchScreen"]["Sign"].GetObject(), {-97, 331});
+    slider.AddRider(screen.NotifyBtn->GetObject(), {-272, 310});
+    slider.AddRider(scene.overField["StatusTouchScreen"]["Sign"].GetObject(), {-90, 331});
 
     auto& decks = scene.canvas.Add<DeckChange>();
     decks.connector = scene.link;
