@@ -456,6 +456,8 @@ TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNo
         }
         placesSeen.push_back(places);
         WalkTheTray("mode " + std::to_string(mode));
+        EXPECT_TRUE(mode != SiegeData::kNormal || Find("FrontDeckChangeBtn"))
+            << "the deck change is offered while the own side stands";
     }
     EXPECT_GE(placesSeen.size(), 2) << "the dead mode moves the own side";
 }
