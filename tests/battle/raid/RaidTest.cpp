@@ -244,21 +244,23 @@ TEST_F(RaidTest, AnOwnBoxKeepsItsPointsUntilTheBlowLandsThenShowsTheBlowsFigureU
                                                                      {"before_hp", beforeHp}}}});
         return blow;
     };
-    // No poll comes between the blow and the next context.
+    // No poll comes between the blow and the next context but where a reload brings one.
     stage.Set("polling_interval_time", 20);
     // The boss strikes on its own or back at the guild's attack; a blow that does not say what the
     // fighter had shows the record once it lands, and one that found more than the box shows
-    // leaves the box as it is until then.
+    // leaves the box as it is until then. A context that a reload brings while the blow is on its
+    // way does not end the wait; one that comes before the boss strikes back takes the strike
+    // back with it (no blow lands), and the box follows the record.
     const struct {
         JsonArray reply;
+        bool reloads;
         const char* landed;
     } cases[] = {
-        {{blowFrom("900")}, "600"},
-        {{Action("1"), blowFrom("900")}, "600"},
-        {{blowFrom("0")}, "550"},
-        {{blowFrom("1500")}, "1,200"},
+        {{blowFrom("900")}, false, "600"}, {{Action("1"), blowFrom("900")}, false, "600"},
+        {{blowFrom("0")}, false, "550"},   {{blowFrom("1500")}, false, "1,200"},
+        {{blowFrom("900")}, true, "600"},  {{Action("1"), blowFrom("900")}, true, nullptr},
     };
-    for (const auto& [reply, landed] : cases) {
+    for (const auto& [reply, reloads, landed] : cases) {
         setHp(900);
         Enter();
         Poll();
@@ -271,16 +273,29 @@ TEST_F(RaidTest, AnOwnBoxKeepsItsPointsUntilTheBlowLandsThenShowsTheBlowsFigureU
         Poll(reply);
         const Ref<Animator> fighter = Find<Animator>("101");
         std::string early;
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                const bool isHit = fighter->StateName() == "knock_back";
-                if (!isHit && hp.Text() != "900" && early.empty()) {
-                    early = hp.Text();
-                }
-                return isHit;
-            },
-            8s))
-            << reply.ToString();
+        const auto isHit = [&] {
+            const bool isHit = fighter->StateName() == "knock_back";
+            if (!isHit && hp.Text() != "900" && early.empty()) {
+                early = hp.Text();
+            }
+            return isHit;
+        };
+        if (reloads) {
+            const int before = http.Count("gvc/refresh_fact");
+            Tap("ReloadBtn");
+            ASSERT_TRUE(
+                RunUntil([&] { return isHit() || http.Count("gvc/refresh_fact") > before; }));
+            for (int frame = 0; frame < 3; ++frame) {
+                Step();
+                isHit();
+            }
+        }
+        if (!landed) {
+            RunFor(6s);
+            EXPECT_EQ(hp.Text(), "550") << reply.ToString();
+            continue;
+        }
+        ASSERT_TRUE(RunUntil(isHit, 8s)) << reply.ToString();
         EXPECT_EQ(early, "") << "shown before the blow, in " << reply.ToString();
         EXPECT_EQ(hp.Text(), landed) << reply.ToString();
         Step(10);

@@ -170,12 +170,16 @@ void GvcEnemyManager::ActionByDelta(const JsonObject& action)
     } else if (type == Command::ACTION_TYPE_RECOVERY) {
         enemy.Recovery();
     }
+    landing.push_back(action);
     Start(Land(action, delay));
 }
 
 Routine GvcEnemyManager::Land(JsonObject action, Seconds delay)
 {
     co_await Wait(delay);
+    if (const auto landed = std::ranges::find(landing, action); landed != landing.end()) {
+        landing.erase(landed);
+    }
     for (const Ref<Object>& fighter : MainClass->formation->LhsUserList) {
         fighter->Get<GvcActionSpliter>()->ReactToEnemy(action);
     }

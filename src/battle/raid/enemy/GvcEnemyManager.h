@@ -35,6 +35,8 @@ public:
     void TargetSelectButtonClicked(const GvcEnemy& enemy) const;
     /// 0 when nobody is marked.
     int GetEnemyRankOnTarget() const;
+    /// The actions that the enemies have begun and whose blows have not yet landed on the guild.
+    const std::vector<JsonObject>& Landing() const { return landing; }
 
     Ref<GvcMain> MainClass;
     Ref<GvcBossHpGage> BossHpGage;
@@ -54,4 +56,5 @@ private:
 
     std::string DeadEffectType;
     RoutineHandle loading;
+    std::vector<JsonObject> landing;
 };

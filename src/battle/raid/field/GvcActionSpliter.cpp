@@ -12,6 +12,8 @@
 #include "engine/data/Text.h"
 #include "foundation/presentation/EffectAnimationController.h"
 
+#include <algorithm>
+
 namespace {
 
 using Effect = EffectAnimationController;
@@ -159,10 +161,14 @@ void GvcActionSpliter::AwaitBlows(const JsonObject& guildAction, const JsonObjec
 {
     const JsonObject guildHit = HitOn(guildAction);
     const JsonObject hit = guildHit ? guildHit : HitOn(enemyAction);
-    heldHp.reset();
     if (!hit) {
+        // A context that brings no blow on the fighter says nothing of one still on its way.
+        if (!IsBlowOnItsWay()) {
+            heldHp.reset();
+        }
         return;
     }
+    heldHp.reset();
     const SolParam* member = Member();
     if (member && member->uid == drawnUid) {
         heldHp = drawnHp;
@@ -171,6 +177,13 @@ void GvcActionSpliter::AwaitBlows(const JsonObject& guildAction, const JsonObjec
         // what the first blow found, where it says.
         heldHp = found;
     }
+}
+
+bool GvcActionSpliter::IsBlowOnItsWay() const
+{
+    return EfList.isAttacked ||
+           std::ranges::any_of(MainClass->EnemyManager->Landing(),
+                               [this](const JsonObject& action) { return bool(HitOn(action)); });
 }
 
 void GvcActionSpliter::StandStill() const

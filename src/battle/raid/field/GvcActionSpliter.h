@@ -18,7 +18,8 @@ public:
     void ReactToEnemy(const JsonObject& action);
     /// A context has come with these actions. If one of them hits the fighter, its box keeps what
     /// it shows until the blow is seen, or, for one who has just taken the place, shows the points
-    /// that the blow found; otherwise the box follows the record from now on.
+    /// that the blow found; otherwise the box follows the record from now on, unless an earlier
+    /// blow is still on its way.
     void AwaitBlows(const JsonObject& guildAction, const JsonObject& enemyAction);
     /// Stops what the fighter is playing and has it stand; one who has fallen stays down.
     void StandStill() const;
@@ -46,6 +47,9 @@ protected:
     void ShowCastleDamage() const;
     /// The entry of the action's list of those hit that names this fighter; empty if none does.
     JsonObject HitOn(const JsonObject& action) const;
+    /// A blow on the fighter has been taken in, by its own reaction or by an enemy, and is still
+    /// to be seen.
+    bool IsBlowOnItsWay() const;
 
     /// What the box shows in place of the record: the points from before a blow that has not been
     /// seen yet, then the blow's own figure, until the next context.
