@@ -292,10 +292,11 @@ TEST_F(GuildPanels, ABoxWaitsUpToTenSecondsForAnIconThatAnotherBoxAsksFor)
     AbnormalStatusViewTapController& second = EffectBox();
     first.Draw(effects, 1, "甲");
     second.Draw(effects, 2, "乙");
-    // Once the other box's icon has come the second asks for its own, and shows both together.
+    // Once the other box's icon has come the second shows it and asks for its own.
     RunFor(1.5s);
     EXPECT_EQ(link.sprites, (Texts{Icon(4), Icon(5)}));
-    EXPECT_FALSE(second.viewList[0].image->IsLive());
+    EXPECT_TRUE(second.viewList[0].image->GetSprite());
+    EXPECT_FALSE(second.viewList[1].image->IsLive());
     RunFor(1s);
     EXPECT_TRUE(second.viewList[0].image->GetSprite() && second.viewList[1].image->GetSprite());
 
@@ -334,7 +335,7 @@ TEST_F(GuildPanels, AnIconWhoseAnswerHeldNoPictureIsAskedForAgainOnceItsPatience
     EXPECT_TRUE(box.viewList[0].image->GetSprite());
 }
 
-TEST_F(GuildPanels, TheTrayShowsTheIconsAtHandAtOnceAndThoseOnTheirWayTogether)
+TEST_F(GuildPanels, TheTrayShowsTheIconsAtHandAtOnceAndEachOfTheOthersAsItComes)
 {
     effects.holder = link;
     link.Start(effects.SetupCacheForLocal());
@@ -350,16 +351,20 @@ TEST_F(GuildPanels, TheTrayShowsTheIconsAtHandAtOnceAndThoseOnTheirWayTogether)
     Step();
     const AbnormalStatusViews& slots = effects.teamViews;
     const auto shown = [&] {
-        return std::ranges::count_if(slots, [](auto& slot) { return slot.image->IsLive(); });
+        return std::ranges::count_if(
+            slots, [](auto& slot) { return slot.image->IsLive() && slot.image->GetSprite(); });
     };
     EXPECT_TRUE(slots[0].image->IsLive() && slots[0].image->GetSprite()) << "a built-in icon";
     EXPECT_EQ(shown(), 1);
+    // The icons are asked for one after another, each once the one before has come.
     RunFor(1s);
-    EXPECT_EQ(shown(), 1) << "the other box's icon has come, the tray's own have not";
-    RunFor(2s);
+    EXPECT_EQ(shown(), 2) << "the other box's icon has come";
+    EXPECT_EQ(link.sprites, (Texts{Icon(40), Icon(50)}));
+    RunFor(1s);
+    EXPECT_EQ(shown(), 3);
+    RunFor(1s);
     EXPECT_EQ(link.sprites, (Texts{Icon(40), Icon(50), Icon(60)}));
-    EXPECT_EQ(std::ranges::count_if(slots, [](auto& slot) { return !!slot.image->GetSprite(); }),
-              4);
+    EXPECT_EQ(shown(), 4);
 }
 
 TEST_F(GuildPanels, ABoxThatAskedAgainDrawsTheIconAsSoonAsAnyAnswerBringsIt)

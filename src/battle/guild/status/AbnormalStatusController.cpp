@@ -103,9 +103,8 @@ Routine AbnormalStatusController::DrawList(AbnormalStatusList effects, AbnormalS
     if (!holder) {
         co_return;
     }
-    // What is at hand shows at once; the icons on their way come together, not one at a time.
     DrawEntries(effects, viewList, true);
-    co_await CacheSprite(effects);
+    co_await CacheSprite(effects, viewList);
     DrawEntries(effects, viewList, false);
 }
 
@@ -122,8 +121,11 @@ void AbnormalStatusController::DrawEntries(const AbnormalStatusList& effects,
     }
 }
 
-Routine AbnormalStatusController::CacheSprite(AbnormalStatusList effects)
+Routine AbnormalStatusController::CacheSprite(AbnormalStatusList effects,
+                                              AbnormalStatusViews viewList)
 {
+    // The icons are asked for one at a time, and each shows as soon as it has come.
+    const auto showArrived = [&] { DrawEntries(effects, viewList, true); };
     for (const AbnormalStatusCntx& effect : effects) {
         const std::string& path = effect.url;
         if (effect.isDisable || cache.Get(path)) {
@@ -133,6 +135,7 @@ Routine AbnormalStatusController::CacheSprite(AbnormalStatusList effects)
             co_await Until([&] { return !cache.IsWait(path); });
             // The others are asked for all the same, so that the slots are filled by this drawing.
             if (cache.IsComplete(path)) {
+                showArrived();
                 continue;
             }
         }
@@ -146,5 +149,6 @@ Routine AbnormalStatusController::CacheSprite(AbnormalStatusList effects)
                                       }));
         // An earlier request, that this one's patience gave up on, may bring it first.
         co_await Until([&] { return !download.IsRunning() || cache.Get(path); });
+        showArrived();
     }
 }

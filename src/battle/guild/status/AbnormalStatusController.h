@@ -54,7 +54,8 @@ private:
     /// Each effect into its slot; `isOnlyAtHand` leaves those whose icon is not cached.
     void DrawEntries(const AbnormalStatusList& effects, const AbnormalStatusViews& viewList,
                      bool isOnlyAtHand) const;
-    Routine CacheSprite(AbnormalStatusList effects);
+    /// Asks for the icons that are not cached, and draws each into the slots as it comes.
+    Routine CacheSprite(AbnormalStatusList effects, AbnormalStatusViews viewList);
 
     /// By uid. Members are never removed.
     std::map<int, AbnormalStatusList> abnormalStatusPlayerList;
