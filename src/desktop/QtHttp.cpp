@@ -6,6 +6,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <cstring>
+
 #include <algorithm>
 
 namespace {
@@ -56,6 +58,36 @@ public:
     const std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
 };
 
+/// A body that can be read only once. The transport sends a request again by itself when its
+/// connection closes before the answer, as long as it can read the body again; with this one it
+/// cannot, and the request fails instead.
+class ReadOnce final : public QIODevice {
+public:
+    explicit ReadOnce(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    bool atEnd() const override { return read_ == bytes_.size(); }
+    qint64 bytesAvailable() const override
+    {
+        return bytes_.size() - read_ + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        const qint64 count = std::min(size, bytes_.size() - read_);
+        std::memcpy(data, bytes_.constData() + read_, static_cast<std::size_t>(count));
+        read_ += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 read_ = 0;
+};
+
 HttpResponse ResponseOf(QNetworkReply& reply)
 {
     HttpResponse response;
@@ -70,6 +102,8 @@ HttpResponse ResponseOf(QNetworkReply& reply)
     }
     if (code >= kFirstErrorStatus) {
         response.error = status;
+    } else if (reply.error() == QNetworkReply::ContentReSendError) {
+        response.error = "Connection closed before the answer";
     } else if (reply.error() != QNetworkReply::NoError) {
         response.error = reply.errorString().toStdString();
     }
@@ -98,6 +132,21 @@ QNetworkRequest WireRequest(const QUrl& url, const HttpRequest& request,
         wire.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(firstLine));
     }
     return wire;
+}
+
+QNetworkReply* Send(QNetworkAccessManager& network, QNetworkRequest wire,
+                    const HttpRequest& request)
+{
+    const QByteArray body = QByteArray::fromStdString(request.body.value_or(""));
+    if (request.mayResend) {
+        return request.body ? network.post(wire, body) : network.get(wire);
+    }
+    wire.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    wire.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    auto* once = new ReadOnce(body);
+    QNetworkReply* reply = network.sendCustomRequest(wire, request.body ? "POST" : "GET", once);
+    once->setParent(reply);
+    return reply;
 }
 
 bool IsCredential(const HttpHeaders::value_type& header)
@@ -129,9 +178,7 @@ void Begin(QNetworkAccessManager& network, const std::string& extraCaFile,
         wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                           QNetworkRequest::UserVerifiedRedirectPolicy);
     }
-    QNetworkReply* reply = request.body
-                               ? network.post(wire, QByteArray::fromStdString(*request.body))
-                               : network.get(wire);
+    QNetworkReply* reply = Send(network, wire, request);
     outcome->reply = reply;
     QObject::connect(reply, &QNetworkReply::requestSent, [outcome, reply] {
         outcome->sent = true;

@@ -188,6 +188,41 @@ TEST_F(NetworkTest, ATransferLetGoBeforeItsAnswerStillReachesTheServerAndFreesIt
     }
 }
 
+TEST_F(NetworkTest, ARequestThatMayNotBeResentReachesAServerThatHangsUpOnlyOnce)
+{
+    // Left to itself, the transport sends a request again when its connection closes before the
+    // answer, a POST as well as a GET, which suits a download but not a command.
+    struct Case {
+        std::string name;
+        bool mayResend;
+        std::optional<std::string> body;
+        int arrivals;
+    };
+    for (const auto& [name, mayResend, body, arrivals] :
+         {Case{"read", true, std::nullopt, 2}, Case{"command", false, std::nullopt, 1},
+          Case{"post", true, "message=a", 2}, Case{"posted-command", false, "message=a", 1}}) {
+        SCOPED_TRACE(name);
+        const Transfer transfer = Finished({site + "/hangs-up?" + name, {}, body, mayResend});
+        EXPECT_NE(transfer.Error(), "");
+        const std::string method = body ? "POST " : "GET ";
+        EXPECT_EQ(Finished({site + "/hang-ups"}).Json().GetInt(method + name), arrivals);
+    }
+}
+
+TEST_F(NetworkTest, ACommandFollowsARedirectAndReportsStatusesAsAnyRequestDoes)
+{
+    const HttpHeaders credentials{{"Cookie", "s=1"}};
+    const Transfer moved = Finished({site + "/moved?/echo", credentials, {}, false});
+    EXPECT_EQ(moved.Json().GetString("method"), "GET");
+    EXPECT_EQ(moved.Json().GetObject("headers").GetString("cookie"), "s=1");
+    EXPECT_EQ(Finished({site + "/missing", {}, {}, false}).Error(), "404 Not Found");
+    const Transfer choice = Finished({site + "/choice", {}, {}, false});
+    EXPECT_EQ(choice.Header("LOCATION"), "/echo");
+    const JsonObject posted = Finished({site + "/echo", {}, "message=a+b", false}).Json();
+    EXPECT_EQ(posted.GetString("method"), "POST");
+    EXPECT_EQ(posted.GetString("body"), "message=a+b");
+}
+
 TEST_F(NetworkTest, JoinsARoomOverTlsAndStaysUntilTheServerFallsSilent)
 {
     OpenRoom(dataFolder.Path() + "/cert.pem");

@@ -18,6 +18,8 @@ const PIECE = 8192;
 let release = () => {};
 // A stalled request is never answered; the client has to let go of it.
 const stalls = { open: 0, closed: 0, bodies: [] };
+// How often each request to /hangs-up came, which closes its connection without an answer.
+const hangUps = {};
 
 async function trickle(response, pieces) {
   for (let piece = 0; piece < pieces; ++piece) {
@@ -56,6 +58,13 @@ const PAGES = {
     text(request).then((body) => stalls.bodies.push(body));
   },
   '/stalls': (_, response) => response.end(JSON.stringify(stalls)),
+  '/hangs-up': async (request) => {
+    const key = `${request.method} ${request.url.split('?')[1]}`;
+    hangUps[key] = (hangUps[key] ?? 0) + 1;
+    await text(request);
+    request.socket.destroy();
+  },
+  '/hang-ups': (_, response) => response.end(JSON.stringify(hangUps)),
 };
 
 function makeCredentials(folder) {

@@ -15,6 +15,10 @@ struct HttpRequest {
     std::string url;
     HttpHeaders headers{};
     std::optional<std::string> body{};
+    /// Whether the transport may send it again by itself, as it does with one whose connection
+    /// closes before the answer comes. A request that the server may act on must say no: it goes
+    /// out once, and its failure is the caller's.
+    bool mayResend = true;
 };
 
 /// How an exchange ended.

@@ -50,7 +50,9 @@ Task<JsonObject> Post(std::string url, TextPairs form)
 {
     const HttpHeaders headers{{"Content-Type", "application/x-www-form-urlencoded"},
                               {"User-Agent", WWWClient::GetUserAgent()}};
-    const Transfer answer = co_await Fetch({std::move(url), headers, EncodeQuery(form)}, kTimeout);
+    // Each answer makes a new ticket or identity, so neither request goes out twice.
+    const Transfer answer =
+        co_await Fetch({std::move(url), headers, EncodeQuery(form), false}, kTimeout);
     if (!answer.Succeeded()) {
         throw FetchError(ErrorCode::NetworkConnectionError,
                          answer.IsDone() ? answer.Error() : "timed out");

@@ -37,11 +37,12 @@ void APIRequest::FailLoadConnection(const OrvellHttpException& exception)
 
 HttpRequest APIRequest::WireRequest() const
 {
+    // A login registers: none goes out twice, whatever the transport makes of an early close.
     if (httpMethodType == HttpRequestMethodType::GET) {
-        return {.url = url};
+        return {.url = url, .mayResend = false};
     }
     HttpRequest wire{url, headers,
-                     postData.value_or(form ? EncodeQuery(*form) : std::string(1, '\0'))};
+                     postData.value_or(form ? EncodeQuery(*form) : std::string(1, '\0')), false};
     if (form && !postData && headers.empty()) {
         wire.headers["Content-Type"] = "application/x-www-form-urlencoded";
     }

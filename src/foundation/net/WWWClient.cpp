@@ -51,7 +51,8 @@ Lumbra::RequestContainer& WWWClient::CreateContainer(std::string url, std::optio
 {
     Object& object = Instantiate("request object - " + url);
     object.KeepAcrossScenes();
-    HttpRequest request{.url = std::move(url)};
+    // The server acts on its GETs too, so none goes out twice but by the player's retry.
+    HttpRequest request{.url = std::move(url), .mayResend = false};
     if (form) {
         request.body = EncodeQuery(*form);
     }

@@ -79,6 +79,9 @@ TEST_F(LoginManagerTest, HoldsRequestsUntilTheIdentityIsKnown)
     EXPECT_EQ(http.Last("uuid").url, "http://looked-up.test/uuid");
     EXPECT_EQ(http.Last("uuid").body, "app_id=18&ticket=t");
     EXPECT_EQ(http.Count("second"), 1);
+    for (const auto& request : http.Requests()) {
+        EXPECT_FALSE(request.mayResend) << request.url;
+    }
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(identityFile).permissions(),
               perms::owner_read | perms::owner_write);

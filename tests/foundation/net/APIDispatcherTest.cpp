@@ -63,6 +63,9 @@ TEST_F(APIDispatcherTest, ChoosesTheBodyAndTheHeaders)
     EXPECT_EQ(http.Last("form").body, "a=b+c");
     EXPECT_FALSE(http.Last("get").body);
     EXPECT_TRUE(http.Last("get").headers.empty());
+    for (const auto& request : http.Requests()) {
+        EXPECT_FALSE(request.mayResend) << request.url;
+    }
 }
 
 TEST_F(APIDispatcherTest, TimesOutOnlyWithoutProgressAndThenGivesUpTheTransfer)

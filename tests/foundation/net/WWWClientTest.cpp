@@ -55,6 +55,9 @@ TEST_F(WWWClientTest, SendsTheSessionAndTheUserAgent)
     Step();
     EXPECT_EQ(answer.value().Text(), "ok");
     EXPECT_EQ(http.Count(), 2);
+    for (const auto& request : http.Requests()) {
+        EXPECT_FALSE(request.mayResend) << "the server acts on a GET too";
+    }
     EXPECT_FALSE(HasContainer());
 }
 
