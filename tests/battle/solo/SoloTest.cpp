@@ -465,6 +465,24 @@ TEST_F(SoloTest, ARecoveryARetreatAndADrawEachGoOnceUntilAnswered)
     EXPECT_TRUE(Ui::IsTappable("HpRefillBtn"));
 }
 
+TEST_F(SoloTest, TheRetreatQuestionOpenedWhileARetreatIsAwaitedGoesLiveWithItsAnswer)
+{
+    Enter();
+    http.Hold("solo/surrender_fact");
+    for (const char* tap : {"RetreatBtn", "RetreatConfirmBtn", "RetreatBtn"}) {
+        Tap(tap);
+        RunFor(0.2s);
+    }
+    ASSERT_TRUE(Find("RetreatPopUp"));
+    ASSERT_FALSE(Ui::IsTappable("RetreatConfirmBtn"));
+    http.Release("solo/surrender_fact");
+    RunFor(1s);
+    EXPECT_TRUE(Ui::IsTappable("RetreatConfirmBtn"));
+    Tap("RetreatConfirmBtn");
+    RunFor(0.5s);
+    EXPECT_EQ(http.Count("solo/surrender_fact"), 2);
+}
+
 TEST_F(SoloTest, BehindTheRetreatPopupTheScreenIsVeiledAndItsButtonsLookOffUntilItCloses)
 {
     const char* const behind[] = {"HomeButton", "BattleLogBtn",   "SpRecoverOpenBtn", "RetreatBtn",

@@ -29,7 +29,7 @@ public:
 
     RoutineHandle HPrecoverReceiver() { return StartOnce(kRecoveryCommand, recoverFact()); }
     RoutineHandle SpRecoverReceiver() { return StartOnce(kFortuneDraw, SpRecoverFact()); }
-    void SurrenderActionReceiver() { StartOnce(kSurrender, SurrenderFact()); }
+    RoutineHandle SurrenderActionReceiver() { return StartOnce(kSurrender, SurrenderFact()); }
     void getOmikujiInfoReceiver() { Start(getOmikujiInfo()); }
     /// Reads a soldier's downloaded sheet and lets it go, which only checks that it can be read.
     static bool GetSolImg(const std::string& job_no);

@@ -48,7 +48,6 @@ void SoloBtnReceiver::Retreat() const
     const std::vector<SolParam> party = MembersOn(SoloConnector->context, "lhs");
     retreatedCount->SetText(fmt::format("{}人", std::ranges::count(party, 0, &SolParam::hp)));
     assistCount->SetText(fmt::format("共闘{}人", std::max<std::size_t>(party.size(), 1) - 1));
-    RetreatConfirmBtn->SetInteractable(!SoloConnector->IsAwaited(SoloJsonHolder::kSurrender));
     RetreatPopUp->SetActive(true);
     ButtonOffInRetreat();
     PlayTapSound();
@@ -61,9 +60,10 @@ void SoloBtnReceiver::RetreatClose() const
     PlayCloseSound();
 }
 
-void SoloBtnReceiver::RetreatConfirm() const
+void SoloBtnReceiver::RetreatConfirm()
 {
-    SoloConnector->SurrenderActionReceiver();
+    // The question may be asked again while the retreat is on its way: it rests until answered.
+    Start(RestUntilAnswered({RetreatConfirmBtn}, SoloConnector->SurrenderActionReceiver()));
     RetreatPopUp->SetActive(false);
     ButtonOnInRetreat();
     PlayTapSound();

@@ -13,7 +13,7 @@ public:
     void ownRecover() override;
     void Retreat() const;
     void RetreatClose() const;
-    void RetreatConfirm() const;
+    void RetreatConfirm();
     /// Veils the screen behind the retreat's pop-up and switches off what stands there; the
     /// other undoes just that, and leaves each lock that runs to end on its own.
     void ButtonOffInRetreat() const { MuteForRetreat(true); }
