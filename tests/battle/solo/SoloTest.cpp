@@ -577,31 +577,6 @@ TEST_F(SoloTest, AWinOpensTheDoorThatThePageNamedAndLeaves)
     EXPECT_EQ(Scenes::Current(), "Webview");
 }
 
-TEST_F(SoloTest, TheWayToTheResultLeavesAnOpenCardListClearAndComesWhenItCloses)
-{
-    Enter();
-    Tap("FrontSkillBtn");
-    Deliver({StepOf(kPlayer, "", "1", {JsonObject{{"uid", 1}, {"is_kill", true}}})});
-    RunFor(2s);
-    ASSERT_EQ(Pose("BossWrapper"), "boss_death");
-    const auto leavesTheCardsClear = [] {
-        const Ref<Object> skip = Find("SkipBtn");
-        for (int card = 1; skip && card <= 5; ++card) {
-            EXPECT_TRUE(Ui::AreApart(*skip, *Find("Card" + std::to_string(card)))) << card;
-        }
-    };
-    ASSERT_TRUE(Find("CList"));
-    leavesTheCardsClear();
-
-    Tap("SkillListCloseBtn");
-    Step();
-    EXPECT_TRUE(Ui::IsTappable("SkipBtn"));
-    Tap("FrontSkillBtn");
-    Step();
-    ASSERT_TRUE(Find("CList"));
-    leavesTheCardsClear();
-}
-
 TEST_F(SoloTest, TheEndClosesAnErrorAndNoLaterRefusalShowsOverIt)
 {
     Enter();
@@ -742,6 +717,33 @@ TEST_F(SoloTest, OnlyTheKillingBlowOffersTheWayToTheResultBeforeTheWin)
     context.Set("is_win", true);
     RunFor(2s);
     EXPECT_TRUE(Ui::IsTappable("SkipBtn"));
+}
+
+TEST_F(SoloTest, TheKillingBlowTakesTheCommandsAndTheirWindowsAwayAsItGivesTheWayToTheResult)
+{
+    // With no window open, the retreat's question open over its veil, the card list, which the
+    // way to the result would stand beside, and a card's question over its veil.
+    const std::vector<std::vector<const char*>> windows = {
+        {}, {"RetreatBtn"}, {"FrontSkillBtn"}, {"FrontSkillBtn", "Card1/CardListener"}};
+    for (const std::vector<const char*>& taps : windows) {
+        const std::string opener = taps.empty() ? "" : taps.back();
+        Enter();
+        for (const char* tap : taps) {
+            Tap(tap);
+            RunFor(0.5s);
+        }
+        // The win is told by a later poll.
+        Deliver({StepOf(2, "", "1", {JsonObject{{"uid", 1}, {"is_kill", true}}})});
+        ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("SkipBtn"); }, 5s)) << opener;
+        EXPECT_FALSE(Find("RetreatPopUp")) << opener;
+        EXPECT_FALSE(Find("CList")) << opener;
+        EXPECT_FALSE(Find("SkillPopUp")) << opener;
+        EXPECT_FALSE(Find("GreyOutObject")) << opener;
+        for (const char* command : {"FrontAttackBtn", "FrontSkillBtn", "RetreatBtn",
+                                    "SpRecoverOpenBtn", "BattleLogBtn"}) {
+            EXPECT_FALSE(Ui::IsTappable(command)) << command << " after " << opener;
+        }
+    }
 }
 
 TEST_F(SoloTest, ABossThatARefreshFindsFallenKeepsItsStatusAndOnlyTheBlowMarksItForDeath)

@@ -60,13 +60,13 @@ void SoloMonster::PlaySelect()
     ShowDamage();
     if (std::exchange(EfList.isKill, false)) {
         Die(kind.killed);
-        // Only a blow that was seen takes the box away, and marks the boss for a death that
-        // follows its next wince. One that a refresh finds fallen waits for the win to offer the
-        // way to the result.
+        // Only a blow that was seen takes the box away, marks the boss for a death that follows
+        // its next wince, and leaves the battle behind. One that a refresh finds fallen waits for
+        // the win to do the last.
         Status->SetActive(false);
         if (const Ref<PlayNextAnimation> boss = GetObject().Get<PlayNextAnimation>()) {
             boss->boss_dead = true;
-            MainClass->uiManager->ShowSkipButtonDelayed();
+            MainClass->uiManager->SeeTheEnd();
         }
     } else if (!isDead) {
         Clips().Play(kind.damaged, 0);

@@ -107,7 +107,7 @@ void SoloBtnReceiver::setReload()
 void SoloBtnReceiver::ShowError(const std::string& error)
 {
     // A refusal of a command that was sent before the end tells nothing that the end does not.
-    if (SoloConnector->IsOver()) {
+    if (HasSeenTheEnd()) {
         return;
     }
     PlayCloseSound();
@@ -129,16 +129,33 @@ void SoloBtnReceiver::MakeRoomForTheResult(bool isRoomMade) const
     }
 }
 
+void SoloBtnReceiver::SeeTheEnd()
+{
+    if (std::exchange(hasSeenTheEnd, true)) {
+        return;
+    }
+    if (ErrorPopup->IsActive()) {
+        errorClose();
+    }
+    CloseWindows();
+    if (skillPanel->SkillPopUp->IsActive()) {
+        skillPanel->SkillPopUpClose();
+    }
+    ShowSkipButtonDelayed();
+    CloseCommands();
+}
+
+bool SoloBtnReceiver::HasSeenTheEnd() const
+{
+    return hasSeenTheEnd || SoloConnector->IsOver();
+}
+
 void SoloBtnReceiver::OnUpdate()
 {
     if (SoloConnector->IsOver()) {
-        if (!std::exchange(hasSeenTheEnd, true)) {
-            if (ErrorPopup->IsActive()) {
-                errorClose();
-            }
-            CloseWindows();
-            ShowSkipButtonDelayed();
-        }
+        SeeTheEnd();
+    }
+    if (hasSeenTheEnd) {
         CloseCommands();
     }
     // It stands in the command row, which the card list takes the place of while it is open.
@@ -172,7 +189,7 @@ void SoloBtnReceiver::CloseCommands()
 
 void SoloBtnReceiver::SetCommandsUsable(bool isUsable)
 {
-    BattleScreen::SetCommandsUsable(isUsable && !SoloConnector->IsOver());
+    BattleScreen::SetCommandsUsable(isUsable && !HasSeenTheEnd());
 }
 
 void SoloBtnReceiver::ShowStage(const JsonObject& context) const

@@ -25,7 +25,11 @@ public:
     /// The error pop-up, which in this battle opens with the sound that it closes with. None opens
     /// once the battle is over.
     void ShowError(const std::string& error);
-    void ShowSkipButtonDelayed();
+    /// The boss's killing blow, or the status that tells the end: the battle is left behind, so
+    /// its windows close, its commands are taken away and the way to the result is given. Only
+    /// the first call does anything.
+    void SeeTheEnd();
+    bool HasSeenTheEnd() const;
     /// Without an art button the two commands stand in the middle of their row, until the way to
     /// the result takes the art's place beside them.
     void MakeRoomForTheResult(bool isRoomMade) const;
@@ -64,6 +68,7 @@ public:
     std::int64_t battleTimer() override { return 0; }
 
 private:
+    void ShowSkipButtonDelayed();
     /// Once the battle is over, closes the pop-ups and takes the commands away on every frame,
     /// whatever a lock that ends or a pop-up that closes gives back. Home, reload and the way to
     /// the result stay, and the last shows once it is given and the card list is closed.

@@ -177,7 +177,7 @@ void SoloMain::playerStatus()
     const bool isVanguard = player.GetInt("position") == BattleScreen::kVanguard;
     // Once the battle is over there is nothing left to recover for: the row comes back, its
     // commands taken away, beside the way to the result.
-    const bool offersRecovery = hp == 0 && !AllData->IsOver();
+    const bool offersRecovery = hp == 0 && !screen.HasSeenTheEnd();
     if (offersRecovery && !screen.HpRefill->IsActive()) {
         screen.DispHpRecover(isVanguard);
     } else if (!offersRecovery && screen.HpRefill->IsActive()) {
