@@ -173,6 +173,38 @@ TEST_F(JsonHolderTest, InTheRealtimeModeACommandGivenBeforeTheRoomLetsThePlayerI
               "http://game.test/gvg/attack_fact?revision=1&after_action=attack");
 }
 
+TEST_F(JsonHolderTest, InTheRealtimeModeACommandGivenBeforeTheRoomIsOpenedGoesOnceItHasLetHimIn)
+{
+    // The boot opens the room only after its refresh, while the battle already shows.
+    Put("gvg_realtime_mode", "1");
+    http.Hold(kRefresh);
+    Open("GVG");
+    ASSERT_TRUE(RunUntil([] { return !Find("OverallCover"); }, 5s));
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    Tap("SkillStart");
+    link->AttackActionReceiver("attack");
+    RunFor(8s);
+    EXPECT_TRUE(relay.Emits("room_join").empty());
+
+    http.Release(kRefresh);
+    ASSERT_TRUE(RunUntil([&] { return !relay.Emits("room_join").empty(); }, 2s));
+    RunFor(1s);
+    EXPECT_TRUE(relay.Emits("server").empty());
+    relay.AcceptJoin("0");
+    Step(2);
+    ASSERT_EQ(relay.Emits("server").size(), 2U);
+    EXPECT_TRUE(Contains(relay.Emits("server")[0].Envelope().GetString("redirect_url"),
+                         "/gvg/skill_fact?"));
+    EXPECT_TRUE(
+        Contains(relay.Last("server").Envelope().GetString("redirect_url"), "/gvg/attack_fact?"));
+    const CardSlot& slot = screen->skillManager->slots[0];
+    EXPECT_FALSE(slot.HoldsCard());
+    relay.Broadcast("response:skill_fact", "1",
+                    JsonObject{{"result", false}, {"error", "x"}, {"request_reflesh", true}});
+    EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 3s));
+}
+
 TEST_F(JsonHolderTest, InTheRealtimeModeTheEndStopsTheRefreshes)
 {
     Put("gvg_realtime_mode", "1");

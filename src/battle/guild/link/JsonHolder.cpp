@@ -188,6 +188,7 @@ void JsonHolder::OpenRoom(bool usesPushes)
     auto& sockets = Lumbra::SocketManager::Instance();
     sockets.CreateConnectionGvg(roomId, kRoomTimeout);
     m_socketClient = sockets.GetSocketClient(kRoomNamespace);
+    roomGivenUp = Time::Now() + kRoomTimeout;
     m_socketClient->GetUniqueUserIdFunc = [id = uuid] { return id; };
     m_socketClient->AddEventListener(
         this, "connect", [this, roomId](const std::string&) { m_socketClient->JoinGvg(roomId); });
@@ -254,10 +255,10 @@ void JsonHolder::RoomRefused(const JsonObject& error)
 
 Waiting JsonHolder::UntilInRoom()
 {
-    const Seconds givenUp = Time::Now() + kRoomTimeout;
-    return Until([this, givenUp] {
-        return !m_socketClient || m_socketClient->IsJoinedRoom() || isRoomLost ||
-               Time::Now() >= givenUp;
+    // The boot opens the room only after its first refresh, while the battle already shows.
+    return Until([this] {
+        return isRoomLost ||
+               (m_socketClient && (m_socketClient->IsJoinedRoom() || Time::Now() >= roomGivenUp));
     });
 }
 

@@ -169,7 +169,8 @@ private:
     void NoteSentToRoom(const std::string& path);
     /// An error from the room, which stands for the oldest request that it has yet to answer.
     void RoomRefused(const JsonObject& error);
-    /// Until the room has let the player in, is lost, or would have let him in by now.
+    /// Until the room has been opened and has let the player in, is lost, or would have let him
+    /// in by now.
     Waiting UntilInRoom();
     void Apply(JsonObject answer, Source source);
     void Finish(std::optional<bool> result);
@@ -203,6 +204,8 @@ private:
     std::shared_ptr<Lumbra::SocketClient> m_socketClient;
     /// The room has gone, or could not be reached.
     bool isRoomLost = false;
+    /// When the room, once opened, would have let the player in if it were to.
+    Seconds roomGivenUp{};
     /// The room has told of the player's own art since it was last sent, or turned it down.
     bool isArtAnsweredByRoom = false;
     /// The player's own requests that only the room answers, in the order sent. It answers in

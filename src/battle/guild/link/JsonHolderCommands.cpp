@@ -160,6 +160,9 @@ Routine JsonHolder::Send(CommandRequest command)
         // The command goes only to the room, which turns away one sent before it let the player
         // in: a tap in the battle's first moments waits for that, and then goes.
         co_await UntilInRoom();
+        if (m_bBattleFinished) {
+            co_return;
+        }
     }
     const std::string url = CommandUrl(command);
     if (command.isCooled && !m_dictCooltime.insert(url).second) {
