@@ -205,6 +205,45 @@ TEST_F(JsonHolderTest, InTheRealtimeModeACommandGivenBeforeTheRoomIsOpenedGoesOn
     EXPECT_TRUE(RunUntil([&] { return slot.HoldsCard(); }, 3s));
 }
 
+TEST_F(JsonHolderTest, InTheRealtimeModeTheCannonAndTheRecoveriesRestUntilTheRoomAnswers)
+{
+    struct Case {
+        const char* button;
+        std::string command;
+        std::vector<std::pair<const char*, JsonValue>> state;
+    };
+    const Case cases[] = {
+        {"HpRefillBtn", "recovery_fact", {{"status/player/hp", 0}}},
+        {"HpRefillDeadBtn", "recovery_siege_fact", {{"siege/siege_mode", 3}}},
+        {"CannonBtn",
+         "cannon_fact",
+         {{"siege/siege_mode", 2},
+          {"siege/start_time", InSeconds(-30)},
+          {"siege/limit_time", InSeconds(30)},
+          {"siege/can_cannon", true}}},
+    };
+    Put("gvg_realtime_mode", "1");
+    const JsonObject fresh = context;
+    for (const auto& [button, command, state] : cases) {
+        SCOPED_TRACE(button);
+        context = fresh;
+        for (const auto& [path, value] : state) {
+            Put(path, value);
+        }
+        Enter();
+        ASSERT_TRUE(RunUntil([button] { return Ui::IsTappable(button); }));
+        relay.ForgetEmits();
+        Tap(button);
+        Step(2);
+        ASSERT_EQ(relay.Emits("server").size(), 1U);
+        // Well past the wait that keeps the same address from going again.
+        RunFor(3s);
+        EXPECT_FALSE(Ui::IsTappable(button)) << "unanswered";
+        relay.Broadcast("response:" + command, "1", JsonObject{{"afterContext", context}});
+        EXPECT_TRUE(RunUntil([button] { return Ui::IsTappable(button); }, 0.5s)) << "answered";
+    }
+}
+
 TEST_F(JsonHolderTest, InTheRealtimeModeTheEndStopsTheRefreshes)
 {
     Put("gvg_realtime_mode", "1");

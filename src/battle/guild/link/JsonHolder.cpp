@@ -199,16 +199,13 @@ void JsonHolder::OpenRoom(bool usesPushes)
     for (const std::string name : kPushes) {
         const auto apply = [this, name](const JsonObject& push) {
             if (push.GetString("from_uuid") == uuid) {
-                if (const auto sent = std::ranges::find(roomAwaited, name);
+                if (const auto sent = std::ranges::find(roomAwaited, name, &RoomRequest::path);
                     sent != roomAwaited.end()) {
                     roomAwaited.erase(sent);
                 }
             }
             if (name == "recovery_fact") {
                 MainClass->CsSpliter->ForcebackToNormal();
-            }
-            if (name == kArtCommand && push.GetString("from_uuid") == uuid) {
-                isArtAnsweredByRoom = true;
             }
             // With no answer over HTTP, this is the skill's answer: its card may be dealt again.
             // The room tells every member of every answer, and another's leaves the card alone.
@@ -224,15 +221,28 @@ void JsonHolder::OpenRoom(bool usesPushes)
             m_socketClient->AddEventListener(this, "response:" + name, apply);
         }
     }
+    isAnsweredByRoom = usesPushes;
     m_socketClient->Open();
 }
 
-void JsonHolder::NoteSentToRoom(const std::string& path)
+std::optional<int> JsonHolder::NoteSentToRoom(const std::string& path)
 {
-    if (m_eNetworkMode == NETWORK_MODE::MODE_REALTIME &&
-        std::ranges::find(kPushes, path) != std::end(kPushes)) {
-        roomAwaited.push_back(path);
+    if (m_eNetworkMode != NETWORK_MODE::MODE_REALTIME || !isAnsweredByRoom ||
+        std::ranges::find(kPushes, path) == std::end(kPushes)) {
+        return std::nullopt;
     }
+    roomAwaited.push_back({path, ++roomRequestsSent});
+    return roomRequestsSent;
+}
+
+Waiting JsonHolder::UntilAnsweredByRoom(int sent)
+{
+    // A lost room never will answer, and a silent one is given up on when a request would be.
+    const Seconds givenUp = Time::Now() + WWWClient::DEFAULT_TIMEOUT_SEC;
+    return Until([this, sent, givenUp] {
+        return isRoomLost || Time::Now() >= givenUp ||
+               std::ranges::find(roomAwaited, sent, &RoomRequest::number) == roomAwaited.end();
+    });
 }
 
 void JsonHolder::RoomRefused(const JsonObject& error)
@@ -242,11 +252,8 @@ void JsonHolder::RoomRefused(const JsonObject& error)
         roomAwaited.empty() || (!from.empty() && from != uuid)) {
         return;
     }
-    const std::string refused = roomAwaited.front();
+    const std::string refused = roomAwaited.front().path;
     roomAwaited.pop_front();
-    if (refused == kArtCommand) {
-        isArtAnsweredByRoom = true;
-    }
     // Only logged: what the player may do again shows in the button that comes back.
     Log::Write(fmt::format("the room could not pass on {}: {} {} {}", refused,
                            error.GetString("http_status_code"), error.GetString("error_message"),

@@ -166,7 +166,11 @@ private:
     /// A skill's answer: its card may be dealt again, and if the skill was not taken, the hand is
     /// judged again at once by the points that were held aside for it.
     void SkillAnswered(const std::optional<std::string>& skillNo, const JsonObject& reply);
-    void NoteSentToRoom(const std::string& path);
+    /// Notes a request that only the room answers, and gives the number that it is awaited by.
+    std::optional<int> NoteSentToRoom(const std::string& path);
+    /// Until the room has answered or refused the request of that number, is lost, or is given up
+    /// on when a request would be.
+    Waiting UntilAnsweredByRoom(int sent);
     /// An error from the room, which stands for the oldest request that it has yet to answer.
     void RoomRefused(const JsonObject& error);
     /// Until the room has been opened and has let the player in, is lost, or would have let him
@@ -179,7 +183,6 @@ private:
     std::string CommandUrl(const CommandRequest& command) const;
     Routine Send(CommandRequest command);
     Routine cardRefillFact();
-    Routine artFact(std::string artId);
     Routine vanguardChangeListFact();
     Routine deckChangePopupFact();
     Routine deckChangeFact(std::string deckId);
@@ -206,11 +209,16 @@ private:
     bool isRoomLost = false;
     /// When the room, once opened, would have let the player in if it were to.
     Seconds roomGivenUp{};
-    /// The room has told of the player's own art since it was last sent, or turned it down.
-    bool isArtAnsweredByRoom = false;
+    /// Whether the room's answers to commands are heard at all.
+    bool isAnsweredByRoom = false;
+    struct RoomRequest {
+        std::string path;
+        int number;
+    };
     /// The player's own requests that only the room answers, in the order sent. It answers in
     /// that order, so an error that it sends back is the first one's.
-    std::deque<std::string> roomAwaited;
+    std::deque<RoomRequest> roomAwaited;
+    int roomRequestsSent = 0;
     /// Polls by a countdown that commands push back, in place of a fixed interval.
     bool m_bPoolingDelay = false;
     Seconds m_fPoolingInterval{};

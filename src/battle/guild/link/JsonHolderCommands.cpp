@@ -86,21 +86,8 @@ void JsonHolder::SkillActionReceiver(const std::string& skillNo, std::function<v
 
 void JsonHolder::ArtActionReceiver(const std::string& artId)
 {
-    StartOnce(kArtCommand, artFact(artId));
-}
-
-Routine JsonHolder::artFact(std::string artId)
-{
-    isArtAnsweredByRoom = false;
-    co_await Send({kArtCommand, "own_arts_start", "&art_id=" + PercentEncode(artId)});
-    if (m_eNetworkMode == NETWORK_MODE::MODE_REALTIME) {
-        // Only the room answers here. A lost room never will, and a silent one is given up on
-        // when a request would be.
-        const Seconds givenUp = Time::Now() + WWWClient::DEFAULT_TIMEOUT_SEC;
-        co_await Until([this, givenUp] {
-            return isArtAnsweredByRoom || isRoomLost || Time::Now() >= givenUp;
-        });
-    }
+    StartOnce(kArtCommand,
+              Send({kArtCommand, "own_arts_start", "&art_id=" + PercentEncode(artId)}));
 }
 
 RoutineHandle JsonHolder::HPrecoverReceiver()
@@ -169,27 +156,37 @@ Routine JsonHolder::Send(CommandRequest command)
         co_return;
     }
     m_fPoolingInterval = POOLING_INTERVAL_LONG;
+    std::optional<int> sentToRoom;
     if (m_socketClient) {
         m_socketClient->EmitServer(url);
-        NoteSentToRoom(command.path);
+        sentToRoom = NoteSentToRoom(command.path);
     }
-    if (m_eNetworkMode != NETWORK_MODE::MODE_REALTIME) {
-        MainClass->LoadOn();
-        const JsonObject reply = co_await WWWClient::GetJson(url);
-        m_fPoolingInterval = POOLING_INTERVAL_STANDARD;
-        Guarded([&] {
-            if (command.onReply) {
-                command.onReply(reply);
-            } else {
-                refreshFactAction(reply);
-            }
-        });
+    // Kept apart from the command, which is over with its answer: the wait holds back only the
+    // same address, a repeat on the same revision, and not the next command. Where only the room
+    // answers, it counts from the emit.
+    const auto coolDown = [this, &command, &url] {
+        if (command.isCooled) {
+            After(kCommandCoolTime, [this, url] { m_dictCooltime.erase(url); });
+        }
+    };
+    if (m_eNetworkMode == NETWORK_MODE::MODE_REALTIME) {
+        coolDown();
+        if (sentToRoom) {
+            co_await UntilAnsweredByRoom(*sentToRoom);
+        }
+        co_return;
     }
-    if (command.isCooled) {
-        // Kept apart from the command, which is over with its answer: the wait holds back only
-        // the same address, a repeat on the same revision, and not the next command.
-        After(kCommandCoolTime, [this, url] { m_dictCooltime.erase(url); });
-    }
+    MainClass->LoadOn();
+    const JsonObject reply = co_await WWWClient::GetJson(url);
+    m_fPoolingInterval = POOLING_INTERVAL_STANDARD;
+    Guarded([&] {
+        if (command.onReply) {
+            command.onReply(reply);
+        } else {
+            refreshFactAction(reply);
+        }
+    });
+    coolDown();
 }
 
 Routine JsonHolder::cardRefillFact()
