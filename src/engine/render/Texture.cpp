@@ -61,6 +61,7 @@ public:
         reader_.setFormat(format->name);
         const QSize size = reader_.size();
         if (std::max(size.width(), size.height()) > Texture::kMaxSide) {
+            isTooLarge_ = true;
             size_ = Failure{fmt::format("picture too large: {} x {}", size.width(), size.height())};
         } else if (size.isEmpty()) {
             size_ = Failure{"damaged picture"};
@@ -71,6 +72,8 @@ public:
 
     /// What the header claims, if it can be believed.
     const Result<QSize>& Size() const { return size_; }
+    /// Whether the header, read whole, claims more than a texture may hold.
+    bool IsTooLarge() const { return isTooLarge_; }
 
     Result<QImage> Read()
     {
@@ -90,6 +93,7 @@ private:
     QBuffer buffer_;
     QImageReader reader_;
     Result<QSize> size_ = Failure{""};
+    bool isTooLarge_ = false;
 };
 
 Result<QImage> DecodeImage(std::string_view encoded)
@@ -338,6 +342,11 @@ bool Texture::BeginsAsPicture(std::string_view bytes)
     return std::ranges::any_of(kFormats, [&](const PictureFormat& format) {
         return bytes.starts_with(format.signature) || format.signature.starts_with(bytes);
     });
+}
+
+bool Texture::IsTooLarge(std::string_view bytes)
+{
+    return PictureReader(bytes).IsTooLarge();
 }
 
 Result<TexturePtr> Texture::DecodeAside(std::string encoded)

@@ -34,6 +34,9 @@ public:
     /// Whether the bytes begin as those of a file that Decode reads, or are too few to tell: what a
     /// write cut short leaves of a picture.
     static bool BeginsAsPicture(std::string_view bytes);
+    /// Whether the bytes are those of a PNG or JPEG whose header gives it a side over kMaxSide,
+    /// which Decode refuses however whole the file is.
+    static bool IsTooLarge(std::string_view bytes);
     /// A picture whose bytes decode on another thread from now on, so that even a large one costs
     /// the frames nothing; only the header is read here. Whether the rest is damaged shows once it
     /// is decoded; if its pixels are needed all the same, the error is logged, and the texture

@@ -25,13 +25,12 @@ bool IsPictureFile(std::string_view path)
     return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
 }
 
-/// Whether a copy that does not decode was a picture cut short. The server names its files, often
-/// without an ending, so what the copy holds tells as much as its name: a picture's beginning, or
-/// nothing at all. A table, sound or bundle named in a picture's place is whole and needed
-/// elsewhere.
-bool IsTornPicture(std::string_view path, std::string_view bytes)
+/// Whether a copy that does not decode was a picture cut short: what a write cut short leaves of
+/// one still begins as one, or holds nothing at all. A picture too large to show stays so however
+/// often it is fetched.
+bool IsTorn(std::string_view bytes)
 {
-    return IsPictureFile(path) || Texture::BeginsAsPicture(bytes);
+    return Texture::BeginsAsPicture(bytes) && !Texture::IsTooLarge(bytes);
 }
 
 void LogDamaged(std::string_view path, std::string_view damage)
@@ -39,11 +38,22 @@ void LogDamaged(std::string_view path, std::string_view damage)
     Log::Error("the saved picture {} is damaged ({}), so it is fetched again", path, damage);
 }
 
-void LogLeftForDownload(std::string_view fullPath)
+/// The server names its files, often without an ending, so a whole copy is a picture by its name
+/// or by its beginning; a table, sound or bundle named in a picture's place is needed elsewhere.
+void LogKept(std::string_view fullPath, bool isPicture, std::string_view reason, bool isDownloaded)
 {
-    Log::Error("the saved file {} is no picture, so it is left as it is and the picture is "
-               "downloaded without a copy",
-               fullPath);
+    if (isPicture) {
+        Log::Error("the saved picture {} cannot be shown ({}), so it is left as it is and shown as "
+                   "missing",
+                   fullPath, reason);
+    } else if (isDownloaded) {
+        Log::Error("the saved file {} is no picture, so it is left as it is and the picture is "
+                   "downloaded without a copy",
+                   fullPath);
+    } else {
+        Log::Error("the saved file {} is no picture, so it is left as it is and shown as missing",
+                   fullPath);
+    }
 }
 
 void DeleteTorn(const std::string& fullPath)
@@ -83,11 +93,7 @@ SavedPictures::Found SavedPictures::Decode(std::string_view path, std::string_vi
 {
     SavedPictures& self = Instance();
     const std::string fullPath = FileManager::GetPersistentDataPath(path);
-    const Found found = self.DecodeOrDiscard(fullPath, bytes);
-    if (!found.texture && !found.isComing) {
-        Log::Error("the saved file {} is no picture, so it is left as it is and shown as missing",
-                   fullPath);
-    }
+    const Found found = self.DecodeOrDiscard(fullPath, bytes, false);
     if (!found.isComing) {
         return found;
     }
@@ -109,15 +115,11 @@ SavedPictures::Found SavedPictures::ReadOrDiscard(std::string_view path)
     if (!bytes) {
         return {};
     }
-    const Found found = Instance().DecodeOrDiscard(fullPath, *bytes);
-    if (!found.texture && !found.isComing) {
-        LogLeftForDownload(fullPath);
-    }
-    return found;
+    return Instance().DecodeOrDiscard(fullPath, *bytes, true);
 }
 
 SavedPictures::Found SavedPictures::DecodeOrDiscard(const std::string& fullPath,
-                                                    std::string_view bytes)
+                                                    std::string_view bytes, bool isDownloaded)
 {
     std::erase_if(shown_, [](const auto& entry) { return entry.second.texture.expired(); });
     // A copy saved anew is another picture under the same name.
@@ -126,29 +128,31 @@ SavedPictures::Found SavedPictures::DecodeOrDiscard(const std::string& fullPath,
         shown != shown_.end() && shown->second.fileHash == fileHash) {
         return {shown->second.texture.lock()};
     }
+    if (const auto kept = kept_.find(fullPath);
+        kept != kept_.end() && kept->second.fileHash == fileHash) {
+        return {nullptr, false, kept->second.isPicture};
+    }
     const Result<TexturePtr> texture = Texture::Decode(bytes);
     if (texture) {
+        kept_.erase(fullPath);
         shown_[fullPath] = {fileHash, *texture};
         return {*texture};
     }
-    if (!IsTornPicture(fullPath, bytes)) {
-        return {};
+    if (IsTorn(bytes)) {
+        LogDamaged(fullPath, texture.Error());
+        DeleteTorn(fullPath);
+        return {nullptr, true};
     }
-    LogDamaged(fullPath, texture.Error());
-    DeleteTorn(fullPath);
-    return {nullptr, true};
+    const bool isPicture = IsPictureFile(fullPath) || Texture::BeginsAsPicture(bytes);
+    LogKept(fullPath, isPicture, texture.Error(), isDownloaded);
+    kept_[fullPath] = {fileHash, isPicture};
+    return {nullptr, false, isPicture};
 }
 
-bool SavedPictures::Discard(const std::string& fullPath, std::string_view beginning,
-                            std::string_view damage)
+void SavedPictures::Discard(const std::string& fullPath, std::string_view damage)
 {
-    if (!IsTornPicture(fullPath, beginning)) {
-        LogLeftForDownload(fullPath);
-        return false;
-    }
     LogDamaged(fullPath, damage);
     DeleteTorn(fullPath);
-    return true;
 }
 
 Routine SavedPictures::FetchAgain(std::string path, std::string url)

@@ -75,14 +75,18 @@ Routine TextureLoader::LoadTexture(std::string host, std::string path, std::stri
         co_return;
     }
     const std::string savePath = SavedPath(path, fileName);
+    const std::string source = SavedSource(path, fileName);
     if (savePath.empty()) {
         Log::Error("refused the picture {}: it is no file of {}", fileName, path);
         onLoad(InvisibleSmallTexture());
-    } else if (const TexturePtr saved =
-                   decodesAside ? co_await DecodeSaved(url, savePath)
-                                : Lumbra::SavedPictures::ReadOrDiscard(SavedSource(path, fileName))
-                                      .texture) {
-        onLoad(Remember(url, saved));
+    } else if (const Lumbra::SavedPictures::Found saved =
+                   decodesAside ? co_await DecodeSaved(url, source, savePath)
+                                : Lumbra::SavedPictures::ReadOrDiscard(source);
+               saved.texture) {
+        onLoad(Remember(url, saved.texture));
+    } else if (saved.cannotBeShown) {
+        // A download would bring the same picture.
+        onLoad(InvisibleSmallTexture());
     } else {
         // A torn copy is gone by now, and is downloaded as a missing one; a copy that holds no
         // picture is needed elsewhere, and is not replaced.
@@ -92,25 +96,20 @@ Routine TextureLoader::LoadTexture(std::string host, std::string path, std::stri
     co_await NextFrame();
 }
 
-Task<TexturePtr> TextureLoader::DecodeSaved(std::string url, std::string savePath)
+Task<Lumbra::SavedPictures::Found> TextureLoader::DecodeSaved(std::string url, std::string source,
+                                                              std::string savePath)
 {
-    // Enough to tell a torn picture from what is no picture, once the bytes are decoding.
-    constexpr std::size_t kBeginning = 16;
     TexturePtr texture;
-    std::string beginning;
     if (const auto decoding = decodingAside_.find(url); decoding != decodingAside_.end()) {
         texture = decoding->second;
     } else if (Result<std::string> bytes = FileManager::ReadBinary(savePath); !bytes) {
-        co_return nullptr;
+        co_return {};
+    } else if (Result<TexturePtr> aside = Texture::DecodeAside(std::move(*bytes))) {
+        texture = *aside;
+        decodingAside_.emplace(url, texture);
     } else {
-        beginning = bytes->substr(0, kBeginning);
-        if (Result<TexturePtr> aside = Texture::DecodeAside(std::move(*bytes))) {
-            texture = *aside;
-            decodingAside_.emplace(url, texture);
-        } else {
-            Lumbra::SavedPictures::Discard(savePath, beginning, aside.Error());
-            co_return nullptr;
-        }
+        // Its header tells; what it is, torn or whole, is told as if it were read in the frame.
+        co_return Lumbra::SavedPictures::ReadOrDiscard(source);
     }
     // In a later frame in any case, as with anything that comes from outside the frame.
     do {
@@ -120,12 +119,12 @@ Task<TexturePtr> TextureLoader::DecodeSaved(std::string url, std::string savePat
         decoding != decodingAside_.end() && decoding->second == texture) {
         decodingAside_.erase(decoding);
     }
-    // Its beginning was a picture's, or it would not be decoding.
+    // Its beginning was that of a picture of a size that is shown, or it would not be decoding.
     if (texture->IsDamaged()) {
-        Lumbra::SavedPictures::Discard(savePath, beginning, "it does not decode");
-        co_return nullptr;
+        Lumbra::SavedPictures::Discard(savePath, "it does not decode");
+        co_return Lumbra::SavedPictures::Found{nullptr, true};
     }
-    co_return texture;
+    co_return Lumbra::SavedPictures::Found{texture};
 }
 
 Routine TextureLoader::LoadTextureAsync(std::string url, OnTexture onLoad, OnError onError)

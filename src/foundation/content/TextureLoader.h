@@ -3,6 +3,7 @@
 #include "engine/net/Transfer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "foundation/content/SavedPictures.h"
 #include "foundation/util/InsertionCache.h"
 
 #include <unordered_map>
@@ -57,8 +58,10 @@ public:
     void Clear() { cachedTextureList.Clear(); }
 
 private:
-    /// The saved copy, once it has decoded on another thread; none if it is missing or damaged.
-    Task<TexturePtr> DecodeSaved(std::string url, std::string savePath);
+    /// The saved copy at `source` in the files folder, once it has decoded on another thread; none
+    /// if it is missing, damaged or cannot be shown.
+    Task<Lumbra::SavedPictures::Found> DecodeSaved(std::string url, std::string source,
+                                                   std::string savePath);
     /// Saves the picture too when there is a path; one that cannot be saved is logged and shown.
     Routine Download(std::string url, std::string savePath, OnTexture onLoad, OnError onError);
     TexturePtr Remember(const std::string& url, TexturePtr texture);

@@ -90,6 +90,11 @@ TEST_F(TextureTest, RefusesWhatIsNoPictureOrTooLarge)
         EXPECT_FALSE(Texture::BeginsAsPicture(bytes)) << bytes;
     }
     EXPECT_THAT(Texture::Decode(OversizedPng()).Error(), testing::HasSubstr("too large"));
+    // Refused however whole, unlike what is left of a picture that is shown.
+    EXPECT_TRUE(Texture::IsTooLarge(OversizedPng()));
+    EXPECT_TRUE(Texture::IsTooLarge(SampleContent::PlainPng(1, Texture::kMaxSide + 1)));
+    EXPECT_FALSE(Texture::IsTooLarge(SampleContent::PlainPng(Texture::kMaxSide, 1)));
+    EXPECT_FALSE(Texture::IsTooLarge(SampleContent::Png().substr(0, 20)));
 }
 
 TEST_F(TextureTest, ADeferredOneReadsOnceAndStaysTransparentIfItsSizeIsWrong)

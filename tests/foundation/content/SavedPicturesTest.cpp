@@ -14,6 +14,20 @@ using Orvell::FileManager::FileManager;
 
 constexpr char kPath[] = "client_files/job/job007.png";
 
+/// A whole picture of one pixel in a format that the game does not show.
+std::string Gif()
+{
+    constexpr char kBytes[] = "GIF89a\x01\0\x01\0\x80\0\0\xFF\xFF\xFF\0\0\0,\0\0\0\0\x01\0\x01\0"
+                              "\0\x02\x02\x44\x01\0;";
+    return {kBytes, sizeof kBytes - 1};
+}
+
+long Logged(const std::vector<std::string>& errors, std::string_view text)
+{
+    return std::ranges::count_if(
+        errors, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
 class SavedPicturesTest : public SceneTest {
 protected:
     SavedPicturesTest() { EXPECT_TRUE(Files::Write(saved, SampleContent::Png().substr(0, 45))); }
@@ -144,6 +158,48 @@ TEST_F(SavedPicturesTest, ATornCopyIsKnownByWhatItHoldsWhateverItsName)
     }
 }
 
+TEST_F(SavedPicturesTest, AWholePictureThatCannotBeShownIsKeptAndToldOnceUntilAnotherIsSaved)
+{
+    const std::pair<std::string, std::string> whole[] = {
+        {kPath, Gif()},
+        {"client_files/gvc/bg/wide.png", SampleContent::PlainPng(Texture::kMaxSide + 1, 1)},
+        {"client_files/solo/boss/oni", SampleContent::PlainPng(1, Texture::kMaxSide + 1)},
+    };
+    for (const auto& [path, bytes] : whole) {
+        SCOPED_TRACE(path);
+        http.ForgetRequests();
+        const std::string file = FileManager::GetPersistentDataPath(path);
+        ASSERT_TRUE(Files::Write(file, bytes));
+        bool isTold = false;
+        // As the figures of one visit read it, and those of the next.
+        for (int reader = 0; reader < 3; ++reader) {
+            const SavedPictures::Found read = SavedPictures::Read(path, [&] { isTold = true; });
+            EXPECT_FALSE(read.texture);
+            EXPECT_FALSE(read.isComing);
+        }
+        EXPECT_FALSE(SavedPictures::Decode(path, bytes).isComing);
+        const SavedPictures::Found forLoader = SavedPictures::ReadOrDiscard(path);
+        EXPECT_FALSE(forLoader.isComing);
+        EXPECT_TRUE(forLoader.cannotBeShown) << "so that no download stands in for it";
+        EXPECT_EQ(Logged(errors, "cannot be shown"), 1);
+        EXPECT_TRUE(TakeError(file + " cannot be shown"));
+        Step(3);
+        EXPECT_EQ(Files::Read(file).ValueOr(""), bytes);
+        EXPECT_EQ(http.Count(), 0);
+        EXPECT_FALSE(isTold);
+
+        // The copy that the resource download saves when the server changes the file is read
+        // afresh.
+        ASSERT_TRUE(Files::Write(file, SampleContent::Png()));
+        const SavedPictures::Found replaced = SavedPictures::Read(path);
+        ASSERT_TRUE(replaced.texture);
+        EXPECT_EQ(replaced.texture->Pixels()[0], 255);
+        ASSERT_TRUE(Files::Write(file, bytes));
+        EXPECT_FALSE(SavedPictures::Read(path).texture);
+        EXPECT_TRUE(TakeError("cannot be shown")) << "another copy, told of once more";
+    }
+}
+
 TEST_F(SavedPicturesTest, AFileThatIsNoPictureIsNeitherDeletedNorFetched)
 {
     // The server names the file; a table, a sound or a bundle named in a picture's place stays.
@@ -162,7 +218,9 @@ TEST_F(SavedPicturesTest, AFileThatIsNoPictureIsNeitherDeletedNorFetched)
         EXPECT_FALSE(read.texture);
         EXPECT_FALSE(read.isComing);
         EXPECT_FALSE(SavedPictures::Decode(path, bytes, [&] { isTold = true; }).isComing);
+        EXPECT_FALSE(SavedPictures::Read(path).isComing);
         EXPECT_FALSE(SavedPictures::ReadOrDiscard(path).isComing);
+        EXPECT_EQ(Logged(errors, "is no picture, so it is left as it is"), 1) << "one file, once";
         EXPECT_TRUE(TakeError("is no picture, so it is left as it is"));
         EXPECT_FALSE(TakeError("is damaged"));
         Step(3);
@@ -171,11 +229,12 @@ TEST_F(SavedPicturesTest, AFileThatIsNoPictureIsNeitherDeletedNorFetched)
         EXPECT_FALSE(isTold);
     }
 
-    // A picture's name in capitals is still one.
+    // A picture's name in capitals is still one: what it holds is a picture not shown, which no
+    // download replaces.
     const std::string upper = "client_files/gvc/ONI.PNG";
-    ASSERT_TRUE(Files::Write(FileManager::GetPersistentDataPath(upper), "torn"));
-    EXPECT_TRUE(SavedPictures::Read(upper).isComing);
-    EXPECT_TRUE(TakeError("ONI.PNG is damaged"));
+    ASSERT_TRUE(Files::Write(FileManager::GetPersistentDataPath(upper), "[]"));
+    EXPECT_TRUE(SavedPictures::ReadOrDiscard(upper).cannotBeShown);
+    EXPECT_TRUE(TakeError("ONI.PNG cannot be shown"));
 }
 
 } // namespace

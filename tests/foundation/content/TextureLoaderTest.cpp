@@ -65,7 +65,7 @@ TEST_F(TextureLoaderTest, ForgetsTheOldestHoweverOftenItIsUsed)
 
 TEST_F(TextureLoaderTest, ADownloadReplacesADamagedCopyAndIsUsedFromThenOn)
 {
-    ASSERT_TRUE(Files::Write(saved, "damaged"));
+    ASSERT_TRUE(Files::Write(saved, SampleContent::Png().substr(0, 45)));
     SpritePtr sprite;
     const auto keep = [&](SpritePtr loaded) { sprite = std::move(loaded); };
     const TexturePtr downloaded = FromFile("a.png");
@@ -200,13 +200,33 @@ TEST_F(TextureLoaderTest, ACopyThatHoldsNoPictureIsLeftAndThePictureDownloadedBe
         http.ForgetRequests();
         ASSERT_TRUE(Files::Write(table, "[]"));
         const TexturePtr texture = AwaitFromFile("a");
-        EXPECT_TRUE(TakeError("is no picture, so it is left as it is and the picture is "
-                              "downloaded without a copy"));
         ASSERT_TRUE(texture);
         EXPECT_EQ(texture->Pixels()[0], 255);
         EXPECT_EQ(http.Count(), 1);
         EXPECT_EQ(Files::Read(table).ValueOr(""), "[]");
     }
+    // Once for the copy, however often it is read.
+    EXPECT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(TakeError("is no picture, so it is left as it is and the picture is "
+                          "downloaded without a copy"));
+}
+
+TEST_F(TextureLoaderTest, AWholePictureThatCannotBeShownGivesThePlaceholderAndIsNotDownloaded)
+{
+    // Too large for a texture: so would be what a download brought in its place.
+    const std::string wide = SampleContent::PlainPng(Texture::kMaxSide + 1, 1);
+    for (const bool decodesAside : {false, true}) {
+        SCOPED_TRACE(decodesAside ? "decoded aside" : "decoded in the frame");
+        loader.decodesAside = decodesAside;
+        loader.Clear();
+        ASSERT_TRUE(Files::Write(saved, wide));
+        EXPECT_EQ(AwaitFromFile("a.png"), TextureLoader::InvisibleSmallTexture());
+        loader.Clear();
+        EXPECT_EQ(AwaitFromFile("a.png"), TextureLoader::InvisibleSmallTexture());
+        EXPECT_EQ(http.Count(), 0);
+        EXPECT_EQ(Files::Read(saved).ValueOr(""), wide);
+    }
+    EXPECT_TRUE(TakeError("a.png cannot be shown (picture too large"));
 }
 
 TEST_F(TextureLoaderTest, WhatIsNoPictureGivesThePlaceholderAndIsNotSaved)
