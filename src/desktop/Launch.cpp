@@ -77,6 +77,11 @@ Result<Launch> Launch::Prepare(const Options& options)
         return Failure{
             fmt::format("Cannot make the folder {}: {}", folders.files, error.message())};
     }
+    // Nothing writes there yet, so what is unfinished there was cut short by an earlier run, for
+    // a file that the next download may never write again.
+    if (const Result<> swept = Files::RemoveAllUnfinished(folders.files); !swept) {
+        Log::Write(swept.Error());
+    }
     return Launch{*configuration, folders, options.launchUrl};
 }
 

@@ -1,6 +1,5 @@
 #include "engine/data/Files.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,9 +8,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 inline namespace Engine {
 namespace {
+
+constexpr char kUnfinished[] = ".saving";
 
 Failure Cannot(const std::string& verb, const std::string& path, const QFileDevice& file)
 {
@@ -44,14 +47,21 @@ Result<> Files::Write(const std::string& path, std::string_view bytes, Access ac
     // write of the same file, or swept by `RemoveUnfinished`.
     const std::string temporary = UnfinishedName(path);
     QFile file(QString::fromStdString(temporary));
-    QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
+    const std::string folder = QFileInfo(file.fileName()).absolutePath().toStdString();
+    if (std::error_code error; !std::filesystem::create_directories(folder, error) && error) {
+        return Failure{"cannot write " + path + ": cannot make the folder " + folder + ": " +
+                       error.message()};
+    }
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                          (access == Access::Everyone ||
                           file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) &&
                          file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) &&
-                         file.flush() && ::fsync(file.handle()) == 0;
-    if (!written) {
-        Failure failure = Cannot("write", path, file);
+                         file.flush();
+    if (!written || ::fsync(file.handle()) != 0) {
+        // Named as what could not be written, so that a folder or file in its way can be found.
+        Failure failure = written
+                              ? Failure{"cannot write " + temporary + ": " + std::strerror(errno)}
+                              : Cannot("write", temporary, file);
         file.remove();
         return failure;
     }
@@ -67,12 +77,35 @@ Result<> Files::Write(const std::string& path, std::string_view bytes, Access ac
 
 std::string Files::UnfinishedName(const std::string& path)
 {
-    return path + ".saving";
+    return path + kUnfinished;
 }
 
 Result<> Files::RemoveUnfinished(const std::string& path)
 {
     return Remove(UnfinishedName(path));
+}
+
+Result<> Files::RemoveAllUnfinished(const std::string& folder)
+{
+    std::error_code error;
+    std::error_code notAFile;
+    std::vector<std::string> unfinished;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator();
+         entry.increment(error)) {
+        if (entry->path().string().ends_with(kUnfinished) && entry->is_regular_file(notAFile)) {
+            unfinished.push_back(entry->path());
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        return Failure{"cannot look through " + folder + ": " + error.message()};
+    }
+    for (const std::string& path : unfinished) {
+        if (Result<> removed = Remove(path); !removed) {
+            return removed;
+        }
+    }
+    return {};
 }
 
 Result<> Files::Remove(const std::string& path)

@@ -22,6 +22,9 @@ Result<> Write(const std::string& path, std::string_view bytes, Access access = 
 std::string UnfinishedName(const std::string& path);
 /// Removes what a write that was cut short left of `path`; a missing file is no failure.
 Result<> RemoveUnfinished(const std::string& path);
+/// The same for every file in a folder and its subfolders, for when nothing is writing there; a
+/// missing folder is no failure.
+Result<> RemoveAllUnfinished(const std::string& folder);
 /// A missing file is no failure.
 Result<> Remove(const std::string& path);
 /// Renames a damaged file to a free name ending in ".damaged", and gives that name.
