@@ -123,6 +123,11 @@ void CampaignTest::Arrive()
                                              {"active_member_uuids", JsonArray{Uuid(1), Uuid(2)}},
                                              {"master_client_uuid", master}});
     ASSERT_TRUE(RunUntil([&] { return !Sent("initialize_fact").empty(); }));
+    // The room answers the ask for the members' targets as it does one for any key not yet set.
+    if (!relay.Emits("get_shared_storage_in_room").empty()) {
+        relay.Broadcast("reflector_response:on_change_enemy_target", Uuid(1),
+                        JsonObject{{"key", "enemy_target"}, {"version", 0}, {"value", "{}"}});
+    }
     Broadcast("initialize_fact", JsonObject{{"current_time", ServerSeconds()},
                                             {"battle", battle},
                                             {"wave", Wave()},

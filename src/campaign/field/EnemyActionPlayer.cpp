@@ -128,7 +128,8 @@ void EnemyActionPlayer::updateTargetEnemyCount() const
 
 void EnemyActionPlayer::LockOn()
 {
-    if (EnemyParam->hp <= 0) {
+    // The room counts every enemy of a won wave as fallen, also while the blow that fells it plays.
+    if (EnemyParam->hp <= 0 || UsoloDataStore::IsWaveOver() || behaviour->IsOver()) {
         return;
     }
     Manager->AllEnemyLockOff();

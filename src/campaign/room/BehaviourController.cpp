@@ -341,7 +341,7 @@ void BehaviourController::EmitResignFact()
 
 bool BehaviourController::IsOver() const
 {
-    return isResigned || Store::IsStageFinished();
+    return isResigned || IsReachedToTimeLimit || Store::IsStageFinished();
 }
 
 void BehaviourController::EmitFinalizeWave()
@@ -353,7 +353,8 @@ void BehaviourController::SendSynchronizeEnemyTargetData(std::optional<int> enem
 {
     const auto targets = Store::GetModel<TargetEnemyInfo>();
     const auto mainView = Store::GetModel<MainViewInfo>();
-    if (!targets || !mainView) {
+    // Once the quest is over, nobody aims at anything again.
+    if (!targets || !mainView || IsOver()) {
         return;
     }
     if (enemyBattleDataId) {

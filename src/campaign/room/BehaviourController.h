@@ -66,7 +66,7 @@ public:
     void ForceReload(int usolo_battle_data_id = 0);
     void SetIsResigned(bool resigned) { isResigned = resigned; }
     bool IsResigned() const { return isResigned; }
-    /// The quest is won, lost or given up, so that nothing more is asked of the room.
+    /// The quest is won, lost, given up or out of time, so that nothing more is asked of the room.
     bool IsOver() const;
 
     /// The battlefield has been set up once in this scene.

@@ -79,6 +79,33 @@ protected:
             {"is_finish_wave", hp == 0}};
     }
 
+    /// Taps each enemy's lock-on wherever it takes a tap until `shown` is found; gives the room's
+    /// targets written meanwhile.
+    std::vector<std::string> AimUntil(const char* shown)
+    {
+        relay.ForgetEmits();
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                for (const int id : {1, 2}) {
+                    const Ref<EnemyActionPlayer> enemy = ViewManager::FindEnemy(id);
+                    const std::string lock =
+                        enemy ? enemy->GetObject().FindDescendant("LockButton")->Path() : "";
+                    if (enemy && Ui::IsTappable(lock)) {
+                        Tap(lock);
+                    }
+                }
+                return bool(Find(shown));
+            },
+            40s));
+        std::vector<std::string> targets;
+        for (const FakeRelay::Emit& share : relay.Emits("set_shared_storage_in_room")) {
+            if (share.Envelope().GetString("key") == "enemy_target") {
+                targets.push_back(share.Payload());
+            }
+        }
+        return targets;
+    }
+
     [[nodiscard]] bool RunToTheEnd()
     {
         return RunUntil([] { return !Attack().IsAttackOngoing(); }, 40s);
@@ -359,22 +386,52 @@ TEST_F(JointAttackTest, AQuestWonByTheAttackIsOverFromItsBroadcast)
     Step();
     EXPECT_FALSE(Find<TextInput>("ChatInput")->IsInteractable());
 
-    // The field still shows the attack, and then the quest's clear; no enemy is aimed at meanwhile.
-    relay.ForgetEmits();
-    const std::string lock =
-        ViewManager::FindEnemy(1)->GetObject().FindDescendant("LockButton")->Path();
+    // The field still shows the attack, and then the quest's clear; no enemy is aimed at meanwhile,
+    // and the fallen are no more told of.
+    EXPECT_EQ(AimUntil("QuestClearAnim(Clone)"), std::vector<std::string>{});
+    EXPECT_EQ(Sent("finalize_wave").size(), 1U);
+}
+
+TEST_F(JointAttackTest, NoEnemyOfAWaveThatTheAttackHasWonIsAimedAt)
+{
+    Enter();
+    Join({3, 4});
+    Broadcast("varoth_attack_fire", Result(0));
+    // The fallen are still told of, and the player's aim is not.
+    const std::vector<std::string> written = AimUntil("WaveClearAnim(Clone)");
+    EXPECT_EQ(std::ranges::count_if(written,
+                                    [](const std::string& targets) {
+                                        return JsonObject::Parse(targets).ContainsKey("1");
+                                    }),
+              0);
+}
+
+TEST_F(JointAttackTest, TimeRunningOutDuringTheAttackEndsTheQuestAtOnce)
+{
+    Scenes::Register("Webview", [](Object&) {});
+    battle.Set("limit_time", ServerSeconds() + 12);
+    Enter();
+    Join({1, 3, 4});
+    JsonObject result = Result(kFullHp);
+    result.Set("members", members);
+    Broadcast("varoth_attack_fire", result);
+    const BehaviourController& room = *Find<BehaviourController>("GameManager");
+    ASSERT_TRUE(RunUntil([&] { return room.IsReachedToTimeLimit; }, 20s));
+    ASSERT_TRUE(Attack().IsAttackOngoing());
+
+    // Through the rest of the attack, until the failure is shown, no reload is offered.
+    const int reloads = http.Count("usolo_api/main_view");
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (Ui::IsTappable(lock)) {
-                Tap(lock);
+            if (Ui::IsTappable("TopReloadButton")) {
+                Tap("TopReloadButton");
+            } else if (Ui::IsTappable("TopMenuBtn")) {
+                Tap("TopMenuBtn");
             }
-            return bool(Find("QuestClearAnim(Clone)"));
+            return bool(Find("QuestFailureAnim(Clone)"));
         },
         40s));
-    for (const FakeRelay::Emit& share : relay.Emits("set_shared_storage_in_room")) {
-        EXPECT_NE(share.Envelope().GetString("key"), "enemy_target");
-    }
-    EXPECT_EQ(Sent("finalize_wave").size(), 1U);
+    EXPECT_EQ(http.Count("usolo_api/main_view"), reloads);
 }
 
 TEST_F(JointAttackTest, ABlowThatEndsDuringTheWinningAttackLeavesItsEndToTheAttack)
