@@ -116,7 +116,7 @@ void ActiveMembersInfo::PostAutoChatMessage(EAutoMessageCategories category,
         }
         for (const MessageInfo& message : member->auto_messages) {
             if (message.category == static_cast<int>(category)) {
-                commands.push_back({id, message.message});
+                commands.push_back({id, message.message, static_cast<int>(category)});
             }
         }
     }

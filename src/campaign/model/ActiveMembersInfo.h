@@ -11,6 +11,8 @@ namespace SingleCampaign::Structure {
 struct PostMessageCommandInfo {
     int memberId = 0;
     std::string message;
+    /// An `EAutoMessageCategories` value; 0 for what the player posts himself.
+    int category = 0;
 };
 
 /// The members of the room. They are replaced whenever a user enters, so keep none for long.

@@ -95,10 +95,10 @@ void RoomLink::EmitMessageChat(const std::vector<Structure::PostMessageCommandIn
                                bool isRecordLog)
 {
     JsonObject messages;
-    for (const auto& [memberId, message] : commands) {
-        messages.Set(
-            std::to_string(memberId),
-            JsonObject{{"message", QueryUtil::UrlEncode(message)}, {"is_record_log", isRecordLog}});
+    for (const Structure::PostMessageCommandInfo& command : commands) {
+        messages.Set(std::to_string(command.memberId),
+                     JsonObject{{"message", QueryUtil::UrlEncode(command.message)},
+                                {"is_record_log", isRecordLog}});
     }
     Emit("chat_fact", "usolo_api/chat_fact", messages);
 }

@@ -54,8 +54,17 @@ void RoomStage::ListenInBattle()
     }
     auto& automaticMessages = Store::GetModel<ActiveMembersInfo>()->OnPostChatMessageTiming;
     automaticMessages.RemoveOwnedBy(this);
-    automaticMessages.Add(
-        this, [this](const auto& commands) { room.link->EmitMessageChat(commands, false); });
+    automaticMessages.Add(this, [this](std::vector<PostMessageCommandInfo> commands) {
+        // Once the quest is over, the members speak of nothing but its clear.
+        if (room.IsOver()) {
+            std::erase_if(commands, [](const PostMessageCommandInfo& command) {
+                return command.category != static_cast<int>(EAutoMessageCategories::QuestClear);
+            });
+        }
+        if (!commands.empty()) {
+            room.link->EmitMessageChat(commands, false);
+        }
+    });
 }
 
 void RoomStage::RequestInitializeFact()

@@ -280,6 +280,29 @@ TEST_F(RoomTest, AFallStopsTheClockUntilTheRespawn)
     EXPECT_TRUE(EventTimer::Instance()->IsWorkingTickTimer());
 }
 
+TEST_F(RoomTest, OnceTheMasterHasGivenUpTheMembersSpeakNoMore)
+{
+    const JsonArray thanks{JsonObject{{"category", 8}, {"message", "力が湧いてくる！"}}};
+    members = {Member(1), With(Member(2), "auto_messages", thanks), Member(3)};
+    Enter();
+    Room().EmitResignFact();
+    RunFor(2s);
+    Broadcast("resign_user", JsonArray{Member(1, 0, 0)});
+    relay.ForgetEmits();
+    // The last blow of an ally, who strengthens another, comes after the end.
+    const JsonObject buffed = With(Member(2), "statuses", Status(50, 1.2, 10));
+    const JsonObject ally{{"uuid", Uuid(3)}, {"usolo_battle_user_data_id", 3}};
+    const JsonObject boon{{"category", 2}, {"level", 1}, {"members", JsonArray{buffed}}};
+    const JsonObject fact{{"id", 1},
+                          {"wave", Wave()},
+                          {"use_skill", ally},
+                          {"members", JsonArray{buffed}},
+                          {"effects", JsonArray{boon}}};
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{fact}}});
+    RunFor(2.5s);
+    EXPECT_TRUE(Sent("chat_fact").empty()) << "the ally is thanked";
+}
+
 TEST_F(RoomTest, PoisonNeitherKillsNorRevives)
 {
     Enter();
