@@ -378,11 +378,15 @@ void BehaviourController::SaveFriendTargetData(int friendUsoloDataId)
 void BehaviourController::AskOnce(std::string_view name, std::string_view query,
                                   std::function<void(const JsonObject&)> handler)
 {
-    RoutineHandle& asked = detailsAsked[std::string(name)];
-    if (!asked.IsRunning()) {
-        asked =
-            RestApi::GetJson(*this, InfoPath(name, ongoingBattleDataId, query), std::move(handler));
+    AskedDetails& asked = detailsAsked[std::string(name)];
+    if (asked.ask.IsRunning() && asked.query == query) {
+        return;
     }
+    // The answer to an earlier ask would show what the player no longer asks about.
+    asked.ask.Stop();
+    asked = {.query = std::string(query),
+             .ask = RestApi::GetJson(*this, InfoPath(name, ongoingBattleDataId, query),
+                                     std::move(handler))};
 }
 
 void BehaviourController::SendAsynchronusSkillInfo(

@@ -52,7 +52,8 @@ public:
     static void SaveFriendTargetData(int friendUsoloDataId);
 
     /// Each handler is called only with a usable answer. Wrap it in `Owned`. Details of a kind are
-    /// asked for once at a time: while one is unanswered, another ask of that kind sends nothing.
+    /// asked for one at a time: an ask for those still unanswered sends nothing, and one for others
+    /// takes the place of the earlier, whose answer is then handed to nobody.
     void SendAsynchronusSkillInfo(int slot,
                                   std::function<void(const Structure::SkillDataInfo&)> handler);
     void SendAsynchronusUAttackInfo(int slot,
@@ -101,7 +102,7 @@ private:
     void OnDestroy() override;
 
     void ListenToJointAttack();
-    /// Asks for "usolo_api/`name`" about this battle unless an ask of that name is unanswered.
+    /// Asks for "usolo_api/`name`" about this battle unless the same ask is unanswered.
     void AskOnce(std::string_view name, std::string_view query,
                  std::function<void(const JsonObject&)> handler);
     /// The answer to the oldest skill still unanswered has come.
@@ -132,8 +133,12 @@ private:
     };
     /// The oldest first.
     std::deque<UnansweredSkill> unansweredSkills;
+    struct AskedDetails {
+        std::string query;
+        RoutineHandle ask;
+    };
     /// The details last asked for, by the name of their request.
-    std::map<std::string, RoutineHandle, std::less<>> detailsAsked;
+    std::map<std::string, AskedDetails, std::less<>> detailsAsked;
     /// The page's arguments, kept for a rebuild of the scene.
     std::optional<TextPairs> transitionReceivedParameter;
     bool isLoadedAssetBundlesOnMemory = false;

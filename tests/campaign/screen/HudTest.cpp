@@ -239,20 +239,27 @@ TEST_F(HudTest, ALongPressDescribesTheSkillWithoutUsingIt)
     EXPECT_TRUE(Find("SkillPopUp")) << "it stays open during the cool-down";
 }
 
-TEST_F(HudTest, TheDetailsAreAskedForOnceUntilTheirAnswerHasCome)
+TEST_F(HudTest, TheDetailsShownAreThoseOfTheSkillLastHeld)
 {
-    http.On("usolo_api/skill_info").Reply(JsonObject{{"name", "一閃"}, {"action_interval", 8}});
+    http.On("usolo_api/skill_info").Handle([](const FakeHttp::Request& request) {
+        return JsonObject{{"name", request.Query("usolo_battle_skill_data_id")}};
+    });
     http.Hold("usolo_api/skill_info");
     Enter();
     Hold("Skill_2/Btn", 0.7s);
     Hold("Skill_2/Btn", 0.7s);
-    Hold("Skill_1/Btn", 0.7s);
-    EXPECT_EQ(http.Count("usolo_api/skill_info"), 1);
-    http.Release("usolo_api/skill_info");
-    ASSERT_TRUE(RunUntil([] { return bool(Find("SkillPopUp")); }));
-    Tap("CloseBtn");
+    EXPECT_EQ(http.Count("usolo_api/skill_info"), 1) << "until its answer has come";
     Hold("Skill_1/Btn", 0.7s);
     EXPECT_EQ(http.Count("usolo_api/skill_info"), 2);
+    http.Release("usolo_api/skill_info");
+    ASSERT_TRUE(RunUntil([] { return bool(Find("SkillPopUp")); }));
+    RunFor(0.5s);
+    EXPECT_EQ(Ui::TextOf("SkillPopUp/Title"), "101");
+
+    Tap("ActivateBtn");
+    EXPECT_EQ(Sent("usolo_battle_skill_data_id=101").size(), 1U) << "the use is the skill shown";
+    Hold("Skill_1/Btn", 0.7s);
+    EXPECT_EQ(http.Count("usolo_api/skill_info"), 3) << "once answered, it is asked for again";
 }
 
 TEST_F(HudTest, TheDetailsUseButtonRestsWhileTheSkillCannotBeUsed)
