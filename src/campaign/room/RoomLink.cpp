@@ -1,6 +1,7 @@
 #include "campaign/room/RoomLink.h"
 
 #include "foundation/defines/GlobalDefine.h"
+#include "foundation/realtime/PresetEventEmitTypes.h"
 #include "foundation/realtime/SocketManager.h"
 #include "foundation/util/QueryUtil.h"
 
@@ -15,8 +16,11 @@ namespace {
 constexpr char kRoomJoin[] = "room_join";
 
 /// The broadcast that answers a request. The room answers most under their own names.
-std::string_view AnswerTo(std::string_view request)
+std::string AnswerTo(std::string_view request)
 {
+    if (request == RoomLink::kStorageWrite) {
+        return RegisterEventName(Lumbra::PresetEventEmitTypes::ReflectorResponseSetSharedStorage);
+    }
     constexpr std::pair<std::string_view, std::string_view> kOtherNames[]{
         {kRoomJoin, "room_join_result"},
         {"friends_cpu_attack_fact", "skill_attack_fact"},
@@ -26,10 +30,10 @@ std::string_view AnswerTo(std::string_view request)
     };
     for (const auto& [name, answer] : kOtherNames) {
         if (name == request) {
-            return answer;
+            return fmt::format("response:{}", answer);
         }
     }
-    return request;
+    return fmt::format("response:{}", request);
 }
 
 constexpr std::string_view kAnswers[]{
@@ -49,18 +53,23 @@ Lumbra::SocketClient& RoomLink::Prepare(const Structure::MainViewInfo& mainView)
     socketClient = sockets.GetSocketClient(SOCKET_CLIENT_NAMESPACE);
     socketClient->GetUniqueUserIdFunc = [uuid = mainView.user.uuid] { return uuid; };
     socketClient->AddEventListener(socketClient.get(), "connect", [this](const std::string&) {
-        awaited.emplace_back(kRoomJoin);
+        awaited.push_back({kRoomJoin, AnswerTo(kRoomJoin)});
         socketClient->Join(roomId);
     });
-    for (const std::string_view answer : kAnswers) {
-        socketClient->AddEventListener(socketClient.get(), fmt::format("response:{}", answer),
-                                       [this, answer, uuid = mainView.user.uuid](
-                                           const std::string& sender, const JsonObject&) {
-                                           if (sender == uuid) {
-                                               Answered(answer);
-                                           }
-                                       });
+    for (const std::string_view name : kAnswers) {
+        socketClient->AddEventListener(
+            socketClient.get(), fmt::format("response:{}", name),
+            [this, answer = fmt::format("response:{}", name),
+             uuid = mainView.user.uuid](const std::string& sender, const JsonObject&) {
+                if (sender == uuid) {
+                    Answered(answer);
+                }
+            });
     }
+    // Only the seat that wrote hears that the value is stored.
+    socketClient->AddEventListener(
+        socketClient.get(), AnswerTo(kStorageWrite),
+        [this](const std::string&) { Answered(AnswerTo(kStorageWrite)); });
     return *socketClient;
 }
 
@@ -106,7 +115,7 @@ void RoomLink::EmitMessageChat(const std::vector<Structure::PostMessageCommandIn
 void RoomLink::Emit(std::string_view name, std::string_view path, const JsonValue& payload)
 {
     if (socketClient) {
-        awaited.emplace_back(name);
+        awaited.push_back({std::string(name), AnswerTo(name)});
         socketClient->EmitServer(
             Lumbra::GlobalDefine::CreateConnectionReflectorAppLoadBalancer(path), payload);
     }
@@ -117,23 +126,23 @@ std::string RoomLink::TakeRefused()
     if (awaited.empty()) {
         return {};
     }
-    std::string refused = std::move(awaited.front());
+    std::string refused = std::move(awaited.front().name);
     awaited.pop_front();
     return refused;
 }
 
 void RoomLink::Answered(std::string_view answer)
 {
-    const auto answered = std::ranges::find_if(
-        awaited, [answer](const std::string& request) { return AnswerTo(request) == answer; });
+    const auto answered = std::ranges::find(awaited, answer, &Awaited::answer);
     if (answered != awaited.end()) {
         awaited.erase(awaited.begin(), std::next(answered));
     }
 }
 
-void RoomLink::Share(const std::string& key, const std::string& value) const
+void RoomLink::Share(const std::string& key, const std::string& value)
 {
-    if (socketClient) {
+    if (socketClient && !value.empty()) {
+        awaited.push_back({kStorageWrite, AnswerTo(kStorageWrite)});
         socketClient->SetSharedStorage(roomId, key, value);
     }
 }

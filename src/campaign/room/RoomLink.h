@@ -9,9 +9,9 @@ namespace SingleCampaign {
 
 /// The seat in the battle's room, and all that is sent from it. Without a seat nothing is.
 ///
-/// The relay answers a seat's requests in the order in which they were sent, each with its
-/// broadcast or with a refusal, so the seat keeps them in that order until their answers come and
-/// can tell which request a refusal is for.
+/// The relay answers a seat's requests and storage writes in the order in which they were sent,
+/// each with its broadcast, its word that a value is stored, or a refusal, so the seat keeps them
+/// in that order until their answers come and can tell which of them a refusal is for.
 class RoomLink {
 public:
     static constexpr char SOCKET_CLIENT_NAMESPACE[] = "/march";
@@ -28,23 +28,31 @@ public:
     void EmitMessageChat(const std::vector<Structure::PostMessageCommandInfo>& commands,
                          bool isRecordLog);
     /// The name of the request that a refusal of the relay turns down: the oldest one still
-    /// awaiting its answer, which it then no longer awaits. Empty when none does.
+    /// awaiting its answer, which it then no longer awaits. Empty when none does, and
+    /// `kStorageWrite` for a write.
     std::string TakeRefused();
 
-    void Share(const std::string& key, const std::string& value) const;
+    static constexpr char kStorageWrite[] = "set_shared_storage_in_room";
+    void Share(const std::string& key, const std::string& value);
     /// The value comes back as a change of the key.
     void AskForShared(const std::string& key) const;
 
 private:
     void Emit(std::string_view name, std::string_view path, const JsonValue& payload);
-    /// An answer of the room to this seat: it answers the oldest request that it can be the
-    /// answer to, and those sent before that one have had theirs.
+    /// An answer of the room to this seat, by its event: it answers the oldest request that it can
+    /// be the answer to, and those sent before that one have had theirs.
     void Answered(std::string_view answer);
+
+    struct Awaited {
+        std::string name;
+        /// The event that answers it.
+        std::string answer;
+    };
 
     std::shared_ptr<Lumbra::SocketClient> socketClient;
     std::string roomId;
-    /// The names of the requests still awaiting their answers, the oldest first.
-    std::deque<std::string> awaited;
+    /// The requests still awaiting their answers, the oldest first.
+    std::deque<Awaited> awaited;
 };
 
 } // namespace SingleCampaign

@@ -113,6 +113,28 @@ TEST_F(HudTest, ARefusedSkillGivesItsSpBackAndDoesNotCoolDown)
     EXPECT_FALSE(Uses(1));
 }
 
+TEST_F(HudTest, ARefusedStorageWriteGivesNoSkillItsSpBack)
+{
+    Enter();
+    Find<BehaviourController>("GameManager")->SendSynchronizeEnemyTargetData(1);
+    ASSERT_TRUE(Uses(1));
+    relay.Push("cause_error", JsonObject{{"http_status_code", "422"}});
+    Step();
+    EXPECT_EQ(Hud().Sp(), 40) << "the refusal was the write's";
+    EXPECT_FALSE(Uses(1)) << "it is cooling down";
+
+    // Once the room has taken a write, a refusal is the skill's.
+    Find<BehaviourController>("GameManager")->SendSynchronizeEnemyTargetData(2);
+    relay.Push("reflector_response:set_shared_storage_in_room",
+               JsonObject{{"from_uuid", Uuid(1)}, {"payload", "{}"}});
+    Step();
+    RunFor(5s);
+    ASSERT_TRUE(Uses(1));
+    relay.Push("cause_error", JsonObject{{"http_status_code", "422"}});
+    Step();
+    EXPECT_EQ(Hud().Sp(), 40);
+}
+
 TEST_F(HudTest, ARefusalTurnsDownTheOldestRequestStillUnanswered)
 {
     members = {Member(1, 100), Member(2), Member(3), Member(4), Member(5)};
