@@ -3,6 +3,7 @@
 #include "engine/data/StoredSettings.h"
 #include "engine/host/Folders.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/Widget.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/platform/WebviewSchedule.h"
@@ -206,6 +207,22 @@ TEST_F(SlotSceneTest, FeverForcesTheLowestBetAndGivesThePlayersOwnBack)
     EXPECT_EQ(http.Last(kSpin).Query("bet_rate"), "1");
     EXPECT_EQ(Ui::TextOf("BetNum"), "30");
     EXPECT_EQ(Service<StoredSettings>().GetInt("bet_rate"), 3);
+}
+
+TEST_F(SlotSceneTest, AFullGaugeShinesBrighterThanAFillingOneThroughItsWholePulse)
+{
+    Open();
+    const Drawable& bar = *Find<Drawable>("FeverGauge/Track/Mask/Bar");
+    Spin(R"({"gauge": {"add": 50, "after": 50}})");
+    RunFor(1.5s);
+    const double filling = Legibility::Contrast(bar.color, Theme::Ink);
+    Spin(R"({"gauge": {"add": 50, "after": 100}})");
+    RunFor(1.5s);
+    for (int step = 0; step < 10; ++step) {
+        EXPECT_GT(Legibility::Contrast(bar.color, Theme::Ink), filling * 1.2)
+            << "at " << step * 0.1 << " s";
+        RunFor(0.1s);
+    }
 }
 
 TEST_F(SlotSceneTest, UnderAutoPlayTheBetCaptionTellsWhenFeverFixesTheBet)
