@@ -141,7 +141,8 @@ void Label::PaintEdges(const Painter& painter, Color edgeColor, Vec2 offset) con
 {
     for (const Stamp& stamp : stamps_) {
         const auto& [page, uv, area] = stamp.edge;
-        painter.Fill({area.Min() + offset, area.Size()}, page, uv, edgeColor);
+        painter.Fill({area.Min() + offset, area.Size()}, page, uv,
+                     edgeColor.WithAlpha(edgeColor.a * Strength(painter, stamp)));
     }
 }
 
@@ -154,9 +155,27 @@ void Label::PaintBodies(const Painter& painter, std::optional<Color> flat) const
             const Color own = color.WithAlpha(1) * gradient.At(height);
             return Corner{point, stamp.body.uv.At(at), flat.value_or(stamp.color.value_or(own))};
         };
-        painter.Quad(stamp.body.page,
-                     {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+        std::array<Corner, 4> corners{corner({0, 0}), corner({1, 0}), corner({1, 1}),
+                                      corner({0, 1})};
+        const float strength = Strength(painter, stamp);
+        for (Corner& each : corners) {
+            each.color = each.color.WithAlpha(each.color.a * strength);
+        }
+        painter.Quad(stamp.body.page, corners);
     }
+}
+
+float Label::Strength(const Painter& painter, const Stamp& stamp) const
+{
+    if (!fadesCutLetters) {
+        return 1;
+    }
+    const Rect drawn = painter.toScreen.Bounds(stamp.body.area);
+    const double shown =
+        std::min(drawn.Max().x, painter.clip.Max().x) - std::max(drawn.x, painter.clip.x);
+    // Gone before half of it is, when it would read as another letter.
+    const float faded = Clamp01(2 * Ratio(shown, drawn.width) - 1);
+    return faded * faded;
 }
 
 } // namespace Engine

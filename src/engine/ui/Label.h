@@ -42,6 +42,11 @@ public:
     };
     std::optional<GreyedColours> greyed;
 
+    /// Whether a letter that the mask cuts at its left or right fades as it is cut, and is gone
+    /// once half of it is, so that none shows as half a letter that reads as another: for text that
+    /// scrolls in a window.
+    bool fadesCutLetters = false;
+
 private:
     /// A letter's pictures, with their areas in pixels from the label's lower left corner.
     struct Stamp {
@@ -57,6 +62,8 @@ private:
     void PaintEdges(const Painter& painter, Color color, Vec2 offset) const;
     /// In their own colours, or all in `flat`.
     void PaintBodies(const Painter& painter, std::optional<Color> flat) const;
+    /// How strongly the letter is drawn: 1 but where the mask cuts it.
+    float Strength(const Painter& painter, const Stamp& stamp) const;
 
     std::string text_;
     std::optional<TextLayout> layout_;

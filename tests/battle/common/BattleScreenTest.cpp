@@ -7,8 +7,10 @@
 #include "battle/common/screen/DialogMediator.h"
 #include "battle/common/screen/EternalArts.h"
 #include "battle/common/screen/SkillPanel.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/PointerTarget.h"
 #include "foundation/util/Timecop.h"
 #include "support/Legibility.h"
 #include "support/SampleContent.h"
@@ -212,7 +214,8 @@ TEST_F(BattleScreenTest, TheChatLineScrollsALongLineThroughToItsEndAndBeginsAgai
     RunFor(6s);
     EXPECT_TRUE(startsAtTheLeft() && endsInside()) << "a short line stands still";
 
-    const std::string hint = "桔梗：敵を押せば狙いを変えられるよ。大将を倒せば次の層だ！";
+    const std::string hint =
+        "桔梗：敵を押せば狙いを変えられるよ。大将を倒せば次の層へ進めるから、皆で力を合わせよう！";
     screen->SetChatLabel(hint);
     EXPECT_EQ(line.Layout().letters.back().character, U'！') << "every letter is there";
     EXPECT_TRUE(startsAtTheLeft());
@@ -236,6 +239,62 @@ TEST_F(BattleScreenTest, TheChatLineScrollsALongLineThroughToItsEndAndBeginsAgai
     screen->SetChatLabel("桔梗：いざ！");
     RunFor(6s);
     EXPECT_TRUE(startsAtTheLeft() && endsInside());
+}
+
+TEST_F(BattleScreenTest, TheChatLineShowsNoLetterThatItsWindowCutsInHalf)
+{
+    const Object& window = *Find("ChatLine/Window");
+    const Rect clip = LocalToScreen(window).Bounds(window.LocalRect());
+    // The letters' quads clipped to the window, each as the part of it that shows and its
+    // strength.
+    const auto letters = [&] {
+        const DrawList& list = Service<Renderer>().Draw();
+        std::vector<std::pair<float, float>> found;
+        for (const DrawCall& call : list.Calls()) {
+            if (std::abs(call.state.clip.x - clip.x) > 0.5F ||
+                std::abs(call.state.clip.width - clip.width) > 0.5F) {
+                continue;
+            }
+            for (std::uint32_t at = call.firstIndex; at < call.firstIndex + call.indexCount;
+                 at += 6) {
+                const std::uint32_t first = list.Indices()[at] / 4 * 4;
+                float left = clip.Max().x;
+                float right = clip.x;
+                float strength = 0;
+                for (std::uint32_t corner = first; corner < first + 4; ++corner) {
+                    const Vertex& vertex = list.Vertices()[corner];
+                    left = std::min(left, vertex.position.x);
+                    right = std::max(right, vertex.position.x);
+                    strength = std::max(strength, vertex.color[3] / 255.0F);
+                }
+                const float shown = std::min(right, clip.Max().x) - std::max(left, clip.x);
+                found.emplace_back(Ratio(shown, right - left), strength);
+            }
+        }
+        return found;
+    };
+    screen->SetChatLabel("桔梗：いざ、合戦！");
+    RunFor(1s);
+    // The letters' edges are a little lighter than their bodies.
+    constexpr float kWhole = 0.8F;
+    for (const auto& [shown, strength] : letters()) {
+        EXPECT_GT(strength, kWhole) << "a line at rest is drawn whole";
+    }
+    screen->SetChatLabel(
+        "桔梗：敵を押せば狙いを変えられるよ。大将を倒せば次の層へ進めるから、皆で力を合わせよう！");
+    int cut = 0;
+    for (int frame = 0; frame < 600; frame += 3) {
+        Step(3);
+        for (const auto& [shown, strength] : letters()) {
+            if (shown < 0.55F) {
+                ++cut;
+                EXPECT_LT(strength, 0.05F) << "a letter of which " << shown << " shows";
+            } else if (shown > 0.99F) {
+                EXPECT_GT(strength, kWhole);
+            }
+        }
+    }
+    EXPECT_GT(cut, 0) << "the line scrolls past the edges";
 }
 
 TEST_F(BattleScreenTest, PowerShowsWhatWasAddedOrTaken)

@@ -75,6 +75,7 @@ void BuildPlayerStatus(Builder area, BattleScreen& screen)
         line.Child("Window", Fill({.left = 42, .right = 8}))
             .Masked()
             .Label("ExpressLabel", Fill(), "", Theme::Small.Aligned(Align::Left).Unfitted());
+    chat.label->fadesCutLetters = true;
     screen.chatLine = chat;
 
     Builder status = area.Child("PlayerStatus", Top(640, 82).Inset(50));
