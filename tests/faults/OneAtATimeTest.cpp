@@ -12,12 +12,14 @@
 #include <set>
 
 // Each mode is played from its recorded answers until it stands. Then every control that the screen
-// shows live is given, and those that its taps bring up, a few rounds deep, each path twice: what
-// the path's last tap sent is kept unanswered meanwhile, and nothing of it may go out again, while
-// what the way there asks (a panel's contents, the polls) is answered. A control that waits for its
-// answer must not look live. Controls that leave the scene, or a state that the walk cannot get out
-// of, open the mode afresh. Besides each mode as recorded, a few prepared states offer what the
-// recordings do not; the commands in them are found by the walk as well.
+// shows live is given, tapped and held, and those that its taps and long presses bring up, round
+// after round, each path twice: what the path's last tap sent is kept unanswered meanwhile, and
+// nothing of it may go out again, while what the way there asks (a panel's contents, the polls) is
+// answered. After every tap the walk looks once the screen is still, so that a control that lights
+// up a moment after its answer is given too. A control that waits for its answer must not look
+// live. Controls that leave the scene, or a state that the walk cannot get out of, open the mode
+// afresh; what the walk's bounds leave fails the row. Besides each mode as recorded, prepared
+// states offer what the recordings do not; the commands in them are found by the walk as well.
 
 namespace {
 
@@ -32,7 +34,7 @@ struct WalkRow {
     const char* scene = nullptr;
     std::vector<AnswerChange> changes{};
     /// How many rounds of what taps bring up are walked.
-    int depth = 3;
+    int depth = 6;
     /// A prepared state walks what it offers beyond the recording: the controls that the recording
     /// does not show, or what this control of it brings up.
     const char* offer = nullptr;
@@ -88,14 +90,13 @@ const std::vector<WalkRow> kRows = [] {
     const auto fallen = [](const char* request) {
         return std::vector<AnswerChange>{{request, "/afterContext/status/player/hp", "0"}};
     };
-    rows.push_back({"guild_fallen", "guild", nullptr, fallen("/gvg/refresh_fact_v2"), 2});
+    rows.push_back({"guild_fallen", "guild", nullptr, fallen("/gvg/refresh_fact_v2")});
     rows.push_back({"guild_siege",
                     "guild",
                     nullptr,
                     {{"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "2"},
-                     {"/gvg/refresh_fact_v2", "/afterContext/siege/can_cannon", "true"}},
-                    1});
-    rows.push_back({"raid_fallen", "raid", nullptr, fallen("/gvc/refresh_fact"), 2});
+                     {"/gvg/refresh_fact_v2", "/afterContext/siege/can_cannon", "true"}}});
+    rows.push_back({"raid_fallen", "raid", nullptr, fallen("/gvc/refresh_fact")});
     // The guild gathers before the battle, when the decks may be changed: the start is 150 s after
     // the clock's launch.
     rows.push_back({"guild_before",
@@ -115,24 +116,22 @@ const std::vector<WalkRow> kRows = [] {
         return changes;
     };
     rows.push_back({"raid_spent", "raid", nullptr,
-                    spent({"/gvc/initialize_fact", "/gvc/refresh_fact"}), 2, "/FrontSkillBtn"});
+                    spent({"/gvc/initialize_fact", "/gvc/refresh_fact"}), 6, "/FrontSkillBtn"});
     rows.push_back(
-        {"duel_spent", "duel", nullptr, spent({"/pvp/refresh_fact"}), 2, "/FrontSkillBtn"});
+        {"duel_spent", "duel", nullptr, spent({"/pvp/refresh_fact"}), 6, "/FrontSkillBtn"});
     rows.push_back(
-        {"solo_spent", "solo", nullptr, spent({"/solo/refresh_fact"}), 2, "/FrontSkillBtn"});
+        {"solo_spent", "solo", nullptr, spent({"/solo/refresh_fact"}), 6, "/FrontSkillBtn"});
     // The player's gauge is full, and a joint attack may begin, with its choice of cards.
     rows.push_back(
         {"campaign_gauge",
          "campaign",
          nullptr,
-         {{"usolo_api/initialize_fact", "/message/payload/members/0/uattack_gage", "100"}},
-         2});
-    rows.push_back({"solo_fallen", "solo", nullptr, fallen("/solo/refresh_fact"), 2});
+         {{"usolo_api/initialize_fact", "/message/payload/members/0/uattack_gage", "100"}}});
+    rows.push_back({"solo_fallen", "solo", nullptr, fallen("/solo/refresh_fact")});
     rows.push_back({"duel_call",
                     "duel",
                     nullptr,
-                    {{"/pvp/refresh_fact", "/afterContext/notification", "true"}},
-                    1});
+                    {{"/pvp/refresh_fact", "/afterContext/notification", "true"}}});
     return rows;
 }();
 
@@ -159,8 +158,8 @@ const Served kServed[] = {
     {"campaign", "/usolo_api/uattack_info", R"({"uattack_card":{"name":"武将10"}})"},
 };
 
-/// Between the taps of a path, long enough for a panel to open.
-constexpr Seconds kTapWait = 0.3s;
+/// After a tap, for the screen to come to rest: longer than any panel takes to open.
+constexpr Seconds kRestBound = 8s;
 /// Between the two gives of a command: longer than the recorded battles wait between polls, so
 /// that a poll may offer the command again.
 constexpr Seconds kBetween = 3s;
@@ -171,8 +170,9 @@ constexpr Seconds kLongPress = 0.7s;
 constexpr Seconds kSettle = 6s;
 constexpr Seconds kBackground = 5s;
 constexpr int kFrameRate = 15;
-/// How often the walk may open the mode afresh.
-constexpr int kRestarts = 16;
+/// How often the walk may open the mode afresh, and how many rounds of what taps bring up it
+/// walks; what it leaves beyond them fails the row.
+constexpr int kRestarts = 40;
 const char* const kClosers[] = {"Close", "Cancel"};
 
 /// The part of an address after its host.
@@ -350,7 +350,7 @@ protected:
                 return;
             }
             std::ignore = Ui::Tap(*closer, [this] { Frame(); });
-            Run(kTapWait);
+            Rest(path);
         }
     }
 
@@ -382,7 +382,7 @@ protected:
             if (isTaken && Find(step.control) && Find(step.control)->Get<TextInput>()) {
                 Ui::Type("いざ", [this] { Frame(); });
             }
-            Run(kTapWait);
+            Rest(path);
             isCapturing_ = false;
             if (isWatched) {
                 liveAfterLast_ = LiveControls();
@@ -398,12 +398,30 @@ protected:
 
     bool HasLeft() const { return Scenes::Current() != scene_; }
 
+    /// Waits for the screen to come to rest after a tap of the path.
+    void Rest(const Path& path)
+    {
+        if (const std::set<std::string> moving = Settle(kRestBound); !moving.empty()) {
+            findings_.push_back(fmt::format("the screen kept changing after {}: {}", Text(path),
+                                            fmt::join(moving, " ")));
+        }
+    }
+
     /// Gives the path twice, and walks on to what it brought up. Whatever the walk comes to, each
     /// control is given once.
     void Explore(const Path& opener, const std::vector<std::string> controls, int depth)
     {
+        // What this round walks is no later round's finding.
+        std::vector<std::string> queued;
         for (const std::string& control : controls) {
-            for (const bool isLong : {false, true}) {
+            if (queued_.insert(control).second) {
+                queued.push_back(control);
+            }
+        }
+        for (const std::string& control : controls) {
+            // The long press first: what it opens may give the command itself, as the details'
+            // own button does, before a tap has spent it.
+            for (const bool isLong : {true, false}) {
                 const std::string name = control + (isLong ? " (long)" : "");
                 const Ref<Object> object = Find(control);
                 const Ref<PointerArea> area = object ? object->Get<PointerArea>() : nullptr;
@@ -415,10 +433,15 @@ protected:
                 Path path = opener;
                 path.push_back({control, isLong});
                 const std::vector<std::string> opened = GiveTwice(path);
-                if (depth > 1 && !isLong) {
+                if (depth > 1) {
                     Explore(path, opened, depth - 1);
+                } else if (!opened.empty()) {
+                    left_.push_back(fmt::format("{} > {}", Text(path), fmt::join(opened, ", ")));
                 }
             }
+        }
+        for (const std::string& control : queued) {
+            queued_.erase(control);
         }
     }
 
@@ -431,6 +454,7 @@ protected:
             }
             if (attempt > 0 || !IsReachable(path)) {
                 if (restarts_ >= kRestarts) {
+                    left_.push_back(Text(path));
                     break;
                 }
                 Start();
@@ -451,7 +475,8 @@ protected:
             const std::vector<std::string> after = liveAfterLast_;
             for (const std::string& now : after) {
                 if (std::ranges::find(before, now) == before.end() &&
-                    std::ranges::find(base_, now) == base_.end() && !visited_.contains(now)) {
+                    std::ranges::find(base_, now) == base_.end() && !visited_.contains(now) &&
+                    !queued_.contains(now)) {
                     opened.push_back(now);
                 }
             }
@@ -472,7 +497,7 @@ protected:
                                     fmt::format("{}", fmt::join(kept_, " ")));
             }
             kept_.clear();
-            Run(kTapWait);
+            Rest(path);
             if (HasLeft()) {
                 Start();
                 return {};
@@ -482,7 +507,7 @@ protected:
                 for (const std::string& now : LiveControls()) {
                     if (std::ranges::find(before, now) == before.end() &&
                         std::ranges::find(base_, now) == base_.end() && !visited_.contains(now) &&
-                        std::ranges::find(opened, now) == opened.end()) {
+                        !queued_.contains(now) && std::ranges::find(opened, now) == opened.end()) {
                         opened.push_back(now);
                     }
                 }
@@ -514,8 +539,12 @@ protected:
     std::size_t seenEmits_ = 0;
     std::size_t seenFrames_ = 0;
     std::set<std::string> visited_;
+    /// What the rounds under way are yet to walk.
+    std::set<std::string> queued_;
     Path giving_;
     std::vector<std::string> findings_;
+    /// What the walk could not give within its bounds.
+    std::vector<std::string> left_;
 };
 
 TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
@@ -543,6 +572,8 @@ TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
     });
     Explore({}, controls, row.depth);
     EXPECT_GT(given_, 0) << "nothing could be given on\n" << Screen();
+    EXPECT_TRUE(left_.empty()) << "the walk reached its bounds and left\n"
+                               << fmt::format("{}", fmt::join(left_, "\n"));
     EXPECT_TRUE(findings_.empty()) << fmt::format("{}", fmt::join(findings_, "\n"));
 }
 

@@ -3,12 +3,18 @@
 #include "engine/core/Random.h"
 #include "engine/data/Text.h"
 #include "engine/host/Folders.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerTarget.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "game/InstallGame.h"
 #include "support/SampleContent.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -19,6 +25,7 @@
 namespace fs = std::filesystem;
 
 using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
 
 RecordedPlay::RecordedPlay(Mode mode, Hostility hostility, bool isTracing)
     : mode(std::move(mode)),
@@ -77,6 +84,99 @@ void RecordedPlay::Run(Seconds duration)
     for (const Seconds end = Time::RealNow() + duration; Time::RealNow() < end;) {
         Frame();
     }
+}
+
+std::set<std::string> RecordedPlay::Settle(Seconds bound)
+{
+    // Longer than a mode waits to light a control after an answer, such as the slot's stops.
+    constexpr Seconds kStill = 0.7s;
+    constexpr int kFramesALook = 2;
+    const Seconds end = Time::RealNow() + bound;
+    std::map<std::string, Look> last = Controls();
+    std::set<std::string> moving;
+    for (Seconds stillSince = Time::RealNow(); Time::RealNow() - stillSince < kStill;) {
+        if (Time::RealNow() >= end) {
+            return moving;
+        }
+        for (int frame = 0; frame < kFramesALook; ++frame) {
+            Frame();
+        }
+        std::map<std::string, Look> now = Controls();
+        if (now == last) {
+            continue;
+        }
+        moving.clear();
+        for (const auto& [path, look] : now) {
+            const auto was = last.find(path);
+            if (was == last.end() || was->second != look) {
+                moving.insert(path);
+            }
+        }
+        for (const auto& [path, look] : last) {
+            if (!now.contains(path)) {
+                moving.insert(path);
+            }
+        }
+        last = std::move(now);
+        stillSince = Time::RealNow();
+    }
+    return {};
+}
+
+std::map<std::string, RecordedPlay::Look> RecordedPlay::Controls()
+{
+    std::set<const Object*> tappable;
+    for (const Ref<Object>& object : Ui::TappableObjects()) {
+        tappable.insert(object.Get());
+    }
+    std::map<const Object*, Look> looks;
+    for (const Ref<Object>& object : ShownObjects()) {
+        if (object->Get<PointerTarget>()) {
+            looks[object.Get()] = {tappable.contains(object.Get()),
+                                   Ui::TextOf(*object).value_or("")};
+        }
+    }
+    // The colours and pictures drawn within each control.
+    for (const DrawItem& item : Renderer::Collect()) {
+        const Drawable& drawable = *item.drawable;
+        const Color color = drawable.color;
+        std::string drawn = fmt::format(
+            " {:.2f},{:.2f},{:.2f},{:.2f}/{}/{}", color.r, color.g, color.b, color.a * item.alpha,
+            static_cast<int>(drawable.look), static_cast<const void*>(drawable.GetSprite().get()));
+        if (const auto* label = dynamic_cast<const Label*>(&drawable)) {
+            drawn += " " + label->Text();
+        }
+        std::vector<Look*> within;
+        for (const Object* at = &drawable.GetObject(); at; at = at->Parent().Get()) {
+            // An input's caret blinks for as long as it has the focus; its text tells enough.
+            if (at->Get<TextInput>()) {
+                within.clear();
+                break;
+            }
+            if (const auto control = looks.find(at); control != looks.end()) {
+                within.push_back(&control->second);
+            }
+        }
+        for (Look* control : within) {
+            control->drawn += drawn;
+        }
+    }
+    std::map<std::string, Look> controls;
+    for (auto& [object, look] : looks) {
+        controls[object->Path()] = std::move(look);
+    }
+    return controls;
+}
+
+std::set<std::string> RecordedPlay::Live(const std::map<std::string, Look>& controls)
+{
+    std::set<std::string> live;
+    for (const auto& [path, look] : controls) {
+        if (look.isLive) {
+            live.insert(path);
+        }
+    }
+    return live;
 }
 
 void RecordedPlay::AnswerOnRelay(const FakeRelay::Emit& emit)

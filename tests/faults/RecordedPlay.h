@@ -5,6 +5,7 @@
 #include "faults/Recording.h"
 #include "support/SceneTest.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -28,6 +29,9 @@ protected:
     /// Runs a frame, and lets the relay speak if it has something due. Movies end at once.
     virtual void Frame();
     void Run(Seconds duration);
+    /// Runs until the screen is still: no control has changed its look or its hit for a few
+    /// frames. What kept changing when that has not come within `bound`.
+    std::set<std::string> Settle(Seconds bound);
 
     /// Opens the mode as its page would.
     void Enter();
@@ -52,6 +56,16 @@ protected:
 
     /// The objects on the screen, to tell what a failing run ended on.
     static std::string Screen();
+    /// How a control looks, and whether a tap would take it.
+    struct Look {
+        bool isLive;
+        std::string drawn;
+        bool operator==(const Look&) const = default;
+    };
+    /// Each control on the screen by its path.
+    static std::map<std::string, Look> Controls();
+    /// The paths of those that take a tap.
+    static std::set<std::string> Live(const std::map<std::string, Look>& controls);
     static std::string ContentFolder();
 
     const Mode mode;
