@@ -1,8 +1,10 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/PointerTarget.h"
 #include "faults/RecordedPlay.h"
 #include "support/Legibility.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
@@ -12,6 +14,8 @@
 // tap, whatever the screen shows at the moment, is measured on its face: greyed, it still reads.
 
 namespace {
+
+using namespace std::chrono_literals;
 
 struct ModeRow {
     std::string label;
@@ -53,34 +57,73 @@ protected:
     }
 
     /// Taps every control that the screen offers, a few rounds deep, from the foot of the screen
-    /// up, so that what a tap opens is seen too, and what greys the rest. It stops where a tap has
-    /// left the mode.
+    /// up, so that what a tap opens is seen too, and what greys the rest; each time the screen is
+    /// still. A tap that changed nothing, such as one that its control's lock turned away, is tried
+    /// again in the next round, and a switch that rests the rest of the screen, such as auto-play,
+    /// is switched back at once, so that what it rests is tapped too. Where a tap has left the
+    /// mode, it is opened and played afresh.
     void TapEverything()
     {
         const std::string scene = Scenes::Current();
         std::set<std::string> tapped;
-        for (int round = 0; round < 3 && Scenes::Current() == scene; ++round) {
+        for (std::size_t round = 0, had = 1; round < 8 && had != tapped.size(); ++round) {
+            had = tapped.size();
+            // A spin or a blow rests every control for a while; the round begins once one is
+            // offered.
             std::vector<Ref<Object>> controls;
-            for (const Ref<Object>& object : ShownObjects()) {
-                if (Ui::IsTappable(*object) && !tapped.contains(object->Path())) {
-                    controls.push_back(object);
+            for (const Seconds end = Time::RealNow() + 10s; Time::RealNow() < end; Frame()) {
+                controls = Ui::TappableObjects();
+                std::erase_if(controls, [&](const Ref<Object>& object) {
+                    return tapped.contains(object->Path());
+                });
+                if (!controls.empty()) {
+                    break;
                 }
             }
             std::ranges::sort(controls, {}, [](const Ref<Object>& object) {
                 return object ? Ui::AreaOf(*object).y : 0;
             });
             for (const Ref<Object>& control : controls) {
-                if (!control || Scenes::Current() != scene) {
+                if (!control) {
                     continue;
                 }
                 const std::string path = control->Path();
-                if (Ui::Tap(path, [this] { Frame(); })) {
+                const std::map<std::string, Look> before = Controls();
+                if (!Ui::Tap(path, [this] { Frame(); })) {
+                    continue;
+                }
+                Rest(path);
+                AnswerAlerts();
+                if (Scenes::Current() != scene) {
+                    // What leaves the mode is tapped last of all; the mode is opened afresh for
+                    // the rest.
                     tapped.insert(path);
-                    Run(0.6s);
-                    AnswerAlerts();
+                    Enter();
+                    Play();
+                    break;
+                }
+                const std::map<std::string, Look> after = Controls();
+                if (after == before) {
+                    continue;
+                }
+                tapped.insert(path);
+                const std::set<std::string> liveBefore = Live(before);
+                const std::set<std::string> liveAfter = Live(after);
+                if (liveAfter.contains(path) && liveAfter.size() < liveBefore.size() &&
+                    std::ranges::includes(liveBefore, liveAfter)) {
+                    std::ignore = Ui::Tap(path, [this] { Frame(); });
+                    Rest(path);
                 }
             }
         }
+    }
+
+    /// Waits for the screen to come to rest after a tap.
+    void Rest(const std::string& tapped)
+    {
+        const std::set<std::string> moving = Settle(8s);
+        EXPECT_TRUE(moving.empty()) << "the screen kept changing after " << tapped << ": "
+                                    << fmt::format("{}", fmt::join(moving, " "));
     }
 
     /// The least contrast of each caption seen greyed, by its place on the screen.
