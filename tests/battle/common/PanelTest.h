@@ -4,6 +4,8 @@
 #include "engine/ui/Builder.h"
 #include "support/SceneTest.h"
 
+#include <set>
+
 /// A server link that notes what it is asked, and keeps the handlers for the test to call.
 template <class Interface = IPanelLink>
 class FakePanelLink : public Component, public Interface {
@@ -28,6 +30,7 @@ public:
     }
     void vanguardChangeReceiver(const std::string& uid) override { Ask("swap " + uid); }
     void DeckChangeReceiver(const std::string& id) override { Ask("deck " + id); }
+    bool IsAwaited(std::string_view command) const override { return awaited.contains(command); }
 
     void Ask(std::string request, AnswerHandler handler = {})
     {
@@ -38,6 +41,8 @@ public:
     Texts requests;
     AnswerHandler answer;
     bool isPostAwaited = false;
+    /// The requests that the test holds unanswered.
+    std::set<std::string, std::less<>> awaited;
     std::vector<std::pair<std::string, std::function<void(TexturePtr)>>> pictures;
 };
 

@@ -175,7 +175,7 @@ TEST_F(GuildPanels, AnEmptyPlaceShowsNoFigures)
 
 TEST_F(GuildPanels, AMemberWhoMayMoveIsSwappedAfterAConfirmation)
 {
-    const ShowGuildMembers& panel = OpenMembers("<html>");
+    ShowGuildMembers& panel = OpenMembers("<html>");
     http.On("gvg/change_party_list_fact_v2").Reply(R"({"front_member": [{"uid": 1}],
         "back_member": [{"uid": 42, "is_row_change": true}]})");
     Tap("MembersReloadBtn");
@@ -191,6 +191,14 @@ TEST_F(GuildPanels, AMemberWhoMayMoveIsSwappedAfterAConfirmation)
     Tap("MemberYesBtn");
     EXPECT_EQ(link.requests, Texts{"swap 42"});
     EXPECT_FALSE(panel.GetObject().IsActive());
+
+    // Until the change is answered, no other goes.
+    link.awaited.insert("change_party_sequence_fact");
+    panel.GetObject().SetActive(true);
+    Tap("BackRoot/Member");
+    EXPECT_FALSE(Ui::IsTappable("MemberYesBtn"));
+    link.awaited.clear();
+    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("MemberYesBtn"); }));
 }
 
 TEST_F(GuildPanels, SealsAreReplacedWholeAndAViewLoadsOnlyChanges)

@@ -244,6 +244,58 @@ TEST_F(JsonHolderTest, InTheRealtimeModeTheCannonAndTheRecoveriesRestUntilTheRoo
     }
 }
 
+TEST_F(JsonHolderTest, WhileAChangeOfDecksOrRowsIsAwaitedItsPanelsPicksRest)
+{
+    JsonArray decks;
+    for (const int id : {801, 802, 803}) {
+        decks.Add(JsonObject{{"deck_data_id", id}, {"deck_name", fmt::format("陣{}", id)}});
+    }
+    http.On("gvg/deck_list_fact")
+        .Reply(JsonObject{{"current_deck_data_id", 801}, {"deck_data_list", decks}});
+    http.On("gvg/change_party_list_fact")
+        .Reply(JsonObject{{"party_list", JsonArray{JsonObject{{"uid", 4242}, {"name", "甲"}}}}});
+    Put("status/player/gvg_sp", 100);
+    Put("deck/can_change", true);
+    Put("deck/card_list", JsonArray::Empty());
+    Enter();
+    Tap("FrontSkillBtn");
+    ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("MiniDeckChangeBtn"); }));
+
+    Tap("MiniDeckChangeBtn");
+    ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("802"); }));
+    http.Hold("gvg/change_deck_fact");
+    Tap("802");
+    Tap("ChangeBtn");
+    EXPECT_FALSE(Find("DeckChangeWrapper"));
+    EXPECT_FALSE(Ui::IsTappable("MiniDeckChangeBtn"));
+    EXPECT_EQ(Find<Widget>("MiniDeckChangeBtn")->feedback, Feedback::Disabled);
+    // The list may still come while the change is on its way.
+    link->DeckChangePopupReceiver();
+    ASSERT_TRUE(RunUntil([] { return bool(Find("DeckChangeWrapper")); }));
+    EXPECT_FALSE(Ui::IsTappable("803"));
+    EXPECT_EQ(Find<Widget>("803")->feedback, Feedback::Disabled);
+    http.Release("gvg/change_deck_fact");
+    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("803"); }));
+    EXPECT_EQ(http.Count("gvg/change_deck_fact"), 1);
+    Tap("DeckCloseBtn");
+    EXPECT_TRUE(Ui::IsTappable("MiniDeckChangeBtn"));
+    Tap("SkillListCloseBtn");
+
+    Tap("ChangeVanguardBtn");
+    ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("4242"); }));
+    http.Hold("gvg/change_party_sequence_fact");
+    Tap("4242");
+    EXPECT_FALSE(Find("ChangeVanguardPanel"));
+    Tap("ChangeVanguardBtn");
+    ASSERT_TRUE(RunUntil([] { return bool(Find("4242")); }));
+    RunFor(0.5s);
+    EXPECT_FALSE(Ui::IsTappable("4242"));
+    EXPECT_EQ(Find<Widget>("4242")->feedback, Feedback::Disabled);
+    http.Release("gvg/change_party_sequence_fact");
+    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("4242"); }));
+    EXPECT_EQ(http.Count("gvg/change_party_sequence_fact"), 1);
+}
+
 TEST_F(JsonHolderTest, InTheRealtimeModeTheEndStopsTheRefreshes)
 {
     Put("gvg_realtime_mode", "1");

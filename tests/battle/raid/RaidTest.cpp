@@ -560,6 +560,27 @@ INSTANTIATE_TEST_SUITE_P(Raid, RaidWindowsAtTheEnd,
                                          Opening{{"LogAndChatBtn", "LogTab"}, "LogPanel"},
                                          Opening{{"ChangeVanguardBtn"}, "ChangeVanguardPanel"}));
 
+TEST_F(RaidTest, TheDeckButtonRestsUntilAChangeOfDecksIsAnswered)
+{
+    http.On("gvc/deck_list_fact").Reply(JsonObject::Parse(R"({"current_deck_data_id": 801,
+        "deck_data_list": [{"deck_data_id": 801}, {"deck_data_id": 802}]})"));
+    context.Set("deck", JsonObject::Parse(R"({"card_list": [], "can_change": true})"));
+    Enter();
+    Poll();
+    Tap("FrontSkillBtn");
+    ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("MiniDeckChangeBtn"); }));
+    Tap("MiniDeckChangeBtn");
+    ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("802"); }));
+    http.Hold("gvc/change_deck_fact");
+    Tap("802");
+    Tap("ChangeBtn");
+    RunFor(1s);
+    EXPECT_FALSE(Ui::IsTappable("MiniDeckChangeBtn"));
+    http.Release("gvc/change_deck_fact");
+    EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("MiniDeckChangeBtn"); }));
+    EXPECT_EQ(http.Count("gvc/change_deck_fact"), 1);
+}
+
 TEST_F(RaidTest, AStageChangeThatEndsDuringAPenaltyGivesBackAllButTheLockedCommands)
 {
     Enter();

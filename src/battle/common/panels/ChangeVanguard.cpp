@@ -1,5 +1,6 @@
 #include "battle/common/panels/ChangeVanguard.h"
 
+#include "battle/common/link/BattleLink.h"
 #include "battle/common/panels/PanelParts.h"
 #include "battle/common/screen/BattleScreen.h"
 #include "engine/data/Text.h"
@@ -29,6 +30,7 @@ void ChangeVanguard::Initialize(const JsonObject& reply)
         }
     }
     list.blankText->SetActive(members.empty());
+    RestWhileAwaited();
 }
 
 void ChangeVanguard::FillEntry(Builder entry, const JsonObject& member) const
@@ -65,5 +67,35 @@ void ChangeVanguard::panelClose()
 void ChangeVanguard::selectMember(const Object& entry)
 {
     connector->vanguardChangeReceiver(entry.Name());
+    RestWhileAwaited();
     panelClose();
+}
+
+bool ChangeVanguard::IsChangeAwaited() const
+{
+    return connector->IsAwaited(BattleLink::kPartySequenceCommand);
+}
+
+void ChangeVanguard::RestWhileAwaited()
+{
+    const bool isAwaited = IsChangeAwaited();
+    ShowEntriesUsable(!isAwaited);
+    if (isAwaited && !resting.IsRunning()) {
+        resting = Start(RestEntries());
+    }
+}
+
+Routine ChangeVanguard::RestEntries()
+{
+    co_await Until([this] { return !IsChangeAwaited(); });
+    ShowEntriesUsable(true);
+}
+
+void ChangeVanguard::ShowEntriesUsable(bool isUsable) const
+{
+    for (const List* list : {&front, &back}) {
+        for (const Ref<Object>& entry : list->entries) {
+            entry->Get<Button>()->SetInteractable(isUsable);
+        }
+    }
 }

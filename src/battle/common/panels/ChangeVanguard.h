@@ -27,7 +27,8 @@ public:
     /// Shows the answer to `PullList`.
     void Initialize(const JsonObject& reply);
     void panelClose();
-    /// Sends the change for an entry, whose name is its member's uid.
+    /// Sends the change for an entry, whose name is its member's uid. While a change is awaited,
+    /// from here or from elsewhere, the entries rest.
     void selectMember(const Object& entry);
 
     Ref<IPanelLink> connector;
@@ -44,6 +45,13 @@ public:
 private:
     void FillEntry(Builder entry, const JsonObject& member) const;
     std::string EffectText(double value) const;
+    bool IsChangeAwaited() const;
+    /// Rests the entries until no change of rows awaits its answer.
+    void RestWhileAwaited();
+    Routine RestEntries();
+    void ShowEntriesUsable(bool isUsable) const;
+
+    RoutineHandle resting;
 };
 
 /// Builds the hidden panel. The battle is left to set `connector` and `player`.

@@ -1,5 +1,6 @@
 #include "battle/common/panels/DeckChange.h"
 
+#include "battle/common/link/BattleLink.h"
 #include "battle/common/screen/BattleScreen.h"
 #include "engine/resources/Resources.h"
 #include "foundation/sound/Cue.h"
@@ -49,7 +50,46 @@ void DeckChange::deckChangePerform()
 {
     Lumbra::Cue::PlaySE("SE_TAP_04");
     connector->DeckChangeReceiver(nextDeckID);
+    RestWhileAwaited();
     CloseDeckChange();
+}
+
+void DeckChange::RestWhileAwaited()
+{
+    ShowUsable();
+    if (IsOpeningAwaited() && !resting.IsRunning()) {
+        resting = Start(RestUntilAnswered());
+    }
+}
+
+bool DeckChange::IsChangeAwaited() const
+{
+    return connector->IsAwaited(BattleLink::kDeckChangeCommand);
+}
+
+bool DeckChange::IsOpeningAwaited() const
+{
+    return IsChangeAwaited() || connector->IsAwaited(BattleLink::kDeckListCommand);
+}
+
+Routine DeckChange::RestUntilAnswered()
+{
+    co_await Until([this] { return !IsOpeningAwaited(); });
+    ShowUsable();
+}
+
+void DeckChange::ShowUsable()
+{
+    const bool isChanging = IsChangeAwaited();
+    for (std::size_t i = 0; i < std::min(BtnList.size(), decks.size()); ++i) {
+        BtnList[i]->Get<Button>()->SetInteractable(!isLocked && !isChanging &&
+                                                   decks[i].id != currentDeckID);
+    }
+    changeButton->SetInteractable(!isChanging);
+    const bool isOpening = IsOpeningAwaited();
+    for (const Ref<Button>& opener : openers) {
+        opener->SetInteractable(!isOpening);
+    }
 }
 
 void DeckChange::deckDataReload()
@@ -82,9 +122,9 @@ void DeckChange::initDeckIndex()
             button->SetName(decks[i].id);
             button["DeckName"].Get<Label>().SetText(decks[i].name);
             button["NowUsing"]->SetActive(isInUse);
-            button.Get<Button>().SetInteractable(!isLocked && !isInUse);
         }
     }
+    RestWhileAwaited();
     changeMode(Page::Index);
 }
 

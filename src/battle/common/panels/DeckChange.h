@@ -16,6 +16,9 @@ public:
     void deckChangeConfirm(int index);
     void deckChangePerform();
     void deckDataReload();
+    /// Rests `openers` while the deck list or a change of decks awaits its answer, and the
+    /// panel's picks while a change does, each then going live again.
+    void RestWhileAwaited();
 
     Ref<IPanelLink> connector;
     PlayerSource player;
@@ -23,6 +26,9 @@ public:
     /// then. Without it a reload redraws the list that it has.
     std::function<RoutineHandle()> requestDeckList;
     Ref<Button> reloadButton;
+    Ref<Button> changeButton;
+    /// The battle's buttons that open the panel.
+    std::vector<Ref<Button>> openers;
 
     Ref<Object> DeckChangeWrapper;
     Ref<Object> SelectMenuWrapper;
@@ -48,12 +54,18 @@ private:
     void changeMode(Page page);
     void initDeckIndex();
     void AddButtonPair();
+    bool IsChangeAwaited() const;
+    /// Whether the deck list or a change of decks awaits its answer.
+    bool IsOpeningAwaited() const;
+    Routine RestUntilAnswered();
+    void ShowUsable();
 
     std::vector<Deck> decks;
     std::string currentDeckID;
     std::string nextDeckID;
     bool isLocked = false;
     std::vector<Ref<Object>> BtnList;
+    RoutineHandle resting;
 };
 
 /// Builds the hidden panel. The battle is left to set `connector` and `player`.

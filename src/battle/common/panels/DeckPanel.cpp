@@ -50,8 +50,9 @@ void BuildConfirmPage(Builder window, DeckChange& panel)
         page.Label("TextInBattle", note, "※戦闘中の変更はSPを消費します", Theme::Caption);
     panel.TextPreBattle =
         page.Label("TextPreBattle", note, "※開始前はSPを消費しません", Theme::Caption);
-    page.Button("ChangeBtn", Bottom(320, 84).Inset(12), "変更する", Theme::RedButton)
-        .OnClick(panel, &DeckChange::deckChangePerform);
+    panel.changeButton =
+        page.Button("ChangeBtn", Bottom(320, 84).Inset(12), "変更する", Theme::RedButton)
+            .OnClick(panel, &DeckChange::deckChangePerform);
 }
 
 } // namespace

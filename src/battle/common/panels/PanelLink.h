@@ -30,8 +30,12 @@ public:
     /// Asks for the members of the other row, and answers with `ChangeVanguard::Initialize`; a
     /// second ask while the first is unanswered waits for that one. Ends with the answer shown.
     virtual RoutineHandle vanguardChangeListReceiver() = 0;
+    /// These two send a change unless one of its kind still awaits its answer.
     virtual void vanguardChangeReceiver(const std::string& uid) = 0;
     virtual void DeckChangeReceiver(const std::string& deckId) = 0;
+    /// Whether a request of that name still awaits its answer: a change of rows or of decks, or
+    /// the deck list.
+    virtual bool IsAwaited(std::string_view command) const = 0;
 
 protected:
     ~IPanelLink() = default;

@@ -95,13 +95,13 @@ Routine BattleScreen::RestUntilAnswered(std::vector<Ref<Button>> buttons, Routin
     }
 }
 
-Routine BattleScreen::RestDeckChangeUntilAnswered(RoutineHandle deckList)
+std::vector<Ref<Button>> BattleScreen::DeckChangeOpeners() const
 {
     std::vector<Ref<Button>> buttons{FrontDeckChangeBtn, RearDeckChangeBtn};
     if (skillPanel) {
         buttons.push_back(skillPanel->MiniDeckChangeBtn);
     }
-    return RestUntilAnswered(std::move(buttons), std::move(deckList));
+    return buttons;
 }
 
 void BattleScreen::OfferDeckChange(bool isVanguard) const

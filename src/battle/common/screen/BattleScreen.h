@@ -147,8 +147,8 @@ public:
 
     /// Keeps buttons from being pressed until a command's routine has ended, its answer handled.
     static Routine RestUntilAnswered(std::vector<Ref<Button>> buttons, RoutineHandle command);
-    /// Keeps the deck change buttons from being pressed until the deck list has come.
-    Routine RestDeckChangeUntilAnswered(RoutineHandle deckList);
+    /// The buttons that open the deck change panel.
+    std::vector<Ref<Button>> DeckChangeOpeners() const;
 
 protected:
     void OnStart() override;

@@ -68,6 +68,10 @@ public:
     {
         StartOnce(kDeckChangeCommand, deckChangeFact(deckId));
     }
+    bool IsAwaited(std::string_view command) const override
+    {
+        return BattleLink::IsAwaited(command);
+    }
     void NotifyToMemberReceiver();
 
     // Chat and log.

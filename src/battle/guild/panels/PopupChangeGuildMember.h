@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/guild/panels/GuildMemberIconBridge.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Place.h"
 
 /// Asks whether to change rows with a member, showing a copy of that member's icon.
@@ -23,6 +24,7 @@ public:
     void No() { SetActive(false); }
 
     Ref<Object> m_goContentsRoot;
+    Ref<Button> yesButton;
 
 private:
     std::function<void()> onYes;

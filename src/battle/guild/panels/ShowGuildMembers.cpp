@@ -1,5 +1,6 @@
 #include "battle/guild/panels/ShowGuildMembers.h"
 
+#include "battle/common/link/BattleLink.h"
 #include "battle/guild/panels/GVGSealStatusController.h"
 #include "battle/guild/panels/PopupChangeGuildMember.h"
 #include "battle/guild/status/SealCntxController.h"
@@ -77,4 +78,19 @@ void ShowGuildMembers::ShowPopup(Object& icon, const std::string& uid)
                                        jsonHolder->vanguardChangeReceiver(uid);
                                        Close();
                                    }));
+    m_popupChangeGuildMember->yesButton->SetInteractable(!IsChangeAwaited());
+    if (IsChangeAwaited()) {
+        Start(RestYesUntilAnswered());
+    }
+}
+
+bool ShowGuildMembers::IsChangeAwaited() const
+{
+    return jsonHolder->IsAwaited(BattleLink::kPartySequenceCommand);
+}
+
+Routine ShowGuildMembers::RestYesUntilAnswered()
+{
+    co_await Until([this] { return !IsChangeAwaited(); });
+    m_popupChangeGuildMember->yesButton->SetInteractable(true);
 }

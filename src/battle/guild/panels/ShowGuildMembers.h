@@ -23,6 +23,8 @@ public:
     /// Asks again, unless a request is under way.
     void Refresh();
     void Close() { closeAction(); }
+    /// Asks whether to change rows with a member. While a change of rows is awaited, its yes
+    /// rests.
     void ShowPopup(Object& icon, const std::string& uid);
 
     PlayerSource player;
@@ -34,6 +36,8 @@ public:
 
 private:
     Routine RequestPartyList();
+    bool IsChangeAwaited() const;
+    Routine RestYesUntilAnswered();
     void FillRow(const Icons& icons, const JsonArray& members) const;
 
     Ref<IGuildPanelLink> jsonHolder;

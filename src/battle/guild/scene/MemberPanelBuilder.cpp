@@ -118,8 +118,8 @@ PopupChangeGuildMember& BuildConfirmation(Builder window)
     const Builder row = box.Child("Buttons", Bottom(72).Inset(32)).Row(24);
     row.Button("MemberNoBtn", Centered(200, 72), "いいえ")
         .OnClick(popup, &PopupChangeGuildMember::No);
-    row.Button("MemberYesBtn", Centered(200, 72), "はい", Theme::RedButton)
-        .OnClick(popup, &PopupChangeGuildMember::Yes);
+    popup.yesButton = row.Button("MemberYesBtn", Centered(200, 72), "はい", Theme::RedButton)
+                          .OnClick(popup, &PopupChangeGuildMember::Yes);
     return popup;
 }
 

@@ -84,6 +84,7 @@ void BuildPanels(const GuildScene& scene)
     auto& decks = scene.canvas.Add<DeckChange>();
     decks.connector = scene.link;
     decks.player = player;
+    decks.openers = screen.DeckChangeOpeners();
     BuildDeckPanel(scene.overlay, decks);
 
     auto& partyOrder = scene.canvas.Add<ChangeVanguard>();

@@ -1,6 +1,7 @@
 #include "battle/guild/screen/UIBtnObjects.h"
 
 #include "battle/common/panels/ChangeVanguard.h"
+#include "battle/common/panels/DeckChange.h"
 #include "battle/common/screen/ArtPanel.h"
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/guild/link/JsonHolder.h"
@@ -92,7 +93,8 @@ void UIBtnObjects::deckChangePush()
     if (MainInstance->sp < kDeckChangeCost) {
         ErrorPopUpOpen("SPが不足しています。<SP回復>からSPを回復してください。");
     } else {
-        Start(RestDeckChangeUntilAnswered(connector->DeckChangePopupReceiver()));
+        connector->DeckChangePopupReceiver();
+        GetObject().Get<DeckChange>()->RestWhileAwaited();
     }
 }
 

@@ -36,6 +36,10 @@ public:
     }
     RoutineHandle vanguardChangeListReceiver() override;
     void vanguardChangeReceiver(const std::string& uid) override;
+    bool IsAwaited(std::string_view command) const override
+    {
+        return BattleLink::IsAwaited(command);
+    }
     void SendText(const std::string& text, AnswerHandler onComplete) override;
     bool IsPostAwaited() const override { return IsAwaited(kChatCommand); }
     void RecieveText(AnswerHandler onComplete) override;

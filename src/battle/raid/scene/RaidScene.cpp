@@ -153,6 +153,7 @@ void BuildPanels(Builder overlay, GvcUIBtnObjects& screen, GvcJsonHolder& link)
     decks.connector = link;
     decks.player = player;
     decks.requestDeckList = [&link] { return link.DeckChangePopupReceiver(); };
+    decks.openers = screen.DeckChangeOpeners();
     BuildDeckPanel(overlay, decks);
     const JsonObject texts = RaidTables::Read(RaidTables::TEXT_JSON);
     Restyle(*decks.mainText, texts.GetObject("deck_change_main_text"));

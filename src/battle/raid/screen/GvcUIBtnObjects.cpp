@@ -48,7 +48,8 @@ void GvcUIBtnObjects::deckChangePush()
     if (MainInstance->sp < kDeckChangeCost) {
         ErrorPopUpOpen("SPが不足しています。");
     } else {
-        Start(RestDeckChangeUntilAnswered(connector->DeckChangePopupReceiver()));
+        connector->DeckChangePopupReceiver();
+        deckChange->RestWhileAwaited();
     }
 }
 
