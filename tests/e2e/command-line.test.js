@@ -65,6 +65,8 @@ test('./play asks for the values that its options need, and for a running practi
     // Each is told before anything is installed or built.
     const notJson = path.join(home, 'not-json.txt');
     fs.writeFileSync(notJson, 'api_host = 127.0.0.1\n');
+    const good = path.join(home, 'good.json');
+    fs.writeFileSync(good, '{}');
     const cases = [
       [['--player=kenji'], 1, /Start \.\/play first/],
       [['--player='], 2, /--player needs a value/],
@@ -74,6 +76,10 @@ test('./play asks for the values that its options need, and for a running practi
       [[''], 2, /An option cannot be empty/],
       [['--build-only=yes'], 2, /--build-only takes no value/],
       [['--build-only', '--player', 'kenji'], 2, /--build-only and --player do not go together/],
+      // The later one would win without a word.
+      [['--player', 'kenji', '--player', 'aoi'], 2, /--player is given twice; give it once/],
+      [['--config', good, '--config', good], 2, /--config is given twice/],
+      [['--build-only', '--build-only'], 2, /--build-only is given twice/],
       [['--config', 'missing.json'], 1, /Cannot read the configuration missing\.json\. Give --config a/],
       [['--config', notJson], 1, /The configuration .*not-json\.txt is not a JSON object\. Give --config/],
     ];
