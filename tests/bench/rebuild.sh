@@ -43,10 +43,21 @@ build_seconds() {
     awk -v start="$start" -v end="$end" 'BEGIN { print end - start }'
 }
 
+# about_how_long JOBS: what a clean build takes with that many jobs at a time, roughly. It costs
+# about 15 minutes of processor time (4.5 minutes at 4 jobs, on a machine that was building more
+# beside it), of which the jobs each take a share.
+about_how_long() {
+    awk -v jobs="$1" 'BEGIN {
+        minutes = 15 * 1.15 / jobs
+        if (minutes < 1.5) print "about a minute"; else printf "about %d minutes\n", minutes + 0.5
+    }'
+}
+
 (cd "$scratch" && cmake --preset release --log-level=WARNING >/dev/null)
 if [ "${1:-}" = --clean ] || [ ! -f "$record" ]; then
     [ "${1:-}" = --clean ] || say "No clean build has been timed yet, so one is timed first"
-    say "A clean build of the game without the compiler cache, $jobs jobs at a time"
+    say "Timing a clean build of the game without the compiler cache, $jobs jobs at a time," \
+        "which takes $(about_how_long "$jobs")"
     clean=$(build_seconds without-cache)
     echo "$clean $jobs" >"$record"
 else
