@@ -22,6 +22,7 @@ struct Catalog {
     std::map<std::string, std::weak_ptr<void>, std::less<>> keys;
     std::optional<Scene> pending;
     std::string current;
+    int serial = 0;
 };
 
 void Add(Scene scene)
@@ -89,12 +90,18 @@ const std::string& Current()
     return Service<Catalog>().current;
 }
 
+int Serial()
+{
+    return Service<Catalog>().serial;
+}
+
 void RunPendingLoad()
 {
     Catalog& catalog = Service<Catalog>();
     if (const std::optional<Scene> scene = std::exchange(catalog.pending, std::nullopt)) {
         Service<Stage>().ReplaceScene([&](Object& root) {
             catalog.current = scene->name;
+            ++catalog.serial;
             scene->build(root);
         });
     }

@@ -23,6 +23,9 @@ bool CanLoad(std::string_view name);
 bool Load(std::string_view name);
 /// Empty before the first load.
 const std::string& Current();
+/// The count of loads so far, which tells one visit of a scene from another: what a scene started
+/// can tell whether that scene is still the one shown.
+int Serial();
 
 /// Only the World calls this.
 void RunPendingLoad();

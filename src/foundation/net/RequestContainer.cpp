@@ -4,6 +4,8 @@
 #include "foundation/platform/NativeDialogManager.h"
 #include "foundation/platform/WebviewSchedule.h"
 
+#include "engine/scene/Scenes.h"
+
 namespace Lumbra {
 namespace {
 
@@ -26,6 +28,7 @@ public:
     ~Lease()
     {
         if (container) {
+            NativeDialogManager::Close(container->dialog);
             container->GetObject().Destroy();
         }
     }
@@ -33,6 +36,11 @@ public:
 private:
     Ref<RequestContainer> container;
 };
+
+RequestContainer::RequestContainer(HttpRequest request, OnFailure onFailure)
+    : request(std::move(request)), onFailure(onFailure), scene(Scenes::Serial())
+{
+}
 
 Task<Transfer> RequestContainer::WaitForResponse()
 {
@@ -49,13 +57,24 @@ Task<Transfer> RequestContainer::WaitForResponse()
     co_return *requestWWW;
 }
 
-void RequestContainer::DropUnanswered(std::string_view prefix)
+void RequestContainer::DropUnanswered()
 {
     for (const Ref<RequestContainer>& container : FindAllOfType<RequestContainer>()) {
-        if (container->request.url.starts_with(prefix)) {
-            container->isDropped = true;
+        if (container->scene == Scenes::Serial()) {
+            container->Drop();
         }
     }
+}
+
+void RequestContainer::Drop()
+{
+    isDropped = true;
+    NativeDialogManager::Close(dialog);
+}
+
+void RequestContainer::OnDestroy()
+{
+    NativeDialogManager::Close(dialog);
 }
 
 bool RequestContainer::IsRedirected(const Transfer& answer)
@@ -81,9 +100,9 @@ Routine RequestContainer::WaitingRetry()
 {
     while (NeedsRetry()) {
         isWaitingOperation = true;
-        NativeDialogManager::Instance().CreateDefaultNetworkConnectionErrorDialog(
+        dialog = NativeDialogManager::Instance().CreateDefaultNetworkConnectionErrorDialog(
             true, Owned(this, [this] { isWaitingOperation = false; }));
-        co_await Until([this] { return !isWaitingOperation; });
+        co_await Until([this] { return !isWaitingOperation || isDropped; });
         if (isDropped) {
             // The caller's wait goes on, and ends the container with itself.
             co_return;

@@ -6,26 +6,24 @@
 namespace Lumbra {
 
 /// Runs one game-server request, with its retries and its redirect, from an object of its own that
-/// outlives scenes. `WWWClient` makes it.
+/// outlives scenes. `WWWClient` makes it. The request belongs to the scene that asked for it.
 class RequestContainer : public Component {
 public:
-    RequestContainer(HttpRequest request, OnFailure onFailure)
-        : request(std::move(request)), onFailure(onFailure)
-    {
-    }
+    RequestContainer(HttpRequest request, OnFailure onFailure);
 
     /// The time-out of one attempt, in game time.
     Seconds TimeoutSec = WWWClient::DEFAULT_TIMEOUT_SEC;
 
     /// Sends the request and gives the last attempt; the container is then destroyed. It also ends
-    /// with its caller, the error dialog's retry with it: an answer of a scene that has been left
-    /// is of no use.
+    /// with its caller, and the error dialog that it has open closes with it: an answer of a scene
+    /// that has been left is of no use.
     Task<Transfer> WaitForResponse();
 
-    /// Drops the requests under way whose address begins with `prefix`, as a battle does with its
-    /// commands at its end: none of them opens the error dialog or sends again, and none hands its
-    /// answer on; their callers wait until they end with their scene.
-    static void DropUnanswered(std::string_view prefix);
+    /// Drops every request that the current scene has asked for and still awaits, whatever its
+    /// address, as a battle does at its end: none of them hands its answer on, opens the error
+    /// dialog or sends again, and the dialog that one has open closes. Their callers wait until
+    /// they end with their scene.
+    static void DropUnanswered();
 
     /// Whether the answer is one that sends the app to a page in the web view.
     static bool IsRedirected(const Transfer& answer);
@@ -33,13 +31,20 @@ public:
 private:
     class Lease;
 
+    void OnDestroy() override;
+
     Routine Attempt();
     Routine WaitingRetry();
     bool NeedsRetry() const;
+    void Drop();
 
     HttpRequest request;
     OnFailure onFailure;
+    /// The visit of the scene that asked for it.
+    int scene;
     std::optional<Transfer> requestWWW;
+    /// The network-error dialog while it is open.
+    Ref<Object> dialog;
     bool isWaitingOperation = false;
     bool isDropped = false;
     RoutineHandle retrying;

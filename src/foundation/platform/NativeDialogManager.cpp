@@ -10,62 +10,85 @@ namespace Plugin = Orvell::NativeInterfaces::NativeUtilitiesPluginInterface;
 
 constexpr char kClosedMessage[] = "NativeDialog_OnClosed";
 
-/// Stands for one open alert: passes its answer on and goes.
+/// Stands for one open alert: passes its answer on and goes, or takes the alert with it.
 class NativeDialogViewer : public Component {
 public:
     NativeDialogManager::Answered OnClosed;
 
+    void Withdraw()
+    {
+        if (!std::exchange(isAnswered, true)) {
+            Plugin::DismissAlert(GetObject().Name());
+        }
+    }
+
 private:
     void OnMessage(const std::string& name, const std::string& text) override
     {
-        if (name == kClosedMessage) {
+        if (name == kClosedMessage && !std::exchange(isAnswered, true)) {
             GetObject().Destroy();
             OnClosed(text != Plugin::kPositiveAnswer);
         }
     }
+
+    void OnDestroy() override { Withdraw(); }
+
+    bool isAnswered = false;
 };
 
 } // namespace
 
-void NativeDialogManager::CreateAlert(std::string title, std::string message, std::string button,
-                                      Closed onClosed)
+Ref<Object> NativeDialogManager::CreateAlert(std::string title, std::string message,
+                                             std::string button, Closed onClosed)
 {
-    const std::string viewer = CreateViewer([onClosed = std::move(onClosed)](bool) {
+    Object& viewer = CreateViewer([onClosed = std::move(onClosed)](bool) {
         if (onClosed) {
             onClosed();
         }
     });
-    Plugin::ShowAlert(std::move(title), std::move(message), std::move(button), viewer,
+    Plugin::ShowAlert(std::move(title), std::move(message), std::move(button), viewer.Name(),
                       kClosedMessage);
+    return viewer;
 }
 
-void NativeDialogManager::CreateAlert(std::string title, std::string message,
-                                      std::string negativeButton, std::string positiveButton,
-                                      Answered onClosed)
+Ref<Object> NativeDialogManager::CreateAlert(std::string title, std::string message,
+                                             std::string negativeButton, std::string positiveButton,
+                                             Answered onClosed)
 {
+    Object& viewer = CreateViewer(std::move(onClosed));
     Plugin::ShowAlert(std::move(title), std::move(message), std::move(negativeButton),
-                      std::move(positiveButton), CreateViewer(std::move(onClosed)), kClosedMessage);
+                      std::move(positiveButton), viewer.Name(), kClosedMessage);
+    return viewer;
 }
 
-void NativeDialogManager::CreateDefaultNetworkConnectionErrorDialog(bool isRetry, Closed onClosed)
+Ref<Object> NativeDialogManager::CreateDefaultNetworkConnectionErrorDialog(bool isRetry,
+                                                                           Closed onClosed)
 {
-    CreateAlert(GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_TITLE,
-                GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_DESCRIPTION,
-                isRetry ? GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_RETRY_BUTTON_LABEL
-                        : GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_OK_BUTTON_LABEL,
-                std::move(onClosed));
+    return CreateAlert(GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_TITLE,
+                       GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_DESCRIPTION,
+                       isRetry ? GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_RETRY_BUTTON_LABEL
+                               : GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_OK_BUTTON_LABEL,
+                       std::move(onClosed));
 }
 
-void NativeDialogManager::CreateDefaultNetworkConnectionErrorDialog(Answered onClosed)
+Ref<Object> NativeDialogManager::CreateDefaultNetworkConnectionErrorDialog(Answered onClosed)
 {
-    CreateAlert(GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_TITLE,
-                GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_DESCRIPTION,
-                GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_RETRY_BUTTON_LABEL,
-                GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_OK_BUTTON_LABEL,
-                std::move(onClosed));
+    return CreateAlert(GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_TITLE,
+                       GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_DESCRIPTION,
+                       GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_RETRY_BUTTON_LABEL,
+                       GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_OK_BUTTON_LABEL,
+                       std::move(onClosed));
 }
 
-std::string NativeDialogManager::CreateViewer(Answered onClosed)
+void NativeDialogManager::Close(const Ref<Object>& dialog)
+{
+    if (dialog) {
+        dialog->Get<NativeDialogViewer>()->Withdraw();
+        dialog->Destroy();
+    }
+}
+
+Object& NativeDialogManager::CreateViewer(Answered onClosed)
 {
     if (!nativeDialogRoot) {
         nativeDialogRoot = Instantiate("NativeDialogRoot");
@@ -74,7 +97,7 @@ std::string NativeDialogManager::CreateViewer(Answered onClosed)
     Object& viewer = nativeDialogRoot->AddChild("Dialog");
     viewer.SetName("Dialog - " + std::to_string(viewer.InstanceId()));
     viewer.Add<NativeDialogViewer>().OnClosed = std::move(onClosed);
-    return viewer.Name();
+    return viewer;
 }
 
 } // namespace Lumbra

@@ -5,6 +5,8 @@
 #include "engine/ports/DevicePort.h"
 #include "engine/scene/Object.h"
 
+#include <map>
+
 namespace Orvell::NativeInterfaces::NativeUtilitiesPluginInterface {
 namespace {
 
@@ -15,15 +17,23 @@ DevicePort& Device()
     return Port<DevicePort>();
 }
 
+/// The open alerts by the objects that wait for their answers.
+struct OpenAlerts {
+    std::map<std::string, AlertPort::Id, std::less<>> byReceiver;
+};
+
 /// The last button is the positive one.
 void Show(Alert alert, std::string receiver, std::string receiverMessage)
 {
     const std::size_t positive = alert.buttons.size() - 1;
-    Port<AlertPort>().Show(std::move(alert), [positive, receiver = std::move(receiver),
-                                              name =
-                                                  std::move(receiverMessage)](std::size_t button) {
-        SendNamedMessage(receiver, name, button == positive ? kPositiveAnswer : kNegativeAnswer);
-    });
+    const AlertPort::Id id = Port<AlertPort>().Show(
+        std::move(alert),
+        [positive, receiver, name = std::move(receiverMessage)](std::size_t button) {
+            Service<OpenAlerts>().byReceiver.erase(receiver);
+            SendNamedMessage(receiver, name,
+                             button == positive ? kPositiveAnswer : kNegativeAnswer);
+        });
+    Service<OpenAlerts>().byReceiver[receiver] = id;
 }
 
 } // namespace
@@ -107,6 +117,16 @@ void ShowAlert(std::string title, std::string message, std::string negativeButto
           std::move(message),
           {std::move(negativeButton), std::move(positiveButton)}},
          std::move(receiver), std::move(receiverMessage));
+}
+
+void DismissAlert(std::string_view receiver)
+{
+    auto& open = Service<OpenAlerts>().byReceiver;
+    if (const auto found = open.find(receiver); found != open.end()) {
+        const AlertPort::Id id = found->second;
+        open.erase(found);
+        Port<AlertPort>().Close(id);
+    }
 }
 
 } // namespace Orvell::NativeInterfaces::NativeUtilitiesPluginInterface

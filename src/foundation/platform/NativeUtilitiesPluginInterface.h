@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 /// What the game asks of the device: its version and package, the machine's state, and alerts.
 namespace Orvell::NativeInterfaces::NativeUtilitiesPluginInterface {
@@ -33,5 +34,7 @@ void ShowAlert(std::string title, std::string message, std::string button, std::
                std::string receiverMessage);
 void ShowAlert(std::string title, std::string message, std::string negativeButton,
                std::string positiveButton, std::string receiver, std::string receiverMessage);
+/// Takes the alert that the named object waits for away unanswered: no message comes.
+void DismissAlert(std::string_view receiver);
 
 } // namespace Orvell::NativeInterfaces::NativeUtilitiesPluginInterface

@@ -128,48 +128,55 @@ TEST_F(WWWClientTest, EndsWithItsCallerAndSoDoesItsRetry)
     http.On("gvg/fact").Reply("ok");
     Send(WWWClient::Get(kUrl));
     Send(WWWClient::Get(kUrl));
-    Step();
+    RunFor(0.5s);
+    ASSERT_EQ(alerts.open.size(), 1U);
     Scenes::Load("Webview");
     RunFor(2s);
-    ASSERT_EQ(alerts.open.size(), 1U);
+    EXPECT_TRUE(alerts.open.empty()) << "the ended caller's error dialog stayed open";
     EXPECT_EQ(http.Cancelled(), 1) << "the ended caller's request keeps its connection";
     EXPECT_FALSE(HasContainer());
-
-    alerts.Answer("リトライ");
-    Step(3);
     EXPECT_EQ(http.Count(), 2) << "a request of a scene that has been left went again";
     EXPECT_FALSE(answer);
 }
 
 TEST_F(WWWClientTest, DroppedRequestsNeitherAnswerNorRetryNorRedirect)
 {
-    http.Hold("gvg/*");
+    Scenes::Register("Battle", [](Object&) {});
+    // What the scene before asked is not this one's, though its caller outlives that scene.
+    http.Hold("*");
+    std::optional<Transfer> earlier;
+    Object& lasting = Instantiate("Lasting");
+    lasting.KeepAcrossScenes();
+    lasting.Add<Component>().Start(Keep(WWWClient::Get("http://game.test/else/fact"), &earlier));
+    Scenes::Load("Battle");
+    Step();
     http.Once("gvg/fact").Fail();
     http.Once("gvg/fact").Redirect("/mypage");
     http.On("gvg/fact").Reply("ok");
+    http.On("notification/call/").Reply("ok");
     http.On("else/fact").Reply("kept");
+    // Whatever their addresses.
     for (int request = 0; request < 3; ++request) {
         Send(WWWClient::Get(kUrl));
     }
-    std::optional<Transfer> kept;
-    Instantiate("Other").Add<Component>().Start(
-        Keep(WWWClient::Get("http://game.test/else/fact"), &kept));
-    Lumbra::RequestContainer::DropUnanswered("http://game.test/gvg/");
-    http.Release("gvg/*");
+    Send(WWWClient::Get("http://game.test/notification/call/"));
+    Lumbra::RequestContainer::DropUnanswered();
+    http.Release("*");
     RunFor(2s);
     EXPECT_TRUE(alerts.open.empty());
-    EXPECT_EQ(Scenes::Current(), "");
+    EXPECT_EQ(Scenes::Current(), "Battle");
     EXPECT_FALSE(answer);
     EXPECT_EQ(http.Count("gvg/fact"), 3);
-    EXPECT_EQ(kept.value().Text(), "kept");
+    EXPECT_EQ(earlier.value().Text(), "kept");
 
-    // The dialog that was open by then sends nothing more.
+    // The dialog that is open by then closes, and sends nothing more.
     http.Once("gvg/fact").Fail();
     Send(WWWClient::Get(kUrl));
-    Step(2);
+    RunFor(0.5s);
     ASSERT_EQ(alerts.open.size(), 1U);
-    Lumbra::RequestContainer::DropUnanswered("http://game.test/gvg/");
-    alerts.Answer("リトライ");
+    Lumbra::RequestContainer::DropUnanswered();
+    Step();
+    EXPECT_TRUE(alerts.open.empty()) << "the dropped request's error dialog stayed open";
     RunFor(2s);
     EXPECT_EQ(http.Count("gvg/fact"), 4);
     EXPECT_FALSE(answer);

@@ -2,6 +2,7 @@
 
 #include "battle/common/WantedPicture.h"
 #include "battle/common/screen/BattleScreen.h"
+#include "battle/common/screen/LoadingCover.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Drawable.h"
@@ -60,9 +61,10 @@ std::string BattleLink::Url(std::string_view path) const
     return GlobalDefine::CreateConnectionUrl(fmt::format("{}/{}", battle_type, path));
 }
 
-void BattleLink::DropAwaitedAnswers() const
+void BattleLink::DropAwaitedAnswers(const LoadingCover& loading)
 {
-    Lumbra::RequestContainer::DropUnanswered(Url(""));
+    Lumbra::RequestContainer::DropUnanswered();
+    loading.LoadingIcon->SetActive(false);
 }
 
 void BattleLink::GetImg(const Ref<Object>& cardCore, const std::string& cardId, Seconds delay)

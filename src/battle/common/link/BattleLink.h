@@ -8,6 +8,7 @@
 #include <map>
 
 class BattleScreen;
+struct LoadingCover;
 
 /// What every battle's server link has: the context and the pending action, the soldiers' frame
 /// table, the pictures and the ways out. Polling and commands differ, and are each battle's own.
@@ -64,9 +65,10 @@ public:
     /// Leaves for the home page; the history stays as it is.
     static void moveToMypage();
 
-    /// At the battle's end, the answers still awaited under its type are of no use: they are
-    /// dropped, and so are their error dialogs.
-    void DropAwaitedAnswers() const;
+    /// At the battle's end, nothing that it still awaits is of use, whatever it asked (a command,
+    /// a call to arms, a list, a reload, a picture): all is dropped, the error dialogs that they
+    /// have open close, and the wheel that turned for them stops.
+    static void DropAwaitedAnswers(const LoadingCover& loading);
 
     /// Whether a command that went through `StartOnce` under that name still awaits its answer.
     bool IsAwaited(std::string_view command) const;

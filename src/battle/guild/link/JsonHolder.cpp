@@ -383,7 +383,7 @@ void JsonHolder::Apply(JsonObject answer, Source source)
 void JsonHolder::Finish(std::optional<bool> result)
 {
     if (!std::exchange(m_bBattleFinished, true)) {
-        DropAwaitedAnswers();
+        DropAwaitedAnswers(MainClass->loading);
         m_goControlBlock->SetActive(true);
         uiObjects->BattleFinished(*m_goControlBlock);
         Start(MoveToTopPage(result));

@@ -79,7 +79,7 @@ Routine GvcMain::EnterStage(bool doStageTransition)
 
 void GvcMain::TransitionEnding()
 {
-    AllData->DropAwaitedAnswers();
+    BattleLink::DropAwaitedAnswers(loading);
     if (BeginTransition()) {
         IsEnding = true;
         // The lock takes their openers away for good; what is open would still send.

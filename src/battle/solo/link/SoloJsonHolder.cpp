@@ -144,7 +144,7 @@ void SoloJsonHolder::TakeWholeState(const JsonObject& answer, int asked)
     battle_status = StatusOf(context);
     // What is asked after the end, as a reload, is the end's own.
     if (IsOver() && !wasOver) {
-        DropAwaitedAnswers();
+        DropAwaitedAnswers(MainClass->loading);
     }
     if (const JsonArray next = answer.GetArray("delta"); !next.IsEmpty()) {
         steps.Replace(next);
