@@ -7,7 +7,8 @@
 
 void ChangeVanguard::PullList()
 {
-    Start(BattleScreen::RestUntilAnswered({reloadButton}, connector->vanguardChangeListReceiver()));
+    listing = Start(
+        BattleScreen::RestUntilAnswered({reloadButton}, connector->vanguardChangeListReceiver()));
 }
 
 void ChangeVanguard::Initialize(const JsonObject& reply)
@@ -62,6 +63,13 @@ std::string ChangeVanguard::EffectText(double value) const
 void ChangeVanguard::panelClose()
 {
     MainPanel->SetActive(false);
+}
+
+void ChangeVanguard::EndWithTheBattle()
+{
+    if (listing.IsRunning()) {
+        panelClose();
+    }
 }
 
 void ChangeVanguard::selectMember(const Object& entry)

@@ -27,6 +27,8 @@ public:
     /// Shows the answer to `PullList`.
     void Initialize(const JsonObject& reply);
     void panelClose();
+    /// At the battle's end a panel that still awaits its candidates has none to show: it closes.
+    void EndWithTheBattle();
     /// Sends the change for an entry, whose name is its member's uid. While a change is awaited,
     /// from here or from elsewhere, the entries rest.
     void selectMember(const Object& entry);
@@ -52,6 +54,7 @@ private:
     void ShowEntriesUsable(bool isUsable) const;
 
     RoutineHandle resting;
+    RoutineHandle listing;
 };
 
 /// Builds the hidden panel. The battle is left to set `connector` and `player`.

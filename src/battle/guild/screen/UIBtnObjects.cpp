@@ -214,6 +214,9 @@ void UIBtnObjects::BattleFinished(const Object& block) const
 {
     m_btnAutoPlay->SetInteractable(false);
     artPanel->WithholdButtons();
+    if (const Ref<ChangeVanguard> partyOrder = GetObject().Get<ChangeVanguard>()) {
+        partyOrder->EndWithTheBattle();
+    }
     // Nothing behind the block takes a tap any more, so nothing there may look as if it did.
     SwitchOffControls(GetObject());
     for (const auto& window : block.Parent()->ChildSpan()) {
