@@ -146,6 +146,10 @@ void SoloMain::toNormalMode()
 
 void SoloMain::cardReset() const
 {
+    // Once the battle is left behind its hand is put away, and no picture of it is fetched.
+    if (uiManager->HasSeenTheEnd()) {
+        return;
+    }
     SkillPanel& hand = *uiManager->skillPanel;
     if (const JsonObject deck = AllData->context.GetObject("deck")) {
         const JsonArray cards = deck.GetArray("card_list");
