@@ -1,3 +1,4 @@
+#include "battle/common/screen/BattleScreen.h"
 #include "battle/guild/link/JsonHolder.h"
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/raid/link/GvcJsonHolder.h"
@@ -736,6 +737,417 @@ INSTANTIATE_TEST_SUITE_P(EachMode, AfterTheEnd, testing::ValuesIn(Rows()),
                              std::string name = info.param.label;
                              std::ranges::replace_if(
                                  name, [](char letter) { return !std::isalnum(letter); }, '_');
+                             return name;
+                         });
+
+} // namespace
+
+namespace {
+
+// Each battle is walked once, every control tapped a few rounds deep, and every request that the
+// walk sees it send is noted, whatever its address. Then, one at a time, each of them is held back
+// as the battle is walked again until it goes, and the battle is brought to its end while it is
+// awaited: its answer comes late, as recorded or failing, or it fails first and its error dialog
+// is open when the end comes. No error dialog may be shown from the end on, no window may open
+// after it, and nothing may go out after it but what the end itself sends.
+
+/// What becomes of the held request.
+enum class Held { AnsweredLate, FailingLate, FailingFirst };
+
+struct HeldRow {
+    const Battle* battle;
+    Held held;
+};
+
+/// What the recordings lack, so that the walk finds the call to arms and the panels' lists.
+const std::pair<const char*, const char*> kOffered[] = {
+    {"/gvg/change_party_list_fact", kPartyList},
+    {"/gvg/change_party_list_fact_v2", kPartyList},
+    {"/gvc/change_party_list_fact", kPartyList},
+    {"/gvc/deck_list_fact", kDeckList},
+};
+
+/// Long enough for the mode to stand; what it asks in the idle time after it, it asks by itself.
+constexpr Seconds kSettle = 4s;
+constexpr Seconds kIdle = 4s;
+constexpr Seconds kTapWait = 0.3s;
+constexpr int kRounds = 3;
+constexpr int kDepth = 3;
+
+/// Every picture is one kind of request.
+std::string HeldKind(const std::string& address)
+{
+    const std::string local = LocalPart(address);
+    return local.starts_with("img/") ? "/img/*" : KindOf(local);
+}
+
+class HeldAtTheEnd : public RecordedPlay, public testing::WithParamInterface<HeldRow> {
+protected:
+    HeldAtTheEnd()
+        : RecordedPlay(ModeAs(GetParam().battle->recording, GetParam().battle->scene),
+                       Hostility(1, 0), false)
+    {
+        for (const auto& [path, body] : kOffered) {
+            http.On(path).Reply(body);
+        }
+    }
+
+    const Battle& Fought() const { return *GetParam().battle; }
+
+    /// The poll whose answers tell of the end.
+    Teller Poll() const
+    {
+        const std::vector<Teller> tellers = TellersOf(Fought().recording);
+        return *std::ranges::find(tellers, true, &Teller::isPoll);
+    }
+
+    /// Opens the battle afresh, as recorded but for the call to arms that it offers.
+    void Open()
+    {
+        http.Release("*");
+        ReleaseRelay("*");
+        ForgetAmendments();
+        recording.Rewind();
+        for (const Teller& teller : TellersOf(Fought().recording)) {
+            Amend(teller.request, teller.context + "notification", "true");
+        }
+        // What an earlier opening left open is no window of this one.
+        while (!alerts.open.empty()) {
+            alerts.Answer(alerts.open.back().buttons.front());
+        }
+        end.reset();
+        left = false;
+        windows.clear();
+        scene.clear();
+        Enter();
+    }
+
+    void Frame() override
+    {
+        RecordedPlay::Frame();
+        if (!held.empty()) {
+            http.ReleaseIf(
+                [this](const FakeHttp::Request& request) { return HeldKind(request.url) != held; });
+            ReleaseRelayIf(
+                [this](const std::string& address) { return HeldKind(address) != held; });
+        }
+        for (; seenRequests < http.RequestTotal(); ++seenRequests) {
+            Note(HeldKind(http.Requests()[seenRequests].url));
+        }
+        const std::vector<FakeRelay::Emit> emits = relay.Emits("server");
+        for (; seenEmits < emits.size(); ++seenEmits) {
+            Note(HeldKind(emits[seenEmits].Envelope().GetString("redirect_url")));
+        }
+        const std::string page = Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Webview);
+        if (scene.empty() && Scenes::Current() != page) {
+            scene = Scenes::Current();
+        }
+        left = left || (!scene.empty() && Scenes::Current() != scene);
+        if (!end && (Fought().isOver() || left)) {
+            end = http.RequestTotal();
+            shownAtTheEnd = ShownAnswerWindows();
+        }
+        if (end && !alerts.open.empty()) {
+            windows.insert(alerts.open.back().title);
+        }
+        if (end && !left) {
+            for (const std::string& window : ShownAnswerWindows()) {
+                if (!shownAtTheEnd.contains(window)) {
+                    windows.insert(window);
+                }
+            }
+        }
+    }
+
+    /// The battle screen's window that a refused answer opens, by what it says. Its message is not
+    /// one: the blows that the end brings are played after it, with their words.
+    static std::set<std::string> ShownAnswerWindows()
+    {
+        const Ref<BattleScreen> screen = FindOfType<BattleScreen>();
+        if (screen && screen->ErrorPopup->IsShown()) {
+            return {screen->errorText->Text()};
+        }
+        return {};
+    }
+
+    void Note(const std::string& kind)
+    {
+        sent.insert(kind);
+        recent.insert(kind);
+    }
+
+    /// Runs until the condition holds or the time is up; whether it held.
+    bool RunUntilOr(Seconds limit, const std::function<bool()>& condition)
+    {
+        for (const Seconds until = Time::RealNow() + limit; Time::RealNow() < until;) {
+            if (condition()) {
+                return true;
+            }
+            Frame();
+        }
+        return condition();
+    }
+
+    /// Taps every control that takes a tap, and then those that each tap brought up, a few deep,
+    /// but the ways out, until `isDone`. Alerts on the way are answered.
+    void Walk(const std::function<bool()>& isDone)
+    {
+        lastTapped.clear();
+        tapped.clear();
+        for (int round = 0; round < kRounds && !Explore(LiveControls(), kDepth, isDone); ++round) {
+        }
+    }
+
+    /// Whether the walk is done.
+    bool Explore(const std::vector<std::string>& controls, int depth,
+                 const std::function<bool()>& isDone)
+    {
+        for (const std::string& control : controls) {
+            const Ref<Object> object = Find(control);
+            if (!object || !Ui::IsTappable(*object) || tapped.contains(control) ||
+                leavers.contains(control) ||
+                std::ranges::any_of(Fought().waysOut,
+                                    [&](const auto& name) { return object->Name() == name; })) {
+                continue;
+            }
+            const std::vector<std::string> before = LiveControls();
+            lastTapped = control;
+            // What lies behind a panel is tapped once the panel is closed.
+            bool isTaken = Ui::Tap(control, [this] { Frame(); });
+            if (!isTaken && CloseOpen()) {
+                isTaken = Ui::Tap(control, [this] { Frame(); });
+            }
+            if (isTaken) {
+                tapped.insert(control);
+            }
+            AnswerAlerts();
+            if (RunUntilOr(kTapWait, isDone) || left || end) {
+                return true;
+            }
+            if (isTaken && depth > 1) {
+                std::vector<std::string> opened;
+                std::ranges::copy_if(LiveControls(), std::back_inserter(opened),
+                                     [&](const std::string& now) {
+                                         return std::ranges::find(before, now) == before.end();
+                                     });
+                if (Explore(opened, depth - 1, isDone)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    static std::vector<std::string> LiveControls()
+    {
+        std::vector<std::string> live;
+        for (const Ref<Object>& object : Ui::TappableObjects()) {
+            live.push_back(object->Path());
+        }
+        return live;
+    }
+
+    /// Closes what is open by the controls that close; whether there was one.
+    bool CloseOpen()
+    {
+        bool closed = false;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::vector<Ref<Object>> live = Ui::TappableObjects();
+            const auto closer = std::ranges::find_if(live, [](const Ref<Object>& object) {
+                return Contains(object->Name(), "Close") || Contains(object->Name(), "Cancel");
+            });
+            if (closer == live.end()) {
+                break;
+            }
+            closed = Ui::Tap((*closer)->Path(), [this] { Frame(); }) || closed;
+            Run(kTapWait);
+        }
+        return closed;
+    }
+
+    /// Whether a request of the held kind waits for its answer.
+    bool IsHeldAwaited() const
+    {
+        return std::ranges::any_of(http.HeldRequests(),
+                                   [&](const FakeHttp::Request& request) {
+                                       return HeldKind(request.url) == held;
+                                   }) ||
+               std::ranges::any_of(HeldRelay(), [&](const std::string& address) {
+                   return HeldKind(address) == held;
+               });
+    }
+
+    /// The held requests fail now; what the relay keeps for them comes late as recorded.
+    void FailHeld()
+    {
+        for (const FakeHttp::Request& request : http.HeldRequests()) {
+            if (HeldKind(request.url) == held) {
+                http.Once(request.Path()).Fail();
+            }
+        }
+        http.ReleaseIf(
+            [this](const FakeHttp::Request& request) { return HeldKind(request.url) == held; });
+        ReleaseRelayIf([this](const std::string& address) { return HeldKind(address) == held; });
+    }
+
+    /// What went out after the end but the end's own requests and pictures, until the scene was
+    /// left.
+    std::vector<std::string> SentAfterTheEnd(std::size_t leftAt) const
+    {
+        std::vector<std::string> after;
+        const std::vector<FakeHttp::Request> requests = http.Requests();
+        for (std::size_t index = *end; index < leftAt; ++index) {
+            const std::string path = requests[index].Path();
+            const bool isAllowed =
+                std::ranges::any_of(Fought().allowed, [&](const std::string& allowed) {
+                    return Contains(path, allowed);
+                });
+            if (!isAllowed && !path.starts_with("/img/") && !path.starts_with("/js/")) {
+                after.push_back(path + "?" + requests[index].QueryText());
+            }
+        }
+        return after;
+    }
+
+    std::string scene;
+    bool left = false;
+    /// The count of requests when the end was first seen.
+    std::optional<std::size_t> end;
+    /// The kind of request held back, if any.
+    std::string held;
+    /// The kinds of request sent so far, and since `recent` was last cleared.
+    std::set<std::string> sent;
+    std::set<std::string> recent;
+    /// The controls that leave the battle's scene, and the last one tapped.
+    std::set<std::string> leavers;
+    std::string lastTapped;
+    std::set<std::string> tapped;
+    /// The titles of the windows shown from the end on.
+    std::set<std::string> windows;
+    std::set<std::string> shownAtTheEnd;
+    std::size_t seenRequests = 0;
+    std::size_t seenEmits = 0;
+};
+
+TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
+{
+    Time::SetTargetFrameRate(20);
+    Open();
+    Run(kSettle);
+    recent.clear();
+    Run(kIdle);
+    // What the battle asks by itself, such as its polls, tells of the end.
+    const std::set<std::string> background = recent;
+    // A control that ends the battle or leaves its scene is a way out; the walk goes on from a
+    // fresh opening. What the walk does not send again, as the boot's requests, is answered before
+    // any end.
+    recent.clear();
+    for (int visit = 0; visit < 8; ++visit) {
+        Walk([] { return false; });
+        if (!left && !end) {
+            break;
+        }
+        leavers.insert(lastTapped);
+        Open();
+        Run(kSettle);
+    }
+    std::vector<std::string> kinds;
+    for (const std::string& kind : recent) {
+        const std::string path = kind.substr(0, kind.find('?'));
+        if (!background.contains(kind) && !IsBoot(path) && !path.starts_with("/js/") &&
+            kind != "/?") {
+            kinds.push_back(kind);
+        }
+    }
+    ASSERT_FALSE(kinds.empty()) << Fought().label << " sent nothing on its walk";
+
+    std::vector<std::string> findings;
+    std::vector<std::string> held_back;
+    for (const std::string& kind : kinds) {
+        held.clear();
+        Open();
+        held = kind;
+        http.Hold("*");
+        HoldRelay("*");
+        if (!RunUntilOr(kSettle, [this] { return IsHeldAwaited(); })) {
+            Walk([this] { return IsHeldAwaited(); });
+        }
+        if (!IsHeldAwaited() || left || end) {
+            continue;
+        }
+        if (GetParam().held == Held::FailingFirst) {
+            FailHeld();
+            if (!RunUntilOr(2s, [this] { return !alerts.open.empty(); })) {
+                // A request that reports its failure to the battle has no window to stay.
+                continue;
+            }
+        }
+        held_back.push_back(kind);
+        for (const Change& change : Told(Poll(), Fought().kinds.front())) {
+            Amend(change.request, change.pointer, change.json);
+        }
+        if (!RunUntilOr(30s, [this] { return end.has_value(); })) {
+            findings.push_back(kind + ": the battle did not end while it was awaited");
+            continue;
+        }
+        if (GetParam().held != Held::AnsweredLate) {
+            FailHeld();
+        }
+        held.clear();
+        http.Release("*");
+        ReleaseRelay("*");
+        Run(3s);
+        if (!windows.empty()) {
+            findings.push_back(kind + ": after the end a window showed: " +
+                               fmt::format("{}", fmt::join(windows, ", ")));
+        }
+        // On another scene than the battle's, the requests are that scene's.
+        const std::size_t until = left ? *end : http.RequestTotal();
+        if (const std::vector<std::string> after = SentAfterTheEnd(until); !after.empty()) {
+            findings.push_back(kind + ": after the end it sent " +
+                               fmt::format("{}", fmt::join(after, ", ")));
+        }
+    }
+    EXPECT_FALSE(held_back.empty()) << Fought().label << " held nothing back at its end";
+    EXPECT_TRUE(findings.empty()) << Fought().label << ", holding back in turn\n  "
+                                  << fmt::format("{}", fmt::join(held_back, "\n  ")) << "\n:\n  "
+                                  << fmt::format("{}", fmt::join(findings, "\n  "));
+}
+
+const char* HeldName(Held held)
+{
+    switch (held) {
+    case Held::AnsweredLate:
+        return "answered late";
+    case Held::FailingLate:
+        return "failing late";
+    case Held::FailingFirst:
+        return "failing first";
+    }
+    return "";
+}
+
+std::vector<HeldRow> HeldRows()
+{
+    std::vector<HeldRow> rows;
+    for (const Battle& battle : kBattles) {
+        for (const Held held : {Held::AnsweredLate, Held::FailingLate, Held::FailingFirst}) {
+            rows.push_back({&battle, held});
+        }
+    }
+    return rows;
+}
+
+void PrintTo(const HeldRow& row, std::ostream* out)
+{
+    *out << row.battle->label << " " << HeldName(row.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBattle, HeldAtTheEnd, testing::ValuesIn(HeldRows()),
+                         [](const testing::TestParamInfo<HeldRow>& info) {
+                             std::string name = std::string(info.param.battle->label) + " " +
+                                                HeldName(info.param.held);
+                             std::ranges::replace(name, ' ', '_');
                              return name;
                          });
 

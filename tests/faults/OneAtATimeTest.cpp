@@ -143,13 +143,6 @@ struct Served {
     const char* body;
 };
 
-constexpr char kPartyList[] =
-    R"({"party_list":[{"uid":102,"name":"疾風の銀次","card_mst_id":202,"total_power":12000,)"
-    R"("fortune_num":2,"attack_effect":0,"defense_effect":0}]})";
-constexpr char kDeckList[] =
-    R"({"deck_data_list":[{"deck_data_id":"1","deck_name":"攻めの陣"},)"
-    R"({"deck_data_id":"2","deck_name":"守りの陣"}],"current_deck_data_id":"1","deck_change":0})";
-
 const Served kServed[] = {
     {"guild", "/gvg/change_party_list_fact", kPartyList},
     {"raid", "/gvc/change_party_list_fact", kPartyList},
@@ -174,24 +167,6 @@ constexpr int kFrameRate = 15;
 /// walks; what it leaves beyond them fails the row.
 constexpr int kRestarts = 40;
 const char* const kClosers[] = {"Close", "Cancel"};
-
-/// The part of an address after its host.
-std::string Local(const std::string& address)
-{
-    return SplitOnce(SplitOnce(address, "://").second, "/").second;
-}
-
-/// What a request asks, whatever its values: its path and the names of its parameters.
-std::string Kind(const std::string& local)
-{
-    const auto [path, query] = SplitOnce(local, "?");
-    std::set<std::string> names;
-    for (const auto& [name, value] : DecodeQuery(query)) {
-        names.insert(name);
-    }
-    return "/" + std::string(path.starts_with('/') ? path.substr(1) : path) + "?" +
-           fmt::format("{}", fmt::join(names, "&"));
-}
 
 class OneAtATime : public RecordedPlay, public testing::WithParamInterface<WalkRow> {
 protected:
@@ -224,10 +199,11 @@ protected:
             return;
         }
         http.ReleaseIf([this](const FakeHttp::Request& request) {
-            return !kept_.contains(Kind(Local(request.url)));
+            return !kept_.contains(KindOf(LocalPart(request.url)));
         });
-        ReleaseRelayIf(
-            [this](const std::string& address) { return !kept_.contains(Kind(Local(address))); });
+        ReleaseRelayIf([this](const std::string& address) {
+            return !kept_.contains(KindOf(LocalPart(address)));
+        });
     }
 
     /// Notes what went out since the last frame.
@@ -247,19 +223,19 @@ protected:
             }
             const auto awaited = std::ranges::count_if(
                 held, [&](const FakeHttp::Request& request) { return request.url == url; });
-            Note(Local(url), awaited > 1);
+            Note(LocalPart(url), awaited > 1);
         }
         const std::vector<FakeRelay::Emit> emits = relay.Emits("server");
         const std::vector<std::string> heldRelay = HeldRelay();
         for (; seenEmits_ < emits.size(); ++seenEmits_) {
             const std::string address = emits[seenEmits_].Envelope().GetString("redirect_url");
-            Note(Local(address), std::ranges::count(heldRelay, address) > 1);
+            Note(LocalPart(address), std::ranges::count(heldRelay, address) > 1);
         }
     }
 
     void Note(const std::string& local, bool isAgain)
     {
-        const std::string kind = Kind(local);
+        const std::string kind = KindOf(local);
         const bool isOwnClock =
             std::ranges::any_of(kOwnClock, [&](const char* own) { return kind.starts_with(own); });
         if (isOwnClock || (!isWalking_ && Time::RealNow() > backgroundFrom_)) {

@@ -15,6 +15,7 @@
 #include "support/SampleContent.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -26,6 +27,22 @@ namespace fs = std::filesystem;
 
 using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
+
+std::string LocalPart(const std::string& address)
+{
+    return SplitOnce(SplitOnce(address, "://").second, "/").second;
+}
+
+std::string KindOf(const std::string& local)
+{
+    const auto [path, query] = SplitOnce(local, "?");
+    std::set<std::string> names;
+    for (const auto& [name, value] : DecodeQuery(query)) {
+        names.insert(name);
+    }
+    return "/" + std::string(path.starts_with('/') ? path.substr(1) : path) + "?" +
+           fmt::format("{}", fmt::join(names, "&"));
+}
 
 RecordedPlay::RecordedPlay(Mode mode, Hostility hostility, bool isTracing)
     : mode(std::move(mode)),

@@ -17,6 +17,20 @@ struct AnswerChange {
     const char* json;
 };
 
+/// Lists that the recordings lack, for panels that would be empty without them: the members of the
+/// other row, and the decks.
+inline constexpr char kPartyList[] =
+    R"({"party_list":[{"uid":102,"name":"疾風の銀次","card_mst_id":202,"total_power":12000,)"
+    R"("fortune_num":2,"attack_effect":0,"defense_effect":0}]})";
+inline constexpr char kDeckList[] =
+    R"({"deck_data_list":[{"deck_data_id":"1","deck_name":"攻めの陣"},)"
+    R"({"deck_data_id":"2","deck_name":"守りの陣"}],"current_deck_data_id":"1","deck_change":0})";
+
+/// The part of an address after its host.
+std::string LocalPart(const std::string& address);
+/// What a request asks, whatever its values: its path and the names of its parameters.
+std::string KindOf(const std::string& local);
+
 /// A scene test that plays one mode against its recorded answers, over the web server and the relay
 /// alike, with a hostility that may spoil some of them.
 class RecordedPlay : public SceneTest {
@@ -53,6 +67,8 @@ protected:
     /// each event that the relay says.
     void Amend(std::string request, std::string pointer, std::string json);
     void Amend(const AnswerChange& change) { Amend(change.request, change.pointer, change.json); }
+    /// What is said from now on is as recorded again.
+    void ForgetAmendments() { amendments_.clear(); }
 
     /// The objects on the screen, to tell what a failing run ended on.
     static std::string Screen();

@@ -19,6 +19,8 @@ public:
     std::vector<std::string> RelayedRequests() const;
 
     std::string Answer(const std::string& path);
+    /// Serves every path's answers from the first again, as for a mode opened afresh.
+    void Rewind() { served_.clear(); }
     /// What the relay says to a request, or to "room_join".
     JsonArray Relayed(const std::string& request);
 
