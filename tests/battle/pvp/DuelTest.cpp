@@ -156,6 +156,16 @@ TEST_F(DuelTest, TheCoverLiftsOnlyOnAFieldDrawnWholeFromTheFirstContext)
     EXPECT_TRUE(Find<Drawable>("bg_1")->GetSprite());
 }
 
+TEST_F(DuelTest, TheLogWindowIsNamedAsTheButtonThatOpensItAndNotAsTheStatusPlate)
+{
+    Enter();
+    Tap("LogBtn");
+    RunFor(0.6s);
+    const std::string title = Ui::TextOf("LogPanel/Title");
+    EXPECT_EQ(title, Ui::TextOf("LogBtn/Text"));
+    EXPECT_NE(title, Ui::TextOf("StatusTouchScreen/Sign/Text"));
+}
+
 TEST_F(DuelTest, ThePageChoosesHowSkillPointsComeBack)
 {
     for (const auto& [status, hasFortunes] : {std::pair{"3", true}, {"6", false}}) {

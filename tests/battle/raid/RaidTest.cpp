@@ -163,6 +163,20 @@ TEST_F(RaidTest, ALogEntryShowsAnIconOnlyWhenItHasAGuildAndAPicture)
     EXPECT_EQ(http.Count("img/boss.png"), 0);
 }
 
+TEST_F(RaidTest, TheChatsTabToTheLogNamesTheWindowItOpensAndNotTheStatusButton)
+{
+    Enter();
+    Poll();
+    Tap("LogAndChatBtn");
+    RunFor(0.5s);
+    const std::string tab = Ui::TextOf("LogTab/Text");
+    Tap("LogTab");
+    RunFor(0.5s);
+    const std::string title = Ui::TextOf("LogPanel/Title");
+    EXPECT_EQ(tab, title + "へ");
+    EXPECT_NE(title, Ui::TextOf("StatusBtn/Text"));
+}
+
 TEST_F(RaidTest, ACallToArmsAlwaysSaysItWasSentAndAChatPostOnlyReadsTheChatAgain)
 {
     Enter();

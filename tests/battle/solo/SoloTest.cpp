@@ -483,6 +483,16 @@ TEST_F(SoloTest, TheRetreatQuestionOpenedWhileARetreatIsAwaitedGoesLiveWithItsAn
     EXPECT_EQ(http.Count("solo/surrender_fact"), 2);
 }
 
+TEST_F(SoloTest, TheLogWindowIsNamedAsTheButtonThatOpensItAndNotAsTheStatusPlate)
+{
+    Enter();
+    Tap("BattleLogBtn");
+    RunFor(0.6s);
+    const std::string title = Ui::TextOf("LogPanel/Title");
+    EXPECT_EQ(title, Ui::TextOf("BattleLogBtn/Text"));
+    EXPECT_NE(title, Ui::TextOf("StatusTouchScreen/Sign/Text"));
+}
+
 TEST_F(SoloTest, BehindTheRetreatPopupTheScreenIsVeiledAndItsButtonsLookOffUntilItCloses)
 {
     const char* const behind[] = {"HomeButton", "BattleLogBtn",   "SpRecoverOpenBtn", "RetreatBtn",

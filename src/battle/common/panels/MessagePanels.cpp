@@ -76,7 +76,7 @@ Builder ChatWindow(Builder parent)
 
 Builder LogWindow(Builder parent)
 {
-    return PanelParts::Window(parent, "LogPanel", kWindowSize, "戦況");
+    return PanelParts::Window(parent, "LogPanel", kWindowSize, "履歴");
 }
 
 } // namespace
@@ -102,7 +102,7 @@ GVGBattleLogManager& BuildLogPanel(Builder parent, const Ref<IPanelLink>& link)
 
 Builder BuildLogTab(Builder chatPanel)
 {
-    return chatPanel.Button("LogTab", kTab, "戦況へ", Theme::BlackButton.Sized(24));
+    return chatPanel.Button("LogTab", kTab, "履歴へ", Theme::BlackButton.Sized(24));
 }
 
 Builder BuildChatTab(Builder logPanel)
