@@ -1124,6 +1124,27 @@ TEST_F(RaidTest, EveryLoadingTipBreaksItsLongLinesBetweenPhrasesAtALegibleSize)
     }
 }
 
+TEST_F(RaidTest, ACommandOnItsWaySaysSoOnTheChatLineUntilItsRefreshIsAnswered)
+{
+    Enter();
+    Poll();
+    const Object& sign = *Find<GvcMain>("GameManager")->loading.LoadingIcon;
+    http.Hold("gvc/refresh_fact");
+    Tap("FrontAttackBtn");
+    ASSERT_TRUE(RunUntil([&] { return http.Count("gvc/attack_fact") == 1; }, 1s));
+    RunFor(0.2s);
+    ASSERT_TRUE(sign.IsActive());
+    EXPECT_EQ(Ui::TextOf("LoadingIcon/Text"), "通信中");
+    // Within the line, which no fighter stands on.
+    const Rect area = Ui::AreaOf(sign);
+    const Rect onLine = Ui::AreaOf(*Find("ChatLine")).Intersection(area);
+    EXPECT_NEAR(onLine.width, area.width, 1e-3);
+    EXPECT_NEAR(onLine.height, area.height, 1e-3);
+
+    http.Release("gvc/refresh_fact");
+    EXPECT_TRUE(RunUntil([&] { return !sign.IsActive(); }, 1s));
+}
+
 TEST_F(RaidTest, TheLoadingWheelLeavesTheFloorNumberClear)
 {
     Enter();

@@ -24,6 +24,9 @@ constexpr Vec2 kBarSize{454, 2000};
 constexpr Vec2 kMessageSize{628, 72};
 /// How far the message reaches down, over the command area's chat line.
 constexpr float kMessageOverlap = 48;
+/// Says what a command waits for at the right end of the chat line, which lies 12 under the top
+/// of the command area and is 34 high: there it hides no fighter and no figure.
+constexpr Place kWaitingSign = BottomRight(150, 34).Inset(8, Hud::kCommandHeight - 12 - 34);
 
 Builder ResultBanner(Builder overlay, std::string name, bool isWon)
 {
@@ -95,8 +98,13 @@ Hud::Canvases Hud::BuildCanvases(Builder root)
 LoadingCover Hud::BuildLoadingCover(Builder root)
 {
     Builder canvas = root.Canvas("LoadingCanvas", kLoadingOrder);
+    // Made before the cover, which hides it while the battle loads and turns a wheel of its own.
+    Builder sign = canvas.Image("LoadingIcon", kWaitingSign, Theme::Slate);
+    sign.Spinner("Wheel", Left(26, 26).Inset(8));
+    sign.Label("Text", Fill({.left = 38, .right = 6}), "通信中", Theme::Small);
     Builder cover = canvas.Blocker("OverallCover", Theme::Indigo);
     cover.Image("LoadingBg", Fill(), Theme::Waves).Tiled();
+    cover.Spinner("Wheel", Centered(72, 72).Moved(0, 40));
     cover.Image("Emblem", Centered(450, 315).Moved(0, 290), "Hud/victory");
     cover.Label("Word", Centered(320, 140).Moved(0, 290), "出陣", Theme::Banner);
     Builder tips = cover.Panel("LoadingTips", Centered(560, 270).Moved(0, -190), Theme::Scroll);
@@ -104,7 +112,7 @@ LoadingCover Hud::BuildLoadingCover(Builder root)
     return {.OverallCover = cover,
             .LoadingTipsText = tips.Label("LoadingTipsText", Fill({36, 36, 92, 32}), "",
                                           Theme::InkMessage.Sized(24).WrappedByPhrase()),
-            .LoadingIcon = canvas.Spinner("LoadingIcon", Centered(72, 72).Moved(0, 40))};
+            .LoadingIcon = sign};
 }
 
 void Hud::BuildFortune(Builder overlay, Builder root, OmikujiManager& fortune)

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <span>
 
-/// What hides a battle until it is built, and the wheel that turns while a command is on its way.
+/// What hides a battle until it is built, and the sign that shows while a command is on its way.
 struct LoadingCover {
     /// Shows or hides all of it.
     void SetShown(bool isShown) const
@@ -20,7 +20,7 @@ struct LoadingCover {
     /// Holds the backdrop and the tip, and swallows taps.
     Ref<Object> OverallCover;
     Ref<Label> LoadingTipsText;
-    /// Lets taps through.
+    /// Says what it waits for, and lets taps through.
     Ref<Object> LoadingIcon;
 };
 
