@@ -1155,3 +1155,46 @@ TEST_F(RaidTest, TheLoadingWheelLeavesTheFloorNumberClear)
 }
 
 } // namespace
+
+TEST_F(RaidTest, TheComboAndItsChanceStandClearOfTheFightersHeadsInEitherRow)
+{
+    // A figure's head, helmet and banner stand in the lower three quarters of its frame.
+    constexpr float kHeadTop = 0.75F;
+    JsonObject members;
+    for (int uid = 101; uid <= 106; ++uid) {
+        const bool isPlayer = uid == 101;
+        members.Set(
+            std::to_string(uid),
+            JsonObject{{"user_data", JsonObject{{"uid", uid}, {"job_mst_id", 1}}},
+                       {"gvc_user_data", JsonObject{{"hp", 900},
+                                                    {"hp_max", 900},
+                                                    {"member_rank", uid - 100},
+                                                    {"party_sequence", isPlayer ? 2 : 1}}}});
+    }
+    context.Set("lhs", JsonObject{{"guild", JsonObject{{"member", members}}}});
+    for (const int row : {BattleScreen::kVanguard, BattleScreen::kVanguard + 1}) {
+        JsonObject status = context.GetObject("status");
+        JsonObject player = status.GetObject("player");
+        player.Set("position", row);
+        status.Set("player", player);
+        context.Set("status", status);
+        Enter();
+        GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
+        screen.ComboChanceSet(true);
+        for (int slot = 1; slot <= 6; ++slot) {
+            const Ref<Object> place = Find(fmt::format("lhs_{}", slot));
+            if (!place) {
+                continue;
+            }
+            const Rect frame = Ui::AreaOf(*place->FindDescendant("JobPosition")->FindChild("Job"));
+            for (const Object* sign : {&*Find("ComboLeft"), &*screen.comboChance}) {
+                const Rect area = Ui::AreaOf(*sign);
+                if (area.x < frame.Max().x && frame.x < area.Max().x) {
+                    EXPECT_LE(frame.y + frame.height * kHeadTop, area.y)
+                        << "row " << row << ": " << sign->Name() << " on the fighter of slot "
+                        << slot;
+                }
+            }
+        }
+    }
+}
