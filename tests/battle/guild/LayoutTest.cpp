@@ -4,10 +4,12 @@
 #include "battle/guild/link/SetSiegeData.h"
 #include "battle/guild/scene/GuildScene.h"
 #include "battle/guild/screen/Main.h"
+#include "battle/guild/screen/ParticipatingCutinController.h"
 #include "battle/guild/screen/UIBtnObjects.h"
 #include "battle/guild/siege/CastleActionSpliter.h"
 #include "battle/guild/status/AbnormalSliderManager.h"
 #include "battle/guild/status/AbnormalStatusViewTapController.h"
+#include "engine/render/Groups.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -460,6 +462,23 @@ TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNo
             << "the deck change is offered while the own side stands";
     }
     EXPECT_GE(placesSeen.size(), 2) << "the dead mode moves the own side";
+}
+
+TEST_F(LayoutTest, TheGreetingOfAMemberWhoJoinsStandsOverTheDeckChangeThatTheOpenTrayLifts)
+{
+    // Within the time in which the deck may be changed.
+    screen->starttime = InSeconds(60);
+    Poll();
+    Tap("AbnormalSliderButton");
+    RunFor(1s);
+    Object& greeting = *main->participatingCutinController->panel;
+    greeting.Get<AlphaGroup>()->alpha = 1;
+    greeting.SetActive(true);
+    const Ref<Object> deck = Find("FrontDeckChangeBtn");
+    ASSERT_TRUE(deck && DrawnAt(*deck) >= 0);
+    // It lies on the greeting's picture, which holds the words of the greeting.
+    ASSERT_FALSE(Ui::AreApart(*deck, *greeting.FindChild("Hero")));
+    EXPECT_GT(DrawnAt(greeting), DrawnAt(*deck));
 }
 
 TEST_F(LayoutTest, APanelOpenedAfterAFortuneStandsOverItsSlip)

@@ -26,6 +26,9 @@ constexpr Place kBox = Centered(176, 56);
 /// two lowest boxes.
 constexpr Place kSign = BottomLeft(56, 62).Inset(2, 66);
 constexpr Place kNotify = Bottom(52, 52).Moved(0, 94);
+/// In front of the screen's controls, among them the deck change that the open effect tray lifts
+/// into the field, and behind a blow's figure, the message and the cut-ins.
+constexpr int kGreetingOrder = 11;
 
 StatusScreens::Side BuildBoxes(Builder view, Side side, const std::string& kind)
 {
@@ -80,7 +83,8 @@ void BuildFieldSigns(const GuildScene& scene)
 void BuildGreeting(const GuildScene& scene)
 {
     auto& greeter = scene.gameManager.Add<ParticipatingCutinController>();
-    Builder panel = scene.overField.Child("ParticipatingCutin", Top(640, 200).Inset(120));
+    Builder panel = scene.overField.Child("ParticipatingCutin", Top(640, 200).Inset(120))
+                        .Sorted(kGreetingOrder);
     greeter.jsonHolder = scene.link;
     greeter.panel = panel.Faded(0).Hidden();
     greeter.cutin = panel.Icon("Hero", Fill());
