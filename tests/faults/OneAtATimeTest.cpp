@@ -35,8 +35,8 @@ struct WalkRow {
     std::vector<AnswerChange> changes{};
     /// How many rounds of what taps bring up are walked.
     int depth = 6;
-    /// A prepared state walks what it offers beyond the recording: the controls that the recording
-    /// does not show, or what this control of it brings up.
+    /// A prepared state walks every control, as one that the recording shows may send another
+    /// command in it (the attack in a siege), or only what this control brings up.
     const char* offer = nullptr;
 };
 
@@ -90,12 +90,19 @@ const std::vector<WalkRow> kRows = [] {
     const auto fallen = [](const char* request) {
         return std::vector<AnswerChange>{{request, "/afterContext/status/player/hp", "0"}};
     };
+    const std::vector<AnswerChange> siege{
+        {"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "2"},
+        {"/gvg/refresh_fact_v2", "/afterContext/siege/can_cannon", "true"}};
+    // The guild's castle has fallen and it fights on in the dead mode, with a recovery of its own.
+    const std::vector<AnswerChange> dead{
+        {"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "3"}};
     rows.push_back({"guild_fallen", "guild", nullptr, fallen("/gvg/refresh_fact_v2")});
-    rows.push_back({"guild_siege",
-                    "guild",
-                    nullptr,
-                    {{"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "2"},
-                     {"/gvg/refresh_fact_v2", "/afterContext/siege/can_cannon", "true"}}});
+    rows.push_back({"guild_siege", "guild", nullptr, siege});
+    rows.push_back({"guild_dead", "guild", nullptr, dead});
+    // In real time the contexts come from the room, and from the refreshes while it is silent.
+    rows.push_back({"realtime_fallen", "realtime", nullptr, fallen("/gvg/refresh_fact_v2")});
+    rows.push_back({"realtime_siege", "realtime", nullptr, siege});
+    rows.push_back({"realtime_dead", "realtime", nullptr, dead});
     rows.push_back({"raid_fallen", "raid", nullptr, fallen("/gvc/refresh_fact")});
     // The guild gathers before the battle, when the decks may be changed: the start is 150 s after
     // the clock's launch.
@@ -158,10 +165,11 @@ constexpr Seconds kRestBound = 8s;
 constexpr Seconds kBetween = 3s;
 /// Long enough for a long press.
 constexpr Seconds kLongPress = 0.7s;
-/// From the opening until the walk, for the mode to stand; what it asks in the last `kBackground`
-/// of it, such as its polls, it asks by itself, and the walk answers that always.
-constexpr Seconds kSettle = 6s;
-constexpr Seconds kBackground = 5s;
+/// From the opening until the walk, for the mode to stand, in a prepared state too, which the
+/// guild shows a few seconds after the context that brings it; what the mode asks in the last
+/// `kBackground` of it, such as its polls, it asks by itself, and the walk answers that always.
+constexpr Seconds kSettle = 9s;
+constexpr Seconds kBackground = 8s;
 constexpr int kFrameRate = 15;
 /// How often the walk may open the mode afresh, and how many rounds of what taps bring up it
 /// walks; what it leaves beyond them fails the row.
@@ -531,20 +539,15 @@ TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
             http.On(served.path).Reply(std::string(served.body));
         }
     }
-    std::vector<std::string> recorded;
-    if (!row.changes.empty()) {
-        Start();
-        recorded = base_;
-        for (const AnswerChange& change : row.changes) {
-            Amend(change);
-        }
+    for (const AnswerChange& change : row.changes) {
+        Amend(change);
     }
     Start();
     // From the bottom of the screen up: the commands before the switches of the header, such as
     // auto-play, which a fresh opening does not switch back.
     std::vector<std::string> controls(base_.rbegin(), base_.rend());
     std::erase_if(controls, [&](const std::string& control) {
-        return row.offer ? !control.ends_with(row.offer) : IsLive(recorded, control);
+        return row.offer && !control.ends_with(row.offer);
     });
     Explore({}, controls, row.depth);
     EXPECT_GT(given_, 0) << "nothing could be given on\n" << Screen();
