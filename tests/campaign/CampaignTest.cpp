@@ -1,9 +1,12 @@
 #include "campaign/CampaignTest.h"
 
 #include "campaign/RegisterCampaign.h"
+#include "campaign/field/EnemyFigure.h"
+#include "campaign/field/EnemyPattern.h"
 #include "campaign/field/MemberFigure.h"
 #include "campaign/screen/SkillParam.h"
 #include "engine/data/Text.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "foundation/RegisterFoundation.h"
@@ -76,6 +79,39 @@ Rect DrawnRectOf(const Drawable& picture)
         {across(left), up(bottom), across(right) - across(left), up(top) - up(bottom)});
 }
 
+std::vector<Formation> Formations()
+{
+    std::vector<Formation> formations;
+    for (int bosses = 0; bosses <= MemberFigure::kSlotCount; ++bosses) {
+        for (int ordinary = 0; ordinary <= MemberFigure::kSlotCount; ++ordinary) {
+            if (!EnemyPattern(ordinary, bosses).empty()) {
+                formations.push_back({ordinary, bosses});
+            }
+        }
+    }
+    return formations;
+}
+
+std::string FormationName(const testing::TestParamInfo<Formation>& row)
+{
+    return fmt::format("Of{}And{}Bosses", row.param.ordinary, row.param.bosses);
+}
+
+std::ptrdiff_t DrawnPlaceOf(const std::vector<DrawItem>& drawn, const Object& object)
+{
+    return std::ranges::find_if(drawn,
+                                [&](const DrawItem& item) {
+                                    for (Ref<Object> at = item.drawable->GetObject(); at;
+                                         at = at->Parent()) {
+                                        if (at.Get() == &object) {
+                                            return true;
+                                        }
+                                    }
+                                    return false;
+                                }) -
+           drawn.begin();
+}
+
 CampaignTest::CampaignTest()
     : user{{"uuid", Uuid(1)},
            {"usolo_battle_user_data_id", 1},
@@ -135,6 +171,24 @@ void CampaignTest::Arrive()
                                             {"enemies", enemies},
                                             {"new_member", members[0]}});
     ASSERT_TRUE(RunUntil([] { return !Find("LoadingWrapper"); }));
+}
+
+void CampaignTest::EnterFormation(Formation formation)
+{
+    const auto [ordinary, bosses] = formation;
+    enemies = JsonArray{};
+    for (int id = 1; id <= bosses + ordinary; ++id) {
+        JsonObject enemy = Enemy(id);
+        if (id <= bosses) {
+            enemy.Set("is_boss", true);
+            enemy.Set("img", "200101002");
+            enemy.Set("name", "大江の鬼王");
+        }
+        enemies.Add(enemy);
+    }
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_TRUE(RunUntil(
+        [&] { return FindAllOfType<EnemyFigure>().size() == std::size_t(bosses + ordinary); }));
 }
 
 std::string CampaignTest::Uuid(int memberId)

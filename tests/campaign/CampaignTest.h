@@ -5,13 +5,27 @@
 
 inline namespace Engine {
 class Drawable;
-}
+struct DrawItem;
+} // namespace Engine
 
 namespace SingleCampaign {
 
 /// What a picture really draws in world space: the smallest rectangle around its pixels that are
 /// more opaque than not, which leaves out the air around a monster and the shadow at its feet.
 Rect DrawnRectOf(const Drawable& picture);
+/// Where the first of what the object draws, itself or below it, lies from the back.
+std::ptrdiff_t DrawnPlaceOf(const std::vector<DrawItem>& drawn, const Object& object);
+
+/// A wave of so many ordinary enemies, behind so many bosses.
+struct Formation {
+    int ordinary;
+    int bosses;
+};
+
+/// Every make-up of a wave that has a formation.
+std::vector<Formation> Formations();
+/// A test's name for a formation's row.
+std::string FormationName(const testing::TestParamInfo<Formation>& row);
 
 /// The real campaign scene in a scripted room. The player, "member1", is its master; "member2" is
 /// another user, and members 3 to 5 are CPU allies. Two enemies stand in the first of three waves.
@@ -28,6 +42,9 @@ protected:
     void Enter();
     /// Opens the scene and joins the room, and stops once the field is shown.
     void Arrive();
+    /// Enters a battle whose first wave is of that make-up, once all its enemies stand; its bosses
+    /// bear a long name.
+    void EnterFormation(Formation formation);
 
     static std::string Uuid(int memberId);
     /// The soldier's head, from his chin to the top of his helmet.

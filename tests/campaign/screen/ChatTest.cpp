@@ -1,6 +1,5 @@
 #include "campaign/CampaignTest.h"
 #include "campaign/field/EnemyFigure.h"
-#include "campaign/field/EnemyPattern.h"
 #include "campaign/field/MemberFigure.h"
 #include "campaign/joint/VarothAttackManager.h"
 #include "campaign/screen/ChatViewManager.h"
@@ -99,22 +98,6 @@ protected:
                 }
             }
         }
-    }
-
-    /// Where the first of what the object draws, itself or below it, lies from the back.
-    static std::ptrdiff_t DrawnPlaceOf(const std::vector<DrawItem>& drawn, const Object& object)
-    {
-        return std::ranges::find_if(drawn,
-                                    [&](const DrawItem& item) {
-                                        for (Ref<Object> at = item.drawable->GetObject(); at;
-                                             at = at->Parent()) {
-                                            if (at.Get() == &object) {
-                                                return true;
-                                            }
-                                        }
-                                        return false;
-                                    }) -
-               drawn.begin();
     }
 
     /// The frame of what the member's balloon shows: his words or his stamp.
@@ -269,12 +252,6 @@ TEST_F(ChatTest, BalloonsLeaveALoneEnemysNameAndBarClear)
     ExpectBalloonsLeaveTheNamesClear(1);
 }
 
-/// A wave of so many ordinary enemies, behind so many bosses.
-struct Formation {
-    int ordinary;
-    int bosses;
-};
-
 class ChatInFormationTest : public ChatTest, public testing::WithParamInterface<Formation> {};
 
 TEST_P(ChatInFormationTest, BalloonsLeaveEveryEnemysNameAndBarClear)
@@ -296,40 +273,9 @@ TEST_P(ChatInFormationTest, BalloonsLeaveEveryEnemysNameAndBarClear)
 INSTANTIATE_TEST_SUITE_P(Waves, ChatInFormationTest,
                          testing::Values(Formation{3, 0}, Formation{4, 0}));
 
-/// Every make-up of a wave that has a formation.
-std::vector<Formation> Formations()
-{
-    std::vector<Formation> formations;
-    for (int bosses = 0; bosses <= MemberFigure::kSlotCount; ++bosses) {
-        for (int ordinary = 0; ordinary <= MemberFigure::kSlotCount; ++ordinary) {
-            if (!EnemyPattern(ordinary, bosses).empty()) {
-                formations.push_back({ordinary, bosses});
-            }
-        }
-    }
-    return formations;
-}
-
 class ChatInEveryFormationTest : public ChatTest, public testing::WithParamInterface<Formation> {
 protected:
-    /// Enters a battle whose first wave is of the parameter's make-up, once all its enemies stand.
-    void EnterTheFormation()
-    {
-        const auto [ordinary, bosses] = GetParam();
-        enemies = JsonArray{};
-        for (int id = 1; id <= bosses + ordinary; ++id) {
-            JsonObject enemy = Enemy(id);
-            if (id <= bosses) {
-                enemy.Set("is_boss", true);
-                enemy.Set("img", "200101002");
-                enemy.Set("name", "大江の鬼王");
-            }
-            enemies.Add(enemy);
-        }
-        Enter();
-        ASSERT_TRUE(RunUntil(
-            [&] { return FindAllOfType<EnemyFigure>().size() == std::size_t(bosses + ordinary); }));
-    }
+    void EnterTheFormation() { EnterFormation(GetParam()); }
 };
 
 TEST_P(ChatInEveryFormationTest, BalloonsLeaveTheEnemiesAndTheSoldiersClearAndPointAtTheirSenders)
@@ -421,10 +367,7 @@ TEST_P(ChatInEveryFormationTest, TheLatestBalloonDrawsOverTheOthersThatItCovers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, ChatInEveryFormationTest, testing::ValuesIn(Formations()),
-                         [](const auto& test) {
-                             return fmt::format("Of{}And{}Bosses", test.param.ordinary,
-                                                test.param.bosses);
-                         });
+                         FormationName);
 
 TEST_F(ChatTest, BalloonsLeaveABosssNameClear)
 {

@@ -1,11 +1,14 @@
 #include "campaign/CampaignTest.h"
+#include "campaign/field/EnemyFigure.h"
 #include "campaign/field/MemberFigure.h"
 #include "campaign/field/SoldierAction.h"
 #include "campaign/field/ViewManager.h"
 #include "campaign/room/BehaviourController.h"
+#include "campaign/screen/HudMenu.h"
 #include "campaign/screen/MainUI.h"
 #include "campaign/screen/SkillParam.h"
 #include "engine/render/Groups.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Controls.h"
 #include "support/SoundLog.h"
 
@@ -221,6 +224,8 @@ TEST_F(HudTest, InAutoModeTheSkillsLookAsOutOfReachAsTheyAre)
     Find<SkillParam>("Skill_1")->SelfBlockBtnCancel();
     EXPECT_TRUE(isCovered(1)) << "a block that ends does not uncover it";
 
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
     Tap("TopAutoButton");
     Step();
     EXPECT_FALSE(isCovered(1));
@@ -395,6 +400,43 @@ TEST_F(HudTest, TheMenuStandsWhereThePlayerWantsItAndLeadsToResigning)
     Tap("ResignConfirm");
     EXPECT_EQ(Sent("resign_fact").size(), 1U);
 }
+
+class MenuInEveryFormationTest : public HudTest, public testing::WithParamInterface<Formation> {};
+
+TEST_P(MenuInEveryFormationTest, TurningOnAutoPlayFoldsTheMenuAwayFromTheEnemies)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterFormation(GetParam()));
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    Tap("TopAutoButton");
+    RunFor(0.5s);
+    ASSERT_TRUE(UsoloDataStore::AutoModeIsTurnedOn());
+    std::vector<Ref<Object>> menu{Find("TopMenuBtn")};
+    for (const Ref<Button>& item : Hud().topMenu->items) {
+        if (item->GetObject().IsShown()) {
+            menu.push_back(item->GetObject());
+        }
+    }
+    for (const Ref<EnemyFigure>& enemy : FindAllOfType<EnemyFigure>()) {
+        const std::vector<std::pair<std::string, Rect>> parts{
+            {"name", TextBoundsOf(*enemy->name)},
+            {"bar", WorldRectOf(*enemy->information->FindChild("HP"))},
+            {"attribute", WorldRectOf(enemy->attributeIcon->GetObject())}};
+        for (const Ref<Object>& shown : menu) {
+            for (const auto& [part, rect] : parts) {
+                EXPECT_TRUE(WorldRectOf(*shown).Intersection(rect).Empty())
+                    << shown->Name() << " over " << enemy->GetObject().Name() << "'s " << part;
+            }
+        }
+    }
+    Tap("TopMenuBtn");
+    RunFor(0.3s);
+    Tap("TopAutoButton");
+    EXPECT_FALSE(UsoloDataStore::AutoModeIsTurnedOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, MenuInEveryFormationTest, testing::ValuesIn(Formations()),
+                         FormationName);
 
 TEST_F(HudTest, TheInfoPanelsListTheMembersInTheirOrderOnTheField)
 {
