@@ -60,11 +60,19 @@ ComboDisplay& BuildCombo(Builder field)
     return display;
 }
 
+/// The order of the board, with the field's notices and the command area, under the drops.
+constexpr int kBoardOrder = 10;
+
 void BuildFieldNotices(Builder field, MainUI& hud)
 {
+    // The notice of the player's paralysis stands just below the field, over the top of the skill
+    // cards between the gauge row and the auto play's ribbon, where it covers no fighter's name or
+    // bars while it pulses; it draws over the command area.
+    constexpr Place kParalysisBadge = Bottom(200, 40).Moved(0, -170);
     const Builder paralysis =
         field.Image("ParalyzeEffect", Fill(), Color::Hex(0xffe23c).WithAlpha(0.2));
-    paralysis.Badge("Badge", Bottom(200, 44).Inset(12), "しびれている！");
+    paralysis.Badge("Badge", kParalysisBadge, "しびれている！")
+        .Sorted(SortingLayer::Interface, kBoardOrder);
     hud.ParalyzeEffect = Pulsing(paralysis).Hidden();
     const Builder recover = field.Image("RecoverNextWave", Centered(500, 56), Theme::Ribbon);
     recover.Label("Text", Fill(36, 8), "次のWAVEで復活します");
@@ -209,9 +217,8 @@ ScreenParts BuildScreen(Builder canvas, Builder gameManager)
     ScreenParts parts{.hud = hud, .jointAttack = jointAttack};
 
     // Drops fly over this part of the screen, and under the panels and dialogs that follow it.
-    constexpr int kUnderDrops = 10;
     const Builder board =
-        canvas.Child("Board", Fill()).Sorted(SortingLayer::Interface, kUnderDrops);
+        canvas.Child("Board", Fill()).Sorted(SortingLayer::Interface, kBoardOrder);
     const Builder notices = board.Child("FieldNotices", kFieldArea);
     BuildFieldNotices(notices, hud);
     const JointLayers layers = BuildJointLayers(board);

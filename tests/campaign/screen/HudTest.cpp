@@ -665,6 +665,40 @@ INSTANTIATE_TEST_SUITE_P(Moments, WinningBlowTest,
                                                      .inCountdown = true}),
                          [](const auto& test) { return test.param.name; });
 
+TEST_F(HudTest, TheNoticeOfThePlayersParalysisCoversNoFighterAndNoFigureOfTheCommands)
+{
+    constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
+    Enter();
+    Hud().SetAutoModeUI(true);
+    Hud().OnParalysis();
+    Step();
+    const Ref<Object> badge = Hud().ParalyzeEffect->FindChild("Badge");
+    std::vector<std::pair<std::string, Rect>> clear{
+        {"the gauge", WorldRectOf(*Find("SA_gauge_root"))},
+        {"the SP", WorldRectOf(*Find("SpValueText"))},
+        {"the auto play's ribbon", WorldRectOf(*Find("AutoBattleTicker"))}};
+    for (int id = 1; id <= 5; ++id) {
+        clear.emplace_back(fmt::format("the head of {}", id), HeadOf(id));
+        for (const char* part : kParts) {
+            clear.emplace_back(fmt::format("{} of {}", part, id),
+                               WorldRectOf(*Find(Uuid(id))->FindChild(part)));
+        }
+    }
+    for (const Ref<EnemyFigure>& enemy : FindAllOfType<EnemyFigure>()) {
+        clear.emplace_back(enemy->GetObject().Name(), DrawnRectOf(*enemy->body));
+        clear.emplace_back(enemy->GetObject().Name() + "'s name", TextBoundsOf(*enemy->name));
+        clear.emplace_back(enemy->GetObject().Name() + "'s bar",
+                           WorldRectOf(*enemy->information->FindChild("HP")));
+    }
+    for (const auto& [what, rect] : clear) {
+        EXPECT_TRUE(WorldRectOf(*badge).Intersection(rect).Empty()) << "over " << what;
+    }
+    const auto drawn = Renderer::Collect();
+    EXPECT_GT(DrawnPlaceOf(drawn, *badge), DrawnPlaceOf(drawn, *Find("CommandArea")))
+        << "under the command area";
+    EXPECT_LT(DrawnPlaceOf(drawn, *badge), std::ssize(drawn));
+}
+
 TEST_F(HudTest, NoSoldiersNameOrBarsLieOnAnotherSoldier)
 {
     constexpr std::array kParts{"UI/Name", "UI/HP", "UI/Power", "UI/TypeIcon", "UI/CpuLabel"};
