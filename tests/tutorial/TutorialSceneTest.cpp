@@ -214,11 +214,14 @@ TEST_F(TutorialSceneTest, BalloonsLeaveTheTalkAndTheNamesClear)
     const NewDirivuvTutorialEnemyCtr& boss = *manager->enemyBossUnit;
     const Rect body = WorldRectOf(boss.figure->body->GetObject());
     const Rect legs{body.x, body.y, body.width, body.height / 3};
+    const Rect screen = WorldRectOf(*Find("UICanvas"));
     for (const Ref<NewDirivuvTutorialUnitCtr>& unit : manager->allyUnit) {
         const Object& greeting = *unit->balloon->Balloon;
         ASSERT_TRUE(greeting.IsShown());
         // With a margin, so that it does not touch them either.
         const Rect said = WorldRectOf(greeting);
+        EXPECT_GE(said.x - screen.x, screen.width * SingleCampaign::kScreenSide / 640)
+            << unit->GetObject().Parent()->Name() << " at the left edge";
         const double margin = 3 / SingleCampaign::MemberFigure::kScale;
         const Rect near{said.x - margin, said.y - margin, said.width + 2 * margin,
                         said.height + 2 * margin};
@@ -306,8 +309,9 @@ TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
 {
     Open();
     const Rect screen = WorldRectOf(*Find("UICanvas"));
-    // What keeps a pointer off the screen's sides.
+    // What keeps a pointer off the screen's sides, and the talk's picture off its left side.
     const double margin = screen.width * 5 / 640;
+    const double side = screen.width * SingleCampaign::kScreenSide / 640;
     std::set<std::string> pointers;
     while (runner->nowTutorialCnt < 31) {
         PlayTo(runner->nowTutorialCnt + 1);
@@ -334,6 +338,10 @@ TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
         std::vector<std::pair<std::string, Rect>> gauge = cards;
         if (const Ref<Object> bar = Find("SA_gauge_root")) {
             gauge.emplace_back("the gauge", WorldRectOf(*bar));
+        }
+        // The talk's picture keeps off the screen's left side by more than the pointers.
+        if (const Ref<Object> picture = Find("Talk/Picture")) {
+            EXPECT_GE(WorldRectOf(*picture).x - screen.x, side) << "the picture at the left edge";
         }
         // All the way up and down as they bob.
         for (int moment = 0; moment < 8; ++moment) {

@@ -44,6 +44,10 @@ private:
     RoutineHandle hiding;
 };
 
+/// How far balloons, and the tutorial's talk, keep from the screen's left side, where the soldiers
+/// stand, in canvas units.
+inline constexpr double kScreenSide = 8;
+
 /// What a soldier's speech balloon keeps clear of on the field, in world space: the parts of each
 /// kind are covered only when no place near him leaves them all clear, and those of the first kind
 /// never.

@@ -26,12 +26,12 @@ using Tail = MemberFigure::Tail;
 /// Where each slot's balloon opens before it is fitted to the field, and where the tutorial shows
 /// it: clear of the other soldiers' names, bars and heads and below the combo row. The upper of the
 /// left file speaks over his own head, left of the top soldier, and the lower one in the room
-/// between them; the top and the middle soldier speak beside their heads, the bottom one above the
-/// names of a boss at the middle soldier's feet.
+/// between them, both as far from the screen's side as any balloon; the top and the middle soldier
+/// speak beside their heads, the bottom one above the names of a boss at the middle soldier's feet.
 constexpr std::array<MemberFigure::BalloonPlace, MemberFigure::kSlotCount> kBalloonOfSlot{{
     {{87, 141}, {81, 159}, Tail::DownLeft},
-    {{-64, 120}, {-64, 120}},
-    {{-63, 116}, {-63, 116}},
+    {{-55, 120}, {-55, 120}},
+    {{-55, 116}, {-55, 116}},
     {{64, 63}, {64, 49}, Tail::DownLeft},
     {{113, 73}, {113, 91}, Tail::DownLeft},
 }};
@@ -106,8 +106,11 @@ std::optional<Vec2> NearestClearPlace(Vec2 size, const Rect& face, const Balloon
     const double step = kPlaceStep * unit;
     const Vec2 middle = face.At({0.5, 0.5});
     const Vec2 spring = size * kSpring;
-    const Rect field{room.field.x + margin, room.field.y + margin,
-                     room.field.width - 2 * margin - spring.x,
+    // Off the screen's left side, where the soldiers stand, as far as the commands' rows are; the
+    // enemies' side leaves no room for more than the margin.
+    const double side = std::max(kScreenSide, kClearance) * unit;
+    const Rect field{room.field.x + side, room.field.y + margin,
+                     room.field.width - side - margin - spring.x,
                      room.field.height - 2 * margin - spring.y};
     const double left = std::max<double>(field.x, face.x - size.x - reach);
     const double right = std::min<double>(field.Max().x - size.x, face.Max().x + reach);

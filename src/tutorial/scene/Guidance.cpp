@@ -50,8 +50,9 @@ TalkBox& BuildTalkBox(Builder parent)
         {Feeling::Sweat, Pulsing(navigator.Icon("Sweat", besideHead, "Tutorial/sweat"))},
         {Feeling::Sparkle, Pulsing(navigator.Icon("Sparkle", besideHead, "Campaign/Sparkle"))}};
 
-    // In the sky to the left, which is clear while the navigator shows a picture.
-    box.imgFukidasi = Popping(root.Icon("Picture", TopLeft(292, 120).Moved(-300, -16)));
+    // In the sky to the left, which is clear while the navigator shows a picture, as far from the
+    // screen's left side as the balloons are.
+    box.imgFukidasi = Popping(root.Icon("Picture", TopLeft(292, 120).Moved(-296, -16)));
     return box;
 }
 

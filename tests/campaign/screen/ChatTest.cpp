@@ -285,6 +285,8 @@ TEST_P(ChatInEveryFormationTest, BalloonsLeaveTheEnemiesAndTheSoldiersClearAndPo
     ASSERT_NO_FATAL_FAILURE(EnterTheFormation());
     const Rect commands = WorldRectOf(*Find("CommandArea"));
     const Rect screen = WorldRectOf(*Find("UICanvas"));
+    // Within what rounding leaves of it.
+    const double side = screen.width * (kScreenSide - 0.01) / 640;
     const Rect combo = WorldRectOf(FindOfType<MainUI>()->combo->GetObject());
     std::vector<std::pair<std::string, Rect>> enemyParts{{"the combo row", combo}};
     for (const Ref<EnemyFigure>& enemy : FindAllOfType<EnemyFigure>()) {
@@ -334,7 +336,7 @@ TEST_P(ChatInEveryFormationTest, BalloonsLeaveTheEnemiesAndTheSoldiersClearAndPo
             }
             EXPECT_GE(drawn.y, commands.y + commands.height) << who << " on the commands";
             EXPECT_LE(drawn.y + drawn.height, combo.y) << who << " beside the combo row";
-            EXPECT_GE(drawn.x, screen.x) << who << " off the left";
+            EXPECT_GE(drawn.x, screen.x + side) << who << " at the left side";
             EXPECT_LE(drawn.x + drawn.width, screen.x + screen.width) << who << " off the right";
         }
     }
