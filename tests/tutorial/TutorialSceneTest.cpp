@@ -305,11 +305,11 @@ TEST_F(TutorialSceneTest, TheJointAttacksBannersReadWholeAndItsTitleLeavesTheCol
     }
 }
 
-TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
+TEST_F(TutorialSceneTest, PointersAndTheTalkLeaveTheFiguresAndNamesClear)
 {
     Open();
     const Rect screen = WorldRectOf(*Find("UICanvas"));
-    // What keeps a pointer off the screen's sides, and the talk's picture off its left side.
+    // What keeps a pointer off the screen's sides, and the talk off its left side.
     const double margin = screen.width * 5 / 640;
     const double side = screen.width * SingleCampaign::kScreenSide / 640;
     std::set<std::string> pointers;
@@ -339,9 +339,27 @@ TEST_F(TutorialSceneTest, PointersLeaveTheFiguresAndNamesClear)
         if (const Ref<Object> bar = Find("SA_gauge_root")) {
             gauge.emplace_back("the gauge", WorldRectOf(*bar));
         }
-        // The talk's picture keeps off the screen's left side by more than the pointers.
-        if (const Ref<Object> picture = Find("Talk/Picture")) {
-            EXPECT_GE(WorldRectOf(*picture).x - screen.x, side) << "the picture at the left edge";
+        // The talk, with its picture, keeps off every fighter's name, bars, marks and tag, and
+        // off the screen's left side by more than the pointers.
+        std::vector<std::pair<std::string, Rect>> marks = figures;
+        for (const Ref<NewDirivuvTutorialUnitCtr>& unit : manager->allyUnit) {
+            for (const char* part : {"UI/Power", "UI/TypeIcon", "UI/CpuLabel"}) {
+                if (const Ref<Object> shown = unit->GetObject().FindChild(part); shown->IsShown()) {
+                    marks.emplace_back(unit->setName + " " + part, WorldRectOf(*shown));
+                }
+            }
+        }
+        for (const char* part : {"Talk/waku", "Talk/Navigator", "Talk/Picture"}) {
+            const Ref<Object> talk = Find(part);
+            if (!talk) {
+                continue;
+            }
+            const Rect shown = WorldRectOf(*talk);
+            EXPECT_GE(shown.x - screen.x, side) << part << " at the left edge";
+            for (const auto& [name, rect] : marks) {
+                EXPECT_TRUE(shown.Intersection(rect).Empty())
+                    << part << " over " << name << " at step " << runner->nowTutorialCnt;
+            }
         }
         // All the way up and down as they bob.
         for (int moment = 0; moment < 8; ++moment) {

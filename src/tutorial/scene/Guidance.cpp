@@ -17,10 +17,11 @@ constexpr int kGuidanceOrder = Spotlight::kFrontOrder + 10;
 constexpr char kClips[] = "Tutorial/Clips/Guidance";
 
 /// The talk keeps to the top right, clear of the allies, who stand down the left of the field,
-/// and above the balloon over the player's head. The navigator stands behind its frame.
-constexpr Vec2 kTalkSize{328, 224};
-constexpr Vec2 kNavigatorSize{112, 133};
-constexpr double kFrameHeight = 120;
+/// above the name and tag of the one at the top and above the balloon over the player's head. The
+/// navigator stands behind its frame, which leaves her face in sight.
+constexpr Vec2 kTalkSize{328, 182};
+constexpr Vec2 kNavigatorSize{96, 114};
+constexpr double kFrameHeight = 106;
 
 TalkBox& BuildTalkBox(Builder parent)
 {
@@ -38,7 +39,7 @@ TalkBox& BuildTalkBox(Builder parent)
 
     const Builder frame = root.Image("waku", Bottom(kTalkSize.x, kFrameHeight), Theme::Card);
     box.animator_textWindow = frame.Add<Animator>(kClips);
-    box.txtSerifu = frame.Label("Serifu", Fill({.left = 16, .right = 14, .top = 12, .bottom = 18}),
+    box.txtSerifu = frame.Label("Serifu", Fill({.left = 16, .right = 14, .top = 10, .bottom = 16}),
                                 "", Theme::InkText.Sized(21).Rich().Aligned(Align::Left));
     Pulsing(frame.Icon("Next", BottomRight(24, 24).Inset(12, 6),
                        Theme::Icon::Down.Tinted(Theme::Vermilion)));
