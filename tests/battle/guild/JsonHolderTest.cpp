@@ -119,6 +119,33 @@ TEST_F(JsonHolderTest, UnderTheBannerAnOpenFortuneIsNeitherLiveNorAsked)
     EXPECT_EQ(http.Count("gvg/gvg_fortune_info"), asked);
 }
 
+TEST_F(JsonHolderTest, WhatTheEndDropsOpensNothingAndItsRowPanelCloses)
+{
+    constexpr char kCall[] = "notification/gvg_push_call/";
+    constexpr char kList[] = "gvg/change_party_list_fact";
+    Put("notification", true);
+    http.On(kCall).Reply("{}");
+    http.On(kList).Reply(
+        JsonObject{{"party_list", JsonArray{JsonObject{{"uid", 4242}, {"name", "甲"}}}}});
+    Enter();
+    http.Hold(kCall);
+    http.Hold(kList);
+    Tap("NotifyBtn");
+    Tap("ChangeVanguardBtn");
+    RunFor(0.5s);
+    ASSERT_TRUE(Find("ChangeVanguardPanel"));
+    Put("is_battle_finished", true);
+    Put("battle_result", true);
+    Poll();
+    EXPECT_FALSE(Find("ChangeVanguardPanel")) << "open and empty under the banner";
+    http.Release(kCall);
+    http.Release(kList);
+    RunFor(1s);
+    EXPECT_FALSE(Find("MessagePopup")) << "the call to arms answered after the end";
+    EXPECT_FALSE(Find("ChangeVanguardPanel"));
+    EXPECT_FALSE(Find("4242"));
+}
+
 TEST_F(JsonHolderTest, ACommandPushesTheCountdownOfCountdownPollingBack)
 {
     Put("gvg_refresh_polling", false);

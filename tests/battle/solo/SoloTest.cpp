@@ -604,6 +604,24 @@ TEST_F(SoloTest, TheEndClosesAnErrorAndNoLaterRefusalShowsOverIt)
     EXPECT_FALSE(Find("ErrorPopup"));
 }
 
+TEST_F(SoloTest, TheWinStopsTheWheelOfAReloadThatItDrops)
+{
+    Enter();
+    http.Hold("solo/refresh_fact");
+    Tap("ReloadBtn");
+    Step();
+    ASSERT_TRUE(Find("LoadingIcon"));
+    context.Set("is_win", true);
+    // The polls go on; the reload stays unanswered.
+    const auto pollsOnly = [this] {
+        http.ReleaseIf(
+            [](const FakeHttp::Request& request) { return request.Query("after_action").empty(); });
+        return bool(Find("winHako"));
+    };
+    ASSERT_TRUE(RunUntil(pollsOnly, 10s));
+    EXPECT_FALSE(Find("LoadingIcon")) << "the wheel turned over the victory";
+}
+
 TEST_F(SoloTest, TheEndSoundsNoCloseForAnErrorThatIsNotShown)
 {
     Enter();
