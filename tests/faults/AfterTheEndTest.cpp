@@ -770,7 +770,8 @@ const std::pair<const char*, const char*> kOffered[] = {
 /// Long enough for the mode to stand; what it asks in the idle time after it, it asks by itself.
 constexpr Seconds kSettle = 4s;
 constexpr Seconds kIdle = 4s;
-constexpr Seconds kTapWait = 0.3s;
+/// How long a tap's screen may take to come to rest.
+constexpr Seconds kStillBound = 3s;
 constexpr int kRounds = 3;
 constexpr int kDepth = 3;
 
@@ -921,7 +922,8 @@ protected:
                 tapped.insert(control);
             }
             AnswerAlerts();
-            if (RunUntilOr(kTapWait, isDone) || left || end) {
+            std::ignore = Settle(kStillBound);
+            if (isDone() || left || end) {
                 return true;
             }
             if (isTaken && depth > 1) {
@@ -960,7 +962,7 @@ protected:
                 break;
             }
             closed = Ui::Tap((*closer)->Path(), [this] { Frame(); }) || closed;
-            Run(kTapWait);
+            std::ignore = Settle(kStillBound);
         }
         return closed;
     }
@@ -1097,6 +1099,11 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         http.Release("*");
         ReleaseRelay("*");
         Run(3s);
+        if (!left && std::ranges::any_of(ShownObjects(), [](const Ref<Object>& object) {
+                return object->Name() == "LoadingIcon";
+            })) {
+            findings.push_back(kind + ": the loading wheel still turned after the end");
+        }
         if (!windows.empty()) {
             findings.push_back(kind + ": after the end a window showed: " +
                                fmt::format("{}", fmt::join(windows, ", ")));
