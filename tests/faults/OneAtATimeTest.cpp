@@ -104,6 +104,27 @@ const std::vector<WalkRow> kRows = [] {
     rows.push_back({"realtime_siege", "realtime", nullptr, siege});
     rows.push_back({"realtime_dead", "realtime", nullptr, dead});
     rows.push_back({"raid_fallen", "raid", nullptr, fallen("/gvc/refresh_fact")});
+    // The player stands in the rear row, with its commands of its own.
+    const auto rear = [](std::initializer_list<const char*> requests) {
+        std::vector<AnswerChange> changes;
+        for (const char* request : requests) {
+            changes.push_back({request, "/afterContext/status/player/position", "2"});
+        }
+        return changes;
+    };
+    const std::vector<AnswerChange> guildRear =
+        rear({"/gvg/initialize_fact_v2", "/gvg/refresh_fact_v2"});
+    rows.push_back({"guild_rear", "guild", nullptr, guildRear});
+    std::vector<AnswerChange> guildRearSiege = guildRear;
+    guildRearSiege.insert(guildRearSiege.end(), siege.begin(), siege.end());
+    rows.push_back({"guild_rear_siege", "guild", nullptr, guildRearSiege});
+    rows.push_back(
+        {"raid_rear", "raid", nullptr, rear({"/gvc/initialize_fact", "/gvc/refresh_fact"})});
+    rows.push_back({"duel_rear", "duel", nullptr, rear({"/pvp/refresh_fact"})});
+    rows.push_back({"duel_siege",
+                    "duel",
+                    nullptr,
+                    {{"/pvp/refresh_fact", "/afterContext/siege/siege_mode", "2"}}});
     // The guild gathers before the battle, when the decks may be changed: the start is 150 s after
     // the clock's launch.
     rows.push_back({"guild_before",
@@ -451,6 +472,9 @@ protected:
             // What the last tap brought up, not what the way to it opened.
             const std::vector<std::string> before = liveBeforeLast_;
             ++given_;
+            if (std::getenv("WALK_TRACE")) {
+                std::cerr << "GIVE " << Text(path) << "\n";
+            }
             if (HasLeft()) {
                 Start();
                 return {};
