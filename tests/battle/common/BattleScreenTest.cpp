@@ -312,6 +312,28 @@ TEST_F(BattleScreenTest, PowerShowsWhatWasAddedOrTaken)
     EXPECT_EQ(Ui::TextOf("AtkMinusPow"), "");
 }
 
+TEST_F(BattleScreenTest, ThePowersIconsReadInTheSmallestWindowBesideLongFigures)
+{
+    // Half a canvas unit a pixel at 320 by 568: an icon at least 16 pixels across.
+    constexpr float kLeastIcon = 32 / Screen::kCanvasUnitsPerWorldUnit;
+    screen->SetBattlePower(
+        {{"default_status", JsonObject{{"attack", "123456"}, {"defence", "99999"}}},
+         {"reinforced", JsonObject{{"attack", "-12000"}, {"defence", "3000"}}}});
+    const Rect area = Ui::AreaOf(*Find("CommandArea"));
+    for (const char* row : {"AtkRow", "DefRow"}) {
+        const Object& icon = *Find(row)->FindChild("Icon");
+        EXPECT_GE(Ui::AreaOf(icon).width, kLeastIcon) << row;
+        EXPECT_GE(Ui::AreaOf(icon).height, kLeastIcon) << row;
+        const std::string name = std::string(row, 3);
+        for (const std::string& figure : {name + "Pow", name + "PlusPow", name + "MinusPow"}) {
+            Label& label = *Find(figure)->Get<Label>();
+            EXPECT_TRUE(Ui::AreApart(icon, label.GetObject())) << figure;
+            EXPECT_LE(label.PreferredWidth(), label.GetObject().Size().x) << figure;
+            EXPECT_LE(Ui::AreaOf(label.GetObject()).Max().x, area.Max().x) << figure;
+        }
+    }
+}
+
 TEST_F(BattleScreenTest, AnErrorReplacesTheLastAndClosesByTimeOrTap)
 {
     SoundLog sounds;
