@@ -1008,7 +1008,7 @@ TEST_F(RaidTest, TheOwnStatusBoxesShowALongNameAtItsFullSizeAndKeepTheirPointsAp
         Label& name = *box->FindChild("PName")->Get<Label>();
         name.SetText("疾風の銀次");
         EXPECT_LE(name.PreferredWidth(), name.GetObject().Size().x) << box->Name();
-        EXPECT_TRUE(Ui::AreApart(*box->FindChild("StatusHp"), *box->FindChild("SP"), kGap))
+        EXPECT_TRUE(Ui::AreApart(*box->FindChild("StatusHp"), *box->FindChild("StatusSp"), kGap))
             << box->Name();
     }
 }
@@ -1023,7 +1023,7 @@ TEST_F(RaidTest, TheOwnStatusBoxesWriteTheirPointsLargeAndClearOfTheRim)
         box->FindChild("StatusHp")->Get<Label>()->SetText("3,600");
         box->FindChild("StatusSp")->Get<Label>()->SetText("120");
         const Rect inside = Ui::AreaOf(*box);
-        for (const char* name : {"HP", "StatusHp", "SP", "StatusSp"}) {
+        for (const char* name : {"StatusHp", "StatusSp"}) {
             Label& label = *box->FindChild(name)->Get<Label>();
             const Rect area = Ui::AreaOf(label.GetObject());
             const float written = std::min(label.PreferredWidth(), label.GetObject().Size().x);
@@ -1036,24 +1036,23 @@ TEST_F(RaidTest, TheOwnStatusBoxesWriteTheirPointsLargeAndClearOfTheRim)
                 << box->Name() << " " << name;
             EXPECT_GE(area.y, inside.y + kRim) << box->Name() << " " << name;
         }
+        // About 8 pixels high in the smallest window.
         for (const char* figure : {"StatusHp", "StatusSp"}) {
-            EXPECT_GE(box->FindChild(figure)->Get<Label>()->Layout().letters.front().size, 18)
+            EXPECT_GE(box->FindChild(figure)->Get<Label>()->Layout().letters.front().size, 22)
                 << box->Name() << " " << figure;
         }
     }
 }
 
-TEST_F(RaidTest, TheOwnStatusBoxesNameTheirPointsAtTheSizeOfTheirFigures)
+TEST_F(RaidTest, TheOwnStatusBoxesTellTheirPointsApartByTheColoursOfThePlayersGauges)
 {
     Enter();
     const GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
     for (const Ref<Object>& box : screen.leftBoxes) {
-        box->FindChild("StatusHp")->Get<Label>()->SetText("3,600");
-        box->FindChild("StatusSp")->Get<Label>()->SetText("120");
-        for (const char* word : {"HP", "SP"}) {
-            // Within a tenth of the figures, which are written at no less than 18.
-            EXPECT_GE(box->FindChild(word)->Get<Label>()->Layout().letters.front().size, 17.5)
-                << box->Name() << " " << word;
+        for (const auto& [figure, gauge] :
+             {std::pair{"StatusHp", "HpGauge"}, {"StatusSp", "SpGauge"}}) {
+            EXPECT_EQ(box->FindChild(figure)->Get<Label>()->color, Find<Drawable>(gauge)->color)
+                << box->Name() << " " << figure;
         }
     }
 }

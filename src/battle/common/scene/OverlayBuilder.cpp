@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -47,6 +48,7 @@ Builder ResultBanner(Builder overlay, std::string name, bool isWon)
 /// How a status box spaces its points, in canvas units.
 struct PointsLayout {
     float edge;
+    /// None where the figures are told apart by the colours of the player's own meters instead.
     float word;
     /// Between a word and its figure, which would otherwise read as one.
     float gap;
@@ -57,6 +59,7 @@ struct PointsLayout {
     /// Side by side, the least room under the row.
     float bottom;
     TextStyle wordStyle;
+    TextStyle figureStyle = Theme::Small;
 };
 
 constexpr PointsLayout kRoomy{.edge = 3,
@@ -66,16 +69,17 @@ constexpr PointsLayout kRoomy{.edge = 3,
                               .row = 24,
                               .bottom = 4,
                               .wordStyle = Theme::Caption.Sized(20)};
-/// Just clear of the gold edge and its rounded corners, with words a little smaller than the
-/// figures, which say more, and yet large enough to read on the smallest screen.
-constexpr PointsLayout kCompact{.edge = 5,
-                                .word = 20,
+/// Just clear of the gold edge and its rounded corners. Words beside the figures would leave them
+/// too small to read in the smallest window, so the HP is written in the green of the HP gauge at
+/// the left and the SP in the blue of the SP gauge at the right, with room between them.
+constexpr PointsLayout kCompact{.edge = 6,
+                                .word = 0,
                                 .gap = 0,
-                                .pairGap = 6,
-                                .row = 21,
-                                .bottom = 6,
-                                .wordStyle =
-                                    Theme::Caption.In(Font::Bold).Sized(18).Aligned(Align::Left)};
+                                .pairGap = 10,
+                                .row = 24,
+                                .bottom = 5.5,
+                                .wordStyle = Theme::Caption,
+                                .figureStyle = Theme::Text.Sized(23)};
 
 } // namespace
 
@@ -173,15 +177,25 @@ void Hud::AddStatusPoints(Builder box, StatusRows rows)
                                     : size.x - 2 * layout.edge - 2 * word - layout.pairGap;
     const float hpFigure = isStacked ? figures : std::round(figures * kHpShare);
     // Under the name, and in a low box as low as it goes.
-    Vec2 corner{layout.edge, isStacked
-                                 ? -layout.row
-                                 : -std::max(layout.row, size.y - layout.row - layout.bottom)};
-    for (const auto& [text, name] : {std::pair{"HP", "StatusHp"}, {"SP", "StatusSp"}}) {
-        const float figure = corner.x == layout.edge ? hpFigure : figures - hpFigure;
-        box.Label(text, TopLeft(layout.word, layout.row).Moved(corner.x, corner.y), text,
-                  layout.wordStyle);
-        box.Label(name, TopLeft(figure, layout.row).Moved(corner.x + word, corner.y), "",
-                  Theme::Small.Aligned(Align::Right));
+    Vec2 corner{layout.edge, isStacked ? -layout.row : -(size.y - layout.row - layout.bottom)};
+    const bool isNamed = layout.word > 0;
+    for (const auto& [text, name, tint] :
+         {std::tuple{"HP", "StatusHp", Theme::Leaf}, {"SP", "StatusSp", Theme::Sky}}) {
+        const bool isHp = corner.x == layout.edge;
+        const float figure = isHp ? hpFigure : figures - hpFigure;
+        TextStyle style = layout.figureStyle.Aligned(Align::Right);
+        if (isNamed) {
+            box.Label(text, TopLeft(layout.word, layout.row).Moved(corner.x, corner.y), text,
+                      layout.wordStyle);
+        } else {
+            style = style.Colored(tint).Aligned(isHp ? Align::Left : Align::Right);
+        }
+        if (!isNamed && isHp) {
+            // A little smaller and higher, clear of the larger figures under it.
+            Builder name = box["PName"].Placed(Top(22).Inset(8, 1));
+            name.Get<Label>().format.size = 18;
+        }
+        box.Label(name, TopLeft(figure, layout.row).Moved(corner.x + word, corner.y), "", style);
         corner += isStacked ? Vec2{0, -22} : Vec2{word + figure + layout.pairGap, 0};
     }
 }
