@@ -595,6 +595,42 @@ TEST_F(RaidTest, TheDeckButtonRestsUntilAChangeOfDecksIsAnswered)
     EXPECT_EQ(http.Count("gvc/change_deck_fact"), 1);
 }
 
+TEST_F(RaidTest, BeforeTheBattleTheEndingTakesTheDeckButtonAwayAlsoWhenADeckChangeIsAnsweredAfterIt)
+{
+    http.On("gvc/deck_list_fact").Reply(JsonObject::Parse(R"({"current_deck_data_id": 801,
+        "deck_data_list": [{"deck_data_id": 801}, {"deck_data_id": 802}]})"));
+    context.Set("deck", JsonObject::Parse(R"({"card_list": [], "can_change": true})"));
+    // A minute before the battle, while decks may still be changed.
+    stage.Set("starttime", (Timecop::UtcNow().UnixSeconds() + 60) * 1000.0);
+    stage.Set("battle_wait_time", 120);
+    stage.Set("battle_enemy_appear_time", 0);
+    Enter();
+    Poll();
+    ASSERT_TRUE(Ui::IsTappable("FrontDeckChangeBtn"));
+    Tap("FrontDeckChangeBtn");
+    ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("802"); }));
+    http.Hold("gvc/change_deck_fact");
+    Tap("802");
+    Tap("ChangeBtn");
+    RunFor(0.5s);
+
+    // The refresh that follows the change tells the end, and the change is over after it.
+    context.Set("is_battle_finished", true);
+    context.Set("battle_result", GvcMain::BATTLE_RESULT_VICTORY);
+    http.Release("gvc/change_deck_fact");
+    GvcMain& main = *Find<GvcMain>("GameManager");
+    ASSERT_TRUE(RunUntil([&] { return main.IsTransitionMode; }, 3s));
+    RunFor(0.5s);
+    EXPECT_FALSE(Ui::IsTappable("FrontDeckChangeBtn"));
+    EXPECT_EQ(Find<Widget>("FrontDeckChangeBtn")->feedback, Feedback::Disabled);
+    http.ForgetRequests();
+    Tap("FrontDeckChangeBtn");
+    RunFor(1s);
+    EXPECT_EQ(http.Count("gvc/deck_list_fact"), 0);
+    EXPECT_FALSE(Find("DeckChangeWrapper"));
+    EXPECT_TRUE(Leaves());
+}
+
 TEST_F(RaidTest, AStageChangeThatEndsDuringAPenaltyGivesBackAllButTheLockedCommands)
 {
     Enter();

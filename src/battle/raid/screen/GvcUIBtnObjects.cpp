@@ -107,9 +107,12 @@ void GvcUIBtnObjects::SetAllUsable(bool isUsable) const
     for (const Ref<Button>& button : utilityButtons) {
         button->SetEnabled(isUsable);
     }
-    // Switched off, not made uninteractable, so that a recovery answered during the lock gives
-    // the button back only once the lock lifts.
+    // Switched off, not made uninteractable, so that a recovery or a change of decks answered
+    // during the lock gives the button back only once the lock lifts.
     HPRefillBtn->SetEnabled(isUsable);
+    for (const Ref<Button>& button : DeckChangeOpeners()) {
+        button->SetEnabled(isUsable);
+    }
     // A penalty keeps its own lock, which it lets go of when it ends.
     SetActionsUsable(isUsable && !MainInstance->IsPenaltyMode);
 }
