@@ -102,8 +102,11 @@ void AttackFacts::ListenInBattle(Lumbra::SocketClient& client)
 
 bool AttackFacts::MustOfferContinue() const
 {
+    // Once the player has asked to rise again, the blows that still find him down until the
+    // answer offer nothing more.
     return HasPlayerFallen() && !IsRareWave() && !room.isResigned &&
-           !room.UsoloViewManager->IsShowingContinueDialog();
+           !room.UsoloViewManager->IsShowingContinueDialog() &&
+           !room.link->IsAwaited(RoomLink::kContinueRequest);
 }
 
 void AttackFacts::ApplyList(Side side, const JsonObject& list)

@@ -325,7 +325,7 @@ void BehaviourController::EmitVarothAttackFire()
 void BehaviourController::EmitContinueFact()
 {
     if (Store::GetModel<MainViewInfo>()) {
-        link->Request("continue_fact");
+        link->Request(RoomLink::kContinueRequest);
     } else {
         Log::Error("MainViewInfo is null by EmitContinueFact()");
     }

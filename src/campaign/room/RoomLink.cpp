@@ -25,7 +25,7 @@ std::string AnswerTo(std::string_view request)
         {kRoomJoin, "room_join_result"},
         {"friends_cpu_attack_fact", "skill_attack_fact"},
         {"varoth_attack_cpu_join", "varoth_attack_join"},
-        {"continue_fact", "respawn_user"},
+        {RoomLink::kContinueRequest, "respawn_user"},
         {"resign_fact", "resign_user"},
     };
     for (const auto& [name, answer] : kOtherNames) {
@@ -129,6 +129,11 @@ std::string RoomLink::TakeRefused()
     std::string refused = std::move(awaited.front().name);
     awaited.pop_front();
     return refused;
+}
+
+bool RoomLink::IsAwaited(std::string_view name) const
+{
+    return std::ranges::find(awaited, name, &Awaited::name) != awaited.end();
 }
 
 void RoomLink::Answered(std::string_view answer)

@@ -16,6 +16,8 @@ class RoomLink {
 public:
     static constexpr char SOCKET_CLIENT_NAMESPACE[] = "/march";
     static constexpr char kDuringVarothAttackKey[] = "during_varoth_attack";
+    /// The fallen player's ask to rise again.
+    static constexpr char kContinueRequest[] = "continue_fact";
 
     /// Gives up any earlier seat for a new one, which joins the room whenever it has connected.
     Lumbra::SocketClient& Prepare(const Structure::MainViewInfo& mainView);
@@ -31,6 +33,8 @@ public:
     /// awaiting its answer, which it then no longer awaits. Empty when none does, and
     /// `kStorageWrite` for a write.
     std::string TakeRefused();
+    /// Whether a request of that name still awaits its answer.
+    bool IsAwaited(std::string_view name) const;
 
     static constexpr char kStorageWrite[] = "set_shared_storage_in_room";
     void Share(const std::string& key, const std::string& value);
