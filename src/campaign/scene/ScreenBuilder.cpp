@@ -236,8 +236,12 @@ ScreenParts BuildScreen(Builder canvas, Builder gameManager)
     parts.chat->field =
         notices.Child("BalloonField", Fill({.top = kComboRowInset + kComboRowHeight}));
     BuildInfoArea(screen);
+    // The lower menu's button stands at the right edge between the enemies' upper and lower rows,
+    // where it covers no name or bar of any formation; below, the lower enemies' bars reach the
+    // foot of the field. Moved to the left it keeps its height, over the lower left soldier's head
+    // rather than his name and bars.
     hud.topMenu = BuildMenu(screen, "Top", 412, -1);
-    hud.bottomMenu = BuildMenu(screen, "Bottom", -106, 1);
+    hud.bottomMenu = BuildMenu(screen, "Bottom", -8, 1);
     parts.jointAttackView = BuildJointAttack(screen, layers, gauge, BuildDetailPopups(screen));
     BuildResignDialog(screen);
     hud.BlockPanel = canvas.Blocker("BlockPanel").Hidden();

@@ -401,18 +401,24 @@ TEST_F(HudTest, TheMenuStandsWhereThePlayerWantsItAndLeadsToResigning)
     EXPECT_EQ(Sent("resign_fact").size(), 1U);
 }
 
-class MenuInEveryFormationTest : public HudTest, public testing::WithParamInterface<Formation> {};
+/// A formation, and the menu on the right: "Top" or "Bottom".
+using MenuRow = std::tuple<Formation, std::string>;
+
+class MenuInEveryFormationTest : public HudTest, public testing::WithParamInterface<MenuRow> {};
 
 TEST_P(MenuInEveryFormationTest, TurningOnAutoPlayFoldsTheMenuAwayFromTheEnemies)
 {
-    ASSERT_NO_FATAL_FAILURE(EnterFormation(GetParam()));
-    Tap("TopMenuBtn");
+    const auto& [formation, prefix] = GetParam();
+    user.Set("usolo_config", JsonObject{{"usolo_menu_position", prefix == "Top" ? 0 : 2}});
+    ASSERT_NO_FATAL_FAILURE(EnterFormation(formation));
+    const HudMenu& shown = *(prefix == "Top" ? Hud().topMenu : Hud().bottomMenu);
+    Tap(prefix + "MenuBtn");
     RunFor(0.3s);
-    Tap("TopAutoButton");
+    Tap(prefix + "AutoButton");
     RunFor(0.5s);
     ASSERT_TRUE(UsoloDataStore::AutoModeIsTurnedOn());
-    std::vector<Ref<Object>> menu{Find("TopMenuBtn")};
-    for (const Ref<Button>& item : Hud().topMenu->items) {
+    std::vector<Ref<Object>> menu{Find(prefix + "MenuBtn")};
+    for (const Ref<Button>& item : shown.items) {
         if (item->GetObject().IsShown()) {
             menu.push_back(item->GetObject());
         }
@@ -422,21 +428,30 @@ TEST_P(MenuInEveryFormationTest, TurningOnAutoPlayFoldsTheMenuAwayFromTheEnemies
             {"name", TextBoundsOf(*enemy->name)},
             {"bar", WorldRectOf(*enemy->information->FindChild("HP"))},
             {"attribute", WorldRectOf(enemy->attributeIcon->GetObject())}};
-        for (const Ref<Object>& shown : menu) {
+        for (const Ref<Object>& item : menu) {
             for (const auto& [part, rect] : parts) {
-                EXPECT_TRUE(WorldRectOf(*shown).Intersection(rect).Empty())
-                    << shown->Name() << " over " << enemy->GetObject().Name() << "'s " << part;
+                EXPECT_TRUE(WorldRectOf(*item).Intersection(rect).Empty())
+                    << item->Name() << " over " << enemy->GetObject().Name() << "'s " << part;
             }
         }
     }
-    Tap("TopMenuBtn");
+    Tap(prefix + "MenuBtn");
     RunFor(0.3s);
-    Tap("TopAutoButton");
+    Tap(prefix + "AutoButton");
     EXPECT_FALSE(UsoloDataStore::AutoModeIsTurnedOn());
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, MenuInEveryFormationTest, testing::ValuesIn(Formations()),
-                         FormationName);
+std::string MenuRowName(const testing::TestParamInfo<MenuRow>& row)
+{
+    const auto& [formation, prefix] = row.param;
+    return fmt::format("Of{}And{}BossesWithThe{}Menu", formation.ordinary, formation.bosses,
+                       prefix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, MenuInEveryFormationTest,
+                         testing::Combine(testing::ValuesIn(Formations()),
+                                          testing::Values("Top", "Bottom")),
+                         MenuRowName);
 
 TEST_F(HudTest, TheInfoPanelsListTheMembersInTheirOrderOnTheField)
 {
