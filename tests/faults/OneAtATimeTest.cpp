@@ -60,6 +60,8 @@ const Exception kExceptions[] = {
      "the reload rests for update_btn_wait_time (3 s), and then may go again"},
     {"campaign", "usolo_api/chat_fact", "", 0s,
      "a member may post chat and stamps in quick succession"},
+    {"campaign", "usolo_api/skill_attack_fact", "", 5s,
+     "a skill's cool-down, 5 s at the least, ends by time, and then it may be used again"},
 };
 
 /// Requests that a mode sends by itself on its own clock, which the walk answers always: the room's
@@ -156,6 +158,11 @@ const std::vector<WalkRow> kRows = [] {
          nullptr,
          {{"usolo_api/initialize_fact", "/message/payload/members/0/uattack_gage", "100"}}});
     rows.push_back({"solo_fallen", "solo", nullptr, fallen("/solo/refresh_fact")});
+    // The player has fallen, and is offered to fight on.
+    rows.push_back({"campaign_fallen",
+                    "campaign",
+                    nullptr,
+                    {{"usolo_api/initialize_fact", "/message/payload/members/0/hp", "0"}}});
     rows.push_back({"duel_call",
                     "duel",
                     nullptr,
@@ -177,6 +184,14 @@ const Served kServed[] = {
     {"raid", "/gvc/deck_list_fact", kDeckList},
     {"campaign", "/usolo_api/skill_info", R"({"name":"一閃","action_interval":8})"},
     {"campaign", "/usolo_api/uattack_info", R"({"uattack_card":{"name":"武将10"}})"},
+};
+
+/// What the relay says that the recordings lack: the offer to a fallen member to fight on.
+const Served kRelayed[] = {
+    {"campaign", "usolo_api/continue_info",
+     R"([{"event":"response:continue_info","message":)"
+     R"({"from_uuid":"145b9633-5097-42b9-8357-500d12cacdd6","payload":)"
+     R"({"text":"再起しますか？","can_continue":true,"deadline":600}}}])"},
 };
 
 /// After a tap, for the screen to come to rest: longer than any panel takes to open.
@@ -472,9 +487,6 @@ protected:
             // What the last tap brought up, not what the way to it opened.
             const std::vector<std::string> before = liveBeforeLast_;
             ++given_;
-            if (std::getenv("WALK_TRACE")) {
-                std::cerr << "GIVE " << Text(path) << "\n";
-            }
             if (HasLeft()) {
                 Start();
                 return {};
@@ -561,6 +573,11 @@ TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
     for (const Served& served : kServed) {
         if (row.recording == std::string_view(served.recording)) {
             http.On(served.path).Reply(std::string(served.body));
+        }
+    }
+    for (const Served& said : kRelayed) {
+        if (row.recording == std::string_view(said.recording)) {
+            SayOnRelay(said.path, said.body);
         }
     }
     for (const AnswerChange& change : row.changes) {

@@ -215,7 +215,10 @@ void RecordedPlay::AnswerOnRelay(const FakeRelay::Emit& emit)
 
 void RecordedPlay::Say(const std::string& request)
 {
-    for (const JsonValue& said : recording.Relayed(request)) {
+    const auto served = relaySaid_.find(request);
+    const JsonArray events =
+        served != relaySaid_.end() ? JsonArray::Parse(served->second) : recording.Relayed(request);
+    for (const JsonValue& said : events) {
         Spoil(JsonObject::Parse(Amended(request, said.ToString())));
     }
 }

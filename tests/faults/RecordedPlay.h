@@ -69,6 +69,12 @@ protected:
     void Amend(const AnswerChange& change) { Amend(change.request, change.pointer, change.json); }
     /// What is said from now on is as recorded again.
     void ForgetAmendments() { amendments_.clear(); }
+    /// From now on the relay says these events, a JSON array as a recording holds them, to a
+    /// request that the recording has no answer for.
+    void SayOnRelay(std::string request, std::string events)
+    {
+        relaySaid_[std::move(request)] = std::move(events);
+    }
 
     /// The objects on the screen, to tell what a failing run ended on.
     static std::string Screen();
@@ -120,4 +126,5 @@ private:
     std::set<std::string> heldRelay_;
     std::vector<Waiting> waiting_;
     std::vector<Amendment> amendments_;
+    std::map<std::string, std::string> relaySaid_;
 };
