@@ -102,10 +102,11 @@ void AttackFacts::ListenInBattle(Lumbra::SocketClient& client)
 
 bool AttackFacts::MustOfferContinue() const
 {
-    // Once the player has asked to rise again, the blows that still find him down until the
-    // answer offer nothing more.
+    // Neither while the offer is on its way nor once the player has asked to rise again: the
+    // blows that still find him down until the answer offer nothing more.
     return HasPlayerFallen() && !IsRareWave() && !room.isResigned &&
            !room.UsoloViewManager->IsShowingContinueDialog() &&
+           !room.link->IsAwaited("continue_info") &&
            !room.link->IsAwaited(RoomLink::kContinueRequest);
 }
 

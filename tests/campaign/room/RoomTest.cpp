@@ -284,7 +284,8 @@ TEST_F(RoomTest, AFallenPlayerWhoHasAskedToRiseAgainIsNotOfferedItAgainBeforeThe
 {
     Enter();
     Assault(1, Member(1, 0, 0));
-    ASSERT_EQ(Sent("continue_info").size(), 1U);
+    Assault(2, Member(1, 0, 0));
+    ASSERT_EQ(Sent("continue_info").size(), 1U) << "nor while the offer is on its way";
     Broadcast("continue_info",
               JsonObject{{"text", "再起しますか？"}, {"can_continue", true}, {"deadline", 10}});
     ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("ContinueButton"); }));
@@ -292,8 +293,8 @@ TEST_F(RoomTest, AFallenPlayerWhoHasAskedToRiseAgainIsNotOfferedItAgainBeforeThe
     ASSERT_EQ(Sent("continue_fact").size(), 1U);
 
     // The room is slow to answer, and the enemies strike on at the fallen player meanwhile.
-    Assault(2, Member(1, 0, 0));
     Assault(3, Member(1, 0, 0));
+    Assault(4, Member(1, 0, 0));
     RunFor(1s);
     EXPECT_EQ(Sent("continue_info").size(), 1U);
     EXPECT_FALSE(Find("ContinueButton"));
@@ -302,7 +303,7 @@ TEST_F(RoomTest, AFallenPlayerWhoHasAskedToRiseAgainIsNotOfferedItAgainBeforeThe
     Broadcast("respawn_user", JsonObject{{"respawn_user", JsonArray{Member(1)}}});
     EXPECT_TRUE(EventTimer::Instance()->IsWorkingTickTimer());
     // Fallen again after rising, the player is offered it again.
-    Assault(4, Member(1, 0, 0));
+    Assault(5, Member(1, 0, 0));
     EXPECT_EQ(Sent("continue_info").size(), 2U);
 }
 
