@@ -259,6 +259,7 @@ Routine BattleFlow::WaveClearApply()
 Routine BattleFlow::QuestClear()
 {
     co_await Wait(ViewManager::WAIT_TIME_QUEST_END);
+    view->controller->ShowsTheEnd();
     EventTimer::Instance()->StopTickTimer();
     view->StopBGM();
     for (const Ref<SoldierAction>& member : view->Members()) {
@@ -297,6 +298,7 @@ Routine BattleFlow::QuestFailure()
     view->StopBGM();
     SoundManager::Instance().SetEnabled(false);
     view->controller->SetIsResigned(true);
+    view->controller->ShowsTheEnd();
     Lumbra::Cue::PlaySE("SE_CS_QuestFailureAnim");
     co_await Wait(overlay ? std::min(kFailureTime, overlay->Get<Animator>()->StateLength()) : 0s);
     view->controller->TransitionResultWebPage(false);

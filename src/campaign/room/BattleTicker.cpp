@@ -4,7 +4,6 @@
 #include "campaign/joint/VarothAttackManager.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/EventTimer.h"
-#include "campaign/room/MasterClientObserver.h"
 #include "campaign/room/RoomLink.h"
 #include "campaign/room/RoomStage.h"
 #include "campaign/screen/MainUI.h"
@@ -47,7 +46,7 @@ void BattleTicker::Tick() const
         return;
     }
     PlayAutoMode();
-    if (MasterClientObserver::Instance().IsMasterClient()) {
+    if (room.ActsForTheRoom()) {
         ActForTheRoom();
     }
 }

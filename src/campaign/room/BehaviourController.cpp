@@ -48,11 +48,6 @@ void DisposeSceneBundle(EAssetBundleSceneNames scene)
     AssetLoader::Instance().DisposeLoadedAsset(ToLower(GlobalDefine::NameOf(scene)));
 }
 
-bool IsMaster()
-{
-    return MasterClientObserver::Instance().IsMasterClient();
-}
-
 template <class T>
 std::optional<T> InSlot(const std::vector<T>& slots, int slot)
 {
@@ -100,14 +95,6 @@ std::string InfoPath(std::string_view name, int battleId, std::string_view furth
     return fmt::format("usolo_api/{}?usolo_battle_data_id={}{}", name, battleId, furtherQuery);
 }
 
-void sendSynchronizeDuringVarothAttack(RoomLink& link, bool isDuring)
-{
-    if (IsMaster()) {
-        link.Share(RoomLink::kDuringVarothAttackKey,
-                   JsonObject{{"is_during", isDuring}}.ToString());
-    }
-}
-
 } // namespace
 
 BehaviourController::BehaviourController()
@@ -142,10 +129,17 @@ void BehaviourController::ListenToJointAttack()
 {
     VarothAttackManager->OnCompleted.Add(this, [this] {
         UsoloViewManager->DeleteActiveMembersEffectList();
-        sendSynchronizeDuringVarothAttack(*link, false);
+        sendSynchronizeDuringVarothAttack(false);
     });
-    VarothAttackManager->OnAbort.Add(this,
-                                     [this] { sendSynchronizeDuringVarothAttack(*link, false); });
+    VarothAttackManager->OnAbort.Add(this, [this] { sendSynchronizeDuringVarothAttack(false); });
+}
+
+void BehaviourController::sendSynchronizeDuringVarothAttack(bool isDuring)
+{
+    if (ActsForTheRoom()) {
+        link->Share(RoomLink::kDuringVarothAttackKey,
+                    JsonObject{{"is_during", isDuring}}.ToString());
+    }
 }
 
 void BehaviourController::LoadBundles()
@@ -304,19 +298,19 @@ void BehaviourController::EmitVarothAttackJoin(int slot)
 
 void BehaviourController::EmitVarothAttackCpuJoin(const std::vector<int>& memberIds)
 {
-    if (IsMaster() && ConfirmJoinIsInTime()) {
+    if (ActsForTheRoom() && ConfirmJoinIsInTime()) {
         link->RequestForEach("varoth_attack_cpu_join", "usolo_battle_user_data_id", memberIds);
     }
 }
 
 void BehaviourController::EmitVarothAttackFire()
 {
-    if (!IsMaster()) {
+    if (!ActsForTheRoom()) {
         return;
     }
     if (Store::GetModel<MainViewInfo>()) {
         link->Request("varoth_attack_fire");
-        sendSynchronizeDuringVarothAttack(*link, true);
+        sendSynchronizeDuringVarothAttack(true);
     } else {
         VarothAttackManager->Abort();
     }
@@ -344,6 +338,11 @@ bool BehaviourController::IsOver() const
     return isResigned || IsReachedToTimeLimit || Store::IsStageFinished();
 }
 
+bool BehaviourController::ActsForTheRoom() const
+{
+    return MasterClientObserver::Instance().IsMasterClient() && !hasEnded;
+}
+
 void BehaviourController::EmitFinalizeWave()
 {
     stage->EmitFinalizeWave();
@@ -365,7 +364,7 @@ void BehaviourController::SendSynchronizeEnemyTargetData(std::optional<int> enem
 
 void BehaviourController::SendSynchronizeObtainedItems(const ObtainedItems& items)
 {
-    if (IsMaster() && ongoingBattleDataId != 0) {
+    if (ActsForTheRoom() && ongoingBattleDataId != 0) {
         link->Share(ObtainedItems::STORAGE_KEY_NAME, items.ToString());
     }
 }

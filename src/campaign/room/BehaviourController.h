@@ -69,6 +69,13 @@ public:
     bool IsResigned() const { return isResigned; }
     /// The quest is won, lost, given up or out of time, so that nothing more is asked of the room.
     bool IsOver() const;
+    /// The quest's failure or clear is shown. From then on neither the clock nor what acts by
+    /// itself asks anything more of the room or the server. A player who has only asked to give up
+    /// still acts for the room until it tells of his resignation, which shows his failure.
+    void ShowsTheEnd() { hasEnded = true; }
+    bool HasEnded() const { return hasEnded; }
+    /// This client is the room's master and acts for it, as long as its quest has not ended.
+    bool ActsForTheRoom() const;
 
     /// The battlefield has been set up once in this scene.
     bool IsInBattle = false;
@@ -102,6 +109,7 @@ private:
     void OnDestroy() override;
 
     void ListenToJointAttack();
+    void sendSynchronizeDuringVarothAttack(bool isDuring);
     /// Asks for "usolo_api/`name`" about this battle unless the same ask is unanswered.
     void AskOnce(std::string_view name, std::string_view query,
                  std::function<void(const JsonObject&)> handler);
@@ -144,6 +152,7 @@ private:
     bool isLoadedAssetBundlesOnMemory = false;
     /// The player has given up, or the quest has failed.
     bool isResigned = false;
+    bool hasEnded = false;
     bool isApplicationQuit = false;
     /// The scene is about to be loaded again, and needs its bundle for that.
     bool isRebuilding = false;

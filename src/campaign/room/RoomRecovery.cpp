@@ -179,6 +179,11 @@ void RoomRecovery::ForceReload(int battleId)
         }
         battleId = mainView->battle.usolo_battle_data_id;
     }
+    // Once the end is shown, the battle is not rebuilt under it, nor is it covered by a word on
+    // why.
+    if (room.HasEnded()) {
+        return;
+    }
     if (room.isResigned) {
         room.errorPopup->ShowErrorMessage("降参後は更新できません。");
         return;

@@ -5,7 +5,6 @@
 #include "campaign/room/AttackFacts.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/EventTimer.h"
-#include "campaign/room/MasterClientObserver.h"
 #include "campaign/room/RoomLink.h"
 #include "campaign/room/RoomNotices.h"
 #include "campaign/room/RoomRecovery.h"
@@ -55,8 +54,9 @@ void RoomStage::ListenInBattle()
     auto& automaticMessages = Store::GetModel<ActiveMembersInfo>()->OnPostChatMessageTiming;
     automaticMessages.RemoveOwnedBy(this);
     automaticMessages.Add(this, [this](std::vector<PostMessageCommandInfo> commands) {
-        // Once the quest is over, the members speak of nothing but its clear.
-        if (room.IsOver()) {
+        // Once the quest is won or its failure is shown, the members speak of nothing but its
+        // clear. A player who has only asked to give up still speaks for them.
+        if (room.HasEnded() || Store::IsStageFinished()) {
             std::erase_if(commands, [](const PostMessageCommandInfo& command) {
                 return command.category != static_cast<int>(EAutoMessageCategories::QuestClear);
             });
@@ -188,7 +188,7 @@ void RoomStage::EmitFinalizeWave()
         return;
     }
     battleStageStatus = EStageStatus::BattleFinish;
-    if (MasterClientObserver::Instance().IsMasterClient()) {
+    if (room.ActsForTheRoom()) {
         room.link->Request("finalize_wave",
                            fmt::format("&usolo_battle_wave_data_id={}", room.ongoingWaveDataId));
     }
@@ -200,7 +200,7 @@ void RoomStage::EmitInitializeWave()
         return;
     }
     battleStageStatus = EStageStatus::InInitialize;
-    if (MasterClientObserver::Instance().IsMasterClient()) {
+    if (room.ActsForTheRoom()) {
         room.link->Request("initialize_wave_fact");
     }
 }

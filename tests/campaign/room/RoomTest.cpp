@@ -330,6 +330,192 @@ TEST_F(RoomTest, OnceTheMasterHasGivenUpTheMembersSpeakNoMore)
     EXPECT_TRUE(Sent("chat_fact").empty()) << "the ally is thanked";
 }
 
+/// The master's enemy and ally act on every tick.
+class EndOfTheQuestTest : public RoomTest {
+protected:
+    EndOfTheQuestTest()
+    {
+        enemies = {With(Enemy(1), "action_interval", 1), Enemy(2)};
+        members = {Member(1), Member(2), With(Member(3), "auto_action_interval", 1)};
+    }
+
+    /// What the client has asked of the room and the server since `Forget`: requests and writes.
+    std::vector<std::string> AskedOfTheServer() const
+    {
+        std::vector<std::string> asked;
+        for (const FakeRelay::Emit& emit : relay.Emits()) {
+            if (emit.event == "server") {
+                asked.push_back(emit.Envelope().GetString("redirect_url"));
+            } else if (emit.event == "set_shared_storage_in_room") {
+                asked.push_back("storage " + emit.Envelope().GetString("key"));
+            }
+        }
+        for (const FakeHttp::Request& request : http.Requests()) {
+            if (!request.Path().starts_with("/img/")) {
+                asked.push_back(request.Path());
+            }
+        }
+        return asked;
+    }
+    void Forget()
+    {
+        relay.ForgetEmits();
+        http.ForgetRequests();
+    }
+
+    /// Runs until `shown` is found, forgetting what was asked before the frame that shows it.
+    void RunUntilItShows(const char* shown)
+    {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (Find(shown)) {
+                    return true;
+                }
+                Forget();
+                return false;
+            },
+            20s));
+    }
+
+public:
+    /// Each ending brings the quest to its end and gives what shows it, having forgotten what was
+    /// asked before that.
+    const char* RunOutOfTime()
+    {
+        battle.Set("limit_time", ServerSeconds() + 12);
+        Enter();
+        EXPECT_FALSE(Sent("enemy_attack_fact").empty()) << "the master acts on every tick";
+        RunUntilItShows("QuestFailureAnim(Clone)");
+        return "QuestFailureAnim(Clone)";
+    }
+    /// The player fell before the battle began and gives up when he is offered to go on, so that
+    /// the failure shows at once while his clock runs until the room tells of his resignation.
+    const char* GiveUpAtTheStart()
+    {
+        members = {Member(1, 0, 0), Member(2), With(Member(3), "auto_action_interval", 1)};
+        Arrive();
+        EXPECT_TRUE(RunUntil([&] { return !Sent("continue_info").empty(); }));
+        Broadcast("continue_info",
+                  JsonObject{{"text", "…"}, {"can_continue", true}, {"deadline", 10}});
+        EXPECT_TRUE(RunUntil([] { return Ui::IsTappable("GiveUpButton"); }));
+        Tap("GiveUpButton");
+        EXPECT_EQ(Sent("resign_fact").size(), 1U);
+        Forget();
+        return "QuestFailureAnim(Clone)";
+    }
+    const char* Win()
+    {
+        Enter();
+        JsonObject blow = Strike(1, 0);
+        blow.Set("is_finish_wave", true);
+        blow.Set("is_finish_stage", true);
+        Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+        RunUntilItShows("QuestClearAnim(Clone)");
+        return "QuestClearAnim(Clone)";
+    }
+    void Nothing() {}
+    /// The CPU ally 3 opens a joint attack whose deadline is a second away.
+    void GatherForAJointAttack()
+    {
+        JsonObject ally = Member(3, 100);
+        ally.Set("attack_card", "30");
+        Broadcast(
+            "varoth_attack_join",
+            JsonObject{{"id", 1}, {"members", JsonArray{ally}}, {"deadline", ServerSeconds() + 1}});
+    }
+    void StrikeInAnotherWave()
+    {
+        Broadcast("skill_attack_fact",
+                  JsonObject{{"attack", JsonArray{Strike(9, 500, kWaveId + 1)}}});
+    }
+};
+
+TEST_F(EndOfTheQuestTest, AMasterWhoAsksToGiveUpActsForTheRoomUntilItTellsOfIt)
+{
+    const JsonArray thanks{JsonObject{{"category", 8}, {"message", "力が湧いてくる！"}}};
+    members = {Member(1), With(Member(2), "auto_messages", thanks), Member(3),
+               With(Member(4), "auto_action_interval", 1)};
+    const auto boon = [&](int id) {
+        const JsonObject buffed = With(Member(2), "statuses", Status(50, 1.2, 10));
+        const JsonObject ally{{"uuid", Uuid(3)}, {"usolo_battle_user_data_id", 3}};
+        const JsonObject effect{{"category", 2}, {"level", 1}, {"members", JsonArray{buffed}}};
+        Broadcast("skill_attack_fact",
+                  JsonObject{{"attack", JsonArray{JsonObject{{"id", id},
+                                                             {"wave", Wave()},
+                                                             {"use_skill", ally},
+                                                             {"members", JsonArray{buffed}},
+                                                             {"effects", JsonArray{effect}}}}}});
+    };
+    Enter();
+    Room().EmitResignFact();
+    relay.ForgetEmits();
+    boon(1);
+    RunFor(2.5s);
+    EXPECT_FALSE(Sent("enemy_attack_fact").empty());
+    EXPECT_FALSE(Sent("friends_cpu_attack_fact").empty());
+    EXPECT_EQ(Sent("chat_fact").size(), 1U) << "the ally is not thanked";
+
+    Broadcast("resign_user", JsonArray{Member(1, 0, 0)});
+    ASSERT_TRUE(Find("QuestFailureAnim(Clone)"));
+    Forget();
+    boon(2);
+    RunFor(2.5s);
+    EXPECT_EQ(AskedOfTheServer(), std::vector<std::string>{});
+}
+
+TEST_F(EndOfTheQuestTest, AWaveThatTheRoomEndsAfterTheFailureLeadsToNoOther)
+{
+    Enter();
+    Broadcast("skill_attack_fact",
+              JsonObject{{"attack", JsonArray{With(Strike(1, 0), "is_finish_wave", true)}}});
+    ASSERT_TRUE(RunUntil([&] { return !Sent("finalize_wave").empty(); }, 10s));
+    Room().EmitResignFact();
+    Broadcast("resign_user", JsonArray{Member(1, 0, 0)});
+    ASSERT_TRUE(Find("QuestFailureAnim(Clone)"));
+    Forget();
+    Broadcast("finalize_wave", JsonObject{{"members", members}});
+    RunFor(1s);
+    EXPECT_EQ(AskedOfTheServer(), std::vector<std::string>{});
+}
+
+using Ending = std::pair<const char*, const char* (EndOfTheQuestTest::*)()>;
+using Happening = std::pair<const char*, void (EndOfTheQuestTest::*)()>;
+
+/// Whatever comes once the quest's end is shown, nothing more goes to the room, and no window
+/// opens over the end.
+class AfterItsEndTest : public EndOfTheQuestTest,
+                        public testing::WithParamInterface<std::tuple<Ending, Happening>> {};
+
+TEST_P(AfterItsEndTest, NothingMoreIsSent)
+{
+    const auto& [ending, happening] = GetParam();
+    const char* const shown = (this->*ending.second)();
+    ASSERT_TRUE(Find(shown));
+    (this->*happening.second)();
+    bool windowShown = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            windowShown |= Find("ErrorPopup") != nullptr;
+            return !Find(shown);
+        },
+        10s));
+    EXPECT_EQ(AskedOfTheServer(), std::vector<std::string>{});
+    EXPECT_FALSE(windowShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, AfterItsEndTest,
+    testing::Combine(
+        testing::Values(Ending{"OutOfTime", &EndOfTheQuestTest::RunOutOfTime},
+                        Ending{"GivenUpAtTheStart", &EndOfTheQuestTest::GiveUpAtTheStart},
+                        Ending{"Won", &EndOfTheQuestTest::Win}),
+        testing::Values(Happening{"TheClock", &EndOfTheQuestTest::Nothing},
+                        Happening{"AJointAttack", &EndOfTheQuestTest::GatherForAJointAttack},
+                        Happening{"ABlowOfAnotherWave", &EndOfTheQuestTest::StrikeInAnotherWave})),
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).first) + "_" + std::get<1>(row.param).first;
+    });
+
 TEST_F(RoomTest, PoisonNeitherKillsNorRevives)
 {
     Enter();
