@@ -16,6 +16,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -407,10 +409,11 @@ void LayoutTest::WalkTheTray(const std::string& mode)
         };
         std::vector<Ref<Object>> buttons;
         for (const char* name : {"StatusTouchScreen/Sign", "NotifyBtn", "FrontDeckChangeBtn",
-                                 "RearDeckChangeBtn", "AbnormalSliderButton"}) {
+                                 "RearDeckChangeBtn", "AbnormalSliderButton", "CannonBtn"}) {
             const Ref<Object> button = Find(name);
-            // The deck change is offered only to the side that stands.
-            if (!button && std::string_view(name).ends_with("DeckChangeBtn")) {
+            // The deck change is offered only to the side that stands, the cannon in a siege.
+            if (!button && (std::string_view(name).ends_with("DeckChangeBtn") ||
+                            std::string_view(name) == "CannonBtn")) {
                 continue;
             }
             ASSERT_TRUE(button && button->IsShown()) << layout << ": " << name;
@@ -436,33 +439,42 @@ void LayoutTest::WalkTheTray(const std::string& mode)
     expectAtRest("after the tray has closed");
 }
 
-TEST_F(LayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNoFighterNorIcon)
+/// The window sizes of the desktop edition.
+const Vec2 kWindowSizes[] = {{320, 568}, {400, 710}, {560, 994}};
+
+class TrayLayoutTest : public LayoutTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(TrayLayoutTest, AtEveryHeightOfTheTrayItsHandleTheButtonsAndTheMessageCoverNoFighterNorIcon)
 {
-    // Each mode of the field that places the own fighters anew is a row: found by entering each
-    // in a fresh battle and keeping those whose fighters stand where no row's stood yet.
+    Service<Screen>().size = GetParam();
+    // Each mode of the field is a row, in a fresh battle: the siege shows the castle and its
+    // cannon, and the dead mode places the own fighters anew.
     std::vector<std::vector<Vec2>> placesSeen;
     for (int mode = SiegeData::kNormal; mode <= SiegeData::kDead; ++mode) {
-        if (mode != SiegeData::kNormal) {
-            Put("siege/siege_mode", mode);
-            Enter();
-            RunFor(1s);
-            ASSERT_TRUE(RunUntil([&] { return main->siegeData->SiegeParam.siegeMode == mode; }));
-            RunFor(5s);
-        }
+        Put("siege/siege_mode", mode);
+        Put("siege/can_cannon", mode == SiegeData::kSiege);
+        Enter();
+        RunFor(1s);
+        ASSERT_TRUE(RunUntil([&] { return main->siegeData->SiegeParam.siegeMode == mode; }));
+        RunFor(5s);
         std::vector<Vec2> places;
         for (const Ref<Object>& slot : main->lhsList) {
             places.push_back(slot->WorldPosition());
         }
-        if (std::ranges::find(placesSeen, places) != placesSeen.end()) {
-            continue;
+        if (std::ranges::find(placesSeen, places) == placesSeen.end()) {
+            placesSeen.push_back(places);
         }
-        placesSeen.push_back(places);
         WalkTheTray("mode " + std::to_string(mode));
         EXPECT_TRUE(mode != SiegeData::kNormal || Find("FrontDeckChangeBtn"))
             << "the deck change is offered while the own side stands";
     }
     EXPECT_GE(placesSeen.size(), 2) << "the dead mode moves the own side";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachWindowSize, TrayLayoutTest, testing::ValuesIn(kWindowSizes),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 TEST_F(LayoutTest, TheGreetingOfAMemberWhoJoinsStandsOverTheDeckChangeThatTheOpenTrayLifts)
 {
