@@ -243,6 +243,17 @@ JsonObject CampaignTest::Wave(int id)
     return {{"usolo_battle_wave_data_id", id}};
 }
 
+JsonObject CampaignTest::AllyStrike(int id, int allyId, const JsonArray& enemies)
+{
+    const JsonObject ally{{"uuid", Uuid(allyId)}, {"usolo_battle_user_data_id", allyId}};
+    const JsonObject strike{{"category", 1}, {"level", 1}, {"enemies", enemies}};
+    return {{"id", id},
+            {"wave", Wave()},
+            {"use_skill", ally},
+            {"enemies", enemies},
+            {"effects", JsonArray{strike}}};
+}
+
 std::int64_t CampaignTest::ServerSeconds()
 {
     return Timecop::UtcNow().UnixSeconds();

@@ -54,6 +54,9 @@ protected:
     static JsonObject Member(int id, int gauge = 0, int hp = kFullHp);
     static JsonObject Enemy(int id, int hp = kFullHp, int damage = 0);
     static JsonObject Wave(int id = kWaveId);
+    /// A skill of the member `allyId`, the fact `id` of the current wave, that leaves `enemies` as
+    /// they are given.
+    static JsonObject AllyStrike(int id, int allyId, const JsonArray& enemies);
     static std::int64_t ServerSeconds();
 
     /// Pushes "response:" + name from the player, and runs the frame that takes it.

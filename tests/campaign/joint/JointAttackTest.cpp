@@ -440,17 +440,8 @@ TEST_F(JointAttackTest, ABlowThatEndsDuringTheWinningAttackLeavesItsEndToTheAtta
 {
     Enter();
     Join({1, 3, 4});
-    const JsonObject ally{{"uuid", Uuid(5)}, {"usolo_battle_user_data_id", 5}};
-    const JsonArray hit{Enemy(1, 900, 100)};
     Broadcast("skill_attack_fact",
-              JsonObject{{"attack", JsonArray{JsonObject{
-                                        {"id", 50},
-                                        {"wave", Wave()},
-                                        {"use_skill", ally},
-                                        {"enemies", hit},
-                                        {"effects", JsonArray{JsonObject{{"category", 1},
-                                                                         {"level", 1},
-                                                                         {"enemies", hit}}}}}}}});
+              JsonObject{{"attack", JsonArray{AllyStrike(50, 5, {Enemy(1, 900, 100)})}}});
     Broadcast("varoth_attack_fire", Result(0));
     ASSERT_TRUE(RunUntil([] { return !Attack().FireInfo() || Find("WaveClearAnim(Clone)"); }, 40s));
     EXPECT_FALSE(Find("WaveClearAnim(Clone)")) << "the wave's clear stands over the attack";

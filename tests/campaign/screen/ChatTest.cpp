@@ -207,17 +207,8 @@ TEST_F(ChatTest, ABlowsDigitsAndItsAttackerStandInFrontOfEveryBalloon)
     for (int id = 1; id <= 5; ++id) {
         Say(id, "力が湧いてくる！");
     }
-    const JsonObject ally{{"uuid", Uuid(3)}, {"usolo_battle_user_data_id", 3}};
-    const JsonArray hit{Enemy(1, 900, 100)};
     Broadcast("skill_attack_fact",
-              JsonObject{{"attack", JsonArray{JsonObject{
-                                        {"id", 1},
-                                        {"wave", Wave()},
-                                        {"use_skill", ally},
-                                        {"enemies", hit},
-                                        {"effects", JsonArray{JsonObject{{"category", 1},
-                                                                         {"level", 1},
-                                                                         {"enemies", hit}}}}}}}});
+              JsonObject{{"attack", JsonArray{AllyStrike(1, 3, {Enemy(1, 900, 100)})}}});
     RunFor(0.4s);
     const Ref<EnemyFigure> enemy = FindAllOfType<EnemyFigure>().front();
     enemy->damage->number->SetText("120");

@@ -628,16 +628,9 @@ TEST_P(WinningBlowTest, FromItsArrivalNoSkillJoinOrReloadIsAskedFor)
     } else {
         Enter();
     }
-    const JsonObject ally{{"uuid", Uuid(3)}, {"usolo_battle_user_data_id", 3}};
-    const JsonArray felled{Enemy(1, 0), Enemy(2, 0)};
-    const JsonObject strike{{"category", 1}, {"level", 1}, {"enemies", felled}};
-    const JsonObject blow{{"id", 1},
-                          {"wave", Wave()},
-                          {"use_skill", ally},
-                          {"enemies", felled},
-                          {"effects", JsonArray{strike}},
-                          {"is_finish_wave", true},
-                          {"is_finish_stage", moment.endsQuest}};
+    JsonObject blow = AllyStrike(1, 3, {Enemy(1, 0), Enemy(2, 0)});
+    blow.Set("is_finish_wave", true);
+    blow.Set("is_finish_stage", moment.endsQuest);
     Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
     relay.ForgetEmits();
 
