@@ -17,12 +17,8 @@ test('a short duel is won with a card and attacks', () =>
     await game.tapWhenReady('Card2/CardListener');
     await game.tapWhenReady('SkillStart');
     await game.tapWhenReady('SkillListCloseBtn');
-    const attackUntilOver = async () => {
-      await game.assertNoRefusal();
-      await game.tryTap('FrontAttackBtn');
-      return (await game.scene()) === 'Webview';
-    };
-    await game.waitFor('the duel to end', attackUntilOver, { timeout: 90_000 });
+    const isOver = async () => (await game.scene()) === 'Webview';
+    await game.attackUntil('the duel to end', isOver, { timeout: 90_000 });
 
     await game.waitForPage(/\/pvp\/$/);
     assert.match(await game.js('document.body.innerText'), /Well fought/);

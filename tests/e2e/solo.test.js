@@ -20,12 +20,8 @@ test('a short hunt is won with a card and attacks', () =>
     await game.tapWhenReady('Card1/CardListener');
     await game.tapWhenReady('SkillStart');
     await game.tapWhenReady('SkillListCloseBtn');
-    const attackUntilOver = async () => {
-      await game.assertNoRefusal();
-      await game.tryTap('FrontAttackBtn');
-      return (await game.scene()) === 'Webview';
-    };
-    await game.waitFor('the hunt to end', attackUntilOver, { timeout: 90_000 });
+    const isOver = async () => (await game.scene()) === 'Webview';
+    await game.attackUntil('the hunt to end', isOver, { timeout: 90_000 });
     assert.match(await resultText(game), /slain/);
   }));
 
@@ -46,17 +42,12 @@ test('a deadly hunt is lost by falling again after the recovery', () =>
     await rig.speed(4);
     await game.openEntry('solo-deadly');
 
-    const attackUntil = (name) => async () => {
-      await game.assertNoRefusal();
-      if (await game.find(name)) return true;
-      await game.tryTap('FrontAttackBtn');
-      return false;
-    };
-    await game.waitFor('the player to fall', attackUntil('HpRefillBtn'), { timeout: 90_000 });
+    const shows = (name) => () => game.find(name);
+    await game.attackUntil('the player to fall', shows('HpRefillBtn'), { timeout: 90_000 });
     await game.tapWhenReady('HpRefillBtn');
     await game.waitForObject('FrontAttackBtn');
 
-    await game.waitFor('the hunt to be lost', attackUntil('solo_lose_anim'), { timeout: 90_000 });
+    await game.attackUntil('the hunt to be lost', shows('solo_lose_anim'), { timeout: 90_000 });
     assert.match(await resultText(game), /You fell before the demon/);
   }));
 

@@ -44,6 +44,17 @@ class Player extends Client {
     return (await this.send(`tap ${name}`)).ok;
   }
 
+  /** Attacks until `isOver()` holds, and fails if the server refuses a command on the way. */
+  attackUntil(what, isOver, options) {
+    const probe = async () => {
+      await this.assertNoRefusal();
+      if (await isOver()) return true;
+      await this.tryTap('FrontAttackBtn');
+      return false;
+    };
+    return this.waitFor(what, probe, options);
+  }
+
   /** The scene, page, alerts, texts, buttons and errors, as lines of text. */
   async describe() {
     const objects = (await this.tree()).filter((object) => object.text || object.tappable);
