@@ -1,8 +1,5 @@
-#include "battle/pvp/scene/DuelScene.h"
+#include "battle/pvp/DuelServer.h"
 #include "bench/Stretch.h"
-#include "engine/resources/Resources.h"
-#include "foundation/RegisterFoundation.h"
-#include "support/SampleContent.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -41,19 +38,9 @@ class BusyDuel : public SceneTest {
 public:
     BusyDuel()
     {
-        Lumbra::RegisterFoundation();
-        RegisterDuel();
-        Scenes::Register("Webview", [](Object&) {});
+        ServeDuel(http, context, actions);
         context.Set("lhs", Side(1));
         context.Set("rhs", Side(11));
-        http.On("js/util/sol_rect.json").Reply(*Resources::FindText("Text/sol_rect"));
-        http.On("img/*").Reply(SampleContent::Png());
-        http.On("pvp/*").Reply("{}");
-        http.On("pvp/get_main_view_json_params")
-            .Reply(R"({"result": {"polling_interval_time": 2, "skill_popup_wait_time": 4}})");
-        http.On("pvp/refresh_fact").Handle([this](const auto&) {
-            return JsonObject{{"afterContext", context}, {"delta", std::exchange(actions, {})}};
-        });
     }
 
     void Begin()

@@ -1,8 +1,5 @@
-#include "battle/raid/scene/RaidScene.h"
+#include "battle/raid/RaidServer.h"
 #include "bench/Stretch.h"
-#include "engine/resources/Resources.h"
-#include "foundation/RegisterFoundation.h"
-#include "support/SampleContent.h"
 #include "support/SceneTest.h"
 
 #include <fmt/format.h>
@@ -21,9 +18,7 @@ class BusyRaid : public SceneTest {
 public:
     BusyRaid()
     {
-        Lumbra::RegisterFoundation();
-        RegisterRaid();
-        Scenes::Register("Webview", [](Object&) {});
+        ServeRaid(http, stage, context, actions);
         JsonObject guild;
         JsonObject enemies;
         for (int rank = 1; rank <= 5; ++rank) {
@@ -48,14 +43,6 @@ public:
         context.Set("rhs",
                     JsonObject{{"guild", JsonObject{{"member", enemies},
                                                     {"member_num", JsonObject{{"total", 3}}}}}});
-        http.On("js/util/sol_rect.json").Reply(*Resources::FindText("Text/sol_rect"));
-        http.On("img/*").Reply(SampleContent::Png());
-        http.On("gvc/*").Handle([this](const auto&) {
-            return JsonObject{{"commonData", stage}, {"afterContext", context}};
-        });
-        http.On("gvc/refresh_fact").Handle([this](const auto&) {
-            return JsonObject{{"afterContext", context}, {"delta", std::exchange(actions, {})}};
-        });
     }
 
     void Begin()

@@ -1,8 +1,5 @@
-#include "battle/solo/scene/SoloScene.h"
+#include "battle/solo/SoloServer.h"
 #include "bench/Stretch.h"
-#include "engine/resources/Resources.h"
-#include "foundation/RegisterFoundation.h"
-#include "support/SampleContent.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -32,27 +29,12 @@ class BusySolo : public SceneTest {
 public:
     BusySolo()
     {
-        Lumbra::RegisterFoundation();
-        Scenes::Register("Webview", [](Object&) {});
-        RegisterSolo();
+        ServeSolo(http, context, next);
         const JsonObject player{{"uid", kPlayer},      {"position", 1},  {"hp", 900'000},
                                 {"hp_max", 1'000'000}, {"solo_sp", 100}, {"sp_max", 200}};
         context.Set("status", JsonObject{{"player", player}});
         context.Set("lhs", Side({kPlayer}));
         context.Set("rhs", Side({1, 2, 3}));
-        http.On("img/*").Reply(SampleContent::Png());
-        http.On("js/util/enemy_rect.json").Reply("[{}]");
-        http.On("js/util/sol_rect.json").Reply(*Resources::FindText("Text/sol_rect"));
-        http.On("solo/*").Reply("{}");
-        http.On("solo/get_main_view_json_params").Reply(R"({"result":
-            {"battle_num": "3", "solo_data_id": "4", "polling_interval_time": 1}})");
-        http.On("solo/refresh_fact").Handle([this](const auto&) {
-            JsonObject answer{{"afterContext", context}};
-            if (next) {
-                answer.Set("delta", std::exchange(next, {}));
-            }
-            return answer;
-        });
     }
 
     void Begin()

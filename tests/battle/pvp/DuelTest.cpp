@@ -1,4 +1,5 @@
 #include "battle/common/link/ISoloLink.h"
+#include "battle/pvp/DuelServer.h"
 #include "battle/pvp/field/PVActionSpliter.h"
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/pvp/scene/DuelScene.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
-#include "foundation/RegisterFoundation.h"
 #include "foundation/content/FileManager.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "support/SampleContent.h"
@@ -60,19 +60,9 @@ class DuelTest : public SceneTest {
 protected:
     DuelTest()
     {
-        Lumbra::RegisterFoundation();
-        RegisterDuel();
-        Scenes::Register("Webview", [](Object&) {});
+        ServeDuel(http, context, actions);
         context.Set("lhs", Side({1, 2, 3}));
         context.Set("rhs", Side({11, 12}));
-        http.On("js/util/sol_rect.json").Reply(*Resources::FindText("Text/sol_rect"));
-        http.On("img/*").Reply(SampleContent::Png());
-        http.On("pvp/*").Reply("{}");
-        http.On("pvp/get_main_view_json_params")
-            .Reply(R"({"result": {"polling_interval_time": 2, "skill_popup_wait_time": 4}})");
-        http.On("pvp/refresh_fact").Handle([this](const auto&) {
-            return JsonObject{{"afterContext", context}, {"delta", std::exchange(actions, {})}};
-        });
     }
 
     void Enter()

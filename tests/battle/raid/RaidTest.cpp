@@ -1,5 +1,6 @@
 #include "battle/common/screen/ArtPanel.h"
 #include "battle/common/screen/SkillPanel.h"
+#include "battle/raid/RaidServer.h"
 #include "battle/raid/enemy/GvcBossHpGage.h"
 #include "battle/raid/enemy/GvcEnemyBoss.h"
 #include "battle/raid/field/GvcActionSpliter.h"
@@ -15,10 +16,8 @@
 #include "engine/data/Text.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Image.h"
-#include "foundation/RegisterFoundation.h"
 #include "foundation/content/FileManager.h"
 #include "foundation/defines/TipsDataStore.h"
 #include "foundation/platform/WebviewSchedule.h"
@@ -80,18 +79,8 @@ class RaidTest : public SceneTest {
 protected:
     RaidTest()
     {
-        Lumbra::RegisterFoundation();
-        RegisterRaid();
-        Scenes::Register("Webview", [](Object&) {});
+        ServeRaid(http, stage, context, actions);
         context.Set("rhs", Enemies({5000, 500, 500}));
-        http.On("js/util/sol_rect.json").Reply(*Resources::FindText("Text/sol_rect"));
-        http.On("img/*").Reply(SampleContent::Png());
-        http.On("gvc/*").Handle([this](const auto&) {
-            return JsonObject{{"commonData", stage}, {"afterContext", context}};
-        });
-        http.On("gvc/refresh_fact").Handle([this](const auto&) {
-            return JsonObject{{"afterContext", context}, {"delta", std::exchange(actions, {})}};
-        });
     }
 
     void Enter()

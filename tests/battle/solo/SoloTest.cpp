@@ -1,5 +1,6 @@
 #include "battle/common/field/Cutins.h"
 #include "battle/common/screen/SkillPanel.h"
+#include "battle/solo/SoloServer.h"
 #include "battle/solo/field/PlayNextAnimation.h"
 #include "battle/solo/field/ReSkinAnimation.h"
 #include "battle/solo/field/SoloMonster.h"
@@ -9,9 +10,7 @@
 #include "battle/solo/screen/SoloMain.h"
 #include "battle/solo/screen/SoloOmikujiManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
-#include "foundation/RegisterFoundation.h"
 #include "foundation/content/FileManager.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "support/Legibility.h"
@@ -63,24 +62,9 @@ class SoloTest : public SceneTest {
 protected:
     SoloTest()
     {
-        Lumbra::RegisterFoundation();
-        Scenes::Register("Webview", [](Object&) {});
-        RegisterSolo();
+        ServeSolo(http, context, next);
         SetPlayerHp(500);
         context.Set("rhs", Side({1, 2}));
-        http.On("img/*").Reply(SampleContent::Png());
-        http.On("js/util/enemy_rect.json").Reply("[{}]");
-        http.On("js/util/sol_rect.json").Reply(*Resources::FindText("Text/sol_rect"));
-        http.On("solo/*").Reply("{}");
-        http.On("solo/get_main_view_json_params").Reply(R"({"result":
-            {"battle_num": "3", "solo_data_id": "4&", "polling_interval_time": 1}})");
-        http.On("solo/refresh_fact").Handle([this](const auto&) {
-            JsonObject answer{{"afterContext", context}};
-            if (next) {
-                answer.Set("delta", std::exchange(next, {}));
-            }
-            return answer;
-        });
     }
 
     void SetPlayerHp(int hp, int sp = 100)
