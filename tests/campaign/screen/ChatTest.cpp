@@ -248,16 +248,7 @@ class ChatInFormationTest : public ChatTest, public testing::WithParamInterface<
 TEST_P(ChatInFormationTest, BalloonsLeaveEveryEnemysNameAndBarClear)
 {
     const auto [ordinary, bosses] = GetParam();
-    enemies = JsonArray{};
-    for (int id = 1; id <= bosses + ordinary; ++id) {
-        JsonObject enemy = Enemy(id);
-        if (id <= bosses) {
-            enemy.Set("is_boss", true);
-            enemy.Set("img", "200101002");
-        }
-        enemies.Add(enemy);
-    }
-    Enter();
+    ASSERT_NO_FATAL_FAILURE(EnterFormation(GetParam()));
     ExpectBalloonsLeaveTheNamesClear(bosses + ordinary);
 }
 
