@@ -15,6 +15,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Text.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Image.h"
@@ -1221,4 +1222,44 @@ TEST_F(RaidTest, TheComboAndItsChanceStandClearOfTheFightersHeadsInEitherRow)
             }
         }
     }
+}
+
+TEST_F(RaidTest, TheOpenStatusScreenStandsInFrontOfTheEternalArtsPictures)
+{
+    const auto frontmost = [](const Object& root) {
+        int found = -1;
+        int index = 0;
+        for (const DrawItem& item : Renderer::Collect()) {
+            for (Ref<Object> at = item.drawable->GetObject(); at; at = at->Parent()) {
+                if (&*at == &root) {
+                    found = index;
+                }
+            }
+            ++index;
+        }
+        return found;
+    };
+    JsonObject status = context.GetObject("status");
+    JsonObject player = status.GetObject("player");
+    player.Set("position", BattleScreen::kVanguard + 1);
+    status.Set("player", player);
+    context.Set("status", status);
+    context.Set("lhs", JsonObject::Parse(R"({"guild": {"member": {"101": {
+        "user_data": {"uid": 101, "job_mst_id": 1},
+        "gvc_user_data": {"hp": 900, "hp_max": 900, "member_rank": 1, "party_sequence": 2}}}},
+        "eternal_art": {"eternal_art": ["7"]}, "eternal_art_img": {"7": "img/art/7.png"}})"));
+    Enter();
+    GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
+    screen.switchStatusScreen();
+    Step(1);
+    RunFor(1s);
+    const Object& art = *Find("lhsEternals")->FindChild("Eternal");
+    ASSERT_GE(frontmost(art), 0);
+    for (const Ref<Object>& box : screen.leftBoxes) {
+        box->SetActive(true);
+        if (!Ui::AreApart(*box, art)) {
+            EXPECT_GT(frontmost(*box), frontmost(art)) << box->Name();
+        }
+    }
+    EXPECT_FALSE(Ui::AreApart(*screen.leftBoxes[4], art)) << "the rear row's upper left box";
 }

@@ -68,6 +68,10 @@ void BuildField(Builder root, GvcFormation& formation, SkillPanel& skills)
 
 void BuildFieldSigns(Builder field, GvcUIBtnObjects& screen, GvcMain& main)
 {
+    // Under the status boxes, which the player opens to read: in the rear row the upper left one
+    // reaches under the own side's first art.
+    main.lhsEternals = Hud::BuildEternalArts(field, Side::Own);
+    main.rhsEternals = Hud::BuildEternalArts(field, Side::Enemy);
     Builder status = field.Child("StatusScreenWrapper", Fill()).Hidden();
     Builder left = status.Child("LeftStatus", kLeftBoxes);
     const auto box = [&](std::string name) {
@@ -85,8 +89,6 @@ void BuildFieldSigns(Builder field, GvcUIBtnObjects& screen, GvcMain& main)
     Hud::BuildCombo(field, screen, Side::Own);
     screen.combo = field["ComboLeft"];
     screen.ComboFailure = field.Title("ComboFailure", TopLeft(210, 50), "コンボ失敗").Hidden();
-    main.lhsEternals = Hud::BuildEternalArts(field, Side::Own);
-    main.rhsEternals = Hud::BuildEternalArts(field, Side::Enemy);
     screen.NotifyBtn =
         Hud::BuildNotifyButton(field).OnClick(screen, &GvcUIBtnObjects::notifyToMember);
     screen.NotifyBtn->SetActive(true);
