@@ -312,19 +312,23 @@ TEST_F(BattleScreenTest, PowerShowsWhatWasAddedOrTaken)
     EXPECT_EQ(Ui::TextOf("AtkMinusPow"), "");
 }
 
-TEST_F(BattleScreenTest, ThePowersIconsReadInTheSmallestWindowBesideLongFigures)
+TEST_F(BattleScreenTest, ThePowersIconsReadInTheSmallestWindowBesideTheirFigures)
 {
     // Half a canvas unit a pixel at 320 by 568: an icon at least 16 pixels across.
     constexpr float kLeastIcon = 32 / Screen::kCanvasUnitsPerWorldUnit;
     screen->SetBattlePower(
-        {{"default_status", JsonObject{{"attack", "123456"}, {"defence", "99999"}}},
-         {"reinforced", JsonObject{{"attack", "-12000"}, {"defence", "3000"}}}});
+        {{"default_status", JsonObject{{"attack", "99999"}, {"defence", "99999"}}},
+         {"reinforced", JsonObject{{"attack", "-1200"}, {"defence", "3000"}}}});
     const Rect area = Ui::AreaOf(*Find("CommandArea"));
     for (const char* row : {"AtkRow", "DefRow"}) {
         const Object& icon = *Find(row)->FindChild("Icon");
         EXPECT_GE(Ui::AreaOf(icon).width, kLeastIcon) << row;
         EXPECT_GE(Ui::AreaOf(icon).height, kLeastIcon) << row;
         const std::string name = std::string(row, 3);
+        // The figure and its change read apart.
+        EXPECT_TRUE(Ui::AreApart(*Find(name + "Pow"), *Find(name + "PlusPow"),
+                                 3 / Screen::kCanvasUnitsPerWorldUnit))
+            << row;
         for (const std::string& figure : {name + "Pow", name + "PlusPow", name + "MinusPow"}) {
             Label& label = *Find(figure)->Get<Label>();
             EXPECT_TRUE(Ui::AreApart(icon, label.GetObject())) << figure;

@@ -49,13 +49,13 @@ PointMeter BuildMeter(Builder status, const std::string& name, float y, Color co
 
 PowerLabel BuildPower(Builder status, const std::string& name, float y, const Skin& icon)
 {
-    // The icon as large as the row lets it be, which tells the sword from the shield in the
-    // smallest window too, and room for six figures and a change of five.
-    Builder row = status.Child(name + "Row", TopLeft(238, 36).Moved(352, y));
-    row.Icon("Icon", Left(34, 34), icon.Tinted(Theme::Gold));
-    const Place change = Right(104, 32);
+    // The icon large enough to tell the sword from the shield in the smallest window too; the
+    // row ends short of the guild battle's SP recovery.
+    Builder row = status.Child(name + "Row", TopLeft(204, 36).Moved(352, y));
+    row.Icon("Icon", Left(32, 32), icon.Tinted(Theme::Gold));
+    const Place change = Right(96, 32);
     const TextStyle small = Theme::Small.Aligned(Align::Left);
-    return {.base = row.Label(name + "Pow", Left(84, 32).Moved(38, 0), "0",
+    return {.base = row.Label(name + "Pow", Left(70, 32).Moved(34, 0), "0",
                               Theme::Text.Sized(22).Aligned(Align::Right)),
             .plus = row.Label(name + "PlusPow", change, "[± 0]", small.Colored(Theme::Leaf)),
             .minus = row.Label(name + "MinusPow", change, "", small.Colored(Theme::Flame))};
