@@ -38,13 +38,8 @@ public:
 private:
     static JsonObject CardAttack(int memberId, int cardId)
     {
-        const JsonArray hit{Enemy(1, kFullHp / 2, 100), Enemy(2, kFullHp / 2, 100)};
-        return {
-            {"use_skill", JsonObject{{"uuid", Uuid(memberId)},
-                                     {"usolo_battle_user_data_id", memberId},
-                                     {"usolo_battle_uattack_card_data_id", cardId},
-                                     {"sp", 50}}},
-            {"effects", JsonArray{JsonObject{{"category", 1}, {"level", 1}, {"enemies", hit}}}}};
+        return CardStrike(memberId, cardId,
+                          {Enemy(1, kFullHp / 2, 100), Enemy(2, kFullHp / 2, 100)});
     }
 
     JsonObject Result()

@@ -254,6 +254,16 @@ JsonObject CampaignTest::AllyStrike(int id, int allyId, const JsonArray& enemies
             {"effects", JsonArray{strike}}};
 }
 
+JsonObject CampaignTest::CardStrike(int memberId, int cardId, const JsonArray& enemies)
+{
+    const JsonObject card{{"uuid", Uuid(memberId)},
+                          {"usolo_battle_user_data_id", memberId},
+                          {"usolo_battle_uattack_card_data_id", cardId},
+                          {"sp", 50}};
+    const JsonObject strike{{"category", 1}, {"level", 1}, {"enemies", enemies}};
+    return {{"use_skill", card}, {"effects", JsonArray{strike}}};
+}
+
 std::int64_t CampaignTest::ServerSeconds()
 {
     return Timecop::UtcNow().UnixSeconds();

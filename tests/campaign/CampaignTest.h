@@ -57,6 +57,8 @@ protected:
     /// A skill of the member `allyId`, the fact `id` of the current wave, that leaves `enemies` as
     /// they are given.
     static JsonObject AllyStrike(int id, int allyId, const JsonArray& enemies);
+    /// The card `cardId` of the member `memberId` in a unison attack, leaving `enemies` as given.
+    static JsonObject CardStrike(int memberId, int cardId, const JsonArray& enemies);
     static std::int64_t ServerSeconds();
 
     /// Pushes "response:" + name from the player, and runs the frame that takes it.

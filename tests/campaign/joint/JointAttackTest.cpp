@@ -54,13 +54,7 @@ protected:
 
     static JsonObject CardAttack(int memberId, int cardId)
     {
-        const JsonArray hit{Enemy(1, 1, kCardDamage), Enemy(2, 1, kCardDamage)};
-        return {
-            {"use_skill", JsonObject{{"uuid", Uuid(memberId)},
-                                     {"usolo_battle_user_data_id", memberId},
-                                     {"usolo_battle_uattack_card_data_id", cardId},
-                                     {"sp", 50}}},
-            {"effects", JsonArray{JsonObject{{"category", 1}, {"level", 1}, {"enemies", hit}}}}};
+        return CardStrike(memberId, cardId, {Enemy(1, 1, kCardDamage), Enemy(2, 1, kCardDamage)});
     }
 
     /// Two fire cards and a water card, then a unison attack that leaves the enemies `hp` each.
