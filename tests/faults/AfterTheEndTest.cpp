@@ -5,12 +5,14 @@
 #include "battle/solo/link/SoloJsonHolder.h"
 #include "campaign/model/UsoloDataStore.h"
 #include "campaign/room/BehaviourController.h"
+#include "campaign/room/PopupManagers.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "faults/RecordedPlay.h"
 #include "fortune/run/OmikujiCollect.h"
 #include "foundation/defines/GlobalDefine.h"
+#include "foundation/realtime/PresetEventEmitTypes.h"
 #include "tutorial/talk/NewDirivuvTutorialTalkCtr.h"
 #include "tutorial/talk/NewDirivuvTutorialTalkData.h"
 
@@ -158,6 +160,8 @@ struct Battle {
     std::vector<std::string> waysOut;
     /// Commands given before the end: they are under way when it comes.
     std::vector<Move> commands;
+    /// What the relay says to bring the end, where no context tells of it.
+    std::vector<RelaySays> endSays{};
 };
 
 const std::vector<Move> kSkill{
@@ -775,9 +779,22 @@ constexpr Seconds kStillBound = 3s;
 constexpr int kRounds = 3;
 constexpr int kDepth = 3;
 
-/// Every picture is one kind of request.
+/// The quest is won by an ally's joint attack, which the player does not join.
+const Battle kCampaign{
+    .label = "campaign",
+    .recording = "campaign",
+    .scene = nullptr,
+    .isOver = CampaignIsOver,
+    .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"},
+    .endSays = {{"response:varoth_attack_join", "cpu-2", kJointAttackJoin, 1s},
+                {"response:varoth_attack_fire", "cpu-2", kJointAttackFire}}};
+
+/// Every picture is one kind of request, and a write of the room's storage is named by its key.
 std::string HeldKind(const std::string& address)
 {
+    if (address.starts_with(kStorageWrite)) {
+        return address;
+    }
     const std::string local = LocalPart(address);
     return local.starts_with("img/") ? "/img/*" : KindOf(local);
 }
@@ -835,17 +852,23 @@ protected:
         for (; seenRequests < http.RequestTotal(); ++seenRequests) {
             Note(HeldKind(http.Requests()[seenRequests].url));
         }
-        const std::vector<FakeRelay::Emit> emits = relay.Emits("server");
+        const std::vector<FakeRelay::Emit> emits = relay.Emits();
         for (; seenEmits < emits.size(); ++seenEmits) {
-            Note(HeldKind(emits[seenEmits].Envelope().GetString("redirect_url")));
+            if (const std::optional<std::string> kind = RelayedKind(emits[seenEmits])) {
+                Note(*kind);
+            }
         }
         const std::string page = Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Webview);
         if (scene.empty() && Scenes::Current() != page) {
             scene = Scenes::Current();
         }
-        left = left || (!scene.empty() && Scenes::Current() != scene);
+        if (!left && !scene.empty() && Scenes::Current() != scene) {
+            left = true;
+            leftEmits = relay.Emits().size();
+        }
         if (!end && (Fought().isOver() || left)) {
             end = http.RequestTotal();
+            endEmits = relay.Emits().size();
             shownAtTheEnd = ShownAnswerWindows();
         }
         if (end && !alerts.open.empty()) {
@@ -860,6 +883,20 @@ protected:
         }
     }
 
+    /// The kind of a request to the room or a write of its storage; none for what the room does
+    /// not answer.
+    static std::optional<std::string> RelayedKind(const FakeRelay::Emit& emit)
+    {
+        const JsonObject envelope = emit.Envelope();
+        if (emit.event == "server") {
+            return HeldKind(envelope.GetString("redirect_url"));
+        }
+        if (emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::SetSharedStorage)) {
+            return kStorageWrite + envelope.GetString("key");
+        }
+        return std::nullopt;
+    }
+
     /// The battle screen's window that a refused answer opens, by what it says. Its message is not
     /// one: the blows that the end brings are played after it, with their words.
     static std::set<std::string> ShownAnswerWindows()
@@ -867,6 +904,11 @@ protected:
         const Ref<BattleScreen> screen = FindOfType<BattleScreen>();
         if (screen && screen->ErrorPopup->IsShown()) {
             return {screen->errorText->Text()};
+        }
+        const Ref<SingleCampaign::ErrorPopupManager> room =
+            FindOfType<SingleCampaign::ErrorPopupManager>();
+        if (room && room->PopupObject->IsShown()) {
+            return {room->MessageText->Text()};
         }
         return {};
     }
@@ -1008,6 +1050,17 @@ protected:
                 after.push_back(path + "?" + requests[index].QueryText());
             }
         }
+        const std::vector<FakeRelay::Emit> emits = relay.Emits();
+        for (std::size_t index = endEmits; index < (left ? leftEmits : emits.size()); ++index) {
+            const std::optional<std::string> kind = RelayedKind(emits[index]);
+            const bool isAllowed =
+                kind && std::ranges::any_of(Fought().allowed, [&](const std::string& allowed) {
+                    return Contains(*kind, allowed);
+                });
+            if (kind && !isAllowed) {
+                after.push_back("relay " + *kind);
+            }
+        }
         return after;
     }
 
@@ -1029,6 +1082,9 @@ protected:
     std::set<std::string> shownAtTheEnd;
     std::size_t seenRequests = 0;
     std::size_t seenEmits = 0;
+    /// How much the relay had been asked at the end, and when the scene was left.
+    std::size_t endEmits = 0;
+    std::size_t leftEmits = 0;
 };
 
 TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
@@ -1071,7 +1127,7 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         held = kind;
         http.Hold("*");
         HoldRelay("*");
-        if (!RunUntilOr(kSettle, [this] { return IsHeldAwaited(); })) {
+        if (!RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); })) {
             Walk([this] { return IsHeldAwaited(); });
         }
         if (!IsHeldAwaited() || left || end) {
@@ -1085,8 +1141,15 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
             }
         }
         held_back.push_back(kind);
-        for (const Change& change : Told(Poll(), Fought().kinds.front())) {
-            Amend(change.request, change.pointer, change.json);
+        if (Fought().kinds.empty()) {
+            for (const RelaySays& said : Fought().endSays) {
+                relay.Broadcast(said.event, said.from, JsonValue::Parse(said.payload).ValueOr({}));
+                Run(said.wait);
+            }
+        } else {
+            for (const Change& change : Told(Poll(), Fought().kinds.front())) {
+                Amend(change.request, change.pointer, change.json);
+            }
         }
         if (!RunUntilOr(30s, [this] { return end.has_value(); })) {
             findings.push_back(kind + ": the battle did not end while it was awaited");
@@ -1137,11 +1200,17 @@ const char* HeldName(Held held)
 std::vector<HeldRow> HeldRows()
 {
     std::vector<HeldRow> rows;
+    std::vector<const Battle*> battles;
     for (const Battle& battle : kBattles) {
+        battles.push_back(&battle);
+    }
+    for (const Battle* battle : battles) {
         for (const Held held : {Held::AnsweredLate, Held::FailingLate, Held::FailingFirst}) {
-            rows.push_back({&battle, held});
+            rows.push_back({battle, held});
         }
     }
+    // What the campaign asks goes to its room, whose answers come late but do not fail.
+    rows.push_back({&kCampaign, Held::AnsweredLate});
     return rows;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
 #include "foundation/defines/GlobalDefine.h"
+#include "foundation/realtime/PresetEventEmitTypes.h"
 #include "game/InstallGame.h"
 #include "support/SampleContent.h"
 
@@ -198,28 +199,53 @@ std::set<std::string> RecordedPlay::Live(const std::map<std::string, Look>& cont
 
 void RecordedPlay::AnswerOnRelay(const FakeRelay::Emit& emit)
 {
-    const std::string address = emit.Envelope().GetString("redirect_url");
-    const std::string request =
-        emit.event == "room_join"
-            ? "room_join"
-            : SplitOnce(SplitOnce(SplitOnce(address, "?").first, "://").second, "/").second;
-    if (isTracing_) {
-        std::cout << "  relay " << emit.event << " " << address << "\n";
-    }
-    if (heldRelay_.contains(request) || heldRelay_.contains("*")) {
-        waiting_.push_back({request, address});
+    if (emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::GetSharedStorage)) {
+        // The room tells what it keeps under the key: nothing until a seat has written it.
+        const JsonObject read = emit.Envelope();
+        const auto stored = stored_.find(read.GetString("key"));
+        const JsonObject value{{"key", read.GetString("key")},
+                               {"value", stored == stored_.end() ? "{}" : stored->second}};
+        Spoil(JsonObject{
+            {"event", read.GetString("cast_event_name")},
+            {"message", JsonObject{{"from_uuid", read.GetString("uuid")}, {"payload", value}}}});
         return;
     }
-    Say(request);
+    const std::string address = emit.Envelope().GetString("redirect_url");
+    const bool isStorageWrite =
+        emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::SetSharedStorage);
+    const std::string request =
+        emit.event == "room_join" ? "room_join"
+        : isStorageWrite
+            ? kStorageWrite + emit.Envelope().GetString("key")
+            : SplitOnce(SplitOnce(SplitOnce(address, "?").first, "://").second, "/").second;
+    if (isTracing_) {
+        std::cout << "  relay " << emit.event << " " << (isStorageWrite ? request : address)
+                  << "\n";
+    }
+    const Waiting waiting{request, isStorageWrite ? request : address, emit.argument};
+    if (heldRelay_.contains(request) || heldRelay_.contains("*")) {
+        waiting_.push_back(waiting);
+        return;
+    }
+    Say(waiting);
 }
 
-void RecordedPlay::Say(const std::string& request)
+void RecordedPlay::Say(const Waiting& waiting)
 {
-    const auto served = relaySaid_.find(request);
-    const JsonArray events =
-        served != relaySaid_.end() ? JsonArray::Parse(served->second) : recording.Relayed(request);
+    if (waiting.request.starts_with(kStorageWrite)) {
+        // The room keeps what is written and tells the seat that wrote it so.
+        const JsonObject write = JsonObject::Parse(waiting.argument);
+        stored_[write.GetString("key")] = write.GetString("payload");
+        Spoil(JsonObject{
+            {"event", write.GetString("cast_event_name")},
+            {"message", JsonObject{{"from_uuid", write.GetString("uuid")}, {"payload", "{}"}}}});
+        return;
+    }
+    const auto served = relaySaid_.find(waiting.request);
+    const JsonArray events = served != relaySaid_.end() ? JsonArray::Parse(served->second)
+                                                        : recording.Relayed(waiting.request);
     for (const JsonValue& said : events) {
-        Spoil(JsonObject::Parse(Amended(request, said.ToString())));
+        Spoil(JsonObject::Parse(Amended(waiting.request, said.ToString())));
     }
 }
 
@@ -237,16 +263,16 @@ void RecordedPlay::ReleaseRelayIf(const std::function<bool(const std::string& ad
 
 void RecordedPlay::SayWaiting(const std::function<bool(const Waiting&)>& isSaid)
 {
-    std::vector<std::string> said;
+    std::vector<Waiting> said;
     for (const Waiting& waiting : std::exchange(waiting_, {})) {
         if (isSaid(waiting)) {
-            said.push_back(waiting.request);
+            said.push_back(waiting);
         } else {
             waiting_.push_back(waiting);
         }
     }
-    for (const std::string& request : said) {
-        Say(request);
+    for (const Waiting& waiting : said) {
+        Say(waiting);
     }
 }
 

@@ -26,6 +26,9 @@ inline constexpr char kDeckList[] =
     R"({"deck_data_list":[{"deck_data_id":"1","deck_name":"攻めの陣"},)"
     R"({"deck_data_id":"2","deck_name":"守りの陣"}],"current_deck_data_id":"1","deck_change":0})";
 
+/// What a write of the room's storage is called among the relay's requests: this, then its key.
+inline constexpr char kStorageWrite[] = "storage ";
+
 /// The part of an address after its host.
 std::string LocalPart(const std::string& address);
 /// What a request asks, whatever its values: its path and the names of its parameters.
@@ -54,7 +57,8 @@ protected:
     /// Presses a button of the newest alert, mostly the first, which tries again.
     void AnswerAlerts();
 
-    /// Keeps what the relay would say to the request until it is released; "*" keeps all.
+    /// Keeps what the relay would say to the request until it is released; "*" keeps all. The
+    /// room's answer that it has stored a write is kept as well.
     void HoldRelay(std::string request) { heldRelay_.insert(std::move(request)); }
     void ReleaseRelay(const std::string& request);
     /// Says what is kept for the held requests whose address the test picks.
@@ -104,6 +108,8 @@ private:
     struct Waiting {
         std::string request;
         std::string address;
+        /// What was emitted.
+        std::string argument;
     };
     struct Said {
         Seconds due;
@@ -113,7 +119,7 @@ private:
 
     std::string Amended(const std::string& request, std::string text) const;
     void AnswerOnRelay(const FakeRelay::Emit& emit);
-    void Say(const std::string& request);
+    void Say(const Waiting& waiting);
     /// Says what is kept for the waiting requests that are picked, in the order they came.
     void SayWaiting(const std::function<bool(const Waiting&)>& isSaid);
     /// Queues one thing that the relay says, spoilt or not.
@@ -127,4 +133,6 @@ private:
     std::vector<Waiting> waiting_;
     std::vector<Amendment> amendments_;
     std::map<std::string, std::string> relaySaid_;
+    /// The room's storage, by key.
+    std::map<std::string, std::string> stored_;
 };
