@@ -60,10 +60,13 @@ void RoomNotices::ListenInBattle(Lumbra::SocketClient& client)
     client.AddEventListener(this, "response:continue_info", &RoomNotices::OnTrigger_ContinueInfo);
     client.AddEventListener(this, "response:respawn_user", &RoomNotices::OnTrigger_RespawnUser);
     client.AddEventListener(this, "response:resign_user", &RoomNotices::OnTrigger_ResignUser);
-    client.AddEventListener(this, "response:varoth_attack_join",
-                            [this](Uuid, const JsonObject& join) {
-                                room.VarothAttackManager->Join(Read<VarothAttackJoinInfo>(join));
-                            });
+    // A joint attack that the others begin once the end is shown would open over it.
+    client.AddEventListener(
+        this, "response:varoth_attack_join", [this](Uuid, const JsonObject& join) {
+            if (!room.HasEnded()) {
+                room.VarothAttackManager->Join(Read<VarothAttackJoinInfo>(join));
+            }
+        });
     client.AddEventListener(this, "response:varoth_attack_fire",
                             [this](Uuid, const JsonObject& fire) {
                                 room.VarothAttackManager->Fire(Read<VarothAttackFireInfo>(fire));

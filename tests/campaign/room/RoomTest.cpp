@@ -351,9 +351,7 @@ protected:
             }
         }
         for (const FakeHttp::Request& request : http.Requests()) {
-            if (!request.Path().starts_with("/img/")) {
-                asked.push_back(request.Path());
-            }
+            asked.push_back(request.Path());
         }
         return asked;
     }
@@ -475,6 +473,18 @@ TEST_F(EndOfTheQuestTest, AWaveThatTheRoomEndsAfterTheFailureLeadsToNoOther)
     Forget();
     Broadcast("finalize_wave", JsonObject{{"members", members}});
     RunFor(1s);
+    EXPECT_EQ(AskedOfTheServer(), std::vector<std::string>{});
+}
+
+TEST_F(EndOfTheQuestTest, AJointAttackUnderWayAtTheFailureIsFiredNoMore)
+{
+    Enter();
+    GatherForAJointAttack();
+    Room().EmitResignFact();
+    Broadcast("resign_user", JsonArray{Member(1, 0, 0)});
+    ASSERT_TRUE(Find("QuestFailureAnim(Clone)"));
+    Forget();
+    RunFor(2s);
     EXPECT_EQ(AskedOfTheServer(), std::vector<std::string>{});
 }
 
