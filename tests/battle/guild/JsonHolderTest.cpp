@@ -103,6 +103,24 @@ TEST_F(JsonHolderTest, FromTheEndUntilTheBannerNoButtonLooksLive)
     EXPECT_FALSE(Find("FrontArtBtn/ArtCanBadge"));
 }
 
+TEST_F(JsonHolderTest, APollThatEndsTheBattleWithAResultDrawsItsFiguresButAsksForNoCard)
+{
+    Enter();
+    Poll();
+    ASSERT_EQ(Ui::TextOf("OwnScore"), "0");
+    // Time runs out: the poll that tells the win also brings the last points, and a new hand.
+    Put("lhs/guild/data/point", 4321);
+    Put("deck/card_list", JsonArray{Card(7, 30), Card(8, 30)});
+    Put("is_battle_finished", true);
+    Put("battle_result", true);
+    http.ForgetRequests();
+    Poll();
+    RunFor(1s);
+    EXPECT_EQ(Ui::TextOf("OwnScore"), "4,321");
+    EXPECT_EQ(http.Count("img/card/*"), 0);
+    EXPECT_TRUE(RunUntil([] { return bool(Find("QuestWin")); }, 5s));
+}
+
 TEST_F(JsonHolderTest, UnderTheBannerAnOpenFortuneIsNeitherLiveNorAsked)
 {
     Enter();

@@ -356,8 +356,9 @@ void JsonHolder::Apply(JsonObject answer, Source source)
     }
     if (context.GetBoolean("is_battle_finished")) {
         Finish(ResultOf(context));
-        // Only a command's reply plays the last blow, and only when a banner is to follow.
-        if (source != Source::Reply || !ResultOf(context)) {
+        // A command's reply and a poll play the last blow and draw the last figures, when a
+        // banner is to follow; a refresh does neither.
+        if ((source != Source::Reply && source != Source::Poll) || !ResultOf(context)) {
             return;
         }
     }

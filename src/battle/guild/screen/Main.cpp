@@ -142,7 +142,10 @@ void Main::FactCallbackRefresh()
     needsRedraw = true;
     // The cards are judged by this context's points at once, though the gauge shows them later.
     sp = uiObjects->skillManager->SpLeft(Context, "gvg_sp");
-    cardReset();
+    // Once the battle is over its hand is of no use, and its pictures are not asked for.
+    if (!AllData->battle_finished()) {
+        cardReset();
+    }
     // A call under way is the one call: the button comes back once it has been answered.
     uiObjects->NotifyBtn->SetActive(Context.GetBoolean("notification") &&
                                     !AllData->IsAwaited(JsonHolder::kCallCommand));
