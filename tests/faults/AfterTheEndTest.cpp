@@ -60,6 +60,10 @@ struct EndRow {
     std::vector<Change> endings;
     /// Whether they are made before the mode opens, for an end that its first answers tell of.
     bool isToldAtStart = false;
+    /// Changes made before the mode opens, for a state that the recording does not show.
+    std::vector<Change> state{};
+    /// Requests of the awaited commands that the recording has no answer for, held as its own.
+    std::vector<std::string> alsoHeld{};
     /// Whether the mode has ended, as the mode itself knows it.
     bool (*isOver)() = nullptr;
     /// Requests that the end flow itself sends, or that the mode's end leaves live on purpose.
@@ -162,6 +166,10 @@ struct Battle {
     std::vector<Move> commands;
     /// What the relay says to bring the end, where no context tells of it.
     std::vector<RelaySays> endSays{};
+    /// The changes that fell the player, whose HP回復 is then under way when the end comes, and
+    /// the request that it sends.
+    std::vector<Change> fallen{};
+    std::string recovery{};
 };
 
 const std::vector<Move> kSkill{
@@ -220,7 +228,10 @@ const Battle kBattles[] = {
      {"/solo/refresh_fact"},
      {"HomeButton", "SkipBtn"},
      Then({{"SpRecoverOpenBtn", 0.5s}, {"SpRecoverBtn", 0.5s}},
-          Then(kSkill, {{"FrontAttackBtn", 0.5s}}))},
+          Then(kSkill, {{"FrontAttackBtn", 0.5s}})),
+     {},
+     {{"/solo/refresh_fact", "/afterContext/status/player/hp", "0"}},
+     "/solo/recovery_fact"},
 };
 
 /// A request whose answers carry the battle's context, and where in each answer it lies.
@@ -357,6 +368,17 @@ std::vector<EndRow> Rows()
                         awaited.awaited = battle.commands;
                         awaited.doAwaitedFail = doFail;
                         rows.push_back(std::move(awaited));
+                        if (!battle.fallen.empty()) {
+                            EndRow recovery =
+                                row(std::string(kind.name) + " while HP recovery is " +
+                                        (doFail ? "failing" : "awaited"),
+                                    kind, Told(teller, kind));
+                            recovery.state = battle.fallen;
+                            recovery.alsoHeld = {battle.recovery};
+                            recovery.awaited = {{"HpRefillBtn", 0.5s}};
+                            recovery.doAwaitedFail = doFail;
+                            rows.push_back(std::move(recovery));
+                        }
                     }
                 } else if (!teller.isPoll && &kind == &battle.kinds.front()) {
                     rows.push_back(
@@ -589,6 +611,7 @@ protected:
                 held.push_back(isRuleBattle ? "/pvn_api/" + NameOf(path) : path);
             }
         }
+        held.insert(held.end(), GetParam().alsoHeld.begin(), GetParam().alsoHeld.end());
         for (const std::string& path : held) {
             http.Hold(path);
         }
@@ -659,6 +682,9 @@ TEST_P(AfterTheEnd, SendsNothingButTheWayOut)
             Amend(ending.request, ending.pointer, ending.json);
         }
     };
+    for (const Change& change : row.state) {
+        Amend(change.request, change.pointer, change.json);
+    }
     if (row.isToldAtStart) {
         bringEnd();
     }
