@@ -219,4 +219,22 @@ bool AreApart(const Object& first, const Object& second, double gap)
     return grown.Intersection(AreaOf(second)).Empty();
 }
 
+int DrawnAt(const Object& root)
+{
+    int found = -1;
+    int index = 0;
+    for (const DrawItem& item : Renderer::Collect()) {
+        const Object& object = item.drawable->GetObject();
+        const Vec2 scale = object.WorldScale();
+        const Ref<SpriteRenderer> sprite = object.Get<SpriteRenderer>();
+        const Rect area = item.toScreen.Bounds(sprite ? sprite->Bounds() : object.LocalRect());
+        if (IsWithin(object, root) && item.alpha * item.drawable->color.a > 0.01F && scale.x != 0 &&
+            scale.y != 0 && !item.clip.Intersection(area).Empty()) {
+            found = index;
+        }
+        ++index;
+    }
+    return found;
+}
+
 } // namespace Ui

@@ -36,6 +36,9 @@ std::string TextOf(std::string_view name);
 Rect AreaOf(const Object& object);
 /// Whether at least `gap` world units lie between the areas of the two.
 bool AreApart(const Object& first, const Object& second, double gap = 0);
+/// Where the frontmost drawable below the object that can be seen, and is not masked off, comes
+/// among all that are drawn, from the back; -1 when none can be seen.
+int DrawnAt(const Object& root);
 
 /// Each is false, having done nothing, when the object cannot be reached.
 [[nodiscard]] bool Tap(std::string_view name, const StepFrame& step);

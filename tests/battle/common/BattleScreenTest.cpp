@@ -89,6 +89,7 @@ void BuildTestScene(Builder root)
     Hud::BuildArtPanel(area, field, popups, screen);
     Hud::BuildNotices(overlay, screen);
     screen.UIPositionSet(BattleScreen::kVanguard);
+    Hud::BuildLoadingCover(root).OverallCover->SetActive(false);
 }
 
 JsonObject Card(int id, int cost, int attribute = 1)
@@ -295,6 +296,24 @@ TEST_F(BattleScreenTest, TheChatLineShowsNoLetterThatItsWindowCutsInHalf)
         }
     }
     EXPECT_GT(cut, 0) << "the line scrolls past the edges";
+}
+
+TEST_F(BattleScreenTest, TheSignOfACommandOnItsWayLiesUnderWhatOpensOverTheChatLine)
+{
+    const Ref<Object> sign = Find("LoadingIcon");
+    sign->SetActive(true);
+    skills->Fill({Card(1, 20)}, {});
+    skills->ShowUsable(50);
+    Step();
+    ASSERT_GE(Ui::DrawnAt(*sign), 0);
+    // A message hides the chat line whole; a pop-up's veil dims all of the screen.
+    screen->MessageOpen("火計");
+    Tap("FrontSkillBtn");
+    Tap("Card1/CardListener");
+    ASSERT_TRUE(screen->GreyOutObject->IsActive());
+    for (const Object* over : {&*screen->MessagePopup, &*screen->GreyOutObject}) {
+        EXPECT_GT(Ui::DrawnAt(*over), Ui::DrawnAt(*sign)) << over->Name();
+    }
 }
 
 TEST_F(BattleScreenTest, PowerShowsWhatWasAddedOrTaken)

@@ -94,36 +94,6 @@ protected:
     }
 };
 
-bool IsWithin(const Object& object, const Object& root)
-{
-    for (Ref<Object> at = const_cast<Object&>(object); at; at = at->Parent()) {
-        if (&*at == &root) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// Where the frontmost drawable below the object that can be seen, and is not masked off, comes
-/// among all that are drawn, from the back; -1 when none can be seen.
-int DrawnAt(const Object& root)
-{
-    int found = -1;
-    int index = 0;
-    for (const DrawItem& item : Renderer::Collect()) {
-        const Object& object = item.drawable->GetObject();
-        const Vec2 scale = object.WorldScale();
-        const Ref<SpriteRenderer> sprite = object.Get<SpriteRenderer>();
-        const Rect area = item.toScreen.Bounds(sprite ? sprite->Bounds() : object.LocalRect());
-        if (IsWithin(object, root) && item.alpha * item.drawable->color.a > 0.01F && scale.x != 0 &&
-            scale.y != 0 && !item.clip.Intersection(area).Empty()) {
-            found = index;
-        }
-        ++index;
-    }
-    return found;
-}
-
 /// Whether a pixel of the picture that is not clear lies within `gap` of the other's area.
 bool IsDrawnNear(const Object& picture, const Object& other, double gap)
 {
@@ -198,7 +168,7 @@ TEST_F(LayoutTest, ABlowsFigureStandsInFrontOfEveryStatusBox)
                 for (const StatusScreens::Side* boxes :
                      {&views.views[view].left, &views.views[view].right}) {
                     for (const Ref<Object>& box : boxes->boxes) {
-                        EXPECT_GT(DrawnAt(*damage), DrawnAt(*box))
+                        EXPECT_GT(Ui::DrawnAt(*damage), Ui::DrawnAt(*box))
                             << damage->Name() << " behind " << box->Name();
                     }
                 }
@@ -435,7 +405,7 @@ void LayoutTest::WalkTheTray(const std::string& mode)
     }
     Tap("AbnormalSliderButton");
     RunFor(1s);
-    EXPECT_EQ(DrawnAt(*screen->abnormalSliderManager->slider), -1) << mode;
+    EXPECT_EQ(Ui::DrawnAt(*screen->abnormalSliderManager->slider), -1) << mode;
     expectAtRest("after the tray has closed");
 }
 
@@ -487,10 +457,10 @@ TEST_F(LayoutTest, TheGreetingOfAMemberWhoJoinsStandsOverTheDeckChangeThatTheOpe
     greeting.Get<AlphaGroup>()->alpha = 1;
     greeting.SetActive(true);
     const Ref<Object> deck = Find("FrontDeckChangeBtn");
-    ASSERT_TRUE(deck && DrawnAt(*deck) >= 0);
+    ASSERT_TRUE(deck && Ui::DrawnAt(*deck) >= 0);
     // It lies on the greeting's picture, which holds the words of the greeting.
     ASSERT_FALSE(Ui::AreApart(*deck, *greeting.FindChild("Hero")));
-    EXPECT_GT(DrawnAt(greeting), DrawnAt(*deck));
+    EXPECT_GT(Ui::DrawnAt(greeting), Ui::DrawnAt(*deck));
 }
 
 TEST_F(LayoutTest, APanelOpenedAfterAFortuneStandsOverItsSlip)
@@ -501,10 +471,10 @@ TEST_F(LayoutTest, APanelOpenedAfterAFortuneStandsOverItsSlip)
     Tap("UseOmikujiBtn");
     RunFor(0.6s);
     const Object& slip = *Find("Omikuji_Card");
-    ASSERT_GE(DrawnAt(slip), 0);
+    ASSERT_GE(Ui::DrawnAt(slip), 0);
     Tap("ChangeVanguardBtn");
     RunFor(0.2s);
-    EXPECT_GT(DrawnAt(*screen->ChangeVanguardPanel), DrawnAt(slip));
+    EXPECT_GT(Ui::DrawnAt(*screen->ChangeVanguardPanel), Ui::DrawnAt(slip));
 }
 
 TEST_F(LayoutTest, AFortunesSlipAndACutinNeverShowTogether)
@@ -517,7 +487,7 @@ TEST_F(LayoutTest, AFortunesSlipAndACutinNeverShowTogether)
     const auto expectApartFor = [&](Seconds duration) {
         for (Seconds at = 0s; at < duration; at += 0.1s) {
             RunFor(0.1s);
-            EXPECT_FALSE(cutins.IsShowing() && DrawnAt(slip) >= 0) << at.count();
+            EXPECT_FALSE(cutins.IsShowing() && Ui::DrawnAt(slip) >= 0) << at.count();
         }
     };
     // A slip drawn under a cut-in waits for it.
@@ -526,15 +496,15 @@ TEST_F(LayoutTest, AFortunesSlipAndACutinNeverShowTogether)
     ASSERT_TRUE(cutins.IsShowing());
     link->Start(link->autoOmikujiFact(false));
     expectApartFor(1s);
-    ASSERT_TRUE(RunUntil([&] { return DrawnAt(slip) >= 0; }, 10s));
+    ASSERT_TRUE(RunUntil([&] { return Ui::DrawnAt(slip) >= 0; }, 10s));
     // A cut-in that begins takes it away, and once it has ended the slip comes back whole.
     RunFor(0.3s);
     title.Show("風林火山");
     expectApartFor(1s);
     ASSERT_TRUE(RunUntil([&] { return !cutins.IsShowing(); }, 10s));
-    ASSERT_TRUE(RunUntil([&] { return DrawnAt(slip) >= 0; }, 1s));
+    ASSERT_TRUE(RunUntil([&] { return Ui::DrawnAt(slip) >= 0; }, 1s));
     RunFor(1.2s);
-    EXPECT_GE(DrawnAt(slip), 0) << "the grade stays a while";
+    EXPECT_GE(Ui::DrawnAt(slip), 0) << "the grade stays a while";
 }
 
 TEST_F(LayoutTest, TheCastlePanelsLeaveTheChanceBadgeAndTheComboCountsUncovered)

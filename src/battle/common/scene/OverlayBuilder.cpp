@@ -13,8 +13,10 @@
 
 namespace {
 
-// Orders in the interface layer. The cut-ins lie between the first two.
+// Orders in the interface layer. The cut-ins lie between the message and the overlay.
 constexpr int kScreenOrder = 10;
+/// The sign of a command on its way is the chat line's: what opens over the line hides it too.
+constexpr int kWaitingOrder = 14;
 /// A message gives way to a cut-in, which tells the same story larger.
 constexpr int kMessageOrder = 15;
 constexpr int kOverlayOrder = 30;
@@ -101,12 +103,13 @@ Hud::Canvases Hud::BuildCanvases(Builder root)
 
 LoadingCover Hud::BuildLoadingCover(Builder root)
 {
-    Builder canvas = root.Canvas("LoadingCanvas", kLoadingOrder);
-    // Made before the cover, which hides it while the battle loads and turns a wheel of its own.
-    Builder sign = canvas.Image("LoadingIcon", kWaitingSign, Theme::Slate);
+    // Under the cover, which hides it while the battle loads and turns a wheel of its own.
+    Builder sign = root.Canvas("WaitingCanvas", kWaitingOrder)
+                       .Image("LoadingIcon", kWaitingSign, Theme::Slate);
     sign.Spinner("Wheel", Left(26, 26).Inset(8));
     sign.Label("Text", Fill({.left = 38, .right = 6}), "通信中", Theme::Small);
-    Builder cover = canvas.Blocker("OverallCover", Theme::Indigo);
+    Builder cover =
+        root.Canvas("LoadingCanvas", kLoadingOrder).Blocker("OverallCover", Theme::Indigo);
     cover.Image("LoadingBg", Fill(), Theme::Waves).Tiled();
     cover.Spinner("Wheel", Centered(72, 72).Moved(0, 40));
     cover.Image("Emblem", Centered(450, 315).Moved(0, 290), "Hud/victory");
