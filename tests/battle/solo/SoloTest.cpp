@@ -365,6 +365,21 @@ TEST_F(SoloTest, AfterCareShowsThePlayersFiguresWhileTheStepPlaysOn)
     EXPECT_EQ(Told(12s), (Messages{"d", "e"}));
 }
 
+TEST_F(SoloTest, AComboOfNoneLeavesTheCounterAsItWas)
+{
+    Enter();
+    for (const auto& [count, shown] : {std::pair{3, "3"}, {0, "3"}, {2, "2"}}) {
+        const JsonObject combo{{"attack", JsonObject{{"count", count}, {"active", false}}}};
+        JsonObject side = Side({kPlayer});
+        side.Set("combo", combo);
+        context.Set("lhs", side);
+        const int polls = http.Count("solo/refresh_fact");
+        ASSERT_TRUE(RunUntil([&] { return http.Count("solo/refresh_fact") > polls; }, 3s));
+        Step(2);
+        EXPECT_EQ(Ui::TextOf("ComboLeftCount"), shown) << count;
+    }
+}
+
 TEST_F(SoloTest, TheTapGuardTheDeadStateAndTheScreensTimerKeepToTheirParts)
 {
     Enter();

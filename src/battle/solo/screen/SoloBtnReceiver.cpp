@@ -201,7 +201,10 @@ void SoloBtnReceiver::ShowStage(const JsonObject& context) const
 void SoloBtnReceiver::ShowBadges(const JsonObject& context) const
 {
     const JsonObject combo = context.GetObject("lhs").GetObject("combo").GetObject("attack");
-    SetCombo(std::to_string(combo.GetInt("count")), "lhs");
+    // A combo of none leaves the counter showing the last one.
+    if (const int count = combo.GetInt("count"); count != 0) {
+        SetCombo(std::to_string(count), "lhs");
+    }
     ComboChanceSet(combo.GetBoolean("active"));
 
     const std::string rate = context.GetObject("general").Get("add_exp_rate").AsText();
