@@ -51,6 +51,12 @@ async function startServer({
   const router = new Router({ players, sources: [content, new Pictures()], logError });
   const relay = new Relay({ players, router, logError });
   const web = http.createServer((request, response) => router.serve(request, response));
+  // The game sends each command at most once, so a command that meets a kept-alive connection as
+  // the server closes it fails as a lost network does. Connections stay open well past the longest
+  // pause between a battle's polls, as a game server's front keeps them, so that only a real fault
+  // fails a command.
+  web.keepAliveTimeout = 65_000;
+  web.headersTimeout = 66_000;
   const secure = https.createServer(state.certificate());
   const ports = {};
 
