@@ -789,12 +789,15 @@ struct HeldRow {
     Held held;
 };
 
-/// What the recordings lack, so that the walk finds the call to arms and the panels' lists.
+/// What the recordings lack, so that the walk finds the call to arms and the panels' lists, and
+/// goes on past the rule battle's board, which the server keeps from ending the battle.
 const std::pair<const char*, const char*> kOffered[] = {
     {"/gvg/change_party_list_fact", kPartyList},
     {"/gvg/change_party_list_fact_v2", kPartyList},
     {"/gvc/change_party_list_fact", kPartyList},
     {"/gvc/deck_list_fact", kDeckList},
+    {"/pvn_api/force_win_fact", R"({"result":false})"},
+    {"/pvn_api/resign_fact", R"({"result":false})"},
 };
 
 /// Long enough for the mode to stand; what it asks in the idle time after it, it asks by itself.
