@@ -38,6 +38,9 @@ struct WalkRow {
     /// A prepared state walks every control, as one that the recording shows may send another
     /// command in it (the attack in a siege), or only what this control brings up.
     const char* offer = nullptr;
+    /// A request whose answer is withheld from the opening until each control of the screen has
+    /// been given twice, from an opening of its own: the state before it is answered.
+    const char* withheld = nullptr;
 };
 
 /// A request that may go again while its first is unanswered, once this long has passed since
@@ -60,6 +63,7 @@ const Exception kExceptions[] = {
      "the reload rests for update_btn_wait_time (3 s), and then may go again"},
     {"campaign", "usolo_api/chat_fact", "", 0s,
      "a member may post chat and stamps in quick succession"},
+    {"", "fortune_info", "", 4.9s, "the open fortune panel asks for its count every 5 s"},
     {"campaign", "usolo_api/skill_attack_fact", "", 5s,
      "a skill's cool-down, 5 s at the least, ends by time, and then it may be used again"},
 };
@@ -105,6 +109,10 @@ const std::vector<WalkRow> kRows = [] {
     rows.push_back({"realtime_fallen", "realtime", nullptr, fallen("/gvg/refresh_fact_v2")});
     rows.push_back({"realtime_siege", "realtime", nullptr, siege});
     rows.push_back({"realtime_dead", "realtime", nullptr, dead});
+    // The battle shows before its room opens, which waits for the boot's refresh.
+    rows.push_back({.label = "realtime_before_the_room",
+                    .recording = "realtime",
+                    .withheld = "/gvg/refresh_fact_v2"});
     rows.push_back({"raid_fallen", "raid", nullptr, fallen("/gvc/refresh_fact")});
     // The player stands in the rear row, with its commands of its own.
     const auto rear = [](std::initializer_list<const char*> requests) {
@@ -243,7 +251,8 @@ protected:
             return;
         }
         http.ReleaseIf([this](const FakeHttp::Request& request) {
-            return !kept_.contains(KindOf(LocalPart(request.url)));
+            return !kept_.contains(KindOf(LocalPart(request.url))) &&
+                   !(isWithheld_ && request.Path() == GetParam().withheld);
         });
         ReleaseRelayIf([this](const std::string& address) {
             return !kept_.contains(KindOf(LocalPart(address)));
@@ -321,6 +330,10 @@ protected:
         ReleaseRelay("*");
         if (!scene_.empty()) {
             ++restarts_;
+        }
+        isWithheld_ = GetParam().withheld != nullptr;
+        if (isWithheld_) {
+            http.Hold(GetParam().withheld);
         }
         Enter();
         backgroundFrom_ = Time::RealNow() + kSettle - kBackground;
@@ -472,7 +485,8 @@ protected:
             if (!IsReachable(path)) {
                 Close(path);
             }
-            if (attempt > 0 || !IsReachable(path)) {
+            const bool isWithheldAnew = GetParam().withheld && !isWithheld_ && path.size() == 1;
+            if (attempt > 0 || !IsReachable(path) || isWithheldAnew) {
                 if (restarts_ >= kRestarts) {
                     left_.push_back(Text(path));
                     break;
@@ -501,10 +515,19 @@ protected:
                 }
             }
             const bool isCommand = !kept_.empty();
-            if (isCommand) {
+            // A command given before the withheld answer may be waiting for it.
+            if (isCommand || isWithheld_) {
                 Run(kBetween);
             }
             const bool isGiven = Give(path, false, isCommand);
+            if (isWithheld_) {
+                // The withheld answer comes: what the two gives left waiting for it goes now, and
+                // is kept unanswered.
+                isWithheld_ = false;
+                isCapturing_ = true;
+                Run(kBetween);
+                isCapturing_ = false;
+            }
             const bool isShownOtherwise =
                 std::ranges::any_of(kLiveWaits, [&](const LiveWait& wait) {
                     return GetParam().recording == std::string_view(wait.recording) &&
@@ -547,6 +570,8 @@ protected:
     std::vector<std::string> keptSent_;
     std::map<std::string, Seconds> first_;
     bool isWalking_ = false;
+    /// Whether the row's withheld answer is still withheld.
+    bool isWithheld_ = false;
     bool isCapturing_ = false;
     bool wasLive_ = false;
     bool hasDoneNothing_ = false;
