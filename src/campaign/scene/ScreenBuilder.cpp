@@ -131,11 +131,8 @@ HudMenu& BuildMenu(const ScreenWiring& screen, const std::string& prefix, double
         menu.items.push_back(button.OnClick(hud, action));
         return button;
     };
-    // Auto play leaves the field to itself, so the menu folds away at once rather than stand open
-    // over the enemies on its side.
     auto& automatic =
         item("AutoButton", Theme::Icon::Skip, "オート", &MainUI::Menu_AutoButton_OnClicked)
-            .OnClick(menu, &HudMenu::Close)
             .Add<AutoButton>();
     automatic.AutoChangeSprite = Theme::BlueButton.face.Load();
     automatic.OffAutoChangeSprite = Theme::RedButton.face.Load();

@@ -345,8 +345,6 @@ TEST_F(JointAttackTest, InAutoModeTheJoinButtonAndTheCardsStayAtRest)
     EXPECT_FALSE(Attack().IsControllable());
     EXPECT_TRUE(Find("SA_busyou_A_root/Guard")) << "the cards stay covered";
 
-    Tap("TopMenuBtn");
-    RunFor(0.3s);
     Tap("TopAutoButton");
     EXPECT_TRUE(looksLive()) << "back in his hands";
     EXPECT_FALSE(Find("SA_busyou_A_root/Guard"));
@@ -543,8 +541,6 @@ TEST_F(JointAttackTest, InAutoModeTheSkillsStayOutOfReachAfterAnAttack)
     RunFor(1s);
     EXPECT_FALSE(Ui::IsTappable("Skill_1/Btn")) << "the cards stand covered, so take no tap";
 
-    Tap("TopMenuBtn");
-    RunFor(0.3s);
     Tap("TopAutoButton");
     EXPECT_TRUE(Ui::IsTappable("Skill_1/Btn"));
 }
@@ -643,8 +639,6 @@ TEST_F(JointAttackTest, AutoModeDoesNotJoinForAPlayerWhoHasGivenUp)
     Tap("TopMenuBtn");
     RunFor(0.3s);
     Tap("TopAutoButton");
-    Tap("TopMenuBtn");
-    RunFor(0.3s);
     Tap("TopOutBtn");
     Tap("ResignConfirm");
     ASSERT_EQ(Sent("resign_fact").size(), 1U);

@@ -224,8 +224,8 @@ TEST_F(HudTest, InAutoModeTheSkillsLookAsOutOfReachAsTheyAre)
     Find<SkillParam>("Skill_1")->SelfBlockBtnCancel();
     EXPECT_TRUE(isCovered(1)) << "a block that ends does not uncover it";
 
-    Tap("TopMenuBtn");
-    RunFor(0.3s);
+    // The menu stays open under the auto button, as the player left it: only he folds it.
+    EXPECT_TRUE(Ui::IsTappable("TopAutoButton"));
     Tap("TopAutoButton");
     Step();
     EXPECT_FALSE(isCovered(1));
@@ -406,39 +406,23 @@ using MenuRow = std::tuple<Formation, std::string>;
 
 class MenuInEveryFormationTest : public HudTest, public testing::WithParamInterface<MenuRow> {};
 
-TEST_P(MenuInEveryFormationTest, TurningOnAutoPlayFoldsTheMenuAwayFromTheEnemies)
+TEST_P(MenuInEveryFormationTest, TheFoldedMenuStandsClearOfTheEnemies)
 {
     const auto& [formation, prefix] = GetParam();
     user.Set("usolo_config", JsonObject{{"usolo_menu_position", prefix == "Top" ? 0 : 2}});
     ASSERT_NO_FATAL_FAILURE(EnterFormation(formation));
-    const HudMenu& shown = *(prefix == "Top" ? Hud().topMenu : Hud().bottomMenu);
-    Tap(prefix + "MenuBtn");
-    RunFor(0.3s);
-    Tap(prefix + "AutoButton");
-    RunFor(0.5s);
-    ASSERT_TRUE(UsoloDataStore::AutoModeIsTurnedOn());
-    std::vector<Ref<Object>> menu{Find(prefix + "MenuBtn")};
-    for (const Ref<Button>& item : shown.items) {
-        if (item->GetObject().IsShown()) {
-            menu.push_back(item->GetObject());
-        }
-    }
+    const Ref<Object> button = Find(prefix + "MenuBtn");
+    ASSERT_TRUE(button && button->IsShown());
     for (const Ref<EnemyFigure>& enemy : FindAllOfType<EnemyFigure>()) {
         const std::vector<std::pair<std::string, Rect>> parts{
             {"name", TextBoundsOf(*enemy->name)},
             {"bar", WorldRectOf(*enemy->information->FindChild("HP"))},
             {"attribute", WorldRectOf(enemy->attributeIcon->GetObject())}};
-        for (const Ref<Object>& item : menu) {
-            for (const auto& [part, rect] : parts) {
-                EXPECT_TRUE(WorldRectOf(*item).Intersection(rect).Empty())
-                    << item->Name() << " over " << enemy->GetObject().Name() << "'s " << part;
-            }
+        for (const auto& [part, rect] : parts) {
+            EXPECT_TRUE(WorldRectOf(*button).Intersection(rect).Empty())
+                << button->Name() << " over " << enemy->GetObject().Name() << "'s " << part;
         }
     }
-    Tap(prefix + "MenuBtn");
-    RunFor(0.3s);
-    Tap(prefix + "AutoButton");
-    EXPECT_FALSE(UsoloDataStore::AutoModeIsTurnedOn());
 }
 
 std::string MenuRowName(const testing::TestParamInfo<MenuRow>& row)
