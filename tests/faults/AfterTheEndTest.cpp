@@ -8,6 +8,7 @@
 #include "campaign/room/PopupManagers.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Widget.h"
 #include "faults/RecordedPlay.h"
 #include "fortune/run/OmikujiCollect.h"
@@ -970,16 +971,36 @@ protected:
         }
     }
 
+    /// Walks twice: leaving what each tap opened open, which reaches deeper into it, and then
+    /// closing a window over a live control to tap it, which reaches what the windows cover.
+    void WalkBothWays(const std::function<bool()>& isDone)
+    {
+        for (const bool closes : {false, true}) {
+            closesCovered = closes;
+            if (isDone() || left || end) {
+                return;
+            }
+            Walk(isDone);
+        }
+    }
+
     /// Whether the walk is done.
     bool Explore(const std::vector<std::string>& controls, int depth,
                  const std::function<bool()>& isDone)
     {
         for (const std::string& control : controls) {
             const Ref<Object> object = Find(control);
-            if (!object || !Ui::IsTappable(*object) || tapped.contains(control) ||
-                leavers.contains(control) ||
+            if (!object || tapped.contains(control) || leavers.contains(control) ||
                 std::ranges::any_of(Fought().waysOut,
                                     [&](const auto& name) { return object->Name() == name; })) {
+                continue;
+            }
+            // A live control that a window covers is tapped once the window is closed.
+            const Ref<Button> button = object->Get<Button>();
+            const bool isCovered =
+                closesCovered && button && button->IsInteractable() && !Ui::IsTappable(*object);
+            if (!Ui::IsTappable(*object) &&
+                !(isCovered && CloseOpen() && Ui::IsTappable(*object))) {
                 continue;
             }
             const std::vector<std::string> before = LiveControls();
@@ -1109,6 +1130,8 @@ protected:
     /// The titles of the windows shown from the end on.
     std::set<std::string> windows;
     std::set<std::string> shownAtTheEnd;
+    /// Whether the walk closes a window to tap a live control under it.
+    bool closesCovered = false;
     std::size_t seenRequests = 0;
     std::size_t seenEmits = 0;
     /// How much the relay had been asked at the end, and when the scene was left.
@@ -1129,14 +1152,17 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
     // fresh opening. What the walk does not send again, as the boot's requests, is answered before
     // any end.
     recent.clear();
-    for (int visit = 0; visit < 8; ++visit) {
-        Walk([] { return false; });
-        if (!left && !end) {
-            break;
+    for (const bool closes : {false, true}) {
+        closesCovered = closes;
+        for (int visit = 0; visit < 8; ++visit) {
+            Walk([] { return false; });
+            if (!left && !end) {
+                break;
+            }
+            leavers.insert(lastTapped);
+            Open();
+            Run(kSettle);
         }
-        leavers.insert(lastTapped);
-        Open();
-        Run(kSettle);
     }
     std::vector<std::string> kinds;
     for (const std::string& kind : recent) {
@@ -1157,7 +1183,7 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         http.Hold("*");
         HoldRelay("*");
         if (!RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); })) {
-            Walk([this] { return IsHeldAwaited(); });
+            WalkBothWays([this] { return IsHeldAwaited(); });
         }
         if (!IsHeldAwaited() || left || end) {
             continue;
