@@ -701,6 +701,18 @@ TEST_F(SlotSceneTest, HelpFromTheHeaderPutsAnOpenMenuAway)
     EXPECT_NE(menuShift(), closed) << "the menu opens again at one tap";
 }
 
+TEST_F(SlotSceneTest, TheMenuSlidingAwayFromASpinOffersNoEntry)
+{
+    Open();
+    Tap("MenuOpener");
+    RunFor(1s);
+    ASSERT_TRUE(Ui::IsTappable("MenuOdds"));
+    Tap("PlayButton");
+    for (const char* entry : {"MenuHelp", "MenuOdds", "MenuExit"}) {
+        EXPECT_FALSE(Ui::IsTappable(entry)) << entry << " while the spin locks the menu";
+    }
+}
+
 TEST_F(SlotSceneTest, HelpPagesComeToRestOnWholePages)
 {
     Open();

@@ -106,9 +106,10 @@ SlotHeaderMenu& BuildMenu(Builder canvas)
                         .Column(10, Margins::Of(28, 32));
     menu.m_goDispRoot = panel;
     const auto entry = [&](const char* name, const char* caption, const Event<>& event) {
-        panel.Button(name, Top(210, 72), caption).OnClick(menu, [&menu, &event] {
-            menu.OnClickEntry(event);
-        });
+        menu.m_btnEntries.push_back(
+            panel.Button(name, Top(210, 72), caption).OnClick(menu, [&menu, &event] {
+                menu.OnClickEntry(event);
+            }));
     };
     entry("MenuHelp", "遊び方", menu.OnHelp);
     entry("MenuOdds", "配当表", menu.OnOddsTable);

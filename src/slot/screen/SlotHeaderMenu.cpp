@@ -8,6 +8,10 @@ void SlotHeaderMenu::SetLock(bool locked)
     if (m_btnOpener) {
         m_btnOpener->SetInteractable(!locked);
     }
+    // An entry still in sight as the menu slides away from a spin takes no tap.
+    for (const Ref<Button>& entry : m_btnEntries) {
+        entry->SetInteractable(!locked);
+    }
 }
 
 void SlotHeaderMenu::Close()

@@ -4,8 +4,10 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Controls.h"
 
-/// The menu that slides in from the side. While it is locked its entries do nothing, and its
-/// opener, which would not move it, looks disabled.
+#include <vector>
+
+/// The menu that slides in from the side. While it is locked its entries do nothing, and they
+/// and its opener, which would not move it, look disabled.
 class SlotHeaderMenu : public Component {
 public:
     void SetLock(bool locked);
@@ -18,6 +20,7 @@ public:
 
     Ref<Object> m_goDispRoot;
     Ref<Button> m_btnOpener;
+    std::vector<Ref<Button>> m_btnEntries;
     /// The closed panel's anchored x; the open one stands at 0.
     float CLOSE_POS = 0;
     Seconds MOVE_TIME = 0.2s;
