@@ -1263,3 +1263,56 @@ TEST_F(RaidTest, TheOpenStatusScreenStandsInFrontOfTheEternalArtsPictures)
     }
     EXPECT_FALSE(Ui::AreApart(*screen.leftBoxes[4], art)) << "the rear row's upper left box";
 }
+
+TEST_F(RaidTest, NoFightersBarLiesOnTheHeadOfTheFighterBelowItInEitherRow)
+{
+    // Where a figure's face lies in its frame, as parts of the frame's width and height.
+    constexpr double kFaceHalfWidth = 0.1;
+    constexpr double kFaceBottom = 0.4;
+    constexpr double kFaceTop = 0.61;
+    JsonObject members;
+    for (int uid = 101; uid <= 106; ++uid) {
+        members.Set(
+            std::to_string(uid),
+            JsonObject{{"user_data", JsonObject{{"uid", uid}, {"job_mst_id", 1}}},
+                       {"gvc_user_data", JsonObject{{"hp", 900},
+                                                    {"hp_max", 900},
+                                                    {"member_rank", uid - 100},
+                                                    {"party_sequence", uid == 101 ? 2 : 1}}}});
+    }
+    context.Set("lhs", JsonObject{{"guild", JsonObject{{"member", members}}}});
+    for (const int row : {BattleScreen::kVanguard, BattleScreen::kVanguard + 1}) {
+        JsonObject status = context.GetObject("status");
+        JsonObject player = status.GetObject("player");
+        player.Set("position", row);
+        status.Set("player", player);
+        context.Set("status", status);
+        Enter();
+        std::vector<std::pair<Rect, Rect>> fighters;
+        for (int slot = 1; slot <= 6; ++slot) {
+            const Ref<Object> place = Find(fmt::format("lhs_{}", slot));
+            const Ref<Object> job = place ? place->FindDescendant("JobPosition") : nullptr;
+            if (!job || !job->IsShown()) {
+                continue;
+            }
+            const Rect frame = Ui::AreaOf(*job->FindChild("Job"));
+            const Ref<Object> bar = place->FindDescendant("bar_bg");
+            fighters.emplace_back(frame, bar && bar->IsShown() ? Ui::AreaOf(*bar) : Rect{});
+        }
+        ASSERT_GE(fighters.size(), 5) << "row " << row;
+        for (const auto& [frame, bar] : fighters) {
+            if (bar.Empty()) {
+                continue;
+            }
+            for (const auto& [other, otherBar] : fighters) {
+                const Rect face{other.x + other.width * (0.5 - kFaceHalfWidth),
+                                other.y + other.height * kFaceBottom,
+                                other.width * 2 * kFaceHalfWidth,
+                                other.height * (kFaceTop - kFaceBottom)};
+                EXPECT_TRUE(&other == &frame || bar.Intersection(face).Empty())
+                    << "row " << row << ": the bar at " << bar.x << ", " << bar.y
+                    << " on the face at " << face.x << ", " << face.y;
+            }
+        }
+    }
+}

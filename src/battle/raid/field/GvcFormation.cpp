@@ -16,9 +16,11 @@ namespace {
 
 constexpr SolParam::Keys kKeys{.state = "gvc_user_data", .sp = "gvc_sp"};
 /// The front line makes room for the player's figure when that stands behind it, its upper two
-/// low enough that the combo and its chance badge under the header leave their heads clear.
+/// low enough that the combo and its chance badge under the header leave their heads clear. With
+/// the player's figure it stands in three rows of two, the middle row set off to the right so that
+/// no bar lies on the face of a fighter in the row below.
 constexpr std::array<Vec2, 5> kWithRearFigure{
-    {{-0.37, 0.45}, {-0.33, 0.3}, {-0.32, 0.6}, {-0.6, 0.3}, {-0.6, 0.6}}};
+    {{-0.25, 0.45}, {-0.37, 0.3}, {-0.37, 0.6}, {-0.62, 0.3}, {-0.62, 0.6}}};
 constexpr std::array kOrderOfSlot{38, 41, 36, 40, 37};
 constexpr int kOwnRearOrder = 39;
 constexpr Vec2 kBadgePlace{0.17, -0.15};

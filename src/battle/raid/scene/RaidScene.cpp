@@ -54,7 +54,7 @@ void BuildField(Builder root, GvcFormation& formation, SkillPanel& skills)
         formation.lhsList[index] =
             Field::BuildSlot(left, true, index + 1, FighterLayout::kSlotPositions[index]);
     }
-    Builder myself = Field::BuildSlot(left, true, kOwnRearSlot, {-0.62, 0.45});
+    Builder myself = Field::BuildSlot(left, true, kOwnRearSlot, {-0.5, 0.45});
     myself.Child("RearBadge")
         .WorldCanvas("Canvas", {64, 28}, {-0.17, 0.13})
         .Sorted(SortingLayer::Effects)
