@@ -137,6 +137,34 @@ TEST_F(JsonHolderTest, UnderTheBannerAnOpenFortuneIsNeitherLiveNorAsked)
     EXPECT_EQ(http.Count("gvg/gvg_fortune_info"), asked);
 }
 
+TEST_F(JsonHolderTest, AnOpenFortuneAsksItsCountAgainOnlyOnceTheLastAskIsAnswered)
+{
+    constexpr char kCount[] = "gvg/gvg_fortune_info";
+    Enter();
+    http.Hold(kCount);
+    const int asked = http.Count(kCount);
+    Tap("OmikujiBtn");
+    RunFor(16s);
+    EXPECT_EQ(http.Count(kCount), asked + 1) << "asked again while the first ask was unanswered";
+    http.Release(kCount);
+    EXPECT_TRUE(RunUntil([&] { return http.Count(kCount) == asked + 2; }, 5.5s));
+}
+
+TEST_F(JsonHolderTest, InTheRealtimeModeAnAwaitedReloadIsNotSentAgainWhenTheRoomIsSilent)
+{
+    Put("gvg_realtime_mode", "1");
+    Enter();
+    Step(2);
+    http.Hold(kRefresh);
+    const int refreshes = http.Count(kRefresh);
+    link->ForceReload();
+    RunFor(10s);
+    EXPECT_EQ(http.Count(kRefresh), refreshes + 1);
+    http.Release(kRefresh);
+    EXPECT_TRUE(RunUntil([&] { return http.Count(kRefresh) == refreshes + 2; }, 3.5s))
+        << "the silence's refresh goes once the reload is answered";
+}
+
 TEST_F(JsonHolderTest, WhatTheEndDropsOpensNothingAndItsRowPanelCloses)
 {
     constexpr char kCall[] = "notification/gvg_push_call/";

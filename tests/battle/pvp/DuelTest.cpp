@@ -472,6 +472,19 @@ TEST_F(DuelTest, AnArtIsSentEvenIfUsedAndItsListStaysOpen)
     EXPECT_TRUE(Ui::IsTappable("ArtListCloseBtn"));
 }
 
+TEST_F(DuelTest, AnOpenFortuneAsksItsCountAgainOnlyOnceTheLastAskIsAnswered)
+{
+    constexpr char kCount[] = "pvp/gvg_fortune_info";
+    Enter();
+    http.Hold(kCount);
+    const int asked = http.Count(kCount);
+    Tap("omikuji_pop_btn");
+    RunFor(16s);
+    EXPECT_EQ(http.Count(kCount), asked + 1) << "asked again while the first ask was unanswered";
+    http.Release(kCount);
+    EXPECT_TRUE(RunUntil([&] { return http.Count(kCount) == asked + 2; }, 5.5s));
+}
+
 TEST_F(DuelTest, TheAnswerThatEndsTheDuelLeavesAtOnceWithAFortuneOpen)
 {
     Enter();

@@ -28,6 +28,8 @@ public:
     /// panels are shown meanwhile.
     static constexpr char kHistoryRequest[] = "battle_history";
     static constexpr char kChatLogRequest[] = "chat_log";
+    /// The fortune panel's count, which it asks again every few seconds while it is open.
+    static constexpr char kFortuneCountRequest[] = "gvg_fortune_info";
     static constexpr char kCallCommand[] = "gvg_push_call";
     static constexpr char kRecoveryCommand[] = "recovery_fact";
     static constexpr char kCannonCommand[] = "cannon_fact";

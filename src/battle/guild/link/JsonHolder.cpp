@@ -78,8 +78,8 @@ void JsonHolder::OnUpdate()
 {
     // The re-sync stands in for the poll, which ends with the battle.
     if (m_socketClient && !m_bBattleFinished &&
-        (m_fRealtimeAutoRefreshIntervalTimer -= Time::Delta()) < 0s && !resync.IsRunning()) {
-        resync = Start(syncStatus());
+        (m_fRealtimeAutoRefreshIntervalTimer -= Time::Delta()) < 0s) {
+        Refresh();
     }
 }
 
@@ -323,7 +323,7 @@ bool JsonHolder::refreshFactAction(JsonObject reply)
     }
     uiObjects->ErrorPopUpOpen(reply.GetString("error"));
     if (reply.GetBoolean("request_reflesh")) {
-        Start(syncStatus());
+        Refresh();
     }
     return false;
 }
@@ -411,7 +411,7 @@ void JsonHolder::ForceResult(bool isWin)
 void JsonHolder::ForceReload()
 {
     MainClass->LoadOn();
-    Start(syncStatus());
+    Refresh();
 }
 
 void JsonHolder::RequestSealInfo()

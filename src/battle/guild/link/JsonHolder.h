@@ -83,7 +83,7 @@ public:
 
     // Fortunes.
 
-    void OmikujicountReceiver() override { Start(AskFortuneCount()); }
+    void OmikujicountReceiver() override { StartOnce(kFortuneCountRequest, AskFortuneCount()); }
     Routine Omikujireceiver() override;
     void OmikujiImgReceiver(const std::string& id, Object& target) override;
     bool IsBattleOver() const override { return m_bBattleFinished; }
@@ -150,6 +150,7 @@ private:
         ReplyHandler onReply;
     };
 
+    static constexpr char kRefreshRequest[] = "refresh_fact_v2";
     static constexpr Seconds POOLING_INTERVAL_LONG = 15s;
     static constexpr Seconds POOLING_INTERVAL_STANDARD = 5s;
 
@@ -163,6 +164,9 @@ private:
     void OpenRoom(bool usesPushes);
     Routine autoSync();
     Routine syncStatus(std::string action = {});
+    /// A plain refresh, unless one is still awaited: the silent room's, a reload's and a refused
+    /// command's ask the same, and one answer serves them all.
+    RoutineHandle Refresh() { return StartOnce(kRefreshRequest, syncStatus()); }
     std::string RefreshUrl(std::optional<std::string> afterAction) const;
     std::string InfoSuffixes() const { return artInfo + siegeInfo + sealInfo; }
     /// Applies a command's reply; false if it was refused or unreadable.
@@ -228,7 +232,6 @@ private:
     Seconds m_fPoolingInterval{};
     Seconds pollingTime = 5s;
     Seconds m_fRealtimeAutoRefreshIntervalTimer{};
-    RoutineHandle resync;
     std::set<std::string> m_dictCooltime;
     int m_iFortuneNum = 0;
     RoutineHandle fortuneCheck;

@@ -33,7 +33,7 @@ public:
     void RecieveText(AnswerHandler onChat);
     void GetSituation(AnswerHandler onHistory);
 
-    void OmikujicountReceiver() override { Start(omikujiCountFact()); }
+    void OmikujicountReceiver() override { StartOnce(kFortuneCountRequest, omikujiCountFact()); }
     Routine Omikujireceiver() override;
     void OmikujiImgReceiver(const std::string& id, Object& target) override;
     bool IsBattleOver() const override { return context.GetBoolean("is_battle_finished"); }
