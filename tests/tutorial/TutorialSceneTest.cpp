@@ -174,6 +174,11 @@ TEST_F(TutorialSceneTest, TheJointAttacksControlsReachTheirOwnSteps)
     RunFor(0.5s);
 }
 
+Rect WorldRectOf(const Object& object)
+{
+    return object.LocalToWorld().Bounds(object.LocalRect());
+}
+
 TEST_F(TutorialSceneTest, EveryTalkLineFitsItsBoxAtTheTalksOwnSize)
 {
     Open();
@@ -186,11 +191,9 @@ TEST_F(TutorialSceneTest, EveryTalkLineFitsItsBoxAtTheTalksOwnSize)
             EXPECT_LE(text.PreferredHeight(), text.GetObject().Size().y) << line.text;
         }
     }
-}
-
-Rect WorldRectOf(const Object& object)
-{
-    return object.LocalToWorld().Bounds(object.LocalRect());
+    // A line may run to the frame's right margin, so the arrow to the next one keeps below them.
+    const Object& next = *text.GetObject().Parent()->FindChild("Next");
+    EXPECT_TRUE(WorldRectOf(next).Intersection(WorldRectOf(text.GetObject())).Empty());
 }
 
 TEST_F(TutorialSceneTest, BalloonsLeaveTheTalkAndTheNamesClear)

@@ -41,7 +41,7 @@ TalkBox& BuildTalkBox(Builder parent)
     box.animator_textWindow = frame.Add<Animator>(kClips);
     box.txtSerifu = frame.Label("Serifu", Fill({.left = 16, .right = 14, .top = 10, .bottom = 16}),
                                 "", Theme::InkText.Sized(21).Rich().Aligned(Align::Left));
-    Pulsing(frame.Icon("Next", BottomRight(24, 24).Inset(12, 6),
+    Pulsing(frame.Icon("Next", BottomRight(24, 24).Inset(12, -8),
                        Theme::Icon::Down.Tinted(Theme::Vermilion)));
     // A tab on the frame's upper edge, beside the navigator.
     frame.Badge("Name", TopRight(92, 34).Moved(-kNavigatorSize.x - 14, 17), "小鈴");
