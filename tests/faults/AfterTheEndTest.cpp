@@ -801,6 +801,9 @@ const std::pair<const char*, const char*> kOffered[] = {
     {"/pvn_api/resign_fact", R"({"result":false})"},
 };
 
+/// What each battle's message says once the call to arms has gone.
+constexpr char kCalledWords[] = "プッシュ通信を送信しました。";
+
 /// Long enough for the mode to stand; what it asks in the idle time after it, it asks by itself.
 constexpr Seconds kSettle = 4s;
 constexpr Seconds kIdle = 4s;
@@ -838,6 +841,9 @@ protected:
         for (const auto& [path, body] : kOffered) {
             http.On(path).Reply(body);
         }
+        // What no recording answers, as the call to arms, is taken: answered late, it is an
+        // answer, and its failure is not the error dialog of every row that holds back another.
+        http.Unrouted().Status(200, "OK").Reply("{}");
     }
 
     const Battle& Fought() const { return *GetParam().battle; }
@@ -927,13 +933,18 @@ protected:
         return std::nullopt;
     }
 
-    /// The battle screen's window that a refused answer opens, by what it says. Its message is not
-    /// one: the blows that the end brings are played after it, with their words.
+    /// The battle screen's window that a refused answer opens, by what it says. Its message is one
+    /// only where it tells that the call to arms went: the blows that the end brings are played
+    /// after it, with their words.
     static std::set<std::string> ShownAnswerWindows()
     {
         const Ref<BattleScreen> screen = FindOfType<BattleScreen>();
         if (screen && screen->ErrorPopup->IsShown()) {
             return {screen->errorText->Text()};
+        }
+        if (screen && screen->MessagePopup->IsShown() &&
+            Contains(screen->messageText->Text(), kCalledWords)) {
+            return {screen->messageText->Text()};
         }
         const Ref<SingleCampaign::ErrorPopupManager> room =
             FindOfType<SingleCampaign::ErrorPopupManager>();

@@ -240,7 +240,7 @@ FakeHttp::Route FakeHttp::TakeRoute(const Request& request)
         !folder_.empty() && Files::Exists(file)) {
         return Route().Reply(*Files::Read(file));
     }
-    return Route().Status(404, "Not Found");
+    return unrouted_;
 }
 
 void FakeHttp::Cancel(const std::shared_ptr<Call>& call)

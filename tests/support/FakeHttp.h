@@ -16,7 +16,8 @@
 ///     EXPECT_EQ(http.Last("gvg/attack_fact").Query("battle_num"), "3");
 ///
 /// A path is a URL's part between the host and the query. Its leading slash may be left out, and a
-/// closing "*" stands for any rest. A request that no route takes gets "404 Not Found".
+/// closing "*" stands for any rest. A request that no route takes gets "404 Not Found", unless the
+/// test says otherwise with `Unrouted`.
 class FakeHttp final : public HttpPort {
 public:
     /// A request as the server saw it.
@@ -64,6 +65,8 @@ public:
     Route& Once(std::string path);
     /// Answers requests that no route takes from the files under `folder`.
     void Serve(std::string folder) { folder_ = std::move(folder); }
+    /// How a request is answered that neither a route nor a served file takes.
+    Route& Unrouted() { return unrouted_; }
 
     /// Keeps requests for the path waiting until `Release`.
     void Hold(std::string path) { heldPaths_.push_back(std::move(path)); }
@@ -104,6 +107,7 @@ private:
 
     std::list<Route> routes_;
     std::string folder_;
+    Route unrouted_ = Route().Status(404, "Not Found");
     std::vector<std::string> heldPaths_;
     std::vector<std::shared_ptr<Call>> held_;
     std::vector<Request> requests_;
