@@ -383,6 +383,24 @@ TEST_F(JsonHolderTest, InTheRealtimeModeTheEndStopsTheRefreshes)
     EXPECT_EQ(http.Count(kRefresh), refreshes);
 }
 
+TEST_F(JsonHolderTest, InTheRealtimeModeWhatTheRoomSaysAfterTheEndIsLetGo)
+{
+    Put("gvg_realtime_mode", "1");
+    Enter();
+    Put("is_battle_finished", true);
+    Put("battle_result", true);
+    relay.Broadcast("response:attack_fact", "1", JsonObject{{"afterContext", context}});
+    ASSERT_TRUE(RunUntil([] { return bool(Find("QuestWin")); }, 20s));
+    const int refreshes = http.Count(kRefresh);
+    // The answer to a command sent before the end, which the room passes on late.
+    relay.Broadcast(
+        "response:skill_fact", "1",
+        JsonObject{{"result", false}, {"error", "SPが足りません"}, {"request_reflesh", true}});
+    RunFor(2s);
+    EXPECT_FALSE(Find("ErrorPopup")) << "over the banner";
+    EXPECT_EQ(http.Count(kRefresh), refreshes);
+}
+
 TEST_F(JsonHolderTest, ARefusedSkillGivesBackItsCardAndItsPointsAtOnce)
 {
     Put("deck/card_list", JsonArray{Card(1, 30), Card(2, 80)});

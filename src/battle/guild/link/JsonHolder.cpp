@@ -198,6 +198,11 @@ void JsonHolder::OpenRoom(bool usesPushes)
     m_socketClient->OnCauseError.Add(this, &JsonHolder::RoomRefused);
     for (const std::string name : kPushes) {
         const auto apply = [this, name](const JsonObject& push) {
+            // What the room passes on after the end, as the answer to a command sent before it,
+            // is let go with the battle's other answers.
+            if (m_bBattleFinished) {
+                return;
+            }
             if (push.GetString("from_uuid") == uuid) {
                 if (const auto sent = std::ranges::find(roomAwaited, name, &RoomRequest::path);
                     sent != roomAwaited.end()) {
