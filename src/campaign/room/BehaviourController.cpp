@@ -21,6 +21,7 @@
 #include "engine/data/StoredSettings.h"
 #include "foundation/content/AssetLoader.h"
 #include "foundation/defines/GlobalDefine.h"
+#include "foundation/net/RequestContainer.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/util/QueryUtil.h"
 
@@ -199,6 +200,18 @@ void BehaviourController::OpenRoom(const MainViewInfo& mainView)
     });
     unansweredSkills.clear();
     seat.Open();
+}
+
+void BehaviourController::OnUpdate()
+{
+    // What the quest still awaits from the server as it ends, such as a skill's details, is of no
+    // use: none of it opens its window, nor its network error dialog, over the end.
+    if (IsOver() != wasOver) {
+        wasOver = !wasOver;
+        if (wasOver) {
+            Lumbra::RequestContainer::DropUnanswered();
+        }
+    }
 }
 
 void BehaviourController::OnPause()

@@ -103,6 +103,7 @@ private:
     friend class RoomStage;
 
     void OnStart() override;
+    void OnUpdate() override;
     void OnPause() override;
     void OnResume() override;
     void OnQuit() override { isApplicationQuit = true; }
@@ -153,6 +154,8 @@ private:
     /// The player has given up, or the quest has failed.
     bool isResigned = false;
     bool hasEnded = false;
+    /// `IsOver` in the last frame.
+    bool wasOver = false;
     bool isApplicationQuit = false;
     /// The scene is about to be loaded again, and needs its bundle for that.
     bool isRebuilding = false;

@@ -346,6 +346,30 @@ TEST_P(QuestOverTest, TheSkillDetailsCloseAndAreAskedForNoMore)
 INSTANTIATE_TEST_SUITE_P(Endings, QuestOverTest, testing::Bool(),
                          [](const auto& test) { return test.param ? "GivenUp" : "Won"; });
 
+/// Whether the details asked for come, or fail, once the quest has been won.
+class DetailsAtTheEndTest : public HudTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DetailsAtTheEndTest, OpenNothing)
+{
+    http.On("usolo_api/skill_info").Reply(JsonObject{{"name", "一閃"}, {"action_interval", 8}});
+    Enter();
+    http.Hold("usolo_api/skill_info");
+    Hold("Skill_2/Btn", 0.7s);
+    ASSERT_EQ(http.HeldRequests().size(), 1U);
+    UsoloDataStore::GetModel<CurrentBattleInfo>()->UpdateIsFinishStage(true);
+    Step();
+    if (GetParam()) {
+        http.On("usolo_api/skill_info").Fail();
+    }
+    http.Release("usolo_api/skill_info");
+    RunFor(0.5s);
+    EXPECT_FALSE(Find("SkillPopUp"));
+    EXPECT_TRUE(alerts.open.empty()) << "over the quest's clear";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DetailsAtTheEndTest, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Failing" : "Coming"; });
+
 TEST_F(HudTest, ShowsTheBattlesNumbers)
 {
     user.Set("exp_bonus", 1.57);
