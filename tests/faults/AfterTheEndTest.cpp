@@ -1244,6 +1244,9 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                                fmt::format("{}", fmt::join(after, ", ")));
         }
     }
+    // The campaign logs each of its requests that fails, as it should.
+    std::erase_if(
+        errors, [](const std::string& line) { return Contains(line, "received error response"); });
     EXPECT_FALSE(held_back.empty()) << Fought().label << " held nothing back at its end";
     EXPECT_TRUE(findings.empty()) << Fought().label << ", holding back in turn\n  "
                                   << fmt::format("{}", fmt::join(held_back, "\n  ")) << "\n:\n  "
@@ -1275,8 +1278,11 @@ std::vector<HeldRow> HeldRows()
             rows.push_back({battle, held});
         }
     }
-    // What the campaign asks goes to its room, whose answers come late but do not fail.
-    rows.push_back({&kCampaign, Held::AnsweredLate});
+    // What the campaign asks of its room comes late but does not fail; what it asks of the web
+    // server, as a skill's details, may.
+    for (const Held held : {Held::AnsweredLate, Held::FailingLate, Held::FailingFirst}) {
+        rows.push_back({&kCampaign, held});
+    }
     return rows;
 }
 

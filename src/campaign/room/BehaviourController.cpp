@@ -21,7 +21,6 @@
 #include "engine/data/StoredSettings.h"
 #include "foundation/content/AssetLoader.h"
 #include "foundation/defines/GlobalDefine.h"
-#include "foundation/net/RequestContainer.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/util/QueryUtil.h"
 
@@ -205,11 +204,12 @@ void BehaviourController::OpenRoom(const MainViewInfo& mainView)
 void BehaviourController::OnUpdate()
 {
     // What the quest still awaits from the server as it ends, such as a skill's details, is of no
-    // use: none of it opens its window, nor its network error dialog, over the end.
+    // use: none of it opens its window, nor its network error dialog, over the end, and the
+    // dialog of one that has failed closes.
     if (IsOver() != wasOver) {
         wasOver = !wasOver;
         if (wasOver) {
-            Lumbra::RequestContainer::DropUnanswered();
+            RestApi::DropUnanswered();
         }
     }
 }

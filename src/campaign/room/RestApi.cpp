@@ -18,11 +18,19 @@ using Reader = std::function<bool(const Transfer&)>;
 
 Routine SendAsynchronousRestApi(Ref<Component> owner, std::string url, Reader read);
 
+/// The error dialogs that failed requests have open.
+std::vector<Ref<Object>>& OpenDialogs()
+{
+    static std::vector<Ref<Object>> dialogs;
+    return dialogs;
+}
+
 void OnErrorReceivedRestApi(const Ref<Component>& owner, const std::string& url, const Reader& read,
                             std::string_view error)
 {
     Log::Error("[{}] received error response: {}", url, error);
-    Lumbra::NativeDialogManager::Instance().CreateAlert(
+    std::erase_if(OpenDialogs(), [](const Ref<Object>& dialog) { return !dialog; });
+    OpenDialogs().push_back(Lumbra::NativeDialogManager::Instance().CreateAlert(
         GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_TITLE,
         GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_DESCRIPTION,
         GlobalDefine::DEFAULT_NETWORK_CONNECTION_ERROR_RETRY_BUTTON_LABEL, kEscapeLabel,
@@ -32,7 +40,7 @@ void OnErrorReceivedRestApi(const Ref<Component>& owner, const std::string& url,
             } else {
                 emergencyEscape();
             }
-        }));
+        })));
 }
 
 Routine SendAsynchronousRestApi(Ref<Component> owner, std::string url, Reader read)
@@ -91,6 +99,14 @@ void GetText(Component& owner, std::string_view path,
         handler(answer.Text());
         return true;
     });
+}
+
+void DropUnanswered()
+{
+    Lumbra::RequestContainer::DropUnanswered();
+    for (const Ref<Object>& dialog : std::exchange(OpenDialogs(), {})) {
+        Lumbra::NativeDialogManager::Close(dialog);
+    }
 }
 
 void emergencyEscape()

@@ -14,6 +14,10 @@ RoutineHandle GetJson(Component& owner, std::string_view path,
 void GetText(Component& owner, std::string_view path,
              std::function<void(const std::string&)> handler);
 
+/// Drops every request that the scene still awaits, as the quest does at its end: none hands its
+/// answer on or opens its error dialog, and the error dialog that one has open closes.
+void DropUnanswered();
+
 /// Leaves the battle for the campaign's top page.
 void emergencyEscape();
 /// Leaves the battle for the title screen.
