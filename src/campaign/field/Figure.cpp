@@ -33,6 +33,16 @@ Rect TextBoundsOf(const Label& label)
         {box.x + (box.width - width) / 2, box.y, static_cast<float>(width), box.height});
 }
 
+std::array<std::size_t, BalloonRoom::kCoverCount> BalloonRoom::Within(const Rect& area) const
+{
+    std::array<std::size_t, kCoverCount> counts{};
+    for (int cover = 0; cover < kCoverCount; ++cover) {
+        counts.at(cover) = std::ranges::count_if(
+            parts.at(cover), [&](const Rect& part) { return !area.Intersection(part).Empty(); });
+    }
+    return counts;
+}
+
 void GaugeColors::ApplyTo(Image& gauge) const
 {
     gauge.gradient = Gradient::Across(left, right);

@@ -55,6 +55,8 @@ struct BalloonRoom {
     enum Cover { Never, EnemyBody, SoldierBody, Balloon, kCoverCount };
 
     void Add(Cover cover, Rect part) { parts[cover].push_back(part); }
+    /// How many parts of each kind lie within that rectangle.
+    std::array<std::size_t, kCoverCount> Within(const Rect& area) const;
 
     /// Where a balloon may open.
     Rect field;

@@ -94,6 +94,16 @@ Vec2 Clamped(Vec2 point, const Rect& rect)
     return {std::clamp(point.x, rect.x, rect.Max().x), std::clamp(point.y, rect.y, rect.Max().y)};
 }
 
+/// A frame grown by the margin that it keeps from what it must not cover, and by how much larger it
+/// springs up on its upper and right sides.
+Rect KeptAround(const Rect& frame, double unit)
+{
+    const double margin = kClearance * unit;
+    const Vec2 spring = frame.Size() * kSpring;
+    return {frame.x - margin, frame.y - margin, frame.width + spring.x + 2 * margin,
+            frame.height + spring.y + 2 * margin};
+}
+
 /// The lower left corner of the nearest frame of that size to the face that covers nothing of what
 /// the room holds but what may be covered, grown by a margin, and whose edge is nearer this face
 /// than any other; each round lets it cover one more kind of part, as little of it as it can. None
@@ -141,8 +151,7 @@ std::optional<Vec2> NearestClearPlace(Vec2 size, const Rect& face, const Balloon
                 if (score >= bestScore) {
                     continue;
                 }
-                const Rect kept{x - margin, y - margin, size.x + spring.x + 2 * margin,
-                                size.y + spring.y + 2 * margin};
+                const Rect kept = KeptAround(frame, unit);
                 const auto touches = [&](const Rect& part) {
                     return !kept.Intersection(part).Empty();
                 };
@@ -254,7 +263,7 @@ void MemberFigure::KeepClearIn(BalloonRoom& room) const
     room.Add(BalloonRoom::Never, cpuLabel->LocalToWorld().Bounds(cpuLabel->LocalRect()));
 }
 
-void MemberFigure::FitBalloon(Object& shown, const BalloonRoom& room) const
+Rect MemberFigure::FitBalloon(Object& shown, const BalloonRoom& room) const
 {
     const Ref<Object> words = shown.FindChild("MessageCanvas");
     const Ref<Object> frame =
@@ -266,7 +275,9 @@ void MemberFigure::FitBalloon(Object& shown, const BalloonRoom& room) const
     if (const std::optional<Vec2> corner = NearestClearPlace(now.Size(), face, room, unit)) {
         shown.SetWorldPosition(shown.WorldPosition() + (*corner - now.Min()));
         PointTailAt(*frame, FaceMiddle());
+        return KeptAround({*corner, now.Size()}, unit);
     }
+    return KeptAround(now, unit);
 }
 
 void MemberFigure::SortIntoColumn() const

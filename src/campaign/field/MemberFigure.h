@@ -57,8 +57,9 @@ public:
     /// Moves a shown copy of his balloon to the place nearest his face that leaves the room's parts
     /// clear and turns its tail at him. Where no such place is near, it may cover other balloons,
     /// then soldiers' bodies and then enemies' bodies, but never the rest; where none is left even
-    /// so, it stays where his slot puts it.
-    void FitBalloon(Object& shown, const BalloonRoom& room) const;
+    /// so, it stays where his slot puts it. Returns what it keeps clear where it then stands: its
+    /// frame with the margin that it keeps and the room that it springs into.
+    Rect FitBalloon(Object& shown, const BalloonRoom& room) const;
     /// Draws the soldier over the enemies for the time of an attack, and his name and bars over
     /// him as he runs past them.
     void BringToFront();

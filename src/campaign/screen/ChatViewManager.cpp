@@ -75,9 +75,39 @@ void ChatViewManager::ApplyPostedMessage(const Structure::MemberInfo& member,
     }
     balloon.With<PopupCleanupManager>()->SetActive(true);
     if (const Ref<MemberFigure> soldier = figure->Get<MemberFigure>(); soldier && field) {
-        soldier->FitBalloon(balloon.GetObject(), RoomFor(*soldier));
+        std::erase_if(shown, [&](const ShownBalloon& said) { return said.sender == soldier; });
+        Fit(shown.emplace_back(ShownBalloon{balloon.GetObject(), soldier}), RoomFor(*soldier));
     }
     DrawOverTheOthers(balloon.GetObject(), original->Get<SortingGroup>()->order);
+}
+
+void ChatViewManager::Fit(ShownBalloon& said, const BalloonRoom& room) const
+{
+    const Rect kept = said.sender->FitBalloon(*said.balloon, room);
+    said.kept = said.balloon->LocalToWorld().Inverse().Bounds(kept);
+    said.overNever = room.Within(kept).at(BalloonRoom::Never);
+    for (int cover = 0; cover < BalloonRoom::kCoverCount; ++cover) {
+        said.held.at(cover) = room.parts.at(cover).size();
+    }
+}
+
+void ChatViewManager::OnUpdate()
+{
+    std::erase_if(shown, [](const ShownBalloon& said) {
+        return !said.balloon || !said.balloon->IsShown() || !said.sender;
+    });
+    for (ShownBalloon& said : shown) {
+        const BalloonRoom room = RoomFor(*said.sender);
+        const auto cameOrWent = [&](BalloonRoom::Cover cover) {
+            return room.parts.at(cover).size() != said.held.at(cover);
+        };
+        const Rect kept = said.balloon->LocalToWorld().Bounds(said.kept);
+        if (cameOrWent(BalloonRoom::Never) || cameOrWent(BalloonRoom::EnemyBody) ||
+            cameOrWent(BalloonRoom::SoldierBody) ||
+            room.Within(kept).at(BalloonRoom::Never) > said.overNever) {
+            Fit(said, room);
+        }
+    }
 }
 
 void ChatViewManager::DrawOverTheOthers(Object& shown, int order) const

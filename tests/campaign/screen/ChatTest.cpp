@@ -15,8 +15,11 @@
 #include "foundation/content/FileManager.h"
 #include "support/SoundLog.h"
 
+#include <gmock/gmock.h>
+
 #include <array>
 #include <filesystem>
+#include <set>
 
 namespace SingleCampaign {
 namespace {
@@ -362,6 +365,65 @@ TEST_F(ChatTest, BalloonsLeaveABosssNameClear)
     enemies = {boss};
     Enter();
     ExpectBalloonsLeaveTheNamesClear(1);
+}
+
+TEST_F(ChatTest, StandingBalloonsMakeWayOnceForTheNextWavesEnemies)
+{
+    master = Uuid(2);
+    enemies = {Enemy(1)};
+    Enter();
+    const JsonObject actor{{"uuid", Uuid(3)}, {"usolo_battle_user_data_id", 3}};
+    const JsonObject blow{{"id", 1},
+                          {"wave", Wave()},
+                          {"use_skill", actor},
+                          {"enemies", JsonArray{Enemy(1, 0)}},
+                          {"is_finish_wave", true}};
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    ASSERT_TRUE(RunUntil([] { return Find("WaveClearAnim(Clone)") != nullptr; }));
+    // The greetings of a cleared wave, still standing when the next wave's enemies are in place.
+    for (int id = 1; id <= 5; ++id) {
+        Say(id, id == 1 ? "nice" : "力が湧いてくる！");
+    }
+    Broadcast("finalize_wave", JsonObject{{"members", members}});
+    Broadcast("initialize_wave_fact",
+              JsonObject{{"battle", battle},
+                         {"wave", Wave(kWaveId + 1)},
+                         {"members", members},
+                         {"enemies", JsonArray{Enemy(3), Enemy(4), Enemy(5), Enemy(6)}}});
+    ASSERT_EQ(FindAllOfType<EnemyFigure>().size(), 4U);
+
+    // Until they are hidden, 3 seconds after they were said.
+    const auto balloonOf = [](int id) {
+        return Find(Uuid(id))->FindChild(ChatViewManager::kBalloonContainer)->ChildAt(0);
+    };
+    std::array<std::set<std::pair<float, float>>, 6> places;
+    std::set<std::string> covered;
+    int frame = 0;
+    for (; balloonOf(1)->IsShown(); ++frame) {
+        for (int id = 1; id <= 5; ++id) {
+            const Ref<Object> balloon = balloonOf(id);
+            const Vec2 at = balloon->WorldPosition();
+            places.at(id).emplace(at.x, at.y);
+            const Rect said = WorldRectOf(*ShownFrameOf(id));
+            for (const Ref<EnemyFigure>& enemy : FindAllOfType<EnemyFigure>()) {
+                const std::string name = enemy->GetObject().Name();
+                for (const auto& [what, rect] :
+                     {std::pair{"body", DrawnRectOf(*enemy->body)},
+                      {"name", TextRectOf(*enemy->name)},
+                      {"bar", WorldRectOf(*enemy->information->FindChild("HP"))}}) {
+                    if (!said.Intersection(rect).Empty()) {
+                        covered.insert(fmt::format("member {} over {}'s {}", id, name, what));
+                    }
+                }
+            }
+        }
+        Step();
+    }
+    EXPECT_GT(frame, 60);
+    EXPECT_THAT(covered, testing::IsEmpty());
+    for (int id = 1; id <= 5; ++id) {
+        EXPECT_LE(places.at(id).size(), 2U) << "member " << id << "'s balloon moves about";
+    }
 }
 
 TEST_F(ChatTest, TheLogKeepsTheNewestTwenty)
