@@ -192,6 +192,48 @@ TEST_F(JsonHolderTest, WhatTheEndDropsOpensNothingAndItsRowPanelCloses)
     EXPECT_FALSE(Find("4242"));
 }
 
+/// A panel that is opened, the list that it asks for, and the answer that the end drops.
+struct PanelAtTheEnd {
+    const char* opener;
+    const char* panel;
+    const char* request;
+    const char* answer;
+};
+
+void PrintTo(const PanelAtTheEnd& open, std::ostream* out)
+{
+    *out << open.panel;
+}
+
+class GuildPanelsAtTheEnd : public JsonHolderTest,
+                            public testing::WithParamInterface<PanelAtTheEnd> {};
+
+TEST_P(GuildPanelsAtTheEnd, CloseWhenTheEndDropsTheirList)
+{
+    const PanelAtTheEnd& open = GetParam();
+    http.On(open.request).Reply(open.answer);
+    Enter();
+    http.Hold(open.request);
+    Tap(open.opener);
+    RunFor(0.5s);
+    ASSERT_TRUE(Find(open.panel));
+    Put("is_battle_finished", true);
+    Put("battle_result", true);
+    Poll();
+    EXPECT_FALSE(Find(open.panel)) << "open and empty under the banner";
+    http.Release(open.request);
+    RunFor(1s);
+    EXPECT_FALSE(Find(open.panel));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guild, GuildPanelsAtTheEnd,
+    testing::Values(PanelAtTheEnd{"GuildMembersBtn", "GuildMembers",
+                                  "gvg/change_party_list_fact_v2",
+                                  R"({"front_member": [], "back_member": []})"},
+                    PanelAtTheEnd{"LogAndChatBtn", "ChatPanel", "gvg/chat_log", R"({"data": []})"}),
+    [](const auto& test) { return std::string(test.param.panel); });
+
 TEST_F(JsonHolderTest, ACommandPushesTheCountdownOfCountdownPollingBack)
 {
     Put("gvg_refresh_polling", false);

@@ -27,6 +27,13 @@ void MessagePanel::Close()
     SetActive(false);
 }
 
+void MessagePanel::EndWithTheBattle()
+{
+    if (loading && loading->IsActive()) {
+        SetActive(false);
+    }
+}
+
 AnswerHandler MessagePanel::Rebuilder()
 {
     // An empty well would look like an empty list while a slow answer is on its way.

@@ -8,6 +8,9 @@ class MessagePanel : public Component {
 public:
     void Reload();
     void Close();
+    /// At the battle's end a panel whose list is still awaited has nothing to show: it closes,
+    /// without a sound.
+    void EndWithTheBattle();
 
     Ref<IPanelLink> connector;
     Ref<Object> contents;

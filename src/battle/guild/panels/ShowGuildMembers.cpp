@@ -32,6 +32,13 @@ void ShowGuildMembers::Refresh()
     }
 }
 
+void ShowGuildMembers::EndWithTheBattle()
+{
+    if (request.IsRunning()) {
+        Close();
+    }
+}
+
 Routine ShowGuildMembers::RequestPartyList()
 {
     for (const Icons* row : {&front_members, &back_members}) {

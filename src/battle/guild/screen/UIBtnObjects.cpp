@@ -2,6 +2,7 @@
 
 #include "battle/common/panels/ChangeVanguard.h"
 #include "battle/common/panels/DeckChange.h"
+#include "battle/common/panels/MessagePanel.h"
 #include "battle/common/screen/ArtPanel.h"
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/guild/link/JsonHolder.h"
@@ -216,6 +217,14 @@ void UIBtnObjects::BattleFinished(const Object& block) const
     artPanel->WithholdButtons();
     if (const Ref<ChangeVanguard> partyOrder = GetObject().Get<ChangeVanguard>()) {
         partyOrder->EndWithTheBattle();
+    }
+    if (m_showGuildMembers) {
+        m_showGuildMembers->EndWithTheBattle();
+    }
+    for (const Ref<Object>& panel : {ChatPanel, LogPanel}) {
+        if (const Ref<MessagePanel> messages = panel ? panel->Get<MessagePanel>() : nullptr) {
+            messages->EndWithTheBattle();
+        }
     }
     // Nothing behind the block takes a tap any more, so nothing there may look as if it did.
     SwitchOffControls(GetObject());
