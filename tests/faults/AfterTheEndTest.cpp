@@ -1228,8 +1228,9 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         http.Release("*");
         ReleaseRelay("*");
         Run(3s);
+        // The battle's sign of a request on its way, and a list's in its panel.
         if (!left && std::ranges::any_of(ShownObjects(), [](const Ref<Object>& object) {
-                return object->Name() == "LoadingIcon";
+                return object->Name() == "LoadingIcon" || object->Name() == "ListLoading";
             })) {
             findings.push_back(kind + ": the loading wheel still turned after the end");
         }
