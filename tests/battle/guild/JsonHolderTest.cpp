@@ -183,7 +183,7 @@ TEST_F(JsonHolderTest, WhatTheEndDropsOpensNothingAndItsRowPanelCloses)
     Put("is_battle_finished", true);
     Put("battle_result", true);
     Poll();
-    EXPECT_FALSE(Find("ChangeVanguardPanel")) << "open and empty under the banner";
+    EXPECT_FALSE(Find("ChangeVanguardPanel")) << "still open under the banner";
     http.Release(kCall);
     http.Release(kList);
     RunFor(1s);
@@ -198,6 +198,9 @@ struct PanelAtTheEnd {
     const char* panel;
     const char* request;
     const char* answer;
+    /// Tapped in the panel to send the request, where opening it sends none.
+    const char* sender = nullptr;
+    const char* scene = "GVG";
 };
 
 void PrintTo(const PanelAtTheEnd& open, std::ostream* out)
@@ -212,15 +215,19 @@ TEST_P(GuildPanelsAtTheEnd, CloseWhenTheEndDropsTheirList)
 {
     const PanelAtTheEnd& open = GetParam();
     http.On(open.request).Reply(open.answer);
-    Enter();
+    Enter(open.scene);
     http.Hold(open.request);
     Tap(open.opener);
+    if (open.sender) {
+        Tap(open.sender);
+    }
     RunFor(0.5s);
+    ASSERT_EQ(http.Count(open.request), 1);
     ASSERT_TRUE(Find(open.panel));
     Put("is_battle_finished", true);
     Put("battle_result", true);
     Poll();
-    EXPECT_FALSE(Find(open.panel)) << "open and empty under the banner";
+    EXPECT_FALSE(Find(open.panel)) << "still open under the banner";
     http.Release(open.request);
     RunFor(1s);
     EXPECT_FALSE(Find(open.panel));
@@ -231,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PanelAtTheEnd{"GuildMembersBtn", "GuildMembers",
                                   "gvg/change_party_list_fact_v2",
                                   R"({"front_member": [], "back_member": []})"},
-                    PanelAtTheEnd{"LogAndChatBtn", "ChatPanel", "gvg/chat_log", R"({"data": []})"}),
+                    PanelAtTheEnd{"LogAndChatBtn", "ChatPanel", "gvg/chat_log", R"({"data": []})"},
+                    PanelAtTheEnd{"AutoPlayBtn", "WinConditionBoard", "pvn_api/force_win_fact",
+                                  R"({"result": true})", "RetireWinBtn", "pvn"}),
     [](const auto& test) { return std::string(test.param.panel); });
 
 TEST_F(JsonHolderTest, ACommandPushesTheCountdownOfCountdownPollingBack)

@@ -12,10 +12,18 @@ void PVN_WinConditionBoard::Initialize(const JsonObject& rule) const
     ShowLines(*m_goLoseRoot, rule.GetArray("rule_lose_condition"));
 }
 
-void PVN_WinConditionBoard::SetButtonsUsable(bool isUsable) const
+void PVN_WinConditionBoard::SetButtonsUsable(bool isUsable)
 {
+    isEndAwaited = !isUsable;
     for (const Ref<Button>& button : buttons) {
         button->SetInteractable(isUsable);
+    }
+}
+
+void PVN_WinConditionBoard::EndWithTheBattle()
+{
+    if (isEndAwaited && OnFinishedEvent) {
+        OnFinishedEvent();
     }
 }
 

@@ -13,7 +13,10 @@ public:
     void Show(std::function<void()> onFinished) { OnFinishedEvent = std::move(onFinished); }
     /// Lets the board's buttons be pressed, or rests them while a request to end the battle is
     /// unanswered, when they could do nothing.
-    void SetButtonsUsable(bool isUsable) const;
+    void SetButtonsUsable(bool isUsable);
+    /// At the battle's end a request to end it that is still unanswered is dropped, and the board
+    /// that waits for it, whose buttons would rest for good, closes.
+    void EndWithTheBattle();
 
     /// Is to hide the board.
     std::function<void()> OnFinishedEvent;
@@ -30,4 +33,6 @@ public:
 
 private:
     void ShowLines(Object& root, const JsonArray& conditions) const;
+
+    bool isEndAwaited = false;
 };

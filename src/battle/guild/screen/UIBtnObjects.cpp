@@ -221,6 +221,9 @@ void UIBtnObjects::BattleFinished(const Object& block) const
     if (m_showGuildMembers) {
         m_showGuildMembers->EndWithTheBattle();
     }
+    if (m_pvnWinConditionBoard) {
+        m_pvnWinConditionBoard->EndWithTheBattle();
+    }
     for (const Ref<Object>& panel : {ChatPanel, LogPanel}) {
         if (const Ref<MessagePanel> messages = panel ? panel->Get<MessagePanel>() : nullptr) {
             messages->EndWithTheBattle();
