@@ -24,6 +24,17 @@ protected:
         EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "Webview"; }));
         return Service<Lumbra::WebviewSchedule>().visitSceduleUrl.value_or("");
     }
+
+    /// Enters the real-time battle and wins it by an attack that the room passes on.
+    void WinInTheRealtimeMode()
+    {
+        Put("gvg_realtime_mode", "1");
+        Enter();
+        Put("is_battle_finished", true);
+        Put("battle_result", true);
+        relay.Broadcast("response:attack_fact", "1", JsonObject{{"afterContext", context}});
+        ASSERT_TRUE(RunUntil([] { return bool(Find("QuestWin")); }, 20s));
+    }
 };
 
 TEST_F(JsonHolderTest, EveryCommandHasItsExactUrl)
@@ -422,12 +433,7 @@ TEST_F(JsonHolderTest, WhileAChangeOfDecksOrRowsIsAwaitedItsPanelsPicksRest)
 
 TEST_F(JsonHolderTest, InTheRealtimeModeTheEndStopsTheRefreshes)
 {
-    Put("gvg_realtime_mode", "1");
-    Enter();
-    Put("is_battle_finished", true);
-    Put("battle_result", true);
-    relay.Broadcast("response:attack_fact", "1", JsonObject{{"afterContext", context}});
-    ASSERT_TRUE(RunUntil([] { return bool(Find("QuestWin")); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(WinInTheRealtimeMode());
     const int refreshes = http.Count(kRefresh);
     RunFor(20s);
     EXPECT_EQ(Scenes::Current(), "GVG");
@@ -436,12 +442,7 @@ TEST_F(JsonHolderTest, InTheRealtimeModeTheEndStopsTheRefreshes)
 
 TEST_F(JsonHolderTest, InTheRealtimeModeWhatTheRoomSaysAfterTheEndIsLetGo)
 {
-    Put("gvg_realtime_mode", "1");
-    Enter();
-    Put("is_battle_finished", true);
-    Put("battle_result", true);
-    relay.Broadcast("response:attack_fact", "1", JsonObject{{"afterContext", context}});
-    ASSERT_TRUE(RunUntil([] { return bool(Find("QuestWin")); }, 20s));
+    ASSERT_NO_FATAL_FAILURE(WinInTheRealtimeMode());
     const int refreshes = http.Count(kRefresh);
     // The answer to a command sent before the end, which the room passes on late.
     relay.Broadcast(

@@ -108,6 +108,33 @@ protected:
         return RunUntil([] { return Scenes::Current() == "Webview"; }, 6s);
     }
 
+    /// Six members of 900 HP in the guild, the player (101) among them.
+    void PutSixMembers()
+    {
+        JsonObject members;
+        for (int uid = 101; uid <= 106; ++uid) {
+            members.Set(
+                std::to_string(uid),
+                JsonObject{{"user_data", JsonObject{{"uid", uid}, {"job_mst_id", 1}}},
+                           {"gvc_user_data", JsonObject{{"hp", 900},
+                                                        {"hp_max", 900},
+                                                        {"member_rank", uid - 100},
+                                                        {"party_sequence", uid == 101 ? 2 : 1}}}});
+        }
+        context.Set("lhs", JsonObject{{"guild", JsonObject{{"member", members}}}});
+    }
+
+    /// Enters with the player in that row.
+    void EnterInRow(int row)
+    {
+        JsonObject status = context.GetObject("status");
+        JsonObject player = status.GetObject("player");
+        player.Set("position", row);
+        status.Set("player", player);
+        context.Set("status", status);
+        Enter();
+    }
+
     JsonObject context = JsonObject::Parse(kContext);
     JsonObject stage{{"enemy_rect", "escort"}, {"enemy_dead_effect_type", "1"}};
     JsonArray actions;
@@ -1185,25 +1212,9 @@ TEST_F(RaidTest, TheComboAndItsChanceStandClearOfTheFightersHeadsInEitherRow)
 {
     // A figure's head, helmet and banner stand in the lower three quarters of its frame.
     constexpr float kHeadTop = 0.75F;
-    JsonObject members;
-    for (int uid = 101; uid <= 106; ++uid) {
-        const bool isPlayer = uid == 101;
-        members.Set(
-            std::to_string(uid),
-            JsonObject{{"user_data", JsonObject{{"uid", uid}, {"job_mst_id", 1}}},
-                       {"gvc_user_data", JsonObject{{"hp", 900},
-                                                    {"hp_max", 900},
-                                                    {"member_rank", uid - 100},
-                                                    {"party_sequence", isPlayer ? 2 : 1}}}});
-    }
-    context.Set("lhs", JsonObject{{"guild", JsonObject{{"member", members}}}});
+    PutSixMembers();
     for (const int row : {BattleScreen::kVanguard, BattleScreen::kVanguard + 1}) {
-        JsonObject status = context.GetObject("status");
-        JsonObject player = status.GetObject("player");
-        player.Set("position", row);
-        status.Set("player", player);
-        context.Set("status", status);
-        Enter();
+        ASSERT_NO_FATAL_FAILURE(EnterInRow(row));
         GvcUIBtnObjects& screen = *Find<GvcUIBtnObjects>("UI_root_Canvas");
         screen.ComboChanceSet(true);
         for (int slot = 1; slot <= 6; ++slot) {
@@ -1270,24 +1281,9 @@ TEST_F(RaidTest, NoFightersBarLiesOnTheHeadOfTheFighterBelowItInEitherRow)
     constexpr double kFaceHalfWidth = 0.1;
     constexpr double kFaceBottom = 0.4;
     constexpr double kFaceTop = 0.61;
-    JsonObject members;
-    for (int uid = 101; uid <= 106; ++uid) {
-        members.Set(
-            std::to_string(uid),
-            JsonObject{{"user_data", JsonObject{{"uid", uid}, {"job_mst_id", 1}}},
-                       {"gvc_user_data", JsonObject{{"hp", 900},
-                                                    {"hp_max", 900},
-                                                    {"member_rank", uid - 100},
-                                                    {"party_sequence", uid == 101 ? 2 : 1}}}});
-    }
-    context.Set("lhs", JsonObject{{"guild", JsonObject{{"member", members}}}});
+    PutSixMembers();
     for (const int row : {BattleScreen::kVanguard, BattleScreen::kVanguard + 1}) {
-        JsonObject status = context.GetObject("status");
-        JsonObject player = status.GetObject("player");
-        player.Set("position", row);
-        status.Set("player", player);
-        context.Set("status", status);
-        Enter();
+        ASSERT_NO_FATAL_FAILURE(EnterInRow(row));
         std::vector<std::pair<Rect, Rect>> fighters;
         for (int slot = 1; slot <= 6; ++slot) {
             const Ref<Object> place = Find(fmt::format("lhs_{}", slot));
