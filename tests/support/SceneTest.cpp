@@ -6,6 +6,8 @@
 #include "foundation/defines/GlobalDefine.h"
 #include "support/TestConfiguration.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 namespace {
@@ -74,6 +76,18 @@ void SceneTest::Drag(std::string_view name, Vec2 offset)
 void SceneTest::TapScreen()
 {
     Ui::TapAt(Service<Screen>().Area().Center(), [this] { Step(); });
+}
+
+void SceneTest::ExpectAskedAgainOnlyOnceAnswered(std::string_view opener, const std::string& path,
+                                                 Seconds period)
+{
+    http.Hold(path);
+    const int asked = http.Count(path);
+    Tap(opener);
+    RunFor(period * 3);
+    EXPECT_EQ(http.Count(path), asked + 1) << "asked again while the first ask was unanswered";
+    http.Release(path);
+    EXPECT_TRUE(RunUntil([&] { return http.Count(path) == asked + 2; }, period * 1.1));
 }
 
 void SceneTest::Type(std::string text)

@@ -37,6 +37,12 @@ protected:
     void Type(std::string text);
     void PressBack();
 
+    /// Taps `opener`, which asks `path` every `period` while what it opened stays open, with the
+    /// first ask held back: it is not asked again while that one is unanswered, and once it is
+    /// answered the next ask comes within a period.
+    void ExpectAskedAgainOnlyOnceAnswered(std::string_view opener, const std::string& path,
+                                          Seconds period);
+
     TemporaryFolder dataFolder;
     FakeAlerts alerts;
     FakeAudio audio;

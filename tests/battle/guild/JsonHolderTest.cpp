@@ -150,15 +150,8 @@ TEST_F(JsonHolderTest, UnderTheBannerAnOpenFortuneIsNeitherLiveNorAsked)
 
 TEST_F(JsonHolderTest, AnOpenFortuneAsksItsCountAgainOnlyOnceTheLastAskIsAnswered)
 {
-    constexpr char kCount[] = "gvg/gvg_fortune_info";
     Enter();
-    http.Hold(kCount);
-    const int asked = http.Count(kCount);
-    Tap("OmikujiBtn");
-    RunFor(16s);
-    EXPECT_EQ(http.Count(kCount), asked + 1) << "asked again while the first ask was unanswered";
-    http.Release(kCount);
-    EXPECT_TRUE(RunUntil([&] { return http.Count(kCount) == asked + 2; }, 5.5s));
+    ExpectAskedAgainOnlyOnceAnswered("OmikujiBtn", "gvg/gvg_fortune_info", 5s);
 }
 
 TEST_F(JsonHolderTest, InTheRealtimeModeAnAwaitedReloadIsNotSentAgainWhenTheRoomIsSilent)

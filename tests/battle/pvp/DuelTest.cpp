@@ -474,15 +474,8 @@ TEST_F(DuelTest, AnArtIsSentEvenIfUsedAndItsListStaysOpen)
 
 TEST_F(DuelTest, AnOpenFortuneAsksItsCountAgainOnlyOnceTheLastAskIsAnswered)
 {
-    constexpr char kCount[] = "pvp/gvg_fortune_info";
     Enter();
-    http.Hold(kCount);
-    const int asked = http.Count(kCount);
-    Tap("omikuji_pop_btn");
-    RunFor(16s);
-    EXPECT_EQ(http.Count(kCount), asked + 1) << "asked again while the first ask was unanswered";
-    http.Release(kCount);
-    EXPECT_TRUE(RunUntil([&] { return http.Count(kCount) == asked + 2; }, 5.5s));
+    ExpectAskedAgainOnlyOnceAnswered("omikuji_pop_btn", "pvp/gvg_fortune_info", 5s);
 }
 
 TEST_F(DuelTest, TheAnswerThatEndsTheDuelLeavesAtOnceWithAFortuneOpen)
