@@ -43,12 +43,12 @@ build_seconds() {
     awk -v start="$start" -v end="$end" 'BEGIN { print end - start }'
 }
 
-# about_how_long JOBS: what a clean build takes with that many jobs at a time, roughly. It costs
-# about 15 minutes of processor time (4.5 minutes at 4 jobs, on a machine that was building more
-# beside it), of which the jobs each take a share.
+# about_how_long JOBS: what a clean build takes with that many jobs at a time, roughly: about 11
+# minutes of compiling that the jobs share, and nearly 2 that they cannot, the largest files and
+# the links (measured: 4.5 minutes at 4 jobs, 2.5 at 15).
 about_how_long() {
     awk -v jobs="$1" 'BEGIN {
-        minutes = 15 * 1.15 / jobs
+        minutes = 1.7 + 11 / jobs
         if (minutes < 1.5) print "about a minute"; else printf "about %d minutes\n", minutes + 0.5
     }'
 }
