@@ -1,0 +1,344 @@
+#include "engine/data/Text.h"
+#include "engine/scene/Scenes.h"
+#include "faults/RecordedPlay.h"
+#include "foundation/defines/GlobalDefine.h"
+#include "foundation/realtime/PresetEventEmitTypes.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <map>
+#include <set>
+
+// Each mode is opened from its recorded answers and let stand, and then each control that it shows
+// live is tapped, from an opening of its own, and what the tap brings up, a few rounds deep; what
+// was opened is left open, for a panel asks by itself only while it is open. A control that leaves
+// the scene is left out. Once the screen is still, as the mode stands and after each tap, it is
+// left idle, and what it asks again with no tap is a periodic ask: its polls, an open panel's
+// count, a silent room's refresh, what auto-play does. Where an idle finds a periodic ask that no
+// earlier one found, every answer is withheld for a few of its periods, and no kind of request may
+// go again while one of it is awaited; once the answers come, each periodic ask goes again.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct AskRow {
+    const char* label;
+    const char* recording;
+    /// The page's scene, when it is not the recording's own.
+    const char* scene = nullptr;
+    /// Why the mode asks nothing by itself, where it does not.
+    const char* none = nullptr;
+    /// What goes by a clock of the mode's own, whatever is awaited, and why.
+    std::vector<std::pair<const char*, const char*>> ownPace{};
+};
+
+/// Auto-play uses a card every few seconds, another card while one is awaited, as a player may;
+/// each card's cost is spent at once, and one that is awaited is no choice.
+const std::pair<const char*, const char*> kAutoPlayCards{
+    "/gvg/skill_fact?", "auto-play's cards, each of its own, at auto-play's pace"};
+
+const AskRow kRows[] = {
+    {"home", "home", nullptr, "the title asks nothing, and its one control leaves it"},
+    {"guild", "guild", nullptr, nullptr, {kAutoPlayCards}},
+    {"rule", "guild", "pvn"},
+    {"realtime", "realtime", nullptr, nullptr, {kAutoPlayCards}},
+    {"raid", "raid"},
+    {"duel", "duel"},
+    {"solo", "solo"},
+    // The room's master plays the enemies and the allies that the computer plays, each on the
+    // seconds of the battle's clock that its interval divides; auto mode uses a skill so too, one
+    // whose cool-down, which ends by time, has run.
+    {"campaign",
+     "campaign",
+     nullptr,
+     nullptr,
+     {{"/usolo_api/enemy_attack_fact?", "the enemies' attacks, on the battle's clock"},
+      {"/usolo_api/friends_cpu_attack_fact?", "the computer's allies' attacks, on the clock"},
+      {"/usolo_api/skill_attack_fact?",
+       "auto mode's skills, on the clock, each once cooled down"}}},
+    {"tutorial", "tutorial", nullptr, "the tutorial asks no server"},
+    {"slot", "slot"},
+    {"fortune", "fortune", nullptr, "the run asks only when the player runs"},
+};
+
+/// What the recordings lack, so that the walk opens the panels' lists, and goes on past the rule
+/// battle's board, which the server keeps from ending the battle.
+const std::pair<const char*, const char*> kOffered[] = {
+    {"/gvg/change_party_list_fact", kPartyList},
+    {"/gvg/change_party_list_fact_v2", kPartyList},
+    {"/gvc/change_party_list_fact", kPartyList},
+    {"/gvc/deck_list_fact", kDeckList},
+    {"/pvn_api/force_win_fact", R"({"result":false})"},
+    {"/pvn_api/resign_fact", R"({"result":false})"},
+};
+
+/// Long enough for the mode to stand.
+constexpr Seconds kSettle = 4s;
+/// How long a tap's screen may take to come to rest.
+constexpr Seconds kStillBound = 3s;
+constexpr int kDepth = 3;
+/// Twice the longest period that a mode asks by, and a little more.
+constexpr Seconds kIdle = 11s;
+/// Three of the longest periods, well within the time that a request waits for its answer.
+constexpr Seconds kWithheld = 16s;
+/// For each periodic ask to go again once the answers come.
+constexpr Seconds kAgain = 8s;
+constexpr int kFrameRate = 15;
+/// What closes a panel is left alone.
+const char* const kClosers[] = {"Close", "Cancel"};
+
+class AskedAgain : public RecordedPlay, public testing::WithParamInterface<AskRow> {
+protected:
+    AskedAgain()
+        : RecordedPlay(ModeAs(GetParam().recording, GetParam().scene), Hostility(1, 0), false)
+    {
+        for (const auto& [path, body] : kOffered) {
+            http.On(path).Reply(body);
+        }
+        http.Unrouted().Status(200, "OK").Reply("{}");
+    }
+
+    void Open()
+    {
+        http.Release("*");
+        ReleaseRelay("*");
+        recording.Rewind();
+        while (!alerts.open.empty() && !alerts.open.back().buttons.empty()) {
+            alerts.Answer(alerts.open.back().buttons.front());
+        }
+        scene_.clear();
+        Enter();
+        Run(kSettle);
+        Time::SetTargetFrameRate(kFrameRate);
+        // Some modes show their controls a while after they open, such as the campaign's quest.
+        for (const Seconds until = Time::RealNow() + kSettle;
+             Ui::TappableObjects().empty() && Time::RealNow() < until;) {
+            Frame();
+        }
+        std::ignore = Settle(kStillBound);
+    }
+
+    void Frame() override
+    {
+        RecordedPlay::Frame();
+        if (http.RequestTotal() > seenRequests_) {
+            const std::vector<FakeHttp::Request> requests = http.Requests();
+            for (; seenRequests_ < requests.size(); ++seenRequests_) {
+                ++sent_[KindOf(LocalPart(requests[seenRequests_].url))];
+            }
+        }
+        const std::vector<FakeRelay::Emit> emits = relay.Emits();
+        for (; seenEmits_ < emits.size(); ++seenEmits_) {
+            if (const std::optional<std::string> kind = RelayedKind(emits[seenEmits_])) {
+                ++sent_[*kind];
+            }
+        }
+        const std::string page = Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Webview);
+        if (scene_.empty() && Scenes::Current() != page) {
+            scene_ = Scenes::Current();
+        }
+        if (isWithholding_) {
+            for (const auto& [kind, count] : InFlight()) {
+                mostInFlight_[kind] = std::max(mostInFlight_[kind], count);
+            }
+        }
+    }
+
+    /// The kind of a request to the room, or of a write of its storage; none for what the room
+    /// does not answer.
+    static std::optional<std::string> RelayedKind(const FakeRelay::Emit& emit)
+    {
+        if (emit.event == "server") {
+            return KindOf(LocalPart(emit.Envelope().GetString("redirect_url")));
+        }
+        if (emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::SetSharedStorage)) {
+            return kStorageWrite + emit.Envelope().GetString("key");
+        }
+        return std::nullopt;
+    }
+
+    /// How many of each kind await their answers.
+    std::map<std::string, int> InFlight() const
+    {
+        std::map<std::string, int> inFlight;
+        for (const FakeHttp::Request& request : http.HeldRequests()) {
+            ++inFlight[KindOf(LocalPart(request.url))];
+        }
+        for (const std::string& address : HeldRelay()) {
+            ++inFlight[address.starts_with(kStorageWrite) ? address : KindOf(LocalPart(address))];
+        }
+        return inFlight;
+    }
+
+    bool HasLeft() const { return !scene_.empty() && Scenes::Current() != scene_; }
+
+    static std::vector<std::string> LiveControls()
+    {
+        std::vector<std::string> live;
+        for (const Ref<Object>& object : Ui::TappableObjects()) {
+            live.push_back(object->Path());
+        }
+        return live;
+    }
+
+    /// Taps the controls, and what each tap brought up, leaving open what they open, and looks
+    /// at what the mode asks by itself after each tap; whether the scene was left.
+    bool Walk(const std::vector<std::string>& controls, int depth)
+    {
+        for (const std::string& control : controls) {
+            const std::string name = control.substr(control.rfind('/') + 1);
+            const bool isCloser = std::ranges::any_of(
+                kClosers, [&](const char* closer) { return Contains(name, closer); });
+            // What the screen offers as it stands is walked from an opening of its own.
+            const bool isOwn = depth == kDepth || std::ranges::find(base_, control) == base_.end();
+            if (isCloser || !isOwn || tapped_.contains(control) || leavers_.contains(control) ||
+                !Ui::IsTappable(control)) {
+                continue;
+            }
+            const std::vector<std::string> before = LiveControls();
+            tapped_.insert(control);
+            const bool isTaken = Ui::Tap(control, [this] { Frame(); });
+            AnswerAlerts();
+            std::ignore = Settle(kStillBound);
+            if (HasLeft()) {
+                leavers_.insert(control);
+                return true;
+            }
+            std::vector<std::string> opened;
+            std::ranges::copy_if(LiveControls(), std::back_inserter(opened),
+                                 [&](const std::string& now) {
+                                     return std::ranges::find(before, now) == before.end();
+                                 });
+            if (isTaken) {
+                Observe(control);
+            }
+            if (isTaken && depth > 1 && Walk(opened, depth - 1)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// What the mode asks by itself as it is now; and if that is new, whether it asks any kind
+    /// again while one of it is awaited, and again once answered.
+    void Observe(const std::string& where)
+    {
+        std::vector<std::string> periodic;
+        for (const auto& [kind, count] : SentIn(kIdle)) {
+            if (count > 1) {
+                periodic.push_back(kind);
+            }
+        }
+        if (std::ranges::all_of(periodic,
+                                [&](const auto& kind) { return found_.contains(kind); })) {
+            return;
+        }
+        found_.insert(periodic.begin(), periodic.end());
+        states_.push_back(fmt::format("{}: {}", where, fmt::join(periodic, " ")));
+
+        http.Hold("*");
+        HoldRelay("*");
+        mostInFlight_.clear();
+        isWithholding_ = true;
+        Run(kWithheld);
+        isWithholding_ = false;
+        for (const auto& [kind, count] : mostInFlight_) {
+            const bool isOwnPace = std::ranges::any_of(
+                GetParam().ownPace, [&](const auto& own) { return kind.starts_with(own.first); });
+            if (count > 1 && !isOwnPace) {
+                findings_.push_back(
+                    fmt::format("{}: {} went again with {} in flight", where, kind, count));
+            }
+        }
+        http.Release("*");
+        ReleaseRelay("*");
+        const std::map<std::string, int> answered = SentIn(kAgain);
+        for (const std::string& kind : periodic) {
+            if (!mostInFlight_.contains(kind) || !answered.contains(kind)) {
+                findings_.push_back(fmt::format("{}: {} {}", where, kind,
+                                                answered.contains(kind)
+                                                    ? "was not awaited while answers were withheld"
+                                                    : "was not asked again once answered"));
+            }
+        }
+    }
+
+    /// What went out in the time, by kind.
+    std::map<std::string, int> SentIn(Seconds duration)
+    {
+        const std::map<std::string, int> before = sent_;
+        Run(duration);
+        std::map<std::string, int> during;
+        for (const auto& [kind, count] : sent_) {
+            const auto was = before.find(kind);
+            if (const int more = count - (was == before.end() ? 0 : was->second); more > 0) {
+                during[kind] = more;
+            }
+        }
+        return during;
+    }
+
+    std::string scene_;
+    /// What the mode offers as it stands.
+    std::vector<std::string> base_;
+    std::set<std::string> tapped_;
+    std::set<std::string> leavers_;
+    std::map<std::string, int> sent_;
+    std::map<std::string, int> mostInFlight_;
+    /// The periodic asks found so far, where each was first found, and what was wrong.
+    std::set<std::string> found_;
+    std::vector<std::string> states_;
+    std::vector<std::string> findings_;
+    bool isWithholding_ = false;
+    std::size_t seenRequests_ = 0;
+    std::size_t seenEmits_ = 0;
+};
+
+TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
+{
+    const AskRow& row = GetParam();
+    Time::SetTargetFrameRate(20);
+    Open();
+    base_ = LiveControls();
+    std::ignore = Settle(kStillBound);
+    Observe("standing");
+    // From the bottom of the screen up: the commands before the switches of the header, such as
+    // auto-play, which a fresh opening does not switch back.
+    for (auto control = base_.rbegin(); control != base_.rend(); ++control) {
+        for (int visit = 0; visit < 4; ++visit) {
+            Open();
+            tapped_.clear();
+            if (!Walk({*control}, kDepth)) {
+                break;
+            }
+        }
+    }
+    if (row.none) {
+        EXPECT_TRUE(found_.empty()) << row.label << " asks by itself, though " << row.none
+                                    << ":\n  " << fmt::format("{}", fmt::join(states_, "\n  "));
+    } else {
+        EXPECT_FALSE(found_.empty()) << row.label << " asked nothing again by itself";
+    }
+    for (const auto& [kind, why] : row.ownPace) {
+        EXPECT_TRUE(
+            std::ranges::any_of(found_, [&](const auto& found) { return found.starts_with(kind); }))
+            << row.label << " was not seen to ask " << why;
+    }
+    EXPECT_TRUE(findings_.empty())
+        << row.label << ", asking by itself\n  " << fmt::format("{}", fmt::join(states_, "\n  "))
+        << "\n:\n  " << fmt::format("{}", fmt::join(findings_, "\n  "));
+}
+
+void PrintTo(const AskRow& row, std::ostream* out)
+{
+    *out << row.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMode, AskedAgain, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<AskRow>& info) {
+                             return std::string(info.param.label);
+                         });
+
+} // namespace
