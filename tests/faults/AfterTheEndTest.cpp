@@ -780,7 +780,8 @@ namespace {
 // as the battle is walked again until it goes, and the battle is brought to its end while it is
 // awaited: its answer comes late, as recorded or failing, or it fails first and its error dialog
 // is open when the end comes. No error dialog may be shown from the end on, no window may open
-// after it, and nothing may go out after it but what the end itself sends.
+// after it, no window that the held request's tap opened, or that it was sent from, may stay open
+// (nothing would fill it), and nothing may go out after it but what the end itself sends.
 
 /// What becomes of the held request.
 enum class Held { AnsweredLate, FailingLate, FailingFirst };
@@ -1015,6 +1016,8 @@ protected:
                 continue;
             }
             const std::vector<std::string> before = LiveControls();
+            const std::set<const Object*> shownBefore = ShownNow();
+            const bool wasAwaited = IsHeldAwaited();
             lastTapped = control;
             // What lies behind a panel is tapped once the panel is closed.
             bool isTaken = Ui::Tap(control, [this] { Frame(); });
@@ -1024,8 +1027,12 @@ protected:
             if (isTaken) {
                 tapped.insert(control);
             }
+            // What goes out as the tap is taken is the tap's; what comes later, as a wave's end,
+            // may not be.
+            const bool hasSentHeld = !held.empty() && !wasAwaited && IsHeldAwaited();
             AnswerAlerts();
             std::ignore = Settle(kStillBound);
+            NoteWindowsOf(control, shownBefore, hasSentHeld);
             if (isDone() || left || end) {
                 return true;
             }
@@ -1050,6 +1057,54 @@ protected:
             live.push_back(object->Path());
         }
         return live;
+    }
+
+    static std::set<const Object*> ShownNow()
+    {
+        std::set<const Object*> shown;
+        for (const Ref<Object>& object : ShownObjects()) {
+            shown.insert(object.Get());
+        }
+        return shown;
+    }
+
+    /// What the tap on `control` opened with controls of its own; and, if that sent the held
+    /// request, the windows that wait with it: those, or if it opened none, the window that the
+    /// control is in.
+    void NoteWindowsOf(const std::string& control, const std::set<const Object*>& shownBefore,
+                       bool hasSentHeld)
+    {
+        const std::vector<Ref<Object>> live = Ui::TappableObjects();
+        const auto holds = [](const Object& root, Ref<Object> object) {
+            for (; object; object = object->Parent()) {
+                if (object.Get() == &root) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::vector<Ref<Object>> windows;
+        for (const Ref<Object>& object : ShownObjects()) {
+            // A root of its own, as a request's object, is no window.
+            const Object* parent = object->Parent().Get();
+            if (!shownBefore.contains(object.Get()) && parent && shownBefore.contains(parent) &&
+                std::ranges::any_of(
+                    live, [&](const Ref<Object>& each) { return holds(*object, each); })) {
+                windows.push_back(object);
+            }
+        }
+        if (hasSentHeld && windows.empty()) {
+            const Ref<Object> tapped = Find(control);
+            for (const Ref<Object>& window : opened) {
+                if (window && tapped && holds(*window, tapped)) {
+                    heldWindows.push_back(window);
+                }
+            }
+        }
+        if (hasSentHeld) {
+            std::ranges::copy(windows, std::back_inserter(heldWindows));
+        }
+        std::ranges::copy(windows, std::back_inserter(opened));
     }
 
     /// Closes what is open by the controls that close; whether there was one.
@@ -1127,6 +1182,10 @@ protected:
 
     std::string scene;
     bool left = false;
+    /// The windows that the walk's taps opened.
+    std::vector<Ref<Object>> opened;
+    /// The windows that were opened for the held request, or from which it was sent.
+    std::vector<Ref<Object>> heldWindows;
     /// The count of requests when the end was first seen.
     std::optional<std::size_t> end;
     /// The kind of request held back, if any.
@@ -1191,6 +1250,8 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         held.clear();
         Open();
         held = kind;
+        heldWindows.clear();
+        opened.clear();
         http.Hold("*");
         HoldRelay("*");
         if (!RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); })) {
@@ -1233,6 +1294,12 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                 return object->Name() == "LoadingIcon" || object->Name() == "ListLoading";
             })) {
             findings.push_back(kind + ": the loading wheel still turned after the end");
+        }
+        for (const Ref<Object>& window : heldWindows) {
+            if (!left && window && window->IsShown()) {
+                findings.push_back(kind +
+                                   ": its window stayed open after the end: " + window->Path());
+            }
         }
         if (!windows.empty()) {
             findings.push_back(kind + ": after the end a window showed: " +

@@ -5,6 +5,7 @@
 #include "campaign/screen/InfoPanel.h"
 #include "campaign/screen/MainUI.h"
 #include "foundation/content/AssetLoader.h"
+#include "foundation/net/RequestContainer.h"
 
 namespace SingleCampaign {
 
@@ -16,6 +17,18 @@ constexpr Vec2 kBesideLeftMenu{135, -4.5};
 
 } // namespace
 
+void InfoPanelManager::OnCreate()
+{
+    Lumbra::RequestContainer::Dropped().Add(this, &InfoPanelManager::CloseIfWaiting);
+}
+
+void InfoPanelManager::CloseIfWaiting()
+{
+    if (GetObject().IsShown() && isWaiting) {
+        Close();
+    }
+}
+
 void InfoPanelManager::OnStart()
 {
     BehaviourController->OnForceReload.Add(this, &InfoPanelManager::Close);
@@ -26,7 +39,11 @@ void InfoPanelManager::OnStart()
 
 void InfoPanelManager::OnEnable()
 {
-    BehaviourController->SendAsynchonusMemberInfo(Owned(this, [this] { CreateView(); }));
+    isWaiting = true;
+    BehaviourController->SendAsynchonusMemberInfo(Owned(this, [this] {
+        isWaiting = false;
+        CreateView();
+    }));
 }
 
 void InfoPanelManager::CreateView()

@@ -25,7 +25,14 @@ public:
     Ref<Object> PlayerInfoes;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
+    /// The area whose details were asked for and dropped unanswered, as the quest ends, has
+    /// nobody to show: it closes.
+    void CloseIfWaiting();
+
+    /// Whether the details asked for as it was shown are still to come.
+    bool isWaiting = false;
     void OnStart() override;
 };
 

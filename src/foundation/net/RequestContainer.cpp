@@ -64,6 +64,13 @@ void RequestContainer::DropUnanswered()
             container->Drop();
         }
     }
+    Dropped().Raise();
+}
+
+Event<>& RequestContainer::Dropped()
+{
+    static Event<> dropped;
+    return dropped;
 }
 
 void RequestContainer::Drop()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/net/WWWClient.h"
 
@@ -24,6 +25,9 @@ public:
     /// dialog or sends again, and the dialog that one has open closes. Their callers wait until
     /// they end with their scene.
     static void DropUnanswered();
+    /// Raised once `DropUnanswered` has dropped them. A window that is still waiting for what it
+    /// asked, as a panel for its list, closes on it: nothing will fill it any more.
+    static Event<>& Dropped();
 
     /// Whether the answer is one that sends the app to a page in the web view.
     static bool IsRedirected(const Transfer& answer);

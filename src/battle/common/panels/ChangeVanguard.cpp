@@ -4,6 +4,7 @@
 #include "battle/common/panels/PanelParts.h"
 #include "battle/common/screen/BattleScreen.h"
 #include "engine/data/Text.h"
+#include "foundation/net/RequestContainer.h"
 
 void ChangeVanguard::PullList()
 {
@@ -65,7 +66,12 @@ void ChangeVanguard::panelClose()
     MainPanel->SetActive(false);
 }
 
-void ChangeVanguard::EndWithTheBattle()
+void ChangeVanguard::OnCreate()
+{
+    Lumbra::RequestContainer::Dropped().Add(this, &ChangeVanguard::CloseIfWaiting);
+}
+
+void ChangeVanguard::CloseIfWaiting()
 {
     if (listing.IsRunning()) {
         panelClose();

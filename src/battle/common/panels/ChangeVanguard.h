@@ -27,8 +27,6 @@ public:
     /// Shows the answer to `PullList`.
     void Initialize(const JsonObject& reply);
     void panelClose();
-    /// At the battle's end a panel that still awaits its candidates has none to show: it closes.
-    void EndWithTheBattle();
     /// Sends the change for an entry, whose name is its member's uid. While a change is awaited,
     /// from here or from elsewhere, the entries rest.
     void selectMember(const Object& entry);
@@ -45,6 +43,10 @@ public:
     SpMeter spMeter;
 
 private:
+    void OnCreate() override;
+    /// A panel whose candidates were asked for and dropped unanswered has none to show: it
+    /// closes.
+    void CloseIfWaiting();
     void FillEntry(Builder entry, const JsonObject& member) const;
     std::string EffectText(double value) const;
     bool IsChangeAwaited() const;

@@ -1,6 +1,7 @@
 #include "battle/common/panels/MessagePanel.h"
 
 #include "battle/common/panels/PanelParts.h"
+#include "foundation/net/RequestContainer.h"
 #include "foundation/sound/Cue.h"
 #include "foundation/util/StringUtil.h"
 
@@ -27,7 +28,12 @@ void MessagePanel::Close()
     SetActive(false);
 }
 
-void MessagePanel::EndWithTheBattle()
+void MessagePanel::OnCreate()
+{
+    Lumbra::RequestContainer::Dropped().Add(this, &MessagePanel::CloseIfWaiting);
+}
+
+void MessagePanel::CloseIfWaiting()
 {
     if (loading && loading->IsActive()) {
         SetActive(false);

@@ -8,10 +8,6 @@ class MessagePanel : public Component {
 public:
     void Reload();
     void Close();
-    /// At the battle's end a panel whose list is still awaited has nothing to show: it closes,
-    /// without a sound.
-    void EndWithTheBattle();
-
     Ref<IPanelLink> connector;
     Ref<Object> contents;
     /// Turns while the list is empty and an answer is on its way. May be absent.
@@ -30,7 +26,11 @@ protected:
     AnswerHandler Rebuilder();
 
 private:
+    void OnCreate() override;
     void OnEnable() override { loadLogs(); }
+    /// A panel whose list was asked for and dropped unanswered has nothing to show: it closes,
+    /// without a sound.
+    void CloseIfWaiting();
     void buildLogs(const JsonObject& reply);
     void registerLog(const JsonObject& entry);
 

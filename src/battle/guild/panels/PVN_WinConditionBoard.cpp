@@ -1,6 +1,7 @@
 #include "battle/guild/panels/PVN_WinConditionBoard.h"
 
 #include "engine/ui/Label.h"
+#include "foundation/net/RequestContainer.h"
 
 #include <algorithm>
 
@@ -20,7 +21,12 @@ void PVN_WinConditionBoard::SetButtonsUsable(bool isUsable)
     }
 }
 
-void PVN_WinConditionBoard::EndWithTheBattle()
+void PVN_WinConditionBoard::OnCreate()
+{
+    Lumbra::RequestContainer::Dropped().Add(this, &PVN_WinConditionBoard::CloseIfWaiting);
+}
+
+void PVN_WinConditionBoard::CloseIfWaiting()
 {
     if (isEndAwaited && OnFinishedEvent) {
         OnFinishedEvent();

@@ -14,10 +14,6 @@ public:
     /// Lets the board's buttons be pressed, or rests them while a request to end the battle is
     /// unanswered, when they could do nothing.
     void SetButtonsUsable(bool isUsable);
-    /// At the battle's end a request to end it that is still unanswered is dropped, and the board
-    /// that waits for it, whose buttons would rest for good, closes.
-    void EndWithTheBattle();
-
     /// Is to hide the board.
     std::function<void()> OnFinishedEvent;
 
@@ -32,6 +28,10 @@ public:
     Template m_prefContitionText;
 
 private:
+    void OnCreate() override;
+    /// A board whose request to end the battle was dropped unanswered, whose buttons would rest
+    /// for good, closes.
+    void CloseIfWaiting();
     void ShowLines(Object& root, const JsonArray& conditions) const;
 
     bool isEndAwaited = false;

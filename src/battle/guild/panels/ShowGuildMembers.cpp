@@ -5,6 +5,7 @@
 #include "battle/guild/panels/PopupChangeGuildMember.h"
 #include "battle/guild/status/SealCntxController.h"
 #include "foundation/defines/GlobalDefine.h"
+#include "foundation/net/RequestContainer.h"
 #include "foundation/net/WWWClient.h"
 
 namespace {
@@ -32,7 +33,12 @@ void ShowGuildMembers::Refresh()
     }
 }
 
-void ShowGuildMembers::EndWithTheBattle()
+void ShowGuildMembers::OnCreate()
+{
+    Lumbra::RequestContainer::Dropped().Add(this, &ShowGuildMembers::CloseIfWaiting);
+}
+
+void ShowGuildMembers::CloseIfWaiting()
 {
     if (request.IsRunning()) {
         Close();

@@ -23,8 +23,6 @@ public:
     /// Asks again, unless a request is under way.
     void Refresh();
     void Close() { closeAction(); }
-    /// At the battle's end a panel that still awaits its list has nobody to show: it closes.
-    void EndWithTheBattle();
     /// Asks whether to change rows with a member. While a change of rows is awaited, its yes
     /// rests.
     void ShowPopup(Object& icon, const std::string& uid);
@@ -37,6 +35,9 @@ public:
     Ref<GVGSealStatusController> sealStatusController;
 
 private:
+    void OnCreate() override;
+    /// A panel whose list was asked for and dropped unanswered has nobody to show: it closes.
+    void CloseIfWaiting();
     Routine RequestPartyList();
     bool IsChangeAwaited() const;
     Routine RestYesUntilAnswered();

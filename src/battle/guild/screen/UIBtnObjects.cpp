@@ -2,7 +2,6 @@
 
 #include "battle/common/panels/ChangeVanguard.h"
 #include "battle/common/panels/DeckChange.h"
-#include "battle/common/panels/MessagePanel.h"
 #include "battle/common/screen/ArtPanel.h"
 #include "battle/common/screen/ScreenSounds.h"
 #include "battle/guild/link/JsonHolder.h"
@@ -215,20 +214,6 @@ void UIBtnObjects::BattleFinished(const Object& block) const
 {
     m_btnAutoPlay->SetInteractable(false);
     artPanel->WithholdButtons();
-    if (const Ref<ChangeVanguard> partyOrder = GetObject().Get<ChangeVanguard>()) {
-        partyOrder->EndWithTheBattle();
-    }
-    if (m_showGuildMembers) {
-        m_showGuildMembers->EndWithTheBattle();
-    }
-    if (m_pvnWinConditionBoard) {
-        m_pvnWinConditionBoard->EndWithTheBattle();
-    }
-    for (const Ref<Object>& panel : {ChatPanel, LogPanel}) {
-        if (const Ref<MessagePanel> messages = panel ? panel->Get<MessagePanel>() : nullptr) {
-            messages->EndWithTheBattle();
-        }
-    }
     // Nothing behind the block takes a tap any more, so nothing there may look as if it did.
     SwitchOffControls(GetObject());
     for (const auto& window : block.Parent()->ChildSpan()) {
