@@ -63,7 +63,6 @@ const Exception kExceptions[] = {
      "the reload rests for update_btn_wait_time (3 s), and then may go again"},
     {"campaign", "usolo_api/chat_fact", "", 0s,
      "a member may post chat and stamps in quick succession"},
-    {"", "fortune_info", "", 4.9s, "the open fortune panel asks for its count every 5 s"},
     {"campaign", "usolo_api/skill_attack_fact", "", 5s,
      "a skill's cool-down, 5 s at the least, ends by time, and then it may be used again"},
 };
