@@ -791,17 +791,6 @@ struct HeldRow {
     Held held;
 };
 
-/// What the recordings lack, so that the walk finds the call to arms and the panels' lists, and
-/// goes on past the rule battle's board, which the server keeps from ending the battle.
-const std::pair<const char*, const char*> kOffered[] = {
-    {"/gvg/change_party_list_fact", kPartyList},
-    {"/gvg/change_party_list_fact_v2", kPartyList},
-    {"/gvc/change_party_list_fact", kPartyList},
-    {"/gvc/deck_list_fact", kDeckList},
-    {"/pvn_api/force_win_fact", R"({"result":false})"},
-    {"/pvn_api/resign_fact", R"({"result":false})"},
-};
-
 /// What each battle's message says once the call to arms has gone.
 constexpr char kCalledWords[] = "プッシュ通信を送信しました。";
 
@@ -839,7 +828,7 @@ protected:
         : RecordedPlay(ModeAs(GetParam().battle->recording, GetParam().battle->scene),
                        Hostility(1, 0), false)
     {
-        for (const auto& [path, body] : kOffered) {
+        for (const auto& [path, body] : kOfferedAnswers) {
             http.On(path).Reply(body);
         }
         // What no recording answers, as the call to arms, is taken: answered late, it is an

@@ -63,17 +63,6 @@ const AskRow kRows[] = {
     {"fortune", "fortune", nullptr, "the run asks only when the player runs"},
 };
 
-/// What the recordings lack, so that the walk opens the panels' lists, and goes on past the rule
-/// battle's board, which the server keeps from ending the battle.
-const std::pair<const char*, const char*> kOffered[] = {
-    {"/gvg/change_party_list_fact", kPartyList},
-    {"/gvg/change_party_list_fact_v2", kPartyList},
-    {"/gvc/change_party_list_fact", kPartyList},
-    {"/gvc/deck_list_fact", kDeckList},
-    {"/pvn_api/force_win_fact", R"({"result":false})"},
-    {"/pvn_api/resign_fact", R"({"result":false})"},
-};
-
 /// Long enough for the mode to stand.
 constexpr Seconds kSettle = 4s;
 /// How long a tap's screen may take to come to rest.
@@ -94,7 +83,7 @@ protected:
     AskedAgain()
         : RecordedPlay(ModeAs(GetParam().recording, GetParam().scene), Hostility(1, 0), false)
     {
-        for (const auto& [path, body] : kOffered) {
+        for (const auto& [path, body] : kOfferedAnswers) {
             http.On(path).Reply(body);
         }
         http.Unrouted().Status(200, "OK").Reply("{}");

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 /// A change to what is said to a request: the JSON value at the pointer, as `RecordedPlay::Amend`
 /// makes it.
@@ -25,6 +26,17 @@ inline constexpr char kPartyList[] =
 inline constexpr char kDeckList[] =
     R"({"deck_data_list":[{"deck_data_id":"1","deck_name":"攻めの陣"},)"
     R"({"deck_data_id":"2","deck_name":"守りの陣"}],"current_deck_data_id":"1","deck_change":0})";
+
+/// What the recordings lack, by path, so that a walk opens the panels' lists and goes on past the
+/// rule battle's board, which the server keeps from ending the battle.
+inline constexpr std::pair<const char*, const char*> kOfferedAnswers[] = {
+    {"/gvg/change_party_list_fact", kPartyList},
+    {"/gvg/change_party_list_fact_v2", kPartyList},
+    {"/gvc/change_party_list_fact", kPartyList},
+    {"/gvc/deck_list_fact", kDeckList},
+    {"/pvn_api/force_win_fact", R"({"result":false})"},
+    {"/pvn_api/resign_fact", R"({"result":false})"},
+};
 
 /// What a write of the room's storage is called among the relay's requests: this, then its key.
 inline constexpr char kStorageWrite[] = "storage ";
