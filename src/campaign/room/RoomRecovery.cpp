@@ -11,6 +11,7 @@
 #include "campaign/screen/SuspendPopupManager.h"
 #include "engine/data/StoredSettings.h"
 #include "foundation/defines/GlobalDefine.h"
+#include "foundation/net/RequestContainer.h"
 #include "foundation/platform/NativeDialogManager.h"
 #include "foundation/platform/ReceivedParameter.h"
 #include "foundation/realtime/SocketClient.h"
@@ -33,6 +34,17 @@ std::string MainViewPath(int battleId)
 }
 
 } // namespace
+
+RoomRecovery::RoomRecovery(BehaviourController& controller) : room(controller)
+{
+    // A reload that the quest's end drops, answered or failed, brings no battle back: its sign
+    // goes with it.
+    RequestContainer::Dropped().Add(this, [this] {
+        if (std::exchange(isReloading, false)) {
+            SuspendPopupManager::Instance()->Hide();
+        }
+    });
+}
 
 void RoomRecovery::ListenTo(SocketClient& client, const BattleInfo& battle)
 {
@@ -190,6 +202,7 @@ void RoomRecovery::ForceReload(int battleId)
     }
     room.OnForceReload.Raise();
     Halt();
+    isReloading = true;
     RestApi::GetJson(room, MainViewPath(battleId),
                      [this](const JsonObject& answer) { OnReloaded(answer); });
     SuspendPopupManager::Instance()->Show();
@@ -197,6 +210,7 @@ void RoomRecovery::ForceReload(int battleId)
 
 void RoomRecovery::OnReloaded(const JsonObject& answer)
 {
+    isReloading = false;
     const MainViewInfo mainView = MainViewInfo::From(answer);
     const ViewManager& view = *room.UsoloViewManager;
     if (view.VABlockPopUp->IsActive() || room.VarothAttackManager->IsAttackOngoing()) {

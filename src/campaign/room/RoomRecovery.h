@@ -21,7 +21,7 @@ public:
     static constexpr char kBattleIdKey[] = "usolo_battle_data_id";
     static constexpr char kUserIdKey[] = "usolo_battle_user_data_id";
 
-    explicit RoomRecovery(BehaviourController& controller) : room(controller) {}
+    explicit RoomRecovery(BehaviourController& controller);
 
     /// For a new seat. Also begins to watch that the battle starts.
     void ListenTo(Lumbra::SocketClient& client, const Structure::BattleInfo& battle);
@@ -55,6 +55,8 @@ private:
     RoutineHandle watchRoutine;
     bool isDisconnected = true;
     bool hasLeft = false;
+    /// Whether a forced reload's battle is still to come, behind the loading sign.
+    bool isReloading = false;
 };
 
 } // namespace SingleCampaign

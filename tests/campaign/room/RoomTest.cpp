@@ -461,6 +461,37 @@ TEST_F(EndOfTheQuestTest, AMasterWhoAsksToGiveUpActsForTheRoomUntilItTellsOfIt)
     EXPECT_EQ(AskedOfTheServer(), std::vector<std::string>{});
 }
 
+class ReloadAtTheEndTest : public EndOfTheQuestTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ReloadAtTheEndTest, LeavesNoLoadingSignOverTheWin)
+{
+    const bool fails = GetParam();
+    Enter();
+    if (fails) {
+        http.Once("usolo_api/main_view").Fail();
+    } else {
+        http.Hold("usolo_api/main_view");
+    }
+    Room().ForceReload();
+    Step(2);
+    ASSERT_TRUE(Find("SuspendPopup"));
+    JsonObject blow = Strike(1, 0);
+    blow.Set("is_finish_wave", true);
+    blow.Set("is_finish_stage", true);
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    RunUntilItShows("QuestClearAnim(Clone)");
+    EXPECT_FALSE(Find("SuspendPopup")) << "the reload is of no use any more";
+    http.Release("usolo_api/main_view");
+    RunFor(1s);
+    EXPECT_FALSE(Find("SuspendPopup"));
+    // The failure is logged, as every failed request of the quest is.
+    std::erase_if(errors, [&](const std::string& line) {
+        return fails && Contains(line, "main_view") && Contains(line, "received error response");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsweredLateOrFailed, ReloadAtTheEndTest, testing::Bool());
+
 TEST_F(EndOfTheQuestTest, AWaveThatTheRoomEndsAfterTheFailureLeadsToNoOther)
 {
     Enter();
