@@ -119,6 +119,10 @@ void RoomNotices::OnTrigger_PostChatMessage(Uuid, const JsonObject& payload)
 
 void RoomNotices::OnTrigger_ContinueInfo(Uuid, const JsonObject& payload)
 {
+    // Once the quest is over, an offer to rise again that was on its way is of no use.
+    if (room.IsOver()) {
+        return;
+    }
     room.errorPopup->HideLowSPError();
     room.UsoloViewManager->ShowContinueDialog(Read<ContinueInfo>(payload));
 }

@@ -461,6 +461,22 @@ TEST_F(EndOfTheQuestTest, AMasterWhoAsksToGiveUpActsForTheRoomUntilItTellsOfIt)
     EXPECT_EQ(AskedOfTheServer(), std::vector<std::string>{});
 }
 
+TEST_F(EndOfTheQuestTest, AnOfferToRiseAgainThatComesAfterTheWinIsNotShown)
+{
+    Enter();
+    Assault(1, Member(1, 0, 0));
+    ASSERT_EQ(Sent("continue_info").size(), 1U);
+    JsonObject blow = Strike(2, 0);
+    blow.Set("is_finish_wave", true);
+    blow.Set("is_finish_stage", true);
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    RunUntilItShows("QuestClearAnim(Clone)");
+
+    Broadcast("continue_info",
+              JsonObject{{"text", "再起しますか？"}, {"can_continue", true}, {"deadline", 10}});
+    EXPECT_FALSE(Find("ContinuePopup")) << "an offer of no use over the win";
+}
+
 class ReloadAtTheEndTest : public EndOfTheQuestTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(ReloadAtTheEndTest, LeavesNoLoadingSignOverTheWin)
