@@ -9,6 +9,8 @@
 #include "engine/data/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/Widget.h"
 #include "faults/RecordedPlay.h"
 #include "fortune/run/OmikujiCollect.h"
@@ -1048,6 +1050,19 @@ protected:
         return live;
     }
 
+    static std::vector<Ref<Object>> TurningWheels()
+    {
+        const SpritePtr wheel = Theme::Spinner.Load();
+        std::vector<Ref<Object>> turning;
+        for (const Ref<Object>& object : ShownObjects()) {
+            const Ref<Image> image = object->Get<Image>();
+            if (object->Get<Spin>() && image && image->GetSprite() == wheel) {
+                turning.push_back(object);
+            }
+        }
+        return turning;
+    }
+
     static std::set<const Object*> ShownNow()
     {
         std::set<const Object*> shown;
@@ -1278,11 +1293,14 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         http.Release("*");
         ReleaseRelay("*");
         Run(3s);
-        // The battle's sign of a request on its way, and a list's in its panel.
-        if (!left && std::ranges::any_of(ShownObjects(), [](const Ref<Object>& object) {
-                return object->Name() == "LoadingIcon" || object->Name() == "ListLoading";
-            })) {
-            findings.push_back(kind + ": the loading wheel still turned after the end");
+        // A sign that something is on its way, wherever it shows: the battle's, a list's in its
+        // panel, a cover's. The boot's cover goes after a few seconds even without its pictures.
+        std::ignore = RunUntilOr(kStillBound, [] { return TurningWheels().empty(); });
+        for (const Ref<Object>& wheel : TurningWheels()) {
+            if (!left) {
+                findings.push_back(
+                    kind + ": a loading wheel still turned after the end: " + wheel->Path());
+            }
         }
         for (const Ref<Object>& window : heldWindows) {
             if (!left && window && window->IsShown()) {
