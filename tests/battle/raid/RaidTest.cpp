@@ -502,6 +502,31 @@ TEST_F(RaidTest, AKnockedOutPlayerCannotAskForRecoveryOnceTheRaidHasEnded)
     EXPECT_EQ(http.Count("gvc/recovery_fact"), 0);
 }
 
+TEST_F(RaidTest, AnEndToldDuringAStageChangeStillReachesTheEndingPage)
+{
+    Enter();
+    Poll();
+    http.Hold("gvc/attack_fact");
+    Tap("FrontAttackBtn");
+    ASSERT_EQ(http.Count("gvc/attack_fact"), 1);
+    http.Hold("gvc/initialize_fact");
+    GvcMain& main = *Find<GvcMain>("GameManager");
+    main.TransitionNextStage(0s);
+    ASSERT_TRUE(RunUntil([this] { return http.Count("gvc/initialize_fact") == 2; }, 20s));
+
+    // The attack's answer tells the end while the next stage is on its way, and the stage's
+    // answer tells it too.
+    context.Set("is_battle_finished", true);
+    context.Set("battle_result", GvcMain::BATTLE_RESULT_VICTORY);
+    http.On("gvc/initialize_fact")
+        .Reply(JsonObject{{"commonData", stage},
+                          {"afterContext", JsonObject::Parse(context.ToString())}});
+    http.Release("gvc/attack_fact");
+    Step(2);
+    http.Release("gvc/initialize_fact");
+    EXPECT_TRUE(RunUntil([this] { return Leaves(); }, 10s)) << "stuck in the stage change";
+}
+
 TEST_F(RaidTest, AStageLoadedAfterTheEndingBeganGivesNothingBackAndPollsNoMore)
 {
     Enter();

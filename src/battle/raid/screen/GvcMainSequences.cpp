@@ -79,8 +79,10 @@ Routine GvcMain::EnterStage(bool doStageTransition)
 
 void GvcMain::TransitionEnding()
 {
-    BattleLink::DropAwaitedAnswers(loading);
+    // During a stage change the end waits for the next stage's answer, which tells it again and
+    // leads to the ending page: that answer is not dropped.
     if (BeginTransition()) {
+        BattleLink::DropAwaitedAnswers(loading);
         IsEnding = true;
         // The lock takes their openers away for good; what is open would still send.
         uiObjects->CloseMessageWindows();
