@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerTarget.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widget.h"
 #include "faults/RecordedPlay.h"
@@ -803,6 +804,8 @@ constexpr Seconds kIdle = 4s;
 constexpr Seconds kStillBound = 3s;
 constexpr int kRounds = 3;
 constexpr int kDepth = 3;
+/// Long enough for a control to take it as a long press.
+constexpr Seconds kLongPress = 0.7s;
 
 /// The quest is won by an ally's joint attack, which the player does not join.
 const Battle kCampaign{
@@ -987,56 +990,75 @@ protected:
         }
     }
 
-    /// Whether the walk is done.
+    /// Whether the walk is done. A control that takes a long press is held first, as what that
+    /// opens (a skill's details) may send what a tap does not.
     bool Explore(const std::vector<std::string>& controls, int depth,
                  const std::function<bool()>& isDone)
     {
         for (const std::string& control : controls) {
-            const Ref<Object> object = Find(control);
-            if (!object || tapped.contains(control) || leavers.contains(control) ||
-                std::ranges::any_of(Fought().waysOut,
-                                    [&](const auto& name) { return object->Name() == name; })) {
-                continue;
-            }
-            // A live control that a window covers is tapped once the window is closed.
-            const Ref<Button> button = object->Get<Button>();
-            const bool isCovered =
-                closesCovered && button && button->IsInteractable() && !Ui::IsTappable(*object);
-            if (!Ui::IsTappable(*object) &&
-                !(isCovered && CloseOpen() && Ui::IsTappable(*object))) {
-                continue;
-            }
-            const std::vector<std::string> before = LiveControls();
-            const std::set<const Object*> shownBefore = ShownNow();
-            const bool wasAwaited = IsHeldAwaited();
-            lastTapped = control;
-            // What lies behind a panel is tapped once the panel is closed.
-            bool isTaken = Ui::Tap(control, [this] { Frame(); });
-            if (!isTaken && CloseOpen()) {
-                isTaken = Ui::Tap(control, [this] { Frame(); });
-            }
-            if (isTaken) {
-                tapped.insert(control);
-            }
-            // What goes out as the tap is taken is the tap's; what comes later, as a wave's end,
-            // may not be.
-            const bool hasSentHeld = !held.empty() && !wasAwaited && IsHeldAwaited();
-            AnswerAlerts();
-            std::ignore = Settle(kStillBound);
-            NoteWindowsOf(control, shownBefore, hasSentHeld);
-            if (isDone() || left || end) {
-                return true;
-            }
-            if (isTaken && depth > 1) {
-                std::vector<std::string> opened;
-                std::ranges::copy_if(LiveControls(), std::back_inserter(opened),
-                                     [&](const std::string& now) {
-                                         return std::ranges::find(before, now) == before.end();
-                                     });
-                if (Explore(opened, depth - 1, isDone)) {
+            for (const bool isLong : {true, false}) {
+                if (Give(control, isLong, depth, isDone)) {
                     return true;
                 }
             }
+        }
+        return false;
+    }
+
+    /// Taps or holds the control, and walks what that opened; whether the walk is done.
+    bool Give(const std::string& control, bool isLong, int depth,
+              const std::function<bool()>& isDone)
+    {
+        const std::string name = control + (isLong ? " (long)" : "");
+        const Ref<Object> object = Find(control);
+        if (!object || tapped.contains(name) || leavers.contains(control) ||
+            std::ranges::any_of(Fought().waysOut,
+                                [&](const auto& way) { return object->Name() == way; })) {
+            return false;
+        }
+        const Ref<PointerArea> area = object->Get<PointerArea>();
+        if (isLong && !(area && area->pressed.HasListeners())) {
+            return false;
+        }
+        // A live control that a window covers is tapped once the window is closed.
+        const Ref<Button> button = object->Get<Button>();
+        const bool isCovered =
+            closesCovered && button && button->IsInteractable() && !Ui::IsTappable(*object);
+        if (!Ui::IsTappable(*object) && !(isCovered && CloseOpen() && Ui::IsTappable(*object))) {
+            return false;
+        }
+        const std::vector<std::string> before = LiveControls();
+        const std::set<const Object*> shownBefore = ShownNow();
+        const bool wasAwaited = IsHeldAwaited();
+        lastTapped = control;
+        const auto give = [&] {
+            return isLong ? Ui::Hold(control, kLongPress, [this] { Frame(); })
+                          : Ui::Tap(control, [this] { Frame(); });
+        };
+        // What lies behind a panel is tapped once the panel is closed.
+        bool isTaken = give();
+        if (!isTaken && CloseOpen()) {
+            isTaken = give();
+        }
+        if (isTaken) {
+            tapped.insert(name);
+        }
+        // What goes out as the tap is taken is the tap's; what comes later, as a wave's end,
+        // may not be.
+        const bool hasSentHeld = !held.empty() && !wasAwaited && IsHeldAwaited();
+        AnswerAlerts();
+        std::ignore = Settle(kStillBound);
+        NoteWindowsOf(control, shownBefore, hasSentHeld);
+        if (isDone() || left || end) {
+            return true;
+        }
+        if (isTaken && depth > 1) {
+            std::vector<std::string> opened;
+            std::ranges::copy_if(LiveControls(), std::back_inserter(opened),
+                                 [&](const std::string& now) {
+                                     return std::ranges::find(before, now) == before.end();
+                                 });
+            return Explore(opened, depth - 1, isDone);
         }
         return false;
     }
