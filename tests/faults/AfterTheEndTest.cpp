@@ -13,6 +13,7 @@
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widget.h"
+#include "faults/PreparedStates.h"
 #include "faults/RecordedPlay.h"
 #include "fortune/run/OmikujiCollect.h"
 #include "foundation/defines/GlobalDefine.h"
@@ -24,6 +25,7 @@
 #include <fmt/ranges.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 
 // Each mode is played from its recorded answers until it ends, in each of the ways that it can. In
@@ -778,11 +780,14 @@ INSTANTIATE_TEST_SUITE_P(EachMode, AfterTheEnd, testing::ValuesIn(Rows()),
 
 namespace {
 
-// Each battle is walked once, every control tapped a few rounds deep, and every request that the
-// walk sees it send is noted, whatever its address. Then, one at a time, each of them is held back
-// as the battle is walked again until it goes, and the battle is brought to its end while it is
-// awaited: its answer comes late, as recorded or failing, or it fails first and its error dialog
-// is open when the end comes. No error dialog may be shown from the end on, no window may open
+// Each battle is walked once, every control tapped a few rounds deep, as recorded and in the states
+// prepared for it (fallen, before the start, the dead mode), and every request that the walk sees
+// it send is noted, whatever its address, with the state and the gives that sent it. Then, one at a
+// time, each of them is held back: the battle is opened afresh in that state and those gives are
+// given again (or, failing that, the whole walk) until it goes, and the battle is brought to its
+// end while it is awaited: its answer comes late, as recorded or failing, or it fails first and its
+// error dialog is open when the end comes. A request that does not go again fails the row, naming
+// the way that first sent it. No error dialog may be shown from the end on, no window may open
 // after it, no window that the held request's tap opened, or that it was sent from, may stay open
 // (nothing would fill it), and nothing may go out after it but what the end itself sends.
 
@@ -817,6 +822,25 @@ const Battle kCampaign{
     .endSays = {{"response:varoth_attack_join", "cpu-2", kJointAttackJoin, 1s},
                 {"response:varoth_attack_fire", "cpu-2", kJointAttackFire}}};
 
+/// A state that the recording does not show, in which a battle is walked too: what it offers
+/// there (a fallen player's recovery, a deck change before the start) is held back in it.
+struct PreparedState {
+    const char* battle;
+    const char* label;
+    std::vector<AnswerChange> changes;
+};
+
+const std::vector<PreparedState> kPrepared{
+    {"guild", "before the start", kGuildBefore},
+    {"guild", "fallen", Fallen({"/gvg/refresh_fact_v2"})},
+    {"guild", "in the dead mode", kGuildDead},
+    {"realtime", "fallen", Fallen({"/gvg/refresh_fact_v2"})},
+    {"realtime", "in the dead mode", kGuildDead},
+    {"raid", "fallen", Fallen({"/gvc/refresh_fact"})},
+    {"solo", "fallen", Fallen({"/solo/refresh_fact"})},
+    {"campaign", "fallen", kCampaignFallen},
+};
+
 /// Every picture is one kind of request, and a write of the room's storage is named by its key.
 std::string HeldKind(const std::string& address)
 {
@@ -843,22 +867,33 @@ protected:
 
     const Battle& Fought() const { return *GetParam().battle; }
 
-    /// The poll whose answers tell of the end.
-    Teller Poll() const
+    /// The states in which the battle is walked: as recorded first, then those prepared for it.
+    std::vector<const PreparedState*> States() const
     {
-        const std::vector<Teller> tellers = TellersOf(Fought().recording);
-        return *std::ranges::find(tellers, true, &Teller::isPoll);
+        std::vector<const PreparedState*> states{nullptr};
+        for (const PreparedState& state : kPrepared) {
+            if (Fought().label == std::string_view(state.battle)) {
+                states.push_back(&state);
+            }
+        }
+        return states;
     }
 
-    /// Opens the battle afresh, as recorded but for the call to arms that it offers.
-    void Open()
+    /// Opens the battle afresh, as recorded but for the call to arms that it offers, in the state.
+    void Open(const PreparedState* state = nullptr)
     {
         http.Release("*");
         ReleaseRelay("*");
         ForgetAmendments();
         recording.Rewind();
+        // Each opening is at the time of the recording, so that a state that a time makes, as the
+        // gathering before the start, is the same at each.
+        clock.launchMilliseconds = FakeClock{}.launchMilliseconds - ToInt64(Time::RealNow() / 1ms);
         for (const Teller& teller : TellersOf(Fought().recording)) {
             Amend(teller.request, teller.context + "notification", "true");
+        }
+        for (const AnswerChange& change : state ? state->changes : std::vector<AnswerChange>{}) {
+            Amend(change);
         }
         // What an earlier opening left open is no window of this one.
         while (!alerts.open.empty()) {
@@ -867,6 +902,7 @@ protected:
         end.reset();
         left = false;
         windows.clear();
+        windowsAtTheEnd.clear();
         scene.clear();
         Enter();
     }
@@ -901,6 +937,9 @@ protected:
             end = http.RequestTotal();
             endEmits = relay.Emits().size();
             shownAtTheEnd = ShownAnswerWindows();
+            for (const Ref<Object>& window : ShownWindows()) {
+                windowsAtTheEnd.insert(window.Get());
+            }
         }
         if (end && !alerts.open.empty()) {
             windows.insert(alerts.open.back().title);
@@ -909,6 +948,11 @@ protected:
             for (const std::string& window : ShownAnswerWindows()) {
                 if (!shownAtTheEnd.contains(window)) {
                     windows.insert(window);
+                }
+            }
+            for (const Ref<Object>& window : ShownWindows()) {
+                if (!windowsAtTheEnd.contains(window.Get())) {
+                    windows.insert(window->Path());
                 }
             }
         }
@@ -953,6 +997,9 @@ protected:
     {
         sent.insert(kind);
         recent.insert(kind);
+        if (isFinding && !origins.contains(kind)) {
+            origins[kind] = {state, steps, closesCovered};
+        }
     }
 
     /// Runs until the condition holds or the time is up; whether it held.
@@ -993,11 +1040,11 @@ protected:
     /// Whether the walk is done. A control that takes a long press is held first, as what that
     /// opens (a skill's details) may send what a tap does not.
     bool Explore(const std::vector<std::string>& controls, int depth,
-                 const std::function<bool()>& isDone)
+                 const std::function<bool()>& isDone, const std::function<bool()>& reopen = {})
     {
         for (const std::string& control : controls) {
             for (const bool isLong : {true, false}) {
-                if (Give(control, isLong, depth, isDone)) {
+                if (Give(control, isLong, depth, isDone, reopen)) {
                     return true;
                 }
             }
@@ -1005,15 +1052,24 @@ protected:
         return false;
     }
 
-    /// Taps or holds the control, and walks what that opened; whether the walk is done.
+    /// Taps or holds the control, and walks what that opened; whether the walk is done. A control
+    /// that a tap before it put away with its window, as a confirmation's cancel puts away its
+    /// yes, is given once `reopen` has opened the window again.
     bool Give(const std::string& control, bool isLong, int depth,
-              const std::function<bool()>& isDone)
+              const std::function<bool()>& isDone, const std::function<bool()>& reopen = {})
     {
         const std::string name = control + (isLong ? " (long)" : "");
-        const Ref<Object> object = Find(control);
-        if (!object || tapped.contains(name) || leavers.contains(control) ||
-            std::ranges::any_of(Fought().waysOut,
-                                [&](const auto& way) { return object->Name() == way; })) {
+        if (tapped.contains(name) || (leavers.contains(control) && !isReplaying)) {
+            return false;
+        }
+        Ref<Object> object = Find(control);
+        if (!object && reopen && reopen()) {
+            std::ignore = Settle(kStillBound);
+            object = Find(control);
+        }
+        if (!object || std::ranges::any_of(Fought().waysOut, [&](const auto& way) {
+                return object->Name() == way;
+            })) {
             return false;
         }
         const Ref<PointerArea> area = object->Get<PointerArea>();
@@ -1035,14 +1091,32 @@ protected:
             return isLong ? Ui::Hold(control, kLongPress, [this] { Frame(); })
                           : Ui::Tap(control, [this] { Frame(); });
         };
-        // What lies behind a panel is tapped once the panel is closed.
+        // What lies behind a panel is tapped once the panel is closed. What goes out as it is
+        // given was sent by this give.
+        steps.push_back({control, isLong});
         bool isTaken = give();
         if (!isTaken && CloseOpen()) {
             isTaken = give();
         }
         if (isTaken) {
             tapped.insert(name);
+        } else {
+            steps.pop_back();
         }
+        const bool isWalked =
+            Walked(control, depth, isDone, reopen, before, shownBefore, wasAwaited, isTaken, give);
+        if (isTaken) {
+            steps.pop_back();
+        }
+        return isWalked;
+    }
+
+    /// What follows a give: the windows that it opened are noted, and walked if it was taken.
+    bool Walked(const std::string& control, int depth, const std::function<bool()>& isDone,
+                const std::function<bool()>& reopen, const std::vector<std::string>& before,
+                const std::set<const Object*>& shownBefore, bool wasAwaited, bool isTaken,
+                const std::function<bool()>& give)
+    {
         // What goes out as the tap is taken is the tap's; what comes later, as a wave's end,
         // may not be.
         const bool hasSentHeld = !held.empty() && !wasAwaited && IsHeldAwaited();
@@ -1052,15 +1126,38 @@ protected:
         if (isDone() || left || end) {
             return true;
         }
-        if (isTaken && depth > 1) {
-            std::vector<std::string> opened;
-            std::ranges::copy_if(LiveControls(), std::back_inserter(opened),
-                                 [&](const std::string& now) {
-                                     return std::ranges::find(before, now) == before.end();
-                                 });
-            return Explore(opened, depth - 1, isDone);
+        if (!isTaken || depth <= 1) {
+            return false;
         }
-        return false;
+        std::vector<std::string> opened;
+        std::ranges::copy_if(
+            LiveControls(), std::back_inserter(opened),
+            [&](const std::string& now) { return std::ranges::find(before, now) == before.end(); });
+        // What the control opened is opened again by it, once what was opened before it is.
+        const auto again = [&] {
+            if (!Find(control) && reopen && reopen()) {
+                std::ignore = Settle(kStillBound);
+            }
+            const bool isGiven = give();
+            AnswerAlerts();
+            return isGiven;
+        };
+        return Explore(opened, depth - 1, isDone, again);
+    }
+
+    /// Gives again, from a fresh opening, the controls that first sent a request; whether it went.
+    bool Replay(const std::vector<std::pair<std::string, bool>>& way)
+    {
+        tapped.clear();
+        // A way out that sent it is given again.
+        isReplaying = true;
+        for (const auto& [control, isLong] : way) {
+            if (Give(control, isLong, 1, [this] { return IsHeldAwaited(); })) {
+                break;
+            }
+        }
+        isReplaying = false;
+        return IsHeldAwaited();
     }
 
     static std::vector<std::string> LiveControls()
@@ -1083,6 +1180,18 @@ protected:
             }
         }
         return turning;
+    }
+
+    /// The windows shown, by what they are: each lies over what is under it on a veil.
+    static std::vector<Ref<Object>> ShownWindows()
+    {
+        std::vector<Ref<Object>> shown;
+        for (const Ref<Object>& object : ShownObjects()) {
+            if (object->Get<Veil>()) {
+                shown.push_back(object);
+            }
+        }
+        return shown;
     }
 
     static std::set<const Object*> ShownNow()
@@ -1223,9 +1332,23 @@ protected:
     std::set<std::string> leavers;
     std::string lastTapped;
     std::set<std::string> tapped;
-    /// The titles of the windows shown from the end on.
+    /// Where a kind of request was first sent: the state, and the gives on the way there.
+    struct Origin {
+        const PreparedState* state;
+        std::vector<std::pair<std::string, bool>> way;
+        bool closesCovered;
+    };
+    std::map<std::string, Origin> origins;
+    /// While the walk finds what the battle sends, the state walked and the gives on the way.
+    bool isFinding = false;
+    bool isReplaying = false;
+    const PreparedState* state = nullptr;
+    std::vector<std::pair<std::string, bool>> steps;
+    /// The windows shown from the end on: alerts and error dialogs by their titles, the rest by
+    /// their paths.
     std::set<std::string> windows;
     std::set<std::string> shownAtTheEnd;
+    std::set<const Object*> windowsAtTheEnd;
     /// Whether the walk closes a window to tap a live control under it.
     bool closesCovered = false;
     std::size_t seenRequests = 0;
@@ -1238,33 +1361,60 @@ protected:
 TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
 {
     Time::SetTargetFrameRate(20);
+    if (Fought().label == std::string_view("campaign")) {
+        SayOnRelay(kContinueRequest, kContinueOffer);
+    }
     Open();
     Run(kSettle);
+    // What the opening asks is answered before any end, and what the battle asks by itself after
+    // it, such as its polls, tells of the end.
+    const std::set<std::string> opening = recent;
     recent.clear();
     Run(kIdle);
-    // What the battle asks by itself, such as its polls, tells of the end.
-    const std::set<std::string> background = recent;
+    std::set<std::string> background = recent;
     // A control that ends the battle or leaves its scene is a way out; the walk goes on from a
     // fresh opening. What the walk does not send again, as the boot's requests, is answered before
-    // any end.
+    // any end. In a prepared state, what the battle asks by itself is the state's own.
     recent.clear();
-    for (const bool closes : {false, true}) {
-        closesCovered = closes;
-        for (int visit = 0; visit < 8; ++visit) {
-            Walk([] { return false; });
-            if (!left && !end) {
-                break;
-            }
-            leavers.insert(lastTapped);
-            Open();
+    isFinding = true;
+    const std::vector<Teller> tellers = TellersOf(Fought().recording);
+    for (const PreparedState* prepared : States()) {
+        state = prepared;
+        // A prepared state's polls, which it asks by itself, tell of the end as well; what else
+        // it asks by itself (a fallen player's offer to fight on) is its own.
+        if (state) {
+            Open(state);
             Run(kSettle);
+            const std::set<std::string> before = std::exchange(recent, {});
+            Run(kIdle);
+            for (const std::string& kind : recent) {
+                if (std::ranges::any_of(tellers, [&](const Teller& teller) {
+                        return Contains(kind, teller.request);
+                    })) {
+                    background.insert(kind);
+                }
+            }
+            recent.insert(before.begin(), before.end());
+        }
+        for (const bool closes : {false, true}) {
+            closesCovered = closes;
+            for (int visit = 0; visit < 8; ++visit) {
+                Walk([] { return false; });
+                if (!left && !end) {
+                    break;
+                }
+                leavers.insert(lastTapped);
+                Open(state);
+                Run(kSettle);
+            }
         }
     }
+    isFinding = false;
     std::vector<std::string> kinds;
     for (const std::string& kind : recent) {
         const std::string path = kind.substr(0, kind.find('?'));
-        if (!background.contains(kind) && !IsBoot(path) && !path.starts_with("/js/") &&
-            kind != "/?") {
+        if (!background.contains(kind) && !opening.contains(kind) && !IsBoot(path) &&
+            !path.starts_with("/js/") && kind != "/?") {
             kinds.push_back(kind);
         }
     }
@@ -1273,19 +1423,38 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
     std::vector<std::string> findings;
     std::vector<std::string> held_back;
     for (const std::string& kind : kinds) {
+        const Origin& origin = origins.at(kind);
+        std::vector<std::string> way;
+        for (const auto& [control, isLong] : origin.way) {
+            way.push_back(control + (isLong ? " (long)" : ""));
+        }
+        const std::string in =
+            origin.state ? std::string(" (") + origin.state->label + ")" : std::string();
+        const std::string where =
+            in + ", sent by " +
+            (way.empty() ? "the battle itself" : fmt::format("{}", fmt::join(way, " > ")));
         held.clear();
-        Open();
+        Open(origin.state);
         held = kind;
         heldWindows.clear();
         opened.clear();
         http.Hold("*");
         HoldRelay("*");
+        // The way that first sent it, and else the whole walk.
         if (!RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); })) {
-            WalkBothWays([this] { return IsHeldAwaited(); });
+            closesCovered = origin.closesCovered;
+            if (!Replay(origin.way) && !left && !end) {
+                WalkBothWays([this] { return IsHeldAwaited(); });
+            }
         }
-        if (!IsHeldAwaited() || left || end) {
+        if (left || !IsHeldAwaited()) {
+            findings.push_back(kind + where + ": " +
+                               (left || end ? "the battle ended before it went again"
+                                            : "a fresh opening did not send it again"));
             continue;
         }
+        // What ends the battle as it is given, as giving up, is awaited at the end it brought.
+        const bool hasEnded = end.has_value();
         if (GetParam().held == Held::FailingFirst) {
             FailHeld();
             if (!RunUntilOr(2s, [this] { return !alerts.open.empty(); })) {
@@ -1293,19 +1462,22 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                 continue;
             }
         }
-        held_back.push_back(kind);
-        if (Fought().kinds.empty()) {
+        held_back.push_back(kind + in);
+        if (!hasEnded && Fought().kinds.empty()) {
             for (const RelaySays& said : Fought().endSays) {
                 relay.Broadcast(said.event, said.from, JsonValue::Parse(said.payload).ValueOr({}));
                 Run(said.wait);
             }
-        } else {
-            for (const Change& change : Told(Poll(), Fought().kinds.front())) {
-                Amend(change.request, change.pointer, change.json);
+        } else if (!hasEnded) {
+            // Whatever answer comes next tells of it: a poll, the room, a command's.
+            for (const Teller& teller : TellersOf(Fought().recording)) {
+                for (const Change& change : Told(teller, Fought().kinds.front())) {
+                    Amend(change.request, change.pointer, change.json);
+                }
             }
         }
         if (!RunUntilOr(30s, [this] { return end.has_value(); })) {
-            findings.push_back(kind + ": the battle did not end while it was awaited");
+            findings.push_back(kind + where + ": the battle did not end while it was awaited");
             continue;
         }
         if (GetParam().held != Held::AnsweredLate) {

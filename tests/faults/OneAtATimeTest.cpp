@@ -3,6 +3,7 @@
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
+#include "faults/PreparedStates.h"
 #include "faults/RecordedPlay.h"
 
 #include <fmt/format.h>
@@ -92,84 +93,47 @@ const std::vector<WalkRow> kRows = [] {
         }
     }
     rows.push_back({"rule", "guild", "pvn"});
-    const auto fallen = [](const char* request) {
-        return std::vector<AnswerChange>{{request, "/afterContext/status/player/hp", "0"}};
-    };
-    const std::vector<AnswerChange> siege{
-        {"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "2"},
-        {"/gvg/refresh_fact_v2", "/afterContext/siege/can_cannon", "true"}};
-    // The guild's castle has fallen and it fights on in the dead mode, with a recovery of its own.
-    const std::vector<AnswerChange> dead{
-        {"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "3"}};
-    rows.push_back({"guild_fallen", "guild", nullptr, fallen("/gvg/refresh_fact_v2")});
-    rows.push_back({"guild_siege", "guild", nullptr, siege});
-    rows.push_back({"guild_dead", "guild", nullptr, dead});
+    rows.push_back({"guild_fallen", "guild", nullptr, Fallen({"/gvg/refresh_fact_v2"})});
+    rows.push_back({"guild_siege", "guild", nullptr, kGuildSiege});
+    rows.push_back({"guild_dead", "guild", nullptr, kGuildDead});
     // In real time the contexts come from the room, and from the refreshes while it is silent.
-    rows.push_back({"realtime_fallen", "realtime", nullptr, fallen("/gvg/refresh_fact_v2")});
-    rows.push_back({"realtime_siege", "realtime", nullptr, siege});
-    rows.push_back({"realtime_dead", "realtime", nullptr, dead});
+    rows.push_back({"realtime_fallen", "realtime", nullptr, Fallen({"/gvg/refresh_fact_v2"})});
+    rows.push_back({"realtime_siege", "realtime", nullptr, kGuildSiege});
+    rows.push_back({"realtime_dead", "realtime", nullptr, kGuildDead});
     // The battle shows before its room opens, which waits for the boot's refresh.
     rows.push_back({.label = "realtime_before_the_room",
                     .recording = "realtime",
                     .withheld = "/gvg/refresh_fact_v2"});
-    rows.push_back({"raid_fallen", "raid", nullptr, fallen("/gvc/refresh_fact")});
-    // The player stands in the rear row, with its commands of its own.
-    const auto rear = [](std::initializer_list<const char*> requests) {
-        std::vector<AnswerChange> changes;
-        for (const char* request : requests) {
-            changes.push_back({request, "/afterContext/status/player/position", "2"});
-        }
-        return changes;
-    };
+    rows.push_back({"raid_fallen", "raid", nullptr, Fallen({"/gvc/refresh_fact"})});
     const std::vector<AnswerChange> guildRear =
-        rear({"/gvg/initialize_fact_v2", "/gvg/refresh_fact_v2"});
+        Rear({"/gvg/initialize_fact_v2", "/gvg/refresh_fact_v2"});
     rows.push_back({"guild_rear", "guild", nullptr, guildRear});
     std::vector<AnswerChange> guildRearSiege = guildRear;
-    guildRearSiege.insert(guildRearSiege.end(), siege.begin(), siege.end());
+    guildRearSiege.insert(guildRearSiege.end(), kGuildSiege.begin(), kGuildSiege.end());
     rows.push_back({"guild_rear_siege", "guild", nullptr, guildRearSiege});
     rows.push_back(
-        {"raid_rear", "raid", nullptr, rear({"/gvc/initialize_fact", "/gvc/refresh_fact"})});
-    rows.push_back({"duel_rear", "duel", nullptr, rear({"/pvp/refresh_fact"})});
+        {"raid_rear", "raid", nullptr, Rear({"/gvc/initialize_fact", "/gvc/refresh_fact"})});
+    rows.push_back({"duel_rear", "duel", nullptr, Rear({"/pvp/refresh_fact"})});
     rows.push_back({"duel_siege",
                     "duel",
                     nullptr,
                     {{"/pvp/refresh_fact", "/afterContext/siege/siege_mode", "2"}}});
-    // The guild gathers before the battle, when the decks may be changed: the start is 150 s after
-    // the clock's launch.
-    rows.push_back({"guild_before",
-                    "guild",
-                    nullptr,
-                    {{"/gvg/get_main_view_json_params", "/result/starttime", "1767236550000"}}});
-    rows.push_back({"raid_before",
-                    "raid",
-                    nullptr,
-                    {{"/gvc/initialize_fact", "/commonData/starttime", "1767236550000"}}});
-    // The hand is spent, and the cards may be refilled.
-    const auto spent = [](std::initializer_list<const char*> requests) {
-        std::vector<AnswerChange> changes;
-        for (const char* request : requests) {
-            changes.push_back({request, "/afterContext/deck/card_list", "[]"});
-        }
-        return changes;
-    };
+    rows.push_back({"guild_before", "guild", nullptr, kGuildBefore});
+    rows.push_back({"raid_before", "raid", nullptr, kRaidBefore});
     rows.push_back({"raid_spent", "raid", nullptr,
-                    spent({"/gvc/initialize_fact", "/gvc/refresh_fact"}), 6, "/FrontSkillBtn"});
+                    Spent({"/gvc/initialize_fact", "/gvc/refresh_fact"}), 6, "/FrontSkillBtn"});
     rows.push_back(
-        {"duel_spent", "duel", nullptr, spent({"/pvp/refresh_fact"}), 6, "/FrontSkillBtn"});
+        {"duel_spent", "duel", nullptr, Spent({"/pvp/refresh_fact"}), 6, "/FrontSkillBtn"});
     rows.push_back(
-        {"solo_spent", "solo", nullptr, spent({"/solo/refresh_fact"}), 6, "/FrontSkillBtn"});
+        {"solo_spent", "solo", nullptr, Spent({"/solo/refresh_fact"}), 6, "/FrontSkillBtn"});
     // The player's gauge is full, and a joint attack may begin, with its choice of cards.
     rows.push_back(
         {"campaign_gauge",
          "campaign",
          nullptr,
          {{"usolo_api/initialize_fact", "/message/payload/members/0/uattack_gage", "100"}}});
-    rows.push_back({"solo_fallen", "solo", nullptr, fallen("/solo/refresh_fact")});
-    // The player has fallen, and is offered to fight on.
-    rows.push_back({"campaign_fallen",
-                    "campaign",
-                    nullptr,
-                    {{"usolo_api/initialize_fact", "/message/payload/members/0/hp", "0"}}});
+    rows.push_back({"solo_fallen", "solo", nullptr, Fallen({"/solo/refresh_fact"})});
+    rows.push_back({"campaign_fallen", "campaign", nullptr, kCampaignFallen});
     rows.push_back({"duel_call",
                     "duel",
                     nullptr,
@@ -191,14 +155,6 @@ const Served kServed[] = {
     {"raid", "/gvc/deck_list_fact", kDeckList},
     {"campaign", "/usolo_api/skill_info", R"({"name":"一閃","action_interval":8})"},
     {"campaign", "/usolo_api/uattack_info", R"({"uattack_card":{"name":"武将10"}})"},
-};
-
-/// What the relay says that the recordings lack: the offer to a fallen member to fight on.
-const Served kRelayed[] = {
-    {"campaign", "usolo_api/continue_info",
-     R"([{"event":"response:continue_info","message":)"
-     R"({"from_uuid":"145b9633-5097-42b9-8357-500d12cacdd6","payload":)"
-     R"({"text":"再起しますか？","can_continue":true,"deadline":600}}}])"},
 };
 
 /// After a tap, for the screen to come to rest: longer than any panel takes to open.
@@ -599,10 +555,8 @@ TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
             http.On(served.path).Reply(std::string(served.body));
         }
     }
-    for (const Served& said : kRelayed) {
-        if (row.recording == std::string_view(said.recording)) {
-            SayOnRelay(said.path, said.body);
-        }
+    if (row.recording == std::string_view("campaign")) {
+        SayOnRelay(kContinueRequest, kContinueOffer);
     }
     for (const AnswerChange& change : row.changes) {
         Amend(change);
