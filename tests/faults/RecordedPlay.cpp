@@ -363,8 +363,22 @@ void RecordedPlay::Enter()
         // The fortune run opens from a battle, never from a page.
         Scenes::Load(scene);
     } else if (!scene.empty()) {
-        Lumbra::LoadScene(Lumbra::GlobalDefine::ESceneNames::Webview);
-        Step(3);
+        // The page opens its browser once the scene before it has gone; a scene that was on its
+        // way out, as a fortune run going back to its battle, may come after it, and then the
+        // page is opened again.
+        const std::string page = Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Webview);
+        const auto isOnPage = [&] { return webView.isOpen && Scenes::Current() == page; };
+        for (int attempt = 0; attempt < 3 && (attempt == 0 || !isOnPage()); ++attempt) {
+            Lumbra::LoadScene(Lumbra::GlobalDefine::ESceneNames::Webview);
+            Step(3);
+            for (int frame = 0; frame < 60 && !isOnPage(); ++frame) {
+                Step(1);
+            }
+        }
+        if (!isOnPage()) {
+            ADD_FAILURE() << "the page did not open its browser, coming from " << Scenes::Current();
+            return;
+        }
         std::string message = "trasitionscene?scene_name=" + scene;
         for (const auto& [key, value] : recording.Parameters()) {
             if (const auto argument = SpoilArgument(key, value.AsText())) {
