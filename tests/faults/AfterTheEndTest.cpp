@@ -127,6 +127,16 @@ bool CampaignIsOver()
            (room && (room->IsOver() || room->IsReachedToTimeLimit));
 }
 
+/// Won, out of time, or given up as the room tells of it: a player who has only asked to give up
+/// still acts for the room until then.
+bool CampaignHasEnded()
+{
+    const Ref<SingleCampaign::BehaviourController> room =
+        FindOfType<SingleCampaign::BehaviourController>();
+    return SingleCampaign::UsoloDataStore::IsStageFinished() ||
+           (room && (room->HasEnded() || room->IsReachedToTimeLimit));
+}
+
 /// The slot's play ends at a window that leaves the scene or stops the spins: the exit question,
 /// or a spin refused for want of medals.
 bool SlotIsOver()
@@ -817,7 +827,7 @@ const Battle kCampaign{
     .label = "campaign",
     .recording = "campaign",
     .scene = nullptr,
-    .isOver = CampaignIsOver,
+    .isOver = CampaignHasEnded,
     .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"},
     .endSays = {{"response:varoth_attack_join", "cpu-2", kJointAttackJoin, 1s},
                 {"response:varoth_attack_fire", "cpu-2", kJointAttackFire}}};
@@ -916,15 +926,6 @@ protected:
             ReleaseRelayIf(
                 [this](const std::string& address) { return HeldKind(address) != held; });
         }
-        for (; seenRequests < http.RequestTotal(); ++seenRequests) {
-            Note(HeldKind(http.Requests()[seenRequests].url));
-        }
-        const std::vector<FakeRelay::Emit> emits = relay.Emits();
-        for (; seenEmits < emits.size(); ++seenEmits) {
-            if (const std::optional<std::string> kind = RelayedKind(emits[seenEmits])) {
-                Note(*kind);
-            }
-        }
         const std::string page = Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Webview);
         if (scene.empty() && Scenes::Current() != page) {
             scene = Scenes::Current();
@@ -932,6 +933,20 @@ protected:
         if (!left && !scene.empty() && Scenes::Current() != scene) {
             left = true;
             leftEmits = relay.Emits().size();
+        }
+        // What another scene asks, as the fortune run that the battle leads to, is not the
+        // battle's.
+        for (; seenRequests < http.RequestTotal(); ++seenRequests) {
+            if (!left) {
+                Note(HeldKind(http.Requests()[seenRequests].url));
+            }
+        }
+        const std::vector<FakeRelay::Emit> emits = relay.Emits();
+        for (; seenEmits < emits.size(); ++seenEmits) {
+            const std::optional<std::string> kind = RelayedKind(emits[seenEmits]);
+            if (kind && !left) {
+                Note(*kind);
+            }
         }
         if (!end && (Fought().isOver() || left)) {
             end = http.RequestTotal();
@@ -1059,7 +1074,10 @@ protected:
               const std::function<bool()>& isDone, const std::function<bool()>& reopen = {})
     {
         const std::string name = control + (isLong ? " (long)" : "");
-        if (tapped.contains(name) || (leavers.contains(control) && !isReplaying)) {
+        // A control given where nothing after it was walked is given again where it is.
+        if (const auto given = tapped.find(name);
+            (given != tapped.end() && given->second >= depth) ||
+            (leavers.contains(control) && !isReplaying)) {
             return false;
         }
         Ref<Object> object = Find(control);
@@ -1099,7 +1117,7 @@ protected:
             isTaken = give();
         }
         if (isTaken) {
-            tapped.insert(name);
+            tapped[name] = depth;
         } else {
             steps.pop_back();
         }
@@ -1331,7 +1349,8 @@ protected:
     /// The controls that leave the battle's scene, and the last one tapped.
     std::set<std::string> leavers;
     std::string lastTapped;
-    std::set<std::string> tapped;
+    /// What the walk gave, and how deep it went on from it.
+    std::map<std::string, int> tapped;
     /// Where a kind of request was first sent: the state, and the gives on the way there.
     struct Origin {
         const PreparedState* state;
