@@ -791,15 +791,16 @@ INSTANTIATE_TEST_SUITE_P(EachMode, AfterTheEnd, testing::ValuesIn(Rows()),
 namespace {
 
 // Each battle is walked once, every control tapped a few rounds deep, as recorded and in the states
-// prepared for it (fallen, before the start, the dead mode), and every request that the walk sees
-// it send is noted, whatever its address, with the state and the gives that sent it. Then, one at a
-// time, each of them is held back: the battle is opened afresh in that state and those gives are
-// given again (or, failing that, the whole walk) until it goes, and the battle is brought to its
-// end while it is awaited: its answer comes late, as recorded or failing, or it fails first and its
-// error dialog is open when the end comes. A request that does not go again fails the row, naming
-// the way that first sent it. No error dialog may be shown from the end on, no window may open
-// after it, no window that the held request's tap opened, or that it was sent from, may stay open
-// (nothing would fill it), and nothing may go out after it but what the end itself sends.
+// prepared for it (fallen, before the start, a siege, the dead mode), and every request that the
+// walk sees it send is noted, whatever its address, with the state and the gives that sent it.
+// Then, one at a time, each of them is held back: the battle is opened afresh in that state and
+// those gives are given again (or, failing that, the whole walk) until it goes, and the battle is
+// brought to its end while it is awaited: its answer comes late, as recorded or failing, or it
+// fails first and its error dialog is open when the end comes. A request that does not go again
+// fails the row, naming the way that first sent it. No error dialog may be shown from the end on,
+// no window may open after it, no window that the held request's tap opened, or that it was sent
+// from, may stay open (nothing would fill it), and nothing may go out after it but what the end
+// itself sends.
 
 /// What becomes of the held request.
 enum class Held { AnsweredLate, FailingLate, FailingFirst };
@@ -843,10 +844,15 @@ struct PreparedState {
 const std::vector<PreparedState> kPrepared{
     {"guild", "before the start", kGuildBefore},
     {"guild", "fallen", Fallen({"/gvg/refresh_fact_v2"})},
+    {"guild", "in a siege", kGuildSiege},
     {"guild", "in the dead mode", kGuildDead},
+    {"rule", "fallen", Fallen({"/gvg/refresh_fact_v2"})},
     {"realtime", "fallen", Fallen({"/gvg/refresh_fact_v2"})},
+    {"realtime", "in a siege", kGuildSiege},
     {"realtime", "in the dead mode", kGuildDead},
+    {"raid", "before the start", kRaidBefore},
     {"raid", "fallen", Fallen({"/gvc/refresh_fact"})},
+    {"duel", "in a siege", {{"/pvp/refresh_fact", "/afterContext/siege/siege_mode", "2"}}},
     {"solo", "fallen", Fallen({"/solo/refresh_fact"})},
     {"campaign", "fallen", kCampaignFallen},
 };
@@ -933,6 +939,7 @@ protected:
         if (!left && !scene.empty() && Scenes::Current() != scene) {
             left = true;
             leftEmits = relay.Emits().size();
+            leftRequests = http.RequestTotal();
         }
         // What another scene asks, as the fortune run that the battle leads to, is not the
         // battle's.
@@ -1375,6 +1382,7 @@ protected:
     /// How much the relay had been asked at the end, and when the scene was left.
     std::size_t endEmits = 0;
     std::size_t leftEmits = 0;
+    std::size_t leftRequests = 0;
 };
 
 TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
@@ -1438,6 +1446,13 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         }
     }
     ASSERT_FALSE(kinds.empty()) << Fought().label << " sent nothing on its walk";
+    for (const PreparedState* prepared : States()) {
+        EXPECT_TRUE(!prepared || std::ranges::any_of(kinds,
+                                                     [&](const std::string& kind) {
+                                                         return origins.at(kind).state == prepared;
+                                                     }))
+            << Fought().label << " " << prepared->label << " sent nothing of its own";
+    }
 
     std::vector<std::string> findings;
     std::vector<std::string> held_back;
@@ -1475,11 +1490,10 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         // What ends the battle as it is given, as giving up, is awaited at the end it brought.
         const bool hasEnded = end.has_value();
         if (GetParam().held == Held::FailingFirst) {
+            // A request that reports its failure to the battle has no window to stay open, and
+            // the end is brought all the same.
             FailHeld();
-            if (!RunUntilOr(2s, [this] { return !alerts.open.empty(); })) {
-                // A request that reports its failure to the battle has no window to stay.
-                continue;
-            }
+            std::ignore = RunUntilOr(2s, [this] { return !alerts.open.empty(); });
         }
         held_back.push_back(kind + in);
         if (!hasEnded && Fought().kinds.empty()) {
@@ -1521,12 +1535,18 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                                    ": its window stayed open after the end: " + window->Path());
             }
         }
+        // An error window that was open at the end goes with it, or once its time is up.
+        for (const std::string& window : ShownAnswerWindows()) {
+            if (!left && shownAtTheEnd.contains(window)) {
+                findings.push_back(kind + ": an error window open at the end stayed: " + window);
+            }
+        }
         if (!windows.empty()) {
             findings.push_back(kind + ": after the end a window showed: " +
                                fmt::format("{}", fmt::join(windows, ", ")));
         }
         // On another scene than the battle's, the requests are that scene's.
-        const std::size_t until = left ? *end : http.RequestTotal();
+        const std::size_t until = left ? std::max(*end, leftRequests) : http.RequestTotal();
         if (const std::vector<std::string> after = SentAfterTheEnd(until); !after.empty()) {
             findings.push_back(kind + ": after the end it sent " +
                                fmt::format("{}", fmt::join(after, ", ")));
