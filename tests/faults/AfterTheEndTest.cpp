@@ -1456,8 +1456,13 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
 
     std::vector<std::string> findings;
     std::vector<std::string> held_back;
+    // The kinds of end take turns, and start at another for each way of holding back, so that
+    // each kind of end comes while a request is held, in each way.
+    std::size_t turn = static_cast<std::size_t>(GetParam().held);
     for (const std::string& kind : kinds) {
         const Origin& origin = origins.at(kind);
+        const EndKind* endKind =
+            Fought().kinds.empty() ? nullptr : &Fought().kinds[turn++ % Fought().kinds.size()];
         std::vector<std::string> way;
         for (const auto& [control, isLong] : origin.way) {
             way.push_back(control + (isLong ? " (long)" : ""));
@@ -1495,7 +1500,7 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
             FailHeld();
             std::ignore = RunUntilOr(2s, [this] { return !alerts.open.empty(); });
         }
-        held_back.push_back(kind + in);
+        held_back.push_back(kind + in + (endKind ? std::string(", at its ") + endKind->name : ""));
         if (!hasEnded && Fought().kinds.empty()) {
             for (const RelaySays& said : Fought().endSays) {
                 relay.Broadcast(said.event, said.from, JsonValue::Parse(said.payload).ValueOr({}));
@@ -1504,7 +1509,7 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         } else if (!hasEnded) {
             // Whatever answer comes next tells of it: a poll, the room, a command's.
             for (const Teller& teller : TellersOf(Fought().recording)) {
-                for (const Change& change : Told(teller, Fought().kinds.front())) {
+                for (const Change& change : Told(teller, *endKind)) {
                     Amend(change.request, change.pointer, change.json);
                 }
             }
