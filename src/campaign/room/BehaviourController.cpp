@@ -212,6 +212,10 @@ void BehaviourController::OnUpdate()
             RestApi::DropUnanswered();
         }
     }
+    // The room's word on a request that it refused is of no use over the end.
+    if (IsDecided() && !std::exchange(wasDecided, true) && errorPopup) {
+        errorPopup->Hide();
+    }
 }
 
 void BehaviourController::OnPause()
@@ -349,6 +353,11 @@ void BehaviourController::EmitResignFact()
 bool BehaviourController::IsOver() const
 {
     return isResigned || IsReachedToTimeLimit || Store::IsStageFinished();
+}
+
+bool BehaviourController::IsDecided() const
+{
+    return hasEnded || IsReachedToTimeLimit || Store::IsStageFinished();
 }
 
 bool BehaviourController::ActsForTheRoom() const

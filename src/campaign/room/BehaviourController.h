@@ -74,6 +74,9 @@ public:
     /// still acts for the room until it tells of his resignation, which shows his failure.
     void ShowsTheEnd() { hasEnded = true; }
     bool HasEnded() const { return hasEnded; }
+    /// The quest is won, lost or out of time, whether or not its end is shown yet; a resignation
+    /// that the room has not told of is not yet a loss.
+    bool IsDecided() const;
     /// This client is the room's master and acts for it, as long as its quest has not ended.
     bool ActsForTheRoom() const;
 
@@ -154,8 +157,9 @@ private:
     /// The player has given up, or the quest has failed.
     bool isResigned = false;
     bool hasEnded = false;
-    /// `IsOver` in the last frame.
+    /// `IsOver` and `IsDecided` in the last frame.
     bool wasOver = false;
+    bool wasDecided = false;
     bool isApplicationQuit = false;
     /// The scene is about to be loaded again, and needs its bundle for that.
     bool isRebuilding = false;

@@ -30,7 +30,8 @@ public:
     void ShowErrorMessage(const std::string& message) const;
     /// Takes a shown notice of too little SP away.
     void HideLowSPError() const;
-    void OkButton_OnClicked() const { PopupObject->SetActive(false); }
+    void Hide() const { PopupObject->SetActive(false); }
+    void OkButton_OnClicked() const { Hide(); }
 
     Ref<Label> MessageText;
     Ref<Object> PopupObject;

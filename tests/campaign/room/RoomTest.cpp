@@ -477,6 +477,31 @@ TEST_F(EndOfTheQuestTest, AnOfferToRiseAgainThatComesAfterTheWinIsNotShown)
     EXPECT_FALSE(Find("ContinuePopup")) << "an offer of no use over the win";
 }
 
+TEST_F(EndOfTheQuestTest, TheRoomsRefusalsShowNoErrorOverTheWinNorLeadAwayFromIt)
+{
+    const auto refuse = [&](const JsonObject& error) {
+        relay.Push("cause_error", error);
+        Step();
+    };
+    Enter();
+    refuse({{"http_status_code", "500"}});
+    ASSERT_EQ(Ui::TextOf("ErrorPopup/Message"), "エラーが発生しました。");
+    JsonObject blow = Strike(1, 0);
+    blow.Set("is_finish_wave", true);
+    blow.Set("is_finish_stage", true);
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    Step();
+    EXPECT_FALSE(Find("ErrorPopup")) << "the error shown before the win stays over it";
+    refuse({{"http_status_code", "500"}});
+    refuse({{"error_message", "E_HTTP_REDIRECT"}, {"user_message", "mypage"}});
+    RunUntilItShows("QuestClearAnim(Clone)");
+    EXPECT_FALSE(Find("ErrorPopup")) << "a refusal after the win is shown over it";
+    EXPECT_FALSE(PageLeftFor().ends_with("/mypage"));
+    std::erase_if(errors, [](const std::string& line) {
+        return Contains(line, "the room refused a request after the end");
+    });
+}
+
 class ReloadAtTheEndTest : public EndOfTheQuestTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(ReloadAtTheEndTest, LeavesNoLoadingSignOverTheWin)
