@@ -1297,7 +1297,8 @@ protected:
                });
     }
 
-    /// The held requests fail now; what the relay keeps for them comes late as recorded.
+    /// The held requests fail now: the web server's with an error, the room's as the room refuses
+    /// them.
     void FailHeld()
     {
         for (const FakeHttp::Request& request : http.HeldRequests()) {
@@ -1307,7 +1308,7 @@ protected:
         }
         http.ReleaseIf(
             [this](const FakeHttp::Request& request) { return HeldKind(request.url) == held; });
-        ReleaseRelayIf([this](const std::string& address) { return HeldKind(address) == held; });
+        RefuseRelayIf([this](const std::string& address) { return HeldKind(address) == held; });
     }
 
     /// What went out after the end but the end's own requests and pictures, until the scene was
@@ -1557,9 +1558,12 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                                fmt::format("{}", fmt::join(after, ", ")));
         }
     }
-    // The campaign logs each of its requests that fails, as it should.
-    std::erase_if(
-        errors, [](const std::string& line) { return Contains(line, "received error response"); });
+    // Each battle logs what the server or its room refused, as it should.
+    std::erase_if(errors, [](const std::string& line) {
+        return Contains(line, "received error response") ||
+               Contains(line, "the room could not pass on") ||
+               Contains(line, "the room refused a request after the end");
+    });
     EXPECT_FALSE(held_back.empty()) << Fought().label << " held nothing back at its end";
     EXPECT_TRUE(findings.empty()) << Fought().label << ", holding back in turn\n  "
                                   << fmt::format("{}", fmt::join(held_back, "\n  ")) << "\n:\n  "
@@ -1591,8 +1595,8 @@ std::vector<HeldRow> HeldRows()
             rows.push_back({battle, held});
         }
     }
-    // What the campaign asks of its room comes late but does not fail; what it asks of the web
-    // server, as a skill's details, may.
+    // The campaign asks its room, which refuses what fails, and the web server for a skill's
+    // details.
     for (const Held held : {Held::AnsweredLate, Held::FailingLate, Held::FailingFirst}) {
         rows.push_back({&kCampaign, held});
     }

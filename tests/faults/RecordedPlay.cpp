@@ -261,7 +261,25 @@ void RecordedPlay::ReleaseRelayIf(const std::function<bool(const std::string& ad
     SayWaiting([&](const Waiting& waiting) { return isReleased(waiting.address); });
 }
 
-void RecordedPlay::SayWaiting(const std::function<bool(const Waiting&)>& isSaid)
+void RecordedPlay::RefuseRelayIf(const std::function<bool(const std::string& address)>& isRefused)
+{
+    SayWaiting([&](const Waiting& waiting) { return isRefused(waiting.address); },
+               &RecordedPlay::Refuse);
+}
+
+void RecordedPlay::Refuse(const Waiting& waiting)
+{
+    const JsonObject cause{{"http_status_code", "500"},
+                           {"error_message", "internal error"},
+                           {"user_message", ""},
+                           {"from_uuid", JsonObject::Parse(waiting.argument).GetString("uuid")}};
+    relayed_.push_back({Time::RealNow(),
+                        RegisterEventName(Lumbra::PresetEventEmitTypes::CauseError),
+                        cause.ToString()});
+}
+
+void RecordedPlay::SayWaiting(const std::function<bool(const Waiting&)>& isSaid,
+                              void (RecordedPlay::*say)(const Waiting&))
 {
     std::vector<Waiting> said;
     for (const Waiting& waiting : std::exchange(waiting_, {})) {
@@ -272,7 +290,7 @@ void RecordedPlay::SayWaiting(const std::function<bool(const Waiting&)>& isSaid)
         }
     }
     for (const Waiting& waiting : said) {
-        Say(waiting);
+        (this->*say)(waiting);
     }
 }
 

@@ -75,6 +75,9 @@ protected:
     void ReleaseRelay(const std::string& request);
     /// Says what is kept for the held requests whose address the test picks.
     void ReleaseRelayIf(const std::function<bool(const std::string& address)>& isReleased);
+    /// Refuses the held requests whose address the test picks, as the room refuses one that the
+    /// server failed: a `cause_error` to the seat that asked, in place of what is kept for it.
+    void RefuseRelayIf(const std::function<bool(const std::string& address)>& isRefused);
     /// The addresses of the requests whose answers are kept, in the order they came.
     std::vector<std::string> HeldRelay() const;
 
@@ -132,8 +135,10 @@ private:
     std::string Amended(const std::string& request, std::string text) const;
     void AnswerOnRelay(const FakeRelay::Emit& emit);
     void Say(const Waiting& waiting);
+    void Refuse(const Waiting& waiting);
     /// Says what is kept for the waiting requests that are picked, in the order they came.
-    void SayWaiting(const std::function<bool(const Waiting&)>& isSaid);
+    void SayWaiting(const std::function<bool(const Waiting&)>& isSaid,
+                    void (RecordedPlay::*say)(const Waiting&) = &RecordedPlay::Say);
     /// Queues one thing that the relay says, spoilt or not.
     void Spoil(const JsonObject& said);
     /// The page's arguments are answers of the server too. None when it is left out.
