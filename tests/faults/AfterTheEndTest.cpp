@@ -857,10 +857,11 @@ const std::vector<PreparedState> kPrepared{
     {"campaign", "fallen", kCampaignFallen},
 };
 
-/// Every picture is one kind of request, and a write of the room's storage is named by its key.
+/// Every picture is one kind of request, and a write or a read of the room's storage is named by
+/// its key.
 std::string HeldKind(const std::string& address)
 {
-    if (address.starts_with(kStorageWrite)) {
+    if (address.starts_with(kStorageWrite) || address.starts_with(kStorageRead)) {
         return address;
     }
     const std::string local = LocalPart(address);
@@ -980,8 +981,8 @@ protected:
         }
     }
 
-    /// The kind of a request to the room or a write of its storage; none for what the room does
-    /// not answer.
+    /// The kind of a request to the room or a write or read of its storage; none for what the room
+    /// does not answer.
     static std::optional<std::string> RelayedKind(const FakeRelay::Emit& emit)
     {
         const JsonObject envelope = emit.Envelope();
@@ -990,6 +991,9 @@ protected:
         }
         if (emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::SetSharedStorage)) {
             return kStorageWrite + envelope.GetString("key");
+        }
+        if (emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::GetSharedStorage)) {
+            return kStorageRead + envelope.GetString("key");
         }
         return std::nullopt;
     }

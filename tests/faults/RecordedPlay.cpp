@@ -199,30 +199,22 @@ std::set<std::string> RecordedPlay::Live(const std::map<std::string, Look>& cont
 
 void RecordedPlay::AnswerOnRelay(const FakeRelay::Emit& emit)
 {
-    if (emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::GetSharedStorage)) {
-        // The room tells what it keeps under the key: nothing until a seat has written it.
-        const JsonObject read = emit.Envelope();
-        const auto stored = stored_.find(read.GetString("key"));
-        const JsonObject value{{"key", read.GetString("key")},
-                               {"value", stored == stored_.end() ? "{}" : stored->second}};
-        Spoil(JsonObject{
-            {"event", read.GetString("cast_event_name")},
-            {"message", JsonObject{{"from_uuid", read.GetString("uuid")}, {"payload", value}}}});
-        return;
-    }
     const std::string address = emit.Envelope().GetString("redirect_url");
     const bool isStorageWrite =
         emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::SetSharedStorage);
+    const bool isStorageRead =
+        emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::GetSharedStorage);
     const std::string request =
         emit.event == "room_join" ? "room_join"
-        : isStorageWrite
-            ? kStorageWrite + emit.Envelope().GetString("key")
+        : isStorageWrite          ? kStorageWrite + emit.Envelope().GetString("key")
+        : isStorageRead
+            ? kStorageRead + emit.Envelope().GetString("key")
             : SplitOnce(SplitOnce(SplitOnce(address, "?").first, "://").second, "/").second;
+    const bool isStorage = isStorageWrite || isStorageRead;
     if (isTracing_) {
-        std::cout << "  relay " << emit.event << " " << (isStorageWrite ? request : address)
-                  << "\n";
+        std::cout << "  relay " << emit.event << " " << (isStorage ? request : address) << "\n";
     }
-    const Waiting waiting{request, isStorageWrite ? request : address, emit.argument};
+    const Waiting waiting{request, isStorage ? request : address, emit.argument};
     if (heldRelay_.contains(request) || heldRelay_.contains("*")) {
         waiting_.push_back(waiting);
         return;
@@ -232,6 +224,17 @@ void RecordedPlay::AnswerOnRelay(const FakeRelay::Emit& emit)
 
 void RecordedPlay::Say(const Waiting& waiting)
 {
+    if (waiting.request.starts_with(kStorageRead)) {
+        // The room tells what it keeps under the key: nothing until a seat has written it.
+        const JsonObject read = JsonObject::Parse(waiting.argument);
+        const auto stored = stored_.find(read.GetString("key"));
+        const JsonObject value{{"key", read.GetString("key")},
+                               {"value", stored == stored_.end() ? "{}" : stored->second}};
+        Spoil(JsonObject{
+            {"event", read.GetString("cast_event_name")},
+            {"message", JsonObject{{"from_uuid", read.GetString("uuid")}, {"payload", value}}}});
+        return;
+    }
     if (waiting.request.starts_with(kStorageWrite)) {
         // The room keeps what is written and tells the seat that wrote it so.
         const JsonObject write = JsonObject::Parse(waiting.argument);

@@ -38,8 +38,10 @@ inline constexpr std::pair<const char*, const char*> kOfferedAnswers[] = {
     {"/pvn_api/resign_fact", R"({"result":false})"},
 };
 
-/// What a write of the room's storage is called among the relay's requests: this, then its key.
+/// What a write and a read of the room's storage are called among the relay's requests: this,
+/// then its key.
 inline constexpr char kStorageWrite[] = "storage ";
+inline constexpr char kStorageRead[] = "storage read ";
 
 /// The part of an address after its host.
 std::string LocalPart(const std::string& address);
@@ -70,7 +72,7 @@ protected:
     void AnswerAlerts();
 
     /// Keeps what the relay would say to the request until it is released; "*" keeps all. The
-    /// room's answer that it has stored a write is kept as well.
+    /// room's answers to a write and a read of its storage are kept as well.
     void HoldRelay(std::string request) { heldRelay_.insert(std::move(request)); }
     void ReleaseRelay(const std::string& request);
     /// Says what is kept for the held requests whose address the test picks.
