@@ -790,9 +790,12 @@ INSTANTIATE_TEST_SUITE_P(EachMode, AfterTheEnd, testing::ValuesIn(Rows()),
 
 namespace {
 
-// Each battle is walked once, every control tapped a few rounds deep, as recorded and in the states
-// prepared for it (fallen, before the start, a siege, the dead mode), and every request that the
-// walk sees it send is noted, whatever its address, with the state and the gives that sent it.
+// Each battle is walked once, every control tapped a few deep, round after round until a round
+// gives nothing more, as recorded and in the states prepared for it (fallen, before the start, a
+// siege, the dead mode); a control that it saw live and never gave is given from a fresh opening,
+// by the way to it, and what the walk's bounds leave fails the row, naming it and where it was.
+// Every request that the walk sees the battle send is noted, whatever its address, with the state
+// and the gives that sent it.
 // Then, one at a time, each of them is held back: the battle is opened afresh in that state and
 // those gives are given again (or, failing that, the whole walk) until it goes, and the battle is
 // brought to its end while it is awaited: its answer comes late, as recorded or failing, or it
@@ -818,8 +821,11 @@ constexpr Seconds kSettle = 4s;
 constexpr Seconds kIdle = 4s;
 /// How long a tap's screen may take to come to rest.
 constexpr Seconds kStillBound = 3s;
-constexpr int kRounds = 3;
+/// How many rounds of what is live the walk gives, how deep it walks what each give opens, and how
+/// often it opens the battle afresh after a way out; what it leaves beyond them fails the row.
+constexpr int kRounds = 12;
 constexpr int kDepth = 3;
+constexpr int kOpenings = 8;
 /// Long enough for a control to take it as a long press.
 constexpr Seconds kLongPress = 0.7s;
 
@@ -921,6 +927,7 @@ protected:
         windows.clear();
         windowsAtTheEnd.clear();
         scene.clear();
+        history.clear();
         Enter();
     }
 
@@ -1046,8 +1053,155 @@ protected:
     {
         lastTapped.clear();
         tapped.clear();
-        for (int round = 0; round < kRounds && !Explore(LiveControls(), kDepth, isDone); ++round) {
+        for (int round = 0;; ++round) {
+            const std::map<std::string, int> before = tapped;
+            if (Explore(LiveControls(), kDepth, isDone)) {
+                return;
+            }
+            if (tapped == before) {
+                return;
+            }
+            if (round + 1 == kRounds) {
+                // What is live once the rounds are used up, another round would give.
+                Saw(LiveControls(), false);
+                roundsUsedUp = true;
+                return;
+            }
         }
+    }
+
+    /// Gives, from a fresh opening, the way to what the walk of the state saw live and never gave,
+    /// and walks on from there, until it has given all or its openings are used up; as a skill's
+    /// other cards, which the first card's cost makes too dear, or a list that a later tap closed.
+    void Reach()
+    {
+        bool isByHistory = false;
+        for (int opening = 0; opening < kOpenings; ++opening) {
+            const std::vector<std::string> ungiven = Ungiven();
+            if (ungiven.empty()) {
+                return;
+            }
+            const Unwalked& first = unwalked.at(ungiven.front());
+            const std::vector<std::pair<std::string, bool>> way =
+                isByHistory ? first.history : first.way;
+            std::vector<std::string> controls;
+            std::ranges::copy_if(
+                ungiven, std::back_inserter(controls), [&](const std::string& each) {
+                    return (isByHistory ? unwalked.at(each).history : unwalked.at(each).way) == way;
+                });
+            const std::size_t givenBefore = given.size();
+            OpenToWalk();
+            tapped.clear();
+            bool hasEnded = false;
+            for (const auto& [control, isLong] : way) {
+                hasEnded = Give(control, isLong, 1, [] { return false; });
+                if (hasEnded) {
+                    break;
+                }
+                steps.push_back({control, isLong});
+            }
+            if (!hasEnded) {
+                hasEnded = Explore(controls, kDepth, [] { return false; });
+            }
+            steps.clear();
+            if (hasEnded) {
+                leavers.insert(lastTapped);
+            }
+            if (given.size() == givenBefore && !hasEnded) {
+                // The way there no longer leads to them, nor every give that came before it: what
+                // is left is named.
+                if (isByHistory) {
+                    return;
+                }
+                isByHistory = true;
+            } else {
+                isByHistory = false;
+            }
+        }
+        reachUsedUp = true;
+    }
+
+    /// Opens the battle afresh in the state for the walk to go on, once something on it takes a
+    /// tap: a fallen player's offer to fight on comes some seconds after the opening, and covers
+    /// all the rest.
+    void OpenToWalk()
+    {
+        Open(state);
+        Run(kSettle);
+        std::ignore = RunUntilOr(kIdle, [] { return !LiveControls().empty(); });
+        std::ignore = Settle(kStillBound);
+    }
+
+    /// What the walk of the state saw live and never gave, but the ways out.
+    std::vector<std::string> Ungiven() const
+    {
+        std::vector<std::string> ungiven;
+        for (const auto& [control, seen] : unwalked) {
+            const bool isWayOut =
+                leavers.contains(control) ||
+                std::ranges::any_of(Fought().waysOut, [&](const std::string& way) {
+                    return control.substr(control.rfind('/') + 1) == way;
+                });
+            if (!given.contains(control) && !isWayOut) {
+                ungiven.push_back(control);
+            }
+        }
+        return ungiven;
+    }
+
+    /// While the walk finds what the battle sends, notes the controls that it saw live, and the
+    /// way to them, unless it has given them; `isTooDeep` when they were past its depth.
+    void Saw(const std::vector<std::string>& controls, bool isTooDeep)
+    {
+        if (!isFinding) {
+            return;
+        }
+        for (const std::string& control : controls) {
+            const auto [seen, isNew] =
+                unwalked.try_emplace(control, Unwalked{steps, history, isTooDeep});
+            if (!isNew && !isTooDeep) {
+                seen->second.isTooDeep = false;
+            }
+        }
+    }
+
+    /// What the walk of the state left at its bounds: what it saw live and never gave, but the ways
+    /// out, and how it stopped.
+    void NoteLeft(const char* why)
+    {
+        std::vector<std::string> ungiven;
+        for (const std::string& control : Ungiven()) {
+            const Unwalked& seen = unwalked.at(control);
+            ungiven.push_back(
+                fmt::format("{} ({}, {})", control, seen.isTooDeep ? "past the depth" : "seen live",
+                            seen.way.empty() ? "at the opening" : "after " + WayText(seen.way)));
+        }
+        const std::string in = state ? state->label : "as recorded";
+        if (!ungiven.empty()) {
+            leftAtBounds.push_back(fmt::format("{}: never gave {}", in, fmt::join(ungiven, "; ")));
+        }
+        if (why) {
+            leftAtBounds.push_back(fmt::format("{}: {}", in, why));
+        }
+        if (roundsUsedUp) {
+            leftAtBounds.push_back(in + ": the rounds were used up while the last still gave more");
+        }
+        if (reachUsedUp) {
+            leftAtBounds.push_back(in + ": the openings to what it had not given were used up");
+        }
+        unwalked.clear();
+        given.clear();
+        roundsUsedUp = false;
+        reachUsedUp = false;
+    }
+
+    static std::string WayText(const std::vector<std::pair<std::string, bool>>& way)
+    {
+        std::vector<std::string> steps;
+        for (const auto& [control, isLong] : way) {
+            steps.push_back(control + (isLong ? " (long)" : ""));
+        }
+        return fmt::format("{}", fmt::join(steps, " > "));
     }
 
     /// Walks twice: leaving what each tap opened open, which reaches deeper into it, and then
@@ -1068,6 +1222,7 @@ protected:
     bool Explore(const std::vector<std::string>& controls, int depth,
                  const std::function<bool()>& isDone, const std::function<bool()>& reopen = {})
     {
+        Saw(controls, false);
         for (const std::string& control : controls) {
             for (const bool isLong : {true, false}) {
                 if (Give(control, isLong, depth, isDone, reopen)) {
@@ -1116,6 +1271,9 @@ protected:
         const std::set<const Object*> shownBefore = ShownNow();
         const bool wasAwaited = IsHeldAwaited();
         lastTapped = control;
+        if (isFinding && !isLong) {
+            given.insert(control);
+        }
         const auto give = [&] {
             return isLong ? Ui::Hold(control, kLongPress, [this] { Frame(); })
                           : Ui::Tap(control, [this] { Frame(); });
@@ -1129,6 +1287,7 @@ protected:
         }
         if (isTaken) {
             tapped[name] = depth;
+            history.push_back({control, isLong});
         } else {
             steps.pop_back();
         }
@@ -1155,13 +1314,17 @@ protected:
         if (isDone() || left || end) {
             return true;
         }
-        if (!isTaken || depth <= 1) {
+        if (!isTaken) {
             return false;
         }
         std::vector<std::string> opened;
         std::ranges::copy_if(
             LiveControls(), std::back_inserter(opened),
             [&](const std::string& now) { return std::ranges::find(before, now) == before.end(); });
+        if (depth <= 1) {
+            Saw(opened, true);
+            return false;
+        }
         // What the control opened is opened again by it, once what was opened before it is.
         const auto again = [&] {
             if (!Find(control) && reopen && reopen()) {
@@ -1361,6 +1524,21 @@ protected:
     /// The controls that leave the battle's scene, and the last one tapped.
     std::set<std::string> leavers;
     std::string lastTapped;
+    /// What the walk of a state saw live, with the way to it, and what it gave; what it left at
+    /// its bounds.
+    struct Unwalked {
+        std::vector<std::pair<std::string, bool>> way;
+        /// Every give since the opening, as what an earlier one did (a fallen player fighting on)
+        /// may be part of the way.
+        std::vector<std::pair<std::string, bool>> history;
+        bool isTooDeep;
+    };
+    std::vector<std::pair<std::string, bool>> history;
+    std::map<std::string, Unwalked> unwalked;
+    std::set<std::string> given;
+    std::vector<std::string> leftAtBounds;
+    bool roundsUsedUp = false;
+    bool reachUsedUp = false;
     /// What the walk gave, and how deep it went on from it.
     std::map<std::string, int> tapped;
     /// Where a kind of request was first sent: the state, and the gives on the way there.
@@ -1428,20 +1606,27 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
             }
             recent.insert(before.begin(), before.end());
         }
+        const char* why = nullptr;
         for (const bool closes : {false, true}) {
             closesCovered = closes;
-            for (int visit = 0; visit < 8; ++visit) {
+            for (int visit = 0;; ++visit) {
                 Walk([] { return false; });
                 if (!left && !end) {
                     break;
                 }
                 leavers.insert(lastTapped);
-                Open(state);
-                Run(kSettle);
+                OpenToWalk();
+                if (visit + 1 == kOpenings) {
+                    why = "the openings were used up with ways out still to try";
+                    break;
+                }
             }
         }
+        Reach();
+        NoteLeft(why);
     }
     isFinding = false;
+    ExpectNothingLeft(leftAtBounds);
     std::vector<std::string> kinds;
     for (const std::string& kind : recent) {
         const std::string path = kind.substr(0, kind.find('?'));

@@ -570,8 +570,7 @@ TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
     });
     Explore({}, controls, row.depth);
     EXPECT_GT(given_, 0) << "nothing could be given on\n" << Screen();
-    EXPECT_TRUE(left_.empty()) << "the walk reached its bounds and left\n"
-                               << fmt::format("{}", fmt::join(left_, "\n"));
+    ExpectNothingLeft(left_);
     EXPECT_TRUE(findings_.empty()) << fmt::format("{}", fmt::join(findings_, "\n"));
 }
 

@@ -74,6 +74,12 @@ RecordedPlay::RecordedPlay(Mode mode, Hostility hostility, bool isTracing)
     relay.onEmit = [this](const FakeRelay::Emit& emit) { AnswerOnRelay(emit); };
 }
 
+void ExpectNothingLeft(const std::vector<std::string>& left)
+{
+    EXPECT_TRUE(left.empty()) << "the walk reached its bounds and left\n"
+                              << fmt::format("{}", fmt::join(left, "\n"));
+}
+
 Mode RecordedPlay::ModeAs(const char* recording, const char* scene)
 {
     Mode mode = RecordedMode(recording);

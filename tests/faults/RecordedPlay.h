@@ -47,6 +47,9 @@ inline constexpr char kStorageRead[] = "storage read ";
 std::string LocalPart(const std::string& address);
 /// What a request asks, whatever its values: its path and the names of its parameters.
 std::string KindOf(const std::string& local);
+/// Fails the row when a walk stopped at one of its bounds with controls still to give: what it
+/// left there and where, one a line.
+void ExpectNothingLeft(const std::vector<std::string>& left);
 
 /// A scene test that plays one mode against its recorded answers, over the web server and the relay
 /// alike, with a hostility that may spoil some of them.
