@@ -1478,6 +1478,20 @@ protected:
         RefuseRelayIf([this](const std::string& address) { return HeldKind(address) == held; });
     }
 
+    /// The room tells of another member's command as recorded for the teller, its context
+    /// carrying the kind of end.
+    void SayAnothersAnswer(const Teller& teller, const EndKind& kind)
+    {
+        const JsonObject said = recording.Relayed(teller.request)[0].AsObject();
+        JsonObject payload = said.GetObject("message").GetObject("payload");
+        JsonObject context = payload.GetObject("afterContext");
+        for (const auto& [key, json] : kind.flags) {
+            context.Set(key, JsonValue::Parse(json).ValueOr({}));
+        }
+        payload.Set("afterContext", context);
+        relay.Broadcast(said.GetString("event"), "another member", payload);
+    }
+
     /// What went out after the end but the end's own requests and pictures, until the scene was
     /// left.
     std::vector<std::string> SentAfterTheEnd(std::size_t leftAt) const
@@ -1576,12 +1590,16 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
     }
     Open();
     Run(kSettle);
-    // What the opening asks is answered before any end, and what the battle asks by itself after
-    // it, such as its polls, tells of the end.
+    // What the opening asks is answered before any end. What the battle asks by itself after it,
+    // on its own clock or by its automation (its polls, the enemies' attacks), is held back too,
+    // once the battle stands: it was sent by the battle itself.
     const std::set<std::string> opening = recent;
     recent.clear();
     Run(kIdle);
     std::set<std::string> background = recent;
+    for (const std::string& kind : background) {
+        origins[kind] = {nullptr, {}, false};
+    }
     // A control that ends the battle or leaves its scene is a way out; the walk goes on from a
     // fresh opening. What the walk does not send again, as the boot's requests, is answered before
     // any end. In a prepared state, what the battle asks by itself is the state's own.
@@ -1598,10 +1616,11 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
             const std::set<std::string> before = std::exchange(recent, {});
             Run(kIdle);
             for (const std::string& kind : recent) {
-                if (std::ranges::any_of(tellers, [&](const Teller& teller) {
-                        return Contains(kind, teller.request);
-                    })) {
-                    background.insert(kind);
+                if (std::ranges::any_of(
+                        tellers,
+                        [&](const Teller& teller) { return Contains(kind, teller.request); }) &&
+                    background.insert(kind).second) {
+                    origins[kind] = {state, {}, false};
                 }
             }
             recent.insert(before.begin(), before.end());
@@ -1628,9 +1647,10 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
     isFinding = false;
     ExpectNothingLeft(leftAtBounds);
     std::vector<std::string> kinds;
+    recent.insert(background.begin(), background.end());
     for (const std::string& kind : recent) {
         const std::string path = kind.substr(0, kind.find('?'));
-        if (!background.contains(kind) && !opening.contains(kind) && !IsBoot(path) &&
+        if ((background.contains(kind) || !opening.contains(kind)) && !IsBoot(path) &&
             !path.starts_with("/js/") && kind != "/?") {
             kinds.push_back(kind);
         }
@@ -1659,27 +1679,37 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         }
         const std::string in =
             origin.state ? std::string(" (") + origin.state->label + ")" : std::string();
+        const bool isByItself = background.contains(kind);
         const std::string where =
             in + ", sent by " +
-            (way.empty() ? "the battle itself" : fmt::format("{}", fmt::join(way, " > ")));
+            (way.empty() || isByItself ? "the battle itself"
+                                       : fmt::format("{}", fmt::join(way, " > ")));
         held.clear();
         Open(origin.state);
+        // What the battle asks by itself is held once it stands, and goes again on its own.
+        if (isByItself) {
+            Run(kSettle);
+        }
         held = kind;
         heldWindows.clear();
         opened.clear();
         http.Hold("*");
         HoldRelay("*");
         // The way that first sent it, and else the whole walk.
-        if (!RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); })) {
+        if (!RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); }) && !isByItself) {
             closesCovered = origin.closesCovered;
             if (!Replay(origin.way) && !left && !end) {
                 WalkBothWays([this] { return IsHeldAwaited(); });
             }
         }
         if (left || !IsHeldAwaited()) {
-            findings.push_back(kind + where + ": " +
-                               (left || end ? "the battle ended before it went again"
-                                            : "a fresh opening did not send it again"));
+            findings.push_back(
+                kind + where + ": " +
+                (left || end ? "the battle ended before it went again"
+                 : isByItself
+                     ? fmt::format("a fresh opening did not send it again by itself within {} s",
+                                   ToInt64((kSettle + kIdle) / 1s))
+                     : "a fresh opening did not send it again"));
             continue;
         }
         // What ends the battle as it is given, as giving up, is awaited at the end it brought.
@@ -1698,9 +1728,30 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
             }
         } else if (!hasEnded) {
             // Whatever answer comes next tells of it: a poll, the room, a command's.
-            for (const Teller& teller : TellersOf(Fought().recording)) {
+            for (const Teller& teller : tellers) {
                 for (const Change& change : Told(teller, *endKind)) {
                     Amend(change.request, change.pointer, change.json);
+                }
+            }
+            // A held poll's own answer would be the end: it comes through another teller, the room
+            // telling of another member's command, or else the player's commands, by their answers
+            // or the refresh after them.
+            const std::string name = NameOf(kind.substr(0, kind.find('?')));
+            if (isByItself && std::ranges::any_of(tellers, [&](const Teller& teller) {
+                    return teller.isPoll && NameOf(teller.request) == name;
+                })) {
+                const auto byRoom = std::ranges::find_if(tellers, [](const Teller& teller) {
+                    return teller.context.starts_with("/message/");
+                });
+                if (byRoom != tellers.end()) {
+                    SayAnothersAnswer(*byRoom, *endKind);
+                }
+                for (const Move& move : Fought().commands) {
+                    if (end) {
+                        break;
+                    }
+                    std::ignore = Ui::Tap(move.tap, [this] { Frame(); });
+                    std::ignore = RunUntilOr(move.wait, [this] { return end.has_value(); });
                 }
             }
         }
