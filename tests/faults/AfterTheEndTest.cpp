@@ -1781,6 +1781,13 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                                    ": its window stayed open after the end: " + window->Path());
             }
         }
+        // So does every other window that was open at the end: nothing that it waited for comes.
+        for (const Ref<Object>& window : ShownWindows()) {
+            if (!left && windowsAtTheEnd.contains(window.Get()) &&
+                std::ranges::find(heldWindows, window) == heldWindows.end()) {
+                findings.push_back(kind + ": a window open at the end stayed: " + window->Path());
+            }
+        }
         // An error window that was open at the end goes with it, or once its time is up.
         for (const std::string& window : ShownAnswerWindows()) {
             if (!left && shownAtTheEnd.contains(window)) {
