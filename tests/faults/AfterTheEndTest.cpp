@@ -819,6 +819,8 @@ constexpr char kCalledWords[] = "プッシュ通信を送信しました。";
 /// Long enough for the mode to stand; what it asks in the idle time after it, it asks by itself.
 constexpr Seconds kSettle = 4s;
 constexpr Seconds kIdle = 4s;
+/// How long a loading wheel may turn on once the end has dropped what it waited for.
+constexpr Seconds kWheelBound = 1s;
 /// How long a tap's screen may take to come to rest.
 constexpr Seconds kStillBound = 3s;
 /// How many rounds of what is live the walk gives, how deep it walks what each give opens, and how
@@ -1765,14 +1767,19 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         held.clear();
         http.Release("*");
         ReleaseRelay("*");
-        Run(3s);
-        // A sign that something is on its way, wherever it shows: the battle's, a list's in its
-        // panel, a cover's. The boot's cover goes after a few seconds even without its pictures.
-        std::ignore = RunUntilOr(kStillBound, [] { return TurningWheels().empty(); });
-        for (const Ref<Object>& wheel : TurningWheels()) {
+        // A sign that something is on its way, wherever it shows (the battle's, a list's in its
+        // panel, a cover's), goes once what it waited for has come, and what the end dropped
+        // never comes: a wheel that still turns a moment after it, or turns again, fails.
+        std::ignore = RunUntilOr(kWheelBound, [] { return TurningWheels().empty(); });
+        std::set<std::string> turning;
+        for (const Seconds until = Time::RealNow() + 3s; Time::RealNow() < until; Frame()) {
+            for (const Ref<Object>& wheel : TurningWheels()) {
+                turning.insert(wheel->Path());
+            }
+        }
+        for (const std::string& wheel : turning) {
             if (!left) {
-                findings.push_back(
-                    kind + ": a loading wheel still turned after the end: " + wheel->Path());
+                findings.push_back(kind + ": a loading wheel still turned after the end: " + wheel);
             }
         }
         for (const Ref<Object>& window : heldWindows) {
