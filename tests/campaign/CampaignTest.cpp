@@ -154,6 +154,11 @@ void CampaignTest::Arrive()
 {
     OpenBundleScene("SingleCampaign");
     ASSERT_TRUE(RunUntil([&] { return !relay.Emits("room_join").empty(); }));
+    TakeTheSeat();
+}
+
+void CampaignTest::TakeTheSeat()
+{
     Broadcast("room_join_result", JsonObject{{"room_id", std::to_string(kBattleId)},
                                              {"entry_number", 1},
                                              {"active_member_uuids", JsonArray{Uuid(1), Uuid(2)}},

@@ -42,6 +42,8 @@ protected:
     void Enter();
     /// Opens the scene and joins the room, and stops once the field is shown.
     void Arrive();
+    /// The second half of `Arrive`, once the scene has asked to join the room.
+    void TakeTheSeat();
     /// Enters a battle whose first wave is of that make-up, once all its enemies stand; its bosses
     /// bear a long name.
     void EnterFormation(Formation formation);

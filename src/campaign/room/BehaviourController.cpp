@@ -213,8 +213,11 @@ void BehaviourController::OnUpdate()
         }
     }
     // The room's word on a request that it refused is of no use over the end.
-    if (IsDecided() && !std::exchange(wasDecided, true) && errorPopup) {
-        errorPopup->Hide();
+    if (IsDecided() && !std::exchange(wasDecided, true)) {
+        if (errorPopup) {
+            errorPopup->Hide();
+        }
+        recovery->CloseRefusalAlert();
     }
 }
 
@@ -277,7 +280,8 @@ void BehaviourController::OnSkillAnswered()
 
 void BehaviourController::GiveBackRefusedSkill()
 {
-    if (unansweredSkills.empty()) {
+    // Once the quest is decided, the gauge and the buttons stay as its end leaves them.
+    if (unansweredSkills.empty() || IsDecided()) {
         return;
     }
     const UnansweredSkill refused = unansweredSkills.front();

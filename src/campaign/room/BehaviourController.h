@@ -120,7 +120,7 @@ private:
     /// The answer to the oldest skill still unanswered has come.
     void OnSkillAnswered();
     /// The oldest skill still unanswered has been refused: its SP and its cool-down are given
-    /// back.
+    /// back, unless the quest is decided.
     void GiveBackRefusedSkill();
     /// Whether a join can still be asked for; if not, the joint attack is aborted.
     bool ConfirmJoinIsInTime() const;

@@ -191,9 +191,9 @@ void RoomRecovery::ForceReload(int battleId)
         }
         battleId = mainView->battle.usolo_battle_data_id;
     }
-    // Once the end is shown, the battle is not rebuilt under it, nor is it covered by a word on
-    // why.
-    if (room.HasEnded()) {
+    // Once the quest is won, lost or out of time, the battle is not rebuilt under its end, nor is
+    // that covered by a word on why.
+    if (room.IsDecided()) {
         return;
     }
     if (room.isResigned) {
@@ -245,11 +245,16 @@ void RoomRecovery::OnTrigger_CauseError(const JsonObject& payload)
     const std::string message =
         error.user_message.empty() ? "エラーが発生しました。" : error.user_message;
     if (room.UsoloViewManager->IsShowLoadingWrapper()) {
-        NativeDialogManager::Instance().CreateAlert(kErrorTitle, message, RestApi::kEscapeLabel,
-                                                    Owned(room, emergencyEscape));
+        refusalAlert = NativeDialogManager::Instance().CreateAlert(
+            kErrorTitle, message, RestApi::kEscapeLabel, Owned(room, emergencyEscape));
     } else {
         room.errorPopup->ShowErrorMessage(message);
     }
+}
+
+void RoomRecovery::CloseRefusalAlert()
+{
+    NativeDialogManager::Close(std::exchange(refusalAlert, {}));
 }
 
 void RoomRecovery::TransitionResultWebPage(bool victory)

@@ -3,6 +3,7 @@
 #include "campaign/model/Records.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
 
 namespace Lumbra {
 class SocketClient;
@@ -37,6 +38,8 @@ public:
     void Resume();
     void ForceReload(int battleId);
     void TransitionResultWebPage(bool victory);
+    /// Takes away the alert that a refusal opened during the loading cover, unanswered.
+    void CloseRefusalAlert();
 
 private:
     void OnTrigger_Disconnect(const std::string& reason);
@@ -53,6 +56,7 @@ private:
 
     BehaviourController& room;
     RoutineHandle watchRoutine;
+    Ref<Object> refusalAlert;
     bool isDisconnected = true;
     bool hasLeft = false;
     /// Whether a forced reload's battle is still to come, behind the loading sign.

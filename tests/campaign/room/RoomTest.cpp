@@ -502,6 +502,76 @@ TEST_F(EndOfTheQuestTest, TheRoomsRefusalsShowNoErrorOverTheWinNorLeadAwayFromIt
     });
 }
 
+TEST_F(EndOfTheQuestTest, ASkillThatTheRoomRefusesOnceTimeIsUpGivesNothingBack)
+{
+    enemies = {Enemy(1), Enemy(2)};
+    members = {Member(1), Member(2), Member(3)};
+    battle.Set("limit_time", ServerSeconds() + 8);
+    Enter();
+    Tap("Skill_1/Btn");
+    ASSERT_EQ(Sent("skill_attack_fact").size(), 1U);
+    const Ref<SkillParam> skill = Find<SkillParam>("Skill_1");
+    ASSERT_TRUE(skill->IsMovingTimer);
+    ASSERT_TRUE(RunUntil([] { return bool(Find("QuestFailureAnim(Clone)")); }, 5s));
+    const int sp = Store::Me()->sp;
+    relay.Push("cause_error", JsonObject{{"http_status_code", "500"}});
+    Step();
+    EXPECT_EQ(Store::Me()->sp, sp) << "the refused skill's SP is given back under the failure";
+    EXPECT_TRUE(skill->IsMovingTimer) << "the refused skill's cool-down ends under the failure";
+    std::erase_if(errors, [](const std::string& line) {
+        return Contains(line, "the room refused a request after the end");
+    });
+}
+
+TEST_F(EndOfTheQuestTest, TheAlertOfARefusalDuringTheLoadingCoverClosesAtTheWin)
+{
+    OpenBundleScene("SingleCampaign");
+    ASSERT_TRUE(RunUntil([&] { return !relay.Emits("room_join").empty(); }));
+    relay.Push("cause_error", JsonObject{{"http_status_code", "500"}});
+    Step();
+    ASSERT_EQ(alerts.open.size(), 1U);
+    ASSERT_EQ(alerts.open[0].title, "通信エラー");
+    ASSERT_NO_FATAL_FAILURE(TakeTheSeat());
+    RunFor(6s);
+    ASSERT_EQ(alerts.open.size(), 1U) << "it waits for its answer while the quest goes on";
+    JsonObject blow = Strike(1, 0);
+    blow.Set("is_finish_wave", true);
+    blow.Set("is_finish_stage", true);
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    Step();
+    EXPECT_TRUE(alerts.open.empty())
+        << "通信エラー stays over the win, and leads to the mode's top";
+    RunUntilItShows("QuestClearAnim(Clone)");
+}
+
+/// A reload that something asks for once the quest is won, before its banner shows: a fact of
+/// another wave, for a player who has asked to give up or not.
+class AReloadAfterTheWinTest : public EndOfTheQuestTest,
+                               public testing::WithParamInterface<bool> {};
+
+TEST_P(AReloadAfterTheWinTest, NeitherRebuildsTheBattleNorCoversTheWin)
+{
+    const bool givenUp = GetParam();
+    Enter();
+    if (givenUp) {
+        Room().EmitResignFact();
+    }
+    JsonObject blow = Strike(1, 0);
+    blow.Set("is_finish_wave", true);
+    blow.Set("is_finish_stage", true);
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    Step();
+    http.ForgetRequests();
+    StrikeInAnotherWave();
+    Step(2);
+    EXPECT_FALSE(Find("ErrorPopup")) << Ui::TextOf("ErrorPopup/Message") << " over the win";
+    EXPECT_FALSE(Find("SuspendPopup")) << "the loading sign over the win";
+    EXPECT_EQ(http.Count("usolo_api/main_view"), 0) << "the battle is rebuilt under the win";
+    RunUntilItShows("QuestClearAnim(Clone)");
+}
+
+INSTANTIATE_TEST_SUITE_P(GivenUpOrNot, AReloadAfterTheWinTest, testing::Bool());
+
 class ReloadAtTheEndTest : public EndOfTheQuestTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(ReloadAtTheEndTest, LeavesNoLoadingSignOverTheWin)
