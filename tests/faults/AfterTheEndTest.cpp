@@ -94,6 +94,34 @@ struct EndRow {
     bool leavesAtOnce = false;
 };
 
+/// How long a tap's screen may take to come to rest.
+constexpr Seconds kStillBound = 3s;
+/// Long enough for a control to take it as a long press.
+constexpr Seconds kLongPress = 0.7s;
+
+std::vector<std::string> LiveControls()
+{
+    std::vector<std::string> live;
+    for (const Ref<Object>& object : Ui::TappableObjects()) {
+        live.push_back(object->Path());
+    }
+    return live;
+}
+
+/// Whether holding the control does something of its own, as telling what it does.
+bool TakesLongPress(const Object& control)
+{
+    const Ref<PointerArea> area = control.Get<PointerArea>();
+    return area && area->pressed.HasListeners();
+}
+
+/// What was still moving when a screen did not come to rest within its bound, and after what.
+std::string StillMoving(const std::string& after, const std::set<std::string>& moving)
+{
+    return fmt::format("the screen still moved {:g} s after {}: {}", kStillBound / 1s, after,
+                       fmt::join(moving, " "));
+}
+
 bool GuildIsOver()
 {
     const Ref<JsonHolder> link = FindOfType<JsonHolder>();
@@ -792,8 +820,9 @@ namespace {
 
 // Each battle is walked once, every control tapped a few deep, round after round until a round
 // gives nothing more, as recorded and in the states prepared for it (fallen, before the start, a
-// siege, the dead mode); a control that it saw live and never gave is given from a fresh opening,
-// by the way to it, and what the walk's bounds leave fails the row, naming it and where it was.
+// siege, the dead mode), looking after each give once the screen is still; a control that it saw
+// live and never gave is given from a fresh opening, by the way to it, and what the walk's bounds
+// leave fails the row, naming it and where it was, as does a screen that does not come to rest.
 // Every request that the walk sees the battle send is noted, whatever its address, with the state
 // and the gives that sent it.
 // Then, one at a time, each of them is held back: the battle is opened afresh in that state and
@@ -821,15 +850,11 @@ constexpr Seconds kSettle = 4s;
 constexpr Seconds kIdle = 4s;
 /// How long a loading wheel may turn on once the end has dropped what it waited for.
 constexpr Seconds kWheelBound = 1s;
-/// How long a tap's screen may take to come to rest.
-constexpr Seconds kStillBound = 3s;
 /// How many rounds of what is live the walk gives, how deep it walks what each give opens, and how
 /// often it opens the battle afresh after a way out; what it leaves beyond them fails the row.
 constexpr int kRounds = 12;
 constexpr int kDepth = 3;
 constexpr int kOpenings = 8;
-/// Long enough for a control to take it as a long press.
-constexpr Seconds kLongPress = 0.7s;
 
 /// The quest is won by an ally's joint attack, which the player does not join.
 const Battle kCampaign{
@@ -1130,8 +1155,24 @@ protected:
     {
         Open(state);
         Run(kSettle);
-        std::ignore = RunUntilOr(kIdle, [] { return !LiveControls().empty(); });
-        std::ignore = Settle(kStillBound);
+        if (!RunUntilOr(kIdle, [] { return !LiveControls().empty(); }) && isFinding) {
+            leftAtBounds.push_back(fmt::format("{}: nothing took a tap {} s after a fresh opening",
+                                               StateText(), ToInt64((kSettle + kIdle) / 1s)));
+        }
+        Rest("a fresh opening");
+    }
+
+    std::string StateText() const { return state ? state->label : "as recorded"; }
+
+    /// Runs until the screen is still. While the walk finds what the battle sends, a screen that
+    /// does not come to rest fails the row, naming what moved, where and after which gives; while
+    /// a request is held back, what waits for it may move for good.
+    void Rest(const std::string& after)
+    {
+        const std::set<std::string> moving = Settle(kStillBound);
+        if (isFinding && !moving.empty()) {
+            leftAtBounds.push_back(StateText() + ": " + StillMoving(after, moving));
+        }
     }
 
     /// What the walk of the state saw live and never gave, but the ways out.
@@ -1250,7 +1291,7 @@ protected:
         }
         Ref<Object> object = Find(control);
         if (!object && reopen && reopen()) {
-            std::ignore = Settle(kStillBound);
+            Rest(WayText(steps) + ", opened again for " + control);
             object = Find(control);
         }
         if (!object || std::ranges::any_of(Fought().waysOut, [&](const auto& way) {
@@ -1258,8 +1299,7 @@ protected:
             })) {
             return false;
         }
-        const Ref<PointerArea> area = object->Get<PointerArea>();
-        if (isLong && !(area && area->pressed.HasListeners())) {
+        if (isLong && !TakesLongPress(*object)) {
             return false;
         }
         // A live control that a window covers is tapped once the window is closed.
@@ -1311,7 +1351,7 @@ protected:
         // may not be.
         const bool hasSentHeld = !held.empty() && !wasAwaited && IsHeldAwaited();
         AnswerAlerts();
-        std::ignore = Settle(kStillBound);
+        Rest(isTaken ? WayText(steps) : WayText(steps) + (steps.empty() ? "" : " > ") + control);
         NoteWindowsOf(control, shownBefore, hasSentHeld);
         if (isDone() || left || end) {
             return true;
@@ -1330,7 +1370,7 @@ protected:
         // What the control opened is opened again by it, once what was opened before it is.
         const auto again = [&] {
             if (!Find(control) && reopen && reopen()) {
-                std::ignore = Settle(kStillBound);
+                Rest(WayText(steps) + ", opened again for " + control);
             }
             const bool isGiven = give();
             AnswerAlerts();
@@ -1352,15 +1392,6 @@ protected:
         }
         isReplaying = false;
         return IsHeldAwaited();
-    }
-
-    static std::vector<std::string> LiveControls()
-    {
-        std::vector<std::string> live;
-        for (const Ref<Object>& object : Ui::TappableObjects()) {
-            live.push_back(object->Path());
-        }
-        return live;
     }
 
     static std::vector<Ref<Object>> TurningWheels()
@@ -1449,7 +1480,7 @@ protected:
                 break;
             }
             closed = Ui::Tap((*closer)->Path(), [this] { Frame(); }) || closed;
-            std::ignore = Settle(kStillBound);
+            Rest(WayText(steps) + (steps.empty() ? "" : " > ") + (*closer)->Path());
         }
         return closed;
     }
