@@ -29,8 +29,9 @@
 #include <set>
 
 // Each mode is played from its recorded answers until it ends, in each of the ways that it can. In
-// the frame in which the end is first seen, every control that takes a tap is tapped, and those
-// that the taps bring up after them: nothing may go out but what the mode's end sends itself. A
+// the frame in which the end is first seen, every control that takes a tap is tapped and held, and
+// those that come up after them, round after round once the screen is still, until a round finds
+// nothing new: nothing may go out but what the mode's end sends itself. A
 // battle's ends are found in its recording: each kind of end told by each answer that carries the
 // battle's context, and by a poll while the player's commands still await their answers, which
 // then come or fail: neither they nor the error dialog may come back.
@@ -480,8 +481,9 @@ std::vector<EndRow> Rows()
          .isToldAtStart = true,
          .isOver = CampaignIsOver,
          // The master shares what the last blow's fallen dropped; the members panel only shows
-         // who fought.
-         .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"}},
+         // who fought; the members speak of the clear as its banner shows.
+         .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info",
+                     "usolo_api/chat_fact"}},
         // The quest's time runs out ten seconds after it began.
         {.label = "campaign loss by time",
          .recording = "campaign",
@@ -681,27 +683,57 @@ protected:
         }
     }
 
-    /// Taps every control that takes a tap, and then those that came up, but the ways out.
-    std::vector<std::string> TapEverything()
+    /// Gives every control that takes a tap, tapped and then held, and those that came up, but the
+    /// ways out, round after round until a round finds nothing new to give. The first round gives
+    /// what is live in the frame that showed the end; each later one, what is live once the screen
+    /// is still. A screen that does not come to rest, and what the rounds' cap leaves, fail the
+    /// row.
+    std::vector<std::string> GiveEverything()
     {
-        std::vector<std::string> tapped;
-        std::set<std::string> seen;
-        for (int round = 0; round < 3; ++round) {
-            std::vector<std::string> controls;
-            for (const Ref<Object>& object : ShownObjects()) {
-                const bool isWayOut = std::ranges::any_of(
-                    GetParam().waysOut, [&](const auto& name) { return object->Name() == name; });
-                if (!isWayOut && Ui::IsTappable(*object) && seen.insert(object->Path()).second) {
-                    controls.push_back(object->Path());
+        constexpr int kRounds = 12;
+        std::vector<std::string> given;
+        std::set<std::string> tried;
+        std::vector<std::string> left;
+        for (int round = 0;; ++round) {
+            std::vector<std::pair<std::string, bool>> gives;
+            for (const bool isLong : {false, true}) {
+                for (const std::string& control : LiveControls()) {
+                    const Ref<Object> object = Find(control);
+                    const bool isWayOut =
+                        std::ranges::any_of(GetParam().waysOut, [&](const auto& name) {
+                            return object && object->Name() == name;
+                        });
+                    const std::string name = control + (isLong ? " (long)" : "");
+                    if (object && !isWayOut && (!isLong || TakesLongPress(*object)) &&
+                        !tried.contains(name)) {
+                        gives.emplace_back(control, isLong);
+                    }
                 }
             }
-            for (const std::string& control : controls) {
-                if (Ui::Tap(control, [this] { Frame(); })) {
-                    tapped.push_back(control);
+            if (gives.empty()) {
+                break;
+            }
+            if (round == kRounds) {
+                for (const auto& [control, isLong] : gives) {
+                    left.push_back(control + (isLong ? " (long)" : ""));
                 }
+                left.insert(left.begin(), fmt::format("after {} rounds, still to give:", kRounds));
+                break;
+            }
+            for (const auto& [control, isLong] : gives) {
+                const std::string name = control + (isLong ? " (long)" : "");
+                tried.insert(name);
+                if (Ui::Hold(control, isLong ? kLongPress : 0s, [this] { Frame(); })) {
+                    given.push_back(name);
+                }
+            }
+            if (const std::set<std::string> moving = Settle(kStillBound); !moving.empty()) {
+                left.push_back(
+                    StillMoving(fmt::format("round {} of the gives", round + 1), moving));
             }
         }
-        return tapped;
+        ExpectNothingLeft(left);
+        return given;
     }
 
     void Say(const RelaySays& said)
@@ -775,7 +807,7 @@ TEST_P(AfterTheEnd, SendsNothingButTheWayOut)
         << row.label << ": the end was first seen when the scene was left";
     ReleaseCommands(row.doAwaitedFail);
 
-    const std::vector<std::string> tapped = TapEverything();
+    const std::vector<std::string> tapped = GiveEverything();
     if (row.out) {
         std::ignore = Ui::Tap(row.out, [this] { Frame(); });
     }
