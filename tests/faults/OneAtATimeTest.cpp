@@ -19,8 +19,10 @@
 // answered. After every tap the walk looks once the screen is still, so that a control that lights
 // up a moment after its answer is given too. A control that waits for its answer must not look
 // live. Controls that leave the scene, or a state that the walk cannot get out of, open the mode
-// afresh; what the walk's bounds leave fails the row. Besides each mode as recorded, prepared
-// states offer what the recordings do not; the commands in them are found by the walk as well.
+// afresh, at the recording's time; the walk goes on once the opening is still and something takes
+// a tap. What the walk's bounds leave fails the row, as does a control that no way could give on
+// either try. Besides each mode as recorded, prepared states offer what the recordings do not;
+// the commands in them are found by the walk as well.
 
 namespace {
 
@@ -164,9 +166,11 @@ constexpr Seconds kRestBound = 8s;
 constexpr Seconds kBetween = 3s;
 /// Long enough for a long press.
 constexpr Seconds kLongPress = 0.7s;
-/// From the opening until the walk, for the mode to stand, in a prepared state too, which the
-/// guild shows a few seconds after the context that brings it; what the mode asks in the last
-/// `kBackground` of it, such as its polls, it asks by itself, and the walk answers that always.
+/// From the opening until the walk: the mode's own time, over which it polls (the guild every 2 s)
+/// and shows a prepared state that a poll brings, the guild a few seconds after its context; what
+/// the mode asks in the last `kBackground` of it, such as its polls, it asks by itself, and the
+/// walk answers that always. The walk then starts once something takes a tap and the screen is
+/// still.
 constexpr Seconds kSettle = 9s;
 constexpr Seconds kBackground = 8s;
 constexpr int kFrameRate = 15;
@@ -290,11 +294,23 @@ protected:
         if (isWithheld_) {
             http.Hold(GetParam().withheld);
         }
+        // Each opening is at the time of the recording, so that a state that a time makes, as the
+        // gathering before the start, is the same at each.
+        clock.launchMilliseconds = FakeClock{}.launchMilliseconds - ToInt64(Time::RealNow() / 1ms);
         Enter();
         backgroundFrom_ = Time::RealNow() + kSettle - kBackground;
         Run(kSettle);
         // Fewer frames than the scenes ask for, which is time enough for every tap and panel.
         Time::SetTargetFrameRate(kFrameRate);
+        for (const Seconds until = Time::RealNow() + kRestBound;
+             LiveControls().empty() && Time::RealNow() < until;) {
+            Frame();
+        }
+        if (LiveControls().empty()) {
+            findings_.push_back(fmt::format("nothing took a tap {} s after an opening",
+                                            ToInt64((kSettle + kRestBound) / 1s)));
+        }
+        Rest({});
         http.Hold("*");
         HoldRelay("*");
         scene_ = Scenes::Current();
@@ -367,8 +383,12 @@ protected:
             }
             const bool isTaken =
                 Ui::Hold(step.control, step.isLong ? kLongPress : 0s, [this] { Frame(); });
-            if (isTaken && Find(step.control) && Find(step.control)->Get<TextInput>()) {
+            if (const Ref<Object> object = Find(step.control);
+                isTaken && object && object->Get<TextInput>()) {
                 Ui::Type("いざ", [this] { Frame(); });
+                // The entry ends here, as a press elsewhere would end it: what that brings up (the
+                // campaign's box to send the words) is this step's, not the next tap's.
+                object->Get<TextInput>()->EndEditing();
             }
             Rest(path);
             isCapturing_ = false;
@@ -386,11 +406,12 @@ protected:
 
     bool HasLeft() const { return Scenes::Current() != scene_; }
 
-    /// Waits for the screen to come to rest after a tap of the path.
+    /// Waits for the screen to come to rest after a tap of the path, or after an opening.
     void Rest(const Path& path)
     {
         if (const std::set<std::string> moving = Settle(kRestBound); !moving.empty()) {
-            findings_.push_back(fmt::format("the screen kept changing after {}: {}", Text(path),
+            findings_.push_back(fmt::format("the screen kept changing after {}: {}",
+                                            path.empty() ? "an opening" : Text(path),
                                             fmt::join(moving, " ")));
         }
     }
@@ -421,6 +442,14 @@ protected:
                 Path path = opener;
                 path.push_back({control, isLong});
                 const std::vector<std::string> opened = GiveTwice(path);
+                // One that could not be given on this way is given on another that brings it up;
+                // what no way gave is named at the end.
+                if (isGiven_) {
+                    ungiven_.erase(name);
+                } else {
+                    visited_.erase(name);
+                    ungiven_.try_emplace(name, Text(path));
+                }
                 if (depth > 1) {
                     Explore(path, opened, depth - 1);
                 } else if (!opened.empty()) {
@@ -436,6 +465,7 @@ protected:
     /// What the first give brought up.
     std::vector<std::string> GiveTwice(const Path& path)
     {
+        isGiven_ = true;
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!IsReachable(path)) {
                 Close(path);
@@ -512,6 +542,7 @@ protected:
             }
             return opened;
         }
+        isGiven_ = false;
         return {};
     }
 
@@ -535,6 +566,10 @@ protected:
     std::size_t keptBeforeLast_ = 0;
     int restarts_ = 0;
     int given_ = 0;
+    /// Whether the last path could be given; what could be given on no way, by the first way
+    /// tried.
+    bool isGiven_ = false;
+    std::map<std::string, std::string> ungiven_;
     std::size_t seenRequests_ = 0;
     std::size_t seenEmits_ = 0;
     std::size_t seenFrames_ = 0;
@@ -569,6 +604,9 @@ TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
         return row.offer && !control.ends_with(row.offer);
     });
     Explore({}, controls, row.depth);
+    for (const auto& [control, way] : ungiven_) {
+        left_.push_back(way + ": could not be given on either try");
+    }
     EXPECT_GT(given_, 0) << "nothing could be given on\n" << Screen();
     ExpectNothingLeft(left_);
     EXPECT_TRUE(findings_.empty()) << fmt::format("{}", fmt::join(findings_, "\n"));
