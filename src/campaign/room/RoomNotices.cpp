@@ -60,10 +60,12 @@ void RoomNotices::ListenInBattle(Lumbra::SocketClient& client)
     client.AddEventListener(this, "response:continue_info", &RoomNotices::OnTrigger_ContinueInfo);
     client.AddEventListener(this, "response:respawn_user", &RoomNotices::OnTrigger_RespawnUser);
     client.AddEventListener(this, "response:resign_user", &RoomNotices::OnTrigger_ResignUser);
-    // A joint attack that the others begin once the end is shown would open over it.
+    // A joint attack that the others begin once the quest is won, lost or out of time would open
+    // over its end. One already under way when time runs out is played out first.
     client.AddEventListener(
         this, "response:varoth_attack_join", [this](Uuid, const JsonObject& join) {
-            if (!room.HasEnded()) {
+            const bool isUnderWay = room.VarothAttackManager->IsAttackOngoing();
+            if (!room.HasEnded() && (!room.IsDecided() || isUnderWay)) {
                 room.VarothAttackManager->Join(Read<VarothAttackJoinInfo>(join));
             }
         });

@@ -668,6 +668,39 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(row.param).first) + "_" + std::get<1>(row.param).first;
     });
 
+/// A joint attack that an ally begins once the quest is won, before its clear shows, for the
+/// room's master and for another member.
+class AJointAttackAfterTheWinTest : public EndOfTheQuestTest,
+                                    public testing::WithParamInterface<bool> {};
+
+TEST_P(AJointAttackAfterTheWinTest, IsNotTakenUp)
+{
+    const bool isMaster = GetParam();
+    if (!isMaster) {
+        master = Uuid(2);
+    }
+    Enter();
+    JsonObject blow = Strike(1, 0);
+    blow.Set("is_finish_wave", true);
+    blow.Set("is_finish_stage", true);
+    Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{blow}}});
+    RunFor(0.5s);
+    ASSERT_EQ(Sent("finalize_wave").size(), isMaster ? 1U : 0U) << "the quest's end goes out";
+    Forget();
+    GatherForAJointAttack();
+    bool panelShown = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            panelShown |= Find("JoinIn") && Find("JoinIn")->IsShown();
+            return bool(Find("QuestClearAnim(Clone)"));
+        },
+        10s));
+    EXPECT_FALSE(panelShown) << "the joint attack's panel opens over the win";
+    EXPECT_EQ(AskedOfTheServer(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(MasterOrNot, AJointAttackAfterTheWinTest, testing::Bool());
+
 TEST_F(RoomTest, PoisonNeitherKillsNorRevives)
 {
     Enter();
