@@ -1,5 +1,6 @@
 #include "campaign/CampaignTest.h"
 #include "campaign/field/ViewManager.h"
+#include "campaign/joint/VarothAttackManager.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/EventTimer.h"
 #include "campaign/screen/SkillParam.h"
@@ -700,6 +701,29 @@ TEST_P(AJointAttackAfterTheWinTest, IsNotTakenUp)
 }
 
 INSTANTIATE_TEST_SUITE_P(MasterOrNot, AJointAttackAfterTheWinTest, testing::Bool());
+
+TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutTakesItsLaterJoins)
+{
+    const auto limit = ServerSeconds() + 8;
+    battle.Set("limit_time", limit);
+    Enter();
+    ASSERT_TRUE(RunUntil([&] { return ServerSeconds() >= limit - 1; }, 20s));
+    JsonObject ally = Member(3, 100);
+    ally.Set("attack_card", "30");
+    const auto join = [&](JsonArray joined) {
+        Broadcast("varoth_attack_join", JsonObject{{"id", 1},
+                                                   {"members", std::move(joined)},
+                                                   {"deadline", ServerSeconds() + 3}});
+    };
+    join({ally});
+    ASSERT_TRUE(RunUntil([&] { return Room().IsReachedToTimeLimit; }, 5s));
+    ASSERT_FALSE(Room().HasEnded()) << "the attack under way is played out first";
+    JsonObject another = Member(2, 100);
+    another.Set("attack_card", "20");
+    join({ally, another});
+    EXPECT_EQ(Room().VarothAttackManager->JoinedMembers().size(), 2U)
+        << "a member who joins the attack under way is left out of it";
+}
 
 TEST_F(RoomTest, PoisonNeitherKillsNorRevives)
 {
