@@ -3,6 +3,7 @@
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/raid/link/GvcJsonHolder.h"
 #include "battle/solo/link/SoloJsonHolder.h"
+#include "campaign/model/ActiveMembersInfo.h"
 #include "campaign/model/UsoloDataStore.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/PopupManagers.h"
@@ -55,6 +56,14 @@ struct RelaySays {
     Seconds wait{};
 };
 
+/// A relay request that the end sends for something it says, and never for anything else.
+struct AllowedFor {
+    const char* address;
+    /// Names what, in the payload as the relay saw it, the end does not send; nothing when it is
+    /// all the end's own.
+    std::vector<std::string> (*others)(const JsonObject& payload);
+};
+
 /// One way for one mode to end, and what it may still send then.
 struct EndRow {
     std::string label;
@@ -75,6 +84,8 @@ struct EndRow {
     bool (*isOver)() = nullptr;
     /// Requests that the end flow itself sends, or that the mode's end leaves live on purpose.
     std::vector<std::string> allowed;
+    /// What the end sends by the relay only for what it carries.
+    std::vector<AllowedFor> allowedFor{};
     /// Controls not tapped: the ways to the result or home, which end the scene.
     std::vector<std::string> waysOut;
     /// What the player does to bring the end, where it is not the mode's own moves.
@@ -380,6 +391,40 @@ constexpr char kJointAttackFire[] =
     R"( "wave": {"usolo_battle_wave_data_id": 11, "is_rare": false},)"
     R"( "is_finish_wave": true, "is_finish_stage": true})";
 
+/// What of a chat is not a member's own words on a won quest, as the recorded room gives each
+/// member them: the chat names each message by the member in whose name it is posted.
+std::vector<std::string> NotQuestClearWords(const JsonObject& chat)
+{
+    using SingleCampaign::Structure::EAutoMessageCategories;
+    const JsonObject room = Recording("campaign")
+                                .Relayed("usolo_api/initialize_fact")[0]
+                                .AsObject()
+                                .GetObject("message")
+                                .GetObject("payload");
+    std::set<std::pair<std::string, std::string>> words;
+    for (const JsonObject& member : room.GetArray("members").Objects()) {
+        for (const JsonObject& word : member.GetArray("auto_messages").Objects()) {
+            if (word.GetInt("category") == static_cast<int>(EAutoMessageCategories::QuestClear)) {
+                words.emplace(member.Get("usolo_battle_user_data_id").AsText(),
+                              word.GetString("message"));
+            }
+        }
+    }
+    if (chat.IsEmpty()) {
+        return {"no message"};
+    }
+    std::vector<std::string> others;
+    for (const auto& [member, posted] : chat) {
+        std::string message = posted.AsObject().GetString("message");
+        std::ranges::replace(message, '+', ' ');
+        message = PercentDecode(message);
+        if (!words.contains({member, message})) {
+            others.push_back(fmt::format("\"{}\" from member {}", message, member));
+        }
+    }
+    return others;
+}
+
 std::vector<EndRow> Rows()
 {
     std::vector<EndRow> rows;
@@ -481,9 +526,9 @@ std::vector<EndRow> Rows()
          .isToldAtStart = true,
          .isOver = CampaignIsOver,
          // The master shares what the last blow's fallen dropped; the members panel only shows
-         // who fought; the members speak of the clear as its banner shows.
-         .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info",
-                     "usolo_api/chat_fact"}},
+         // who fought; the members speak of the clear as its banner shows, and of nothing else.
+         .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"},
+         .allowedFor = {{"usolo_api/chat_fact", NotQuestClearWords}}},
         // The quest's time runs out ten seconds after it began.
         {.label = "campaign loss by time",
          .recording = "campaign",
@@ -577,7 +622,7 @@ protected:
     Mark Now() const { return {http.Requests().size(), relay.Emits().size(), alerts.open.size()}; }
 
     /// What went out from the mark until the mode's scene was left: its requests, and what the
-    /// relay was asked.
+    /// relay was asked but what the row allows for what it carries.
     std::vector<std::string> SentSince(Mark mark) const
     {
         std::vector<std::string> sent;
@@ -593,10 +638,24 @@ protected:
         }
         const std::vector<FakeRelay::Emit> emits = relay.Emits();
         for (std::size_t index = mark.emits; index < until.emits; ++index) {
-            // A request names its address; a write of the room's storage, its key.
+            // A request names its address; a write of the room's storage, its key. One that the
+            // row allows for what it carries names what else it carries, if anything.
             const JsonObject envelope = emits[index].Envelope();
-            sent.push_back("relay " + emits[index].event + " " +
-                           envelope.GetString("redirect_url") + envelope.GetString("key"));
+            const std::string address =
+                envelope.GetString("redirect_url") + envelope.GetString("key");
+            std::string line = "relay " + emits[index].event + " " + address;
+            const auto allowed = std::ranges::find_if(GetParam().allowedFor, [&](const auto& rule) {
+                return Contains(address, rule.address);
+            });
+            if (allowed != GetParam().allowedFor.end()) {
+                const std::vector<std::string> others =
+                    allowed->others(JsonObject::Parse(emits[index].Payload()));
+                if (others.empty()) {
+                    continue;
+                }
+                line += fmt::format(": {}", fmt::join(others, ", "));
+            }
+            sent.push_back(line);
         }
         return sent;
     }
