@@ -63,6 +63,7 @@ void BattleTicker::updateLimitTime() const
         return;
     }
     room.IsReachedToTimeLimit = true;
+    room.LetGoAtTheEnd();
     if (!room.VarothAttackManager->IsAttackOngoing() && !battle->is_finish_stage) {
         room.UsoloViewManager->QuestFailureApply();
         room.timer->StopTickTimer();

@@ -203,6 +203,11 @@ void BehaviourController::OpenRoom(const MainViewInfo& mainView)
 
 void BehaviourController::OnUpdate()
 {
+    LetGoAtTheEnd();
+}
+
+void BehaviourController::LetGoAtTheEnd()
+{
     // What the quest still awaits from the server as it ends, such as a skill's details, is of no
     // use: none of it opens its window, nor its network error dialog, over the end, and the
     // dialog of one that has failed closes.

@@ -77,6 +77,10 @@ public:
     /// The quest is won, lost or out of time, whether or not its end is shown yet; a resignation
     /// that the room has not told of is not yet a loss.
     bool IsDecided() const;
+    /// Once the quest is over, drops what it still awaits, and once it is decided, takes the
+    /// room's word on a refusal away: each frame, and at once when the clock's tick finds its time
+    /// run out, which comes after this frame's update.
+    void LetGoAtTheEnd();
     /// This client is the room's master and acts for it, as long as its quest has not ended.
     bool ActsForTheRoom() const;
 
