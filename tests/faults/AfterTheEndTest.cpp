@@ -54,6 +54,9 @@ struct RelaySays {
     const char* from;
     const char* payload;
     Seconds wait{};
+    /// The request whose first recorded event's payload is said instead, with what `payload` holds
+    /// set into it.
+    const char* asRecordedFor = nullptr;
 };
 
 /// A relay request that the end sends for something it says, and never for anything else.
@@ -205,7 +208,32 @@ struct EndKind {
     std::vector<std::pair<const char*, const char*>> flags;
     /// Whether the battle leaves in the very frame that tells of it.
     bool leavesAtOnce = false;
+    /// What the relay says to bring it, where no context tells of it.
+    std::vector<RelaySays> says{};
+    /// A request while which it cannot come, and why; the next kind comes in its place.
+    const char* notWhile = nullptr;
+    const char* whyNot = nullptr;
 };
+
+/// Requests whose failure opens no window, as the battle means it, and why.
+struct Windowless {
+    bool (*isAbout)(const std::string& kind, bool isToTheRoom);
+    const char* why;
+};
+
+/// The polling loop's own request, the only one that asks for the state with no action after it.
+bool IsThePoll(const std::string& kind, bool isToTheRoom)
+{
+    return !isToTheRoom && Contains(kind, "refresh_fact") && Contains(kind, "revision") &&
+           !Contains(kind, "after_action");
+}
+
+bool IsToTheRoom(const std::string& /*kind*/, bool isToTheRoom)
+{
+    return isToTheRoom;
+}
+
+const Windowless kPollAsksAgain{IsThePoll, "the poll hears of its failure and asks again at once"};
 
 /// A battle, whose ends are found in its recording.
 struct Battle {
@@ -220,8 +248,9 @@ struct Battle {
     std::vector<std::string> waysOut;
     /// Commands given before the end: they are under way when it comes.
     std::vector<Move> commands;
-    /// What the relay says to bring the end, where no context tells of it.
-    std::vector<RelaySays> endSays{};
+    /// What fails without a window of its own; every other failure's window is open when the end
+    /// comes upon it.
+    std::vector<Windowless> windowless{};
     /// The changes that fell the player, whose HP回復 is then under way when the end comes, and
     /// the request that it sends.
     std::vector<Change> fallen{};
@@ -246,9 +275,28 @@ const std::vector<EndKind> kGuildEnds{
 const std::vector<Move> kGuildCommands =
     Then({{"OmikujiBtn", 0.5s}, {"UseOmikujiBtn", 0.5s}}, Then(kSkill, {{"FrontAttackBtn", 0.5s}}));
 
+/// In real time the commands go to the room alone.
+const Windowless kRoomOnlyLogs{IsToTheRoom, "the room's refusal is only logged"};
+
 const Battle kBattles[] = {
-    {"guild", "guild", nullptr, GuildIsOver, kGuildEnds, {}, {"HomeButton"}, kGuildCommands},
-    {"rule", "guild", "pvn", GuildIsOver, kGuildEnds, {}, {"HomeButton"}, kGuildCommands},
+    {"guild",
+     "guild",
+     nullptr,
+     GuildIsOver,
+     kGuildEnds,
+     {},
+     {"HomeButton"},
+     kGuildCommands,
+     {kPollAsksAgain}},
+    {"rule",
+     "guild",
+     "pvn",
+     GuildIsOver,
+     kGuildEnds,
+     {},
+     {"HomeButton"},
+     kGuildCommands,
+     {kPollAsksAgain}},
     {"realtime",
      "realtime",
      nullptr,
@@ -256,7 +304,8 @@ const Battle kBattles[] = {
      kGuildEnds,
      {},
      {"HomeButton"},
-     Then(kSkill, {{"FrontAttackBtn", 0.5s}})},
+     Then(kSkill, {{"FrontAttackBtn", 0.5s}}),
+     {kRoomOnlyLogs}},
     // A won raid stays for the boss's fall before it leaves.
     {"raid",
      "raid",
@@ -266,7 +315,8 @@ const Battle kBattles[] = {
       {"time-out", {{"is_battle_finished", "true"}, {"battle_result", "1"}}, true}},
      {},
      {"HomeButton"},
-     Then(kSkill, {{"FrontAttackBtn", 0.5s}})},
+     Then(kSkill, {{"FrontAttackBtn", 0.5s}}),
+     {kPollAsksAgain}},
     {"duel",
      "duel",
      nullptr,
@@ -274,7 +324,8 @@ const Battle kBattles[] = {
      {{"end", {{"is_battle_finished", "true"}}, true}},
      {},
      {"HomeButton"},
-     Then(kSkill, {{"FrontAttackBtn", 0.5s}})},
+     Then(kSkill, {{"FrontAttackBtn", 0.5s}}),
+     {kPollAsksAgain}},
     // The solo battle polls on until it leaves, and its reload stays.
     {"solo",
      "solo",
@@ -285,7 +336,7 @@ const Battle kBattles[] = {
      {"HomeButton", "SkipBtn"},
      Then({{"SpRecoverOpenBtn", 0.5s}, {"SpRecoverBtn", 0.5s}},
           Then(kSkill, {{"FrontAttackBtn", 0.5s}})),
-     {},
+     {kPollAsksAgain},
      {{"/solo/refresh_fact", "/afterContext/status/player/hp", "0"}},
      "/solo/recovery_fact"},
 };
@@ -911,19 +962,21 @@ namespace {
 
 // Each battle is walked once, every control tapped a few deep, round after round until a round
 // gives nothing more, as recorded and in the states prepared for it (fallen, before the start, a
-// siege, the dead mode), looking after each give once the screen is still; a control that it saw
-// live and never gave is given from a fresh opening, by the way to it, and what the walk's bounds
-// leave fails the row, naming it and where it was, as does a screen that does not come to rest.
-// Every request that the walk sees the battle send is noted, whatever its address, with the state
-// and the gives that sent it.
+// siege, the dead mode, the campaign's full joint gauge), looking after each give once the screen
+// is still; a control that it saw live and never gave is given from a fresh opening, by the way to
+// it, and what the walk's bounds leave fails the row, naming it and where it was, as does a screen
+// that does not come to rest. Every request that the walk sees the battle send is noted, whatever
+// its address, with the state and the gives that sent it.
 // Then, one at a time, each of them is held back: the battle is opened afresh in that state and
 // those gives are given again (or, failing that, the whole walk) until it goes, and the battle is
 // brought to its end while it is awaited: its answer comes late, as recorded or failing, or it
-// fails first and its error dialog is open when the end comes. A request that does not go again
-// fails the row, naming the way that first sent it. No error dialog may be shown from the end on,
-// no window may open after it, no window that the held request's tap opened, or that it was sent
-// from, may stay open (nothing would fill it), and nothing may go out after it but what the end
-// itself sends.
+// fails first and its error dialog is open when the end comes, which the row checks; a failure that
+// the battle means to open no window for (a poll's, a refusal by the real-time room) is named in
+// the row, and fails it if a window opens after all. The kinds of end take turns. A request that
+// does not go again fails the row, naming the way that first sent it. No error dialog may be shown
+// from the end on, no window may open after it, no window that the held request's tap opened, or
+// that it was sent from, may stay open (nothing would fill it), and nothing may go out after it but
+// what the end itself sends.
 
 /// What becomes of the held request.
 enum class Held { AnsweredLate, FailingLate, FailingFirst };
@@ -947,15 +1000,27 @@ constexpr int kRounds = 12;
 constexpr int kDepth = 3;
 constexpr int kOpenings = 8;
 
-/// The quest is won by an ally's joint attack, which the player does not join.
+/// The quest ends as the room tells of it: an ally's joint attack, which the player does not join,
+/// wins it; the room resigns the player, as it does a fallen one who does not rise again; or a
+/// member joins as its time has run out, with the quest as the room holds it, its limit at its
+/// start.
 const Battle kCampaign{
     .label = "campaign",
     .recording = "campaign",
     .scene = nullptr,
     .isOver = CampaignHasEnded,
-    .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"},
-    .endSays = {{"response:varoth_attack_join", "cpu-2", kJointAttackJoin, 1s},
-                {"response:varoth_attack_fire", "cpu-2", kJointAttackFire}}};
+    .kinds = {{.name = "win by a joint attack",
+               .says = {{"response:varoth_attack_join", "cpu-2", kJointAttackJoin, 1s},
+                        {"response:varoth_attack_fire", "cpu-2", kJointAttackFire}}},
+              {.name = "defeat", .says = {{"response:resign_user", kOwnUuid, kResigned}}},
+              {.name = "time-out",
+               .says = {{"response:initialize_fact", "another member",
+                         R"({"battle": {"limit_time": 1798491054}})", 0s,
+                         "usolo_api/initialize_fact"}},
+               .notWhile = "usolo_api/main_view",
+               .whyNot = "the battle clock, which tells it, rests while a reload awaits its main "
+                         "view"}},
+    .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"}};
 
 /// A state that the recording does not show, in which a battle is walked too: what it offers
 /// there (a fallen player's recovery, a deck change before the start) is held back in it.
@@ -964,6 +1029,12 @@ struct PreparedState {
     const char* label;
     std::vector<AnswerChange> changes;
 };
+
+/// The player's joint gauge is full, as the enemies' first blows tell too: he may lead a joint
+/// attack with a card of his own.
+const std::vector<AnswerChange> kCampaignGaugeFull{
+    {"usolo_api/initialize_fact", "/message/payload/members/0/uattack_gage", "100"},
+    {"usolo_api/enemy_attack_fact", "/message/payload/attack/0/members/0/uattack_gage", "100"}};
 
 const std::vector<PreparedState> kPrepared{
     {"guild", "before the start", kGuildBefore},
@@ -979,6 +1050,7 @@ const std::vector<PreparedState> kPrepared{
     {"duel", "in a siege", {{"/pvp/refresh_fact", "/afterContext/siege/siege_mode", "2"}}},
     {"solo", "fallen", Fallen({"/solo/refresh_fact"})},
     {"campaign", "fallen", kCampaignFallen},
+    {"campaign", "with the joint gauge full", kCampaignGaugeFull},
 };
 
 /// Every picture is one kind of request, and a write or a read of the room's storage is named by
@@ -1036,6 +1108,9 @@ protected:
         for (const AnswerChange& change : state ? state->changes : std::vector<AnswerChange>{}) {
             Amend(change);
         }
+        // The quest's auto mode, which the player's setting keeps, is off at each opening as it was
+        // when the recording began, whatever an earlier walk made of it.
+        SingleCampaign::UsoloDataStore::SetAutoModeIsTurnedOn(false);
         // What an earlier opening left open is no window of this one.
         while (!alerts.open.empty()) {
             alerts.Answer(alerts.open.back().buttons.front());
@@ -1051,6 +1126,8 @@ protected:
 
     void Frame() override
     {
+        // What the end comes upon is what was shown as its frame began.
+        const bool wasFailureShown = isWatchingFailure && IsFailureShown();
         RecordedPlay::Frame();
         if (!held.empty()) {
             http.ReleaseIf(
@@ -1084,6 +1161,7 @@ protected:
         if (!end && (Fought().isOver() || left)) {
             end = http.RequestTotal();
             endEmits = relay.Emits().size();
+            isFailureShownAtTheEnd = wasFailureShown;
             shownAtTheEnd = ShownAnswerWindows();
             for (const Ref<Object>& window : ShownWindows()) {
                 windowsAtTheEnd.insert(window.Get());
@@ -1142,6 +1220,34 @@ protected:
             return {room->MessageText->Text()};
         }
         return {};
+    }
+
+    /// Whether a failure shows: the network error dialog, or the window of a refused answer.
+    bool IsFailureShown() const { return !alerts.open.empty() || !ShownAnswerWindows().empty(); }
+
+    /// Says what brings the end: as written, or as recorded with what is written set into it.
+    void SayToEnd(const RelaySays& said)
+    {
+        JsonValue payload = JsonValue::Parse(said.payload).ValueOr({});
+        if (said.asRecordedFor) {
+            const JsonObject recorded = Recording(Fought().recording)
+                                            .Relayed(said.asRecordedFor)[0]
+                                            .AsObject()
+                                            .GetObject("message")
+                                            .GetObject("payload");
+            payload = SetInto(recorded, payload.AsObject());
+        }
+        relay.Broadcast(said.event, said.from, payload);
+    }
+
+    static JsonObject SetInto(JsonObject into, const JsonObject& set)
+    {
+        for (const auto& [key, value] : set) {
+            into.Set(key, value.IsObject() && into.GetObject(key)
+                              ? JsonValue(SetInto(into.GetObject(key), value.AsObject()))
+                              : value);
+        }
+        return into;
     }
 
     void Note(const std::string& kind)
@@ -1654,6 +1760,10 @@ protected:
     std::vector<Ref<Object>> heldWindows;
     /// The count of requests when the end was first seen.
     std::optional<std::size_t> end;
+    /// While the end is brought upon a held request that failed first, whether a window of its
+    /// failure was shown as the end came.
+    bool isWatchingFailure = false;
+    bool isFailureShownAtTheEnd = false;
     /// The kind of request held back, if any.
     std::string held;
     /// The kinds of request sent so far, and since `recent` was last cleared.
@@ -1795,8 +1905,12 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
     std::size_t turn = static_cast<std::size_t>(GetParam().held);
     for (const std::string& kind : kinds) {
         const Origin& origin = origins.at(kind);
-        const EndKind* endKind =
-            Fought().kinds.empty() ? nullptr : &Fought().kinds[turn++ % Fought().kinds.size()];
+        const EndKind* kindOfEnd = &Fought().kinds[turn++ % Fought().kinds.size()];
+        const EndKind* notThis = nullptr;
+        if (kindOfEnd->notWhile && Contains(kind, kindOfEnd->notWhile)) {
+            notThis = std::exchange(kindOfEnd, &Fought().kinds[turn++ % Fought().kinds.size()]);
+        }
+        const EndKind& endKind = *kindOfEnd;
         std::vector<std::string> way;
         for (const auto& [control, isLong] : origin.way) {
             way.push_back(control + (isLong ? " (long)" : ""));
@@ -1838,22 +1952,36 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         }
         // What ends the battle as it is given, as giving up, is awaited at the end it brought.
         const bool hasEnded = end.has_value();
+        // Its failure's window is open when the end comes upon it, but where the battle means
+        // it to open none.
+        const bool isFailedFirst = GetParam().held == Held::FailingFirst && !hasEnded;
+        const bool isToTheRoom = std::ranges::any_of(
+            HeldRelay(), [this](const std::string& address) { return HeldKind(address) == held; });
+        const auto windowless =
+            std::ranges::find_if(Fought().windowless, [&](const Windowless& each) {
+                return each.isAbout(kind, isToTheRoom);
+            });
+        const char* noWindow = windowless == Fought().windowless.end() ? nullptr : windowless->why;
         if (GetParam().held == Held::FailingFirst) {
-            // A request that reports its failure to the battle has no window to stay open, and
-            // the end is brought all the same.
             FailHeld();
-            std::ignore = RunUntilOr(2s, [this] { return !alerts.open.empty(); });
+            std::ignore = RunUntilOr(2s, [this] { return IsFailureShown(); });
         }
-        held_back.push_back(kind + in + (endKind ? std::string(", at its ") + endKind->name : ""));
-        if (!hasEnded && Fought().kinds.empty()) {
-            for (const RelaySays& said : Fought().endSays) {
-                relay.Broadcast(said.event, said.from, JsonValue::Parse(said.payload).ValueOr({}));
+        // What the commands that bring the end open is theirs.
+        const bool isShownOnFailing = isFailedFirst && IsFailureShown();
+        held_back.push_back(
+            kind + in + ", at its " + endKind.name +
+            (notThis ? fmt::format(" (not at its {}: {})", notThis->name, notThis->whyNot) : "") +
+            (isFailedFirst && noWindow ? std::string(", with no window: ") + noWindow : ""));
+        isWatchingFailure = isFailedFirst;
+        if (!hasEnded && !endKind.says.empty()) {
+            for (const RelaySays& said : endKind.says) {
+                SayToEnd(said);
                 Run(said.wait);
             }
         } else if (!hasEnded) {
             // Whatever answer comes next tells of it: a poll, the room, a command's.
             for (const Teller& teller : tellers) {
-                for (const Change& change : Told(teller, *endKind)) {
+                for (const Change& change : Told(teller, endKind)) {
                     Amend(change.request, change.pointer, change.json);
                 }
             }
@@ -1868,7 +1996,7 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                     return teller.context.starts_with("/message/");
                 });
                 if (byRoom != tellers.end()) {
-                    SayAnothersAnswer(*byRoom, *endKind);
+                    SayAnothersAnswer(*byRoom, endKind);
                 }
                 for (const Move& move : Fought().commands) {
                     if (end) {
@@ -1879,9 +2007,18 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                 }
             }
         }
-        if (!RunUntilOr(30s, [this] { return end.has_value(); })) {
+        const bool hasCome = RunUntilOr(30s, [this] { return end.has_value(); });
+        isWatchingFailure = false;
+        if (!hasCome) {
             findings.push_back(kind + where + ": the battle did not end while it was awaited");
             continue;
+        }
+        if (isFailedFirst && !noWindow && !(isShownOnFailing && isFailureShownAtTheEnd)) {
+            findings.push_back(kind + where +
+                               ": it failed first, but no window of its failure was open when the "
+                               "end came");
+        } else if (noWindow && isShownOnFailing) {
+            findings.push_back(kind + where + ": its failure opened a window, though " + noWindow);
         }
         if (GetParam().held != Held::AnsweredLate) {
             FailHeld();
