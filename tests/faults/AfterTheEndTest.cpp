@@ -370,11 +370,18 @@ std::vector<Teller> TellersOf(const char* name)
     return tellers;
 }
 
-/// The boot's requests and tables, which are answered before any command goes.
+std::string NameOf(const std::string& request)
+{
+    return request.substr(request.find_last_of('/') + 1);
+}
+
+/// The boot's requests and tables, which are answered before any command goes. A wave's own
+/// opening, which a battle asks in its course, is none of them.
 bool IsBoot(const std::string& path)
 {
-    return Contains(path, "initialize") || Contains(path, "get_main_view_json_params") ||
-           path.starts_with("/js/");
+    const std::string name = NameOf(path);
+    return name == "initialize_fact" || name == "initialize_fact_v2" ||
+           name == "get_main_view_json_params" || path.starts_with("/js/");
 }
 
 /// Whether the battle's commands go to the web server, besides its polls.
@@ -395,11 +402,6 @@ std::vector<Change> Told(const Teller& teller, const EndKind& kind)
         changes.push_back({teller.request, teller.context + key, json});
     }
     return changes;
-}
-
-std::string NameOf(const std::string& request)
-{
-    return request.substr(request.find_last_of('/') + 1);
 }
 
 /// The chests of a fortune run, each a few taps apart.
@@ -966,7 +968,8 @@ namespace {
 // is still; a control that it saw live and never gave is given from a fresh opening, by the way to
 // it, and what the walk's bounds leave fails the row, naming it and where it was, as does a screen
 // that does not come to rest. Every request that the walk sees the battle send is noted, whatever
-// its address, with the state and the gives that sent it.
+// its address, with the state and the gives that sent it, once for each control that sent it, even
+// where the opening sent it too.
 // Then, one at a time, each of them is held back: the battle is opened afresh in that state and
 // those gives are given again (or, failing that, the whole walk) until it goes, and the battle is
 // brought to its end while it is awaited: its answer comes late, as recorded or failing, or it
@@ -1250,13 +1253,41 @@ protected:
         return into;
     }
 
+    /// While the walk finds what the battle sends, a kind is noted for what sent it: the first give
+    /// that it went out after, and each other give as it is taken, so that a kind that many
+    /// controls send (the reload after a command and the reload's own tap, a list that the opening
+    /// asks too) is held back by each of them; what went out with no give, as the opening's, once.
+    /// What the battle asks by itself is its own, whatever give it went out after, and so is what
+    /// auto-play sends as a control is given.
     void Note(const std::string& kind)
     {
         sent.insert(kind);
         recent.insert(kind);
-        if (isFinding && !origins.contains(kind)) {
-            origins[kind] = {state, steps, closesCovered};
+        if (!isFinding) {
+            return;
         }
+        std::string sender;
+        if (steps.empty() || background.contains(kind)) {
+            origins.try_emplace({kind, sender}, Origin{state, {}, closesCovered});
+        } else if ((isGiving && !IsOnAutoPlay()) || givenKinds.insert(kind).second) {
+            givenKinds.insert(kind);
+            sender = StepName(steps.back());
+            origins.try_emplace({kind, sender}, Origin{state, steps, closesCovered});
+        } else {
+            return;
+        }
+        firstSenders.try_emplace(kind, sender);
+    }
+
+    static bool IsOnAutoPlay()
+    {
+        const Ref<Object> autoPlay = Find("DispAutoPlay");
+        return autoPlay && autoPlay->IsShown();
+    }
+
+    static std::string StepName(const std::pair<std::string, bool>& step)
+    {
+        return step.first + (step.second ? " (long)" : "");
     }
 
     /// Runs until the condition holds or the time is up; whether it held.
@@ -1514,8 +1545,11 @@ protected:
             given.insert(control);
         }
         const auto give = [&] {
-            return isLong ? Ui::Hold(control, kLongPress, [this] { Frame(); })
-                          : Ui::Tap(control, [this] { Frame(); });
+            isGiving = true;
+            const bool isGiven = isLong ? Ui::Hold(control, kLongPress, [this] { Frame(); })
+                                        : Ui::Tap(control, [this] { Frame(); });
+            isGiving = false;
+            return isGiven;
         };
         // What lies behind a panel is tapped once the panel is closed. What goes out as it is
         // given was sent by this give.
@@ -1722,8 +1756,8 @@ protected:
         relay.Broadcast(said.GetString("event"), "another member", payload);
     }
 
-    /// What went out after the end but the end's own requests and pictures, until the scene was
-    /// left.
+    /// What went out after the end but the end's own requests, until the scene was left: the
+    /// pictures too.
     std::vector<std::string> SentAfterTheEnd(std::size_t leftAt) const
     {
         std::vector<std::string> after;
@@ -1734,7 +1768,7 @@ protected:
                 std::ranges::any_of(Fought().allowed, [&](const std::string& allowed) {
                     return Contains(path, allowed);
                 });
-            if (!isAllowed && !path.starts_with("/img/") && !path.starts_with("/js/")) {
+            if (!isAllowed && !path.starts_with("/js/")) {
                 after.push_back(path + "?" + requests[index].QueryText());
             }
         }
@@ -1789,13 +1823,24 @@ protected:
     bool reachUsedUp = false;
     /// What the walk gave, and how deep it went on from it.
     std::map<std::string, int> tapped;
-    /// Where a kind of request was first sent: the state, and the gives on the way there.
+    using Steps = std::vector<std::pair<std::string, bool>>;
+    /// A kind of request, and the control whose give sent it: none for what went out with no give.
+    using Sender = std::pair<std::string, std::string>;
+    /// Where a kind of request was first sent by each sender: the state, and the gives on the way
+    /// there.
     struct Origin {
         const PreparedState* state;
-        std::vector<std::pair<std::string, bool>> way;
+        Steps way;
         bool closesCovered;
     };
-    std::map<std::string, Origin> origins;
+    std::map<Sender, Origin> origins;
+    /// What the battle asks by itself once it stands, as its polls, and what a give has sent.
+    std::set<std::string> background;
+    std::set<std::string> givenKinds;
+    /// What first sent each kind.
+    std::map<std::string, std::string> firstSenders;
+    /// Whether a give is being taken.
+    bool isGiving = false;
     /// While the walk finds what the battle sends, the state walked and the gives on the way.
     bool isFinding = false;
     bool isReplaying = false;
@@ -1830,9 +1875,10 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
     const std::set<std::string> opening = recent;
     recent.clear();
     Run(kIdle);
-    std::set<std::string> background = recent;
+    background = recent;
     for (const std::string& kind : background) {
-        origins[kind] = {nullptr, {}, false};
+        origins[{kind, ""}] = {nullptr, {}, false};
+        firstSenders[kind] = "";
     }
     // A control that ends the battle or leaves its scene is a way out; the walk goes on from a
     // fresh opening. What the walk does not send again, as the boot's requests, is answered before
@@ -1854,7 +1900,8 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                         tellers,
                         [&](const Teller& teller) { return Contains(kind, teller.request); }) &&
                     background.insert(kind).second) {
-                    origins[kind] = {state, {}, false};
+                    origins[{kind, ""}] = {state, {}, false};
+                    firstSenders[kind] = "";
                 }
             }
             recent.insert(before.begin(), before.end());
@@ -1880,20 +1927,31 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
     }
     isFinding = false;
     ExpectNothingLeft(leftAtBounds);
-    std::vector<std::string> kinds;
-    recent.insert(background.begin(), background.end());
-    for (const std::string& kind : recent) {
+    // What the battle asks by itself, and what the opening does not ask, is held back as it was
+    // first sent; then what each other give sent, even where the opening sends the same.
+    std::vector<Sender> kinds;
+    std::vector<Sender> byOtherGives;
+    for (const auto& [sender, origin] : origins) {
+        const auto& [kind, control] = sender;
         const std::string path = kind.substr(0, kind.find('?'));
-        if ((background.contains(kind) || !opening.contains(kind)) && !IsBoot(path) &&
-            !path.starts_with("/js/") && kind != "/?") {
-            kinds.push_back(kind);
+        const bool isFirst = firstSenders.at(kind) == control;
+        const bool isOwn = background.contains(kind) || !opening.contains(kind);
+        if (IsBoot(path) || path.starts_with("/img/") || kind == "/?") {
+            continue;
+        }
+        if (isFirst && isOwn) {
+            kinds.push_back(sender);
+        } else if (!control.empty()) {
+            byOtherGives.push_back(sender);
         }
     }
+    kinds.insert(kinds.end(), byOtherGives.begin(), byOtherGives.end());
     ASSERT_FALSE(kinds.empty()) << Fought().label << " sent nothing on its walk";
     for (const PreparedState* prepared : States()) {
         EXPECT_TRUE(!prepared || std::ranges::any_of(kinds,
-                                                     [&](const std::string& kind) {
-                                                         return origins.at(kind).state == prepared;
+                                                     [&](const Sender& sender) {
+                                                         return origins.at(sender).state ==
+                                                                prepared;
                                                      }))
             << Fought().label << " " << prepared->label << " sent nothing of its own";
     }
@@ -1903,46 +1961,56 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
     // The kinds of end take turns, and start at another for each way of holding back, so that
     // each kind of end comes while a request is held, in each way.
     std::size_t turn = static_cast<std::size_t>(GetParam().held);
-    for (const std::string& kind : kinds) {
-        const Origin& origin = origins.at(kind);
+    for (const Sender& sender : kinds) {
+        const auto& [kind, control] = sender;
+        const Origin& origin = origins.at(sender);
         const EndKind* kindOfEnd = &Fought().kinds[turn++ % Fought().kinds.size()];
         const EndKind* notThis = nullptr;
         if (kindOfEnd->notWhile && Contains(kind, kindOfEnd->notWhile)) {
             notThis = std::exchange(kindOfEnd, &Fought().kinds[turn++ % Fought().kinds.size()]);
         }
         const EndKind& endKind = *kindOfEnd;
-        std::vector<std::string> way;
-        for (const auto& [control, isLong] : origin.way) {
-            way.push_back(control + (isLong ? " (long)" : ""));
-        }
         const std::string in =
             origin.state ? std::string(" (") + origin.state->label + ")" : std::string();
-        const bool isByItself = background.contains(kind);
+        const bool isGiven = !control.empty();
+        const bool isByItself = !isGiven && background.contains(kind);
+        const std::string what = kind + (isGiven ? " from " + control : "");
         const std::string where =
-            in + ", sent by " +
-            (way.empty() || isByItself ? "the battle itself"
-                                       : fmt::format("{}", fmt::join(way, " > ")));
+            in + ", sent by " + (isGiven ? WayText(origin.way) : "the battle itself");
         held.clear();
         Open(origin.state);
-        // What the battle asks by itself is held once it stands, and goes again on its own.
+        // What the battle asks by itself is held once it stands, and goes again on its own. What a
+        // give sent that the opening sends too is held once the battle stands as the walk found
+        // it, so that the opening's is not the one held.
+        const bool isAlsoOpening = isGiven && opening.contains(kind);
         if (isByItself) {
             Run(kSettle);
+        } else if (isAlsoOpening) {
+            Run(kSettle);
+            std::ignore = RunUntilOr(kIdle, [] { return !LiveControls().empty(); });
+            std::ignore = Settle(kStillBound);
         }
         held = kind;
         heldWindows.clear();
         opened.clear();
         http.Hold("*");
         HoldRelay("*");
-        // The way that first sent it, and else the whole walk.
-        if (!RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); }) && !isByItself) {
+        // The way that first sent it, and else the whole walk. Another give that sent it is given
+        // again by its own way only: the kind is held back by what first sent it all the same.
+        const bool isFirst = firstSenders.at(kind) == control;
+        if ((isAlsoOpening || !RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); })) &&
+            !isByItself) {
             closesCovered = origin.closesCovered;
             if (!Replay(origin.way) && !left && !end) {
+                if (!isFirst) {
+                    continue;
+                }
                 WalkBothWays([this] { return IsHeldAwaited(); });
             }
         }
         if (left || !IsHeldAwaited()) {
             findings.push_back(
-                kind + where + ": " +
+                what + where + ": " +
                 (left || end ? "the battle ended before it went again"
                  : isByItself
                      ? fmt::format("a fresh opening did not send it again by itself within {} s",
@@ -1969,7 +2037,7 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         // What the commands that bring the end open is theirs.
         const bool isShownOnFailing = isFailedFirst && IsFailureShown();
         held_back.push_back(
-            kind + in + ", at its " + endKind.name +
+            what + in + ", at its " + endKind.name +
             (notThis ? fmt::format(" (not at its {}: {})", notThis->name, notThis->whyNot) : "") +
             (isFailedFirst && noWindow ? std::string(", with no window: ") + noWindow : ""));
         isWatchingFailure = isFailedFirst;
@@ -2010,15 +2078,15 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         const bool hasCome = RunUntilOr(30s, [this] { return end.has_value(); });
         isWatchingFailure = false;
         if (!hasCome) {
-            findings.push_back(kind + where + ": the battle did not end while it was awaited");
+            findings.push_back(what + where + ": the battle did not end while it was awaited");
             continue;
         }
         if (isFailedFirst && !noWindow && !(isShownOnFailing && isFailureShownAtTheEnd)) {
-            findings.push_back(kind + where +
+            findings.push_back(what + where +
                                ": it failed first, but no window of its failure was open when the "
                                "end came");
         } else if (noWindow && isShownOnFailing) {
-            findings.push_back(kind + where + ": its failure opened a window, though " + noWindow);
+            findings.push_back(what + where + ": its failure opened a window, though " + noWindow);
         }
         if (GetParam().held != Held::AnsweredLate) {
             FailHeld();
@@ -2031,19 +2099,20 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         // never comes: a wheel that still turns a moment after it, or turns again, fails.
         std::ignore = RunUntilOr(kWheelBound, [] { return TurningWheels().empty(); });
         std::set<std::string> turning;
+        // What turned before the scene was left counts, though the scene is left since.
         for (const Seconds until = Time::RealNow() + 3s; Time::RealNow() < until; Frame()) {
             for (const Ref<Object>& wheel : TurningWheels()) {
-                turning.insert(wheel->Path());
+                if (!left) {
+                    turning.insert(wheel->Path());
+                }
             }
         }
         for (const std::string& wheel : turning) {
-            if (!left) {
-                findings.push_back(kind + ": a loading wheel still turned after the end: " + wheel);
-            }
+            findings.push_back(what + ": a loading wheel still turned after the end: " + wheel);
         }
         for (const Ref<Object>& window : heldWindows) {
             if (!left && window && window->IsShown()) {
-                findings.push_back(kind +
+                findings.push_back(what +
                                    ": its window stayed open after the end: " + window->Path());
             }
         }
@@ -2051,23 +2120,23 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         for (const Ref<Object>& window : ShownWindows()) {
             if (!left && windowsAtTheEnd.contains(window.Get()) &&
                 std::ranges::find(heldWindows, window) == heldWindows.end()) {
-                findings.push_back(kind + ": a window open at the end stayed: " + window->Path());
+                findings.push_back(what + ": a window open at the end stayed: " + window->Path());
             }
         }
         // An error window that was open at the end goes with it, or once its time is up.
         for (const std::string& window : ShownAnswerWindows()) {
             if (!left && shownAtTheEnd.contains(window)) {
-                findings.push_back(kind + ": an error window open at the end stayed: " + window);
+                findings.push_back(what + ": an error window open at the end stayed: " + window);
             }
         }
         if (!windows.empty()) {
-            findings.push_back(kind + ": after the end a window showed: " +
+            findings.push_back(what + ": after the end a window showed: " +
                                fmt::format("{}", fmt::join(windows, ", ")));
         }
         // On another scene than the battle's, the requests are that scene's.
         const std::size_t until = left ? std::max(*end, leftRequests) : http.RequestTotal();
         if (const std::vector<std::string> after = SentAfterTheEnd(until); !after.empty()) {
-            findings.push_back(kind + ": after the end it sent " +
+            findings.push_back(what + ": after the end it sent " +
                                fmt::format("{}", fmt::join(after, ", ")));
         }
     }
