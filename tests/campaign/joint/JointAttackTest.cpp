@@ -318,6 +318,26 @@ TEST_F(JointAttackTest, TheJoinButtonRestsWhileTheCardsCannotBeUsed)
     EXPECT_GE(Legibility::OnGreyedFace(caption, button), 3);
 }
 
+TEST_F(JointAttackTest, AGaugeFullOnEntryLightsTheJoinButtonOnceTheCountIsOverAndAfterAReload)
+{
+    battle.Set("start_time", ServerSeconds());
+    Arrive();
+    EXPECT_FALSE(Find<Button>(kJoinButton)->IsInteractable()) << "under the count";
+    RunFor(6s);
+    EXPECT_TRUE(Ui::IsTappable(kJoinButton)) << "once the count is over";
+
+    relay.ForgetEmits();
+    Find<BehaviourController>("GameManager")->ForceReload();
+    ASSERT_TRUE(RunUntil([&] { return !relay.Emits("room_join").empty(); }));
+    ASSERT_NO_FATAL_FAILURE(TakeTheSeat());
+    RunFor(6s);
+    ASSERT_TRUE(Ui::IsTappable(kJoinButton)) << "after a reload";
+    Tap(kJoinButton);
+    RunFor(0.3s);
+    Tap(kCardA);
+    EXPECT_EQ(Sent("varoth_attack_join").size(), 1U);
+}
+
 TEST_F(JointAttackTest, TheEmptySocketOfTheJoinButtonReadsAsTheRestingCommandsDo)
 {
     members = {Member(1, 40), Member(2), Member(3), Member(4), Member(5)};
