@@ -111,9 +111,6 @@ struct EndRow {
 
 /// How long a tap's screen may take to come to rest.
 constexpr Seconds kStillBound = 3s;
-/// Long enough for a control to take it as a long press.
-constexpr Seconds kLongPress = 0.7s;
-
 std::vector<std::string> LiveControls()
 {
     std::vector<std::string> live;
@@ -121,13 +118,6 @@ std::vector<std::string> LiveControls()
         live.push_back(object->Path());
     }
     return live;
-}
-
-/// Whether holding the control does something of its own, as telling what it does.
-bool TakesLongPress(const Object& control)
-{
-    const Ref<PointerArea> area = control.Get<PointerArea>();
-    return area && area->pressed.HasListeners();
 }
 
 /// What was still moving when a screen did not come to rest within its bound, and after what.

@@ -11,13 +11,15 @@
 #include <set>
 
 // Each mode is opened from its recorded answers and let stand, and then each control that it shows
-// live is tapped, from an opening of its own, and what the tap brings up, a few rounds deep; what
-// was opened is left open, for a panel asks by itself only while it is open. A control that leaves
-// the scene is left out. Once the screen is still, as the mode stands and after each tap, it is
-// left idle, and what it asks again with no tap is a periodic ask: its polls, an open panel's
-// count, a silent room's refresh, what auto-play does. Where an idle finds a periodic ask that no
-// earlier one found, every answer is withheld for a few of its periods, and no kind of request may
-// go again while one of it is awaited; once the answers come, each periodic ask goes again.
+// live is tapped and held, from an opening of its own, and what the give brings up, a few rounds
+// deep; what was opened is left open, for a panel asks by itself only while it is open. A control
+// that leaves the scene is left out. What the walk's bounds leave, and a screen that does not come
+// to rest, fail the row, naming it and where. Once the screen is still, as the mode stands and
+// after each give, it is left idle, and what it asks again with no tap is a periodic ask: its
+// polls, an open panel's count, a silent room's refresh, what auto-play does. Where an idle finds a
+// periodic ask that no earlier one found, every answer is withheld for a few of its periods, and no
+// kind of request may go again while one of it is awaited; once the answers come, each periodic ask
+// goes again.
 
 namespace {
 
@@ -67,7 +69,10 @@ const AskRow kRows[] = {
 constexpr Seconds kSettle = 4s;
 /// How long a tap's screen may take to come to rest.
 constexpr Seconds kStillBound = 3s;
-constexpr int kDepth = 3;
+/// How deep the walk gives what each give opens, and how often it opens the mode afresh for one
+/// control that leaves the scene; what it leaves beyond them fails the row.
+constexpr int kDepth = 5;
+constexpr int kVisits = 4;
 /// Twice the longest period that a mode asks by, and a little more.
 constexpr Seconds kIdle = 11s;
 /// Three of the longest periods, well within the time that a request waits for its answer.
@@ -106,7 +111,17 @@ protected:
              Ui::TappableObjects().empty() && Time::RealNow() < until;) {
             Frame();
         }
-        std::ignore = Settle(kStillBound);
+        Rest("the opening");
+    }
+
+    /// Runs until the screen is still; one that does not come to rest fails the row, naming what
+    /// still moved and after what.
+    void Rest(const std::string& after)
+    {
+        if (const std::set<std::string> moving = Settle(kStillBound); !moving.empty()) {
+            left_.push_back(fmt::format("the screen still moved {:g} s after {}: {}",
+                                        kStillBound / 1s, after, fmt::join(moving, " ")));
+        }
     }
 
     void Frame() override
@@ -172,40 +187,77 @@ protected:
         return live;
     }
 
-    /// Taps the controls, and what each tap brought up, leaving open what they open, and looks
-    /// at what the mode asks by itself after each tap; whether the scene was left.
+    /// Whether the walk gives the control, tapped or held, at the depth.
+    bool IsToGive(const std::string& control, bool isLong, int depth) const
+    {
+        const std::string name = control.substr(control.rfind('/') + 1);
+        const bool isCloser = std::ranges::any_of(
+            kClosers, [&](const char* closer) { return Contains(name, closer); });
+        // What the screen offers as it stands is walked from an opening of its own.
+        const bool isOwn = depth == kDepth || std::ranges::find(base_, control) == base_.end();
+        const std::string given = Given(control, isLong);
+        if (isCloser || !isOwn || tapped_.contains(given) || leavers_.contains(given) ||
+            !Ui::IsTappable(control)) {
+            return false;
+        }
+        const Ref<Object> object = Find(control);
+        return !isLong || (object && TakesLongPress(*object));
+    }
+
+    static std::string Given(const std::string& control, bool isLong)
+    {
+        return isLong ? control + " (long)" : control;
+    }
+
+    /// Taps and holds the controls, and what each give brought up, leaving open what they open,
+    /// and looks at what the mode asks by itself after each give; whether the scene was left.
     bool Walk(const std::vector<std::string>& controls, int depth)
     {
         for (const std::string& control : controls) {
-            const std::string name = control.substr(control.rfind('/') + 1);
-            const bool isCloser = std::ranges::any_of(
-                kClosers, [&](const char* closer) { return Contains(name, closer); });
-            // What the screen offers as it stands is walked from an opening of its own.
-            const bool isOwn = depth == kDepth || std::ranges::find(base_, control) == base_.end();
-            if (isCloser || !isOwn || tapped_.contains(control) || leavers_.contains(control) ||
-                !Ui::IsTappable(control)) {
-                continue;
+            for (const bool isLong : {false, true}) {
+                if (IsToGive(control, isLong, depth) && Give(control, isLong, depth)) {
+                    return true;
+                }
             }
-            const std::vector<std::string> before = LiveControls();
-            tapped_.insert(control);
-            const bool isTaken = Ui::Tap(control, [this] { Frame(); });
-            AnswerAlerts();
-            std::ignore = Settle(kStillBound);
-            if (HasLeft()) {
-                leavers_.insert(control);
-                return true;
+        }
+        return false;
+    }
+
+    bool Give(const std::string& control, bool isLong, int depth)
+    {
+        const std::string given = Given(control, isLong);
+        const std::vector<std::string> before = LiveControls();
+        tapped_.insert(given);
+        const bool isTaken = isLong ? Ui::Hold(control, kLongPress, [this] { Frame(); })
+                                    : Ui::Tap(control, [this] { Frame(); });
+        AnswerAlerts();
+        Rest(given);
+        if (HasLeft()) {
+            leavers_.insert(given);
+            return true;
+        }
+        std::vector<std::string> opened;
+        std::ranges::copy_if(
+            LiveControls(), std::back_inserter(opened),
+            [&](const std::string& now) { return std::ranges::find(before, now) == before.end(); });
+        if (!isTaken) {
+            return false;
+        }
+        Observe(given);
+        if (depth > 1) {
+            return Walk(opened, depth - 1);
+        }
+        std::vector<std::string> deeper;
+        for (const std::string& now : opened) {
+            for (const bool isLongToo : {false, true}) {
+                if (IsToGive(now, isLongToo, 0)) {
+                    deeper.push_back(Given(now, isLongToo));
+                }
             }
-            std::vector<std::string> opened;
-            std::ranges::copy_if(LiveControls(), std::back_inserter(opened),
-                                 [&](const std::string& now) {
-                                     return std::ranges::find(before, now) == before.end();
-                                 });
-            if (isTaken) {
-                Observe(control);
-            }
-            if (isTaken && depth > 1 && Walk(opened, depth - 1)) {
-                return true;
-            }
+        }
+        if (!deeper.empty()) {
+            left_.push_back(fmt::format("{} deep, {} opened, not given: {}", kDepth, given,
+                                        fmt::join(deeper, " ")));
         }
         return false;
     }
@@ -274,6 +326,8 @@ protected:
     std::vector<std::string> base_;
     std::set<std::string> tapped_;
     std::set<std::string> leavers_;
+    /// What the walk's bounds left, and where.
+    std::vector<std::string> left_;
     std::map<std::string, int> sent_;
     std::map<std::string, int> mostInFlight_;
     /// The periodic asks found so far, where each was first found, and what was wrong.
@@ -291,12 +345,17 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
     Time::SetTargetFrameRate(20);
     Open();
     base_ = LiveControls();
-    std::ignore = Settle(kStillBound);
+    Rest("the opening");
     Observe("standing");
     // From the bottom of the screen up: the commands before the switches of the header, such as
     // auto-play, which a fresh opening does not switch back.
     for (auto control = base_.rbegin(); control != base_.rend(); ++control) {
-        for (int visit = 0; visit < 4; ++visit) {
+        for (int visit = 0;; ++visit) {
+            if (visit == kVisits) {
+                left_.push_back(fmt::format("{}: the scene was still left after {} openings for it",
+                                            *control, kVisits));
+                break;
+            }
             Open();
             tapped_.clear();
             if (!Walk({*control}, kDepth)) {
@@ -304,6 +363,7 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
             }
         }
     }
+    ExpectNothingLeft(left_);
     if (row.none) {
         EXPECT_TRUE(found_.empty()) << row.label << " asks by itself, though " << row.none
                                     << ":\n  " << fmt::format("{}", fmt::join(states_, "\n  "));

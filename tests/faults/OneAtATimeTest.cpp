@@ -164,8 +164,6 @@ constexpr Seconds kRestBound = 8s;
 /// Between the two gives of a command: longer than the recorded battles wait between polls, so
 /// that a poll may offer the command again.
 constexpr Seconds kBetween = 3s;
-/// Long enough for a long press.
-constexpr Seconds kLongPress = 0.7s;
 /// From the opening until the walk: the mode's own time, over which it polls (the guild every 2 s)
 /// and shows a prepared state that a poll brings, the guild a few seconds after its context; what
 /// the mode asks in the last `kBackground` of it, such as its polls, it asks by itself, and the

@@ -80,6 +80,12 @@ void ExpectNothingLeft(const std::vector<std::string>& left)
                               << fmt::format("{}", fmt::join(left, "\n"));
 }
 
+bool TakesLongPress(const Object& control)
+{
+    const Ref<PointerArea> area = control.Get<PointerArea>();
+    return area && area->pressed.HasListeners();
+}
+
 Mode RecordedPlay::ModeAs(const char* recording, const char* scene)
 {
     Mode mode = RecordedMode(recording);

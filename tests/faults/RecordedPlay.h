@@ -51,6 +51,11 @@ std::string KindOf(const std::string& local);
 /// left there and where, one a line.
 void ExpectNothingLeft(const std::vector<std::string>& left);
 
+/// Long enough for a control to take it as a long press.
+inline constexpr Seconds kLongPress = std::chrono::milliseconds(700);
+/// Whether holding the control does something of its own, as telling what it does.
+bool TakesLongPress(const Object& control);
+
 /// A scene test that plays one mode against its recorded answers, over the web server and the relay
 /// alike, with a hostility that may spoil some of them.
 class RecordedPlay : public SceneTest {
