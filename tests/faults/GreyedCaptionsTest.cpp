@@ -56,17 +56,20 @@ protected:
         }
     }
 
-    /// Taps every control that the screen offers, a few rounds deep, from the foot of the screen
-    /// up, so that what a tap opens is seen too, and what greys the rest; each time the screen is
-    /// still. A tap that changed nothing, such as one that its control's lock turned away, is tried
-    /// again in the next round, and a switch that rests the rest of the screen, such as auto-play,
-    /// is switched back at once, so that what it rests is tapped too. Where a tap has left the
-    /// mode, it is opened and played afresh.
+    /// Taps every control that the screen offers, round after round until a round taps nothing
+    /// new, from the foot of the screen up, so that what a tap opens is seen too, and what greys
+    /// the rest; each time the screen is still. A tap that changed nothing, such as one that its
+    /// control's lock turned away, is tried again in the next round, and a switch that rests the
+    /// rest of the screen, such as auto-play, is switched back at once, so that what it rests is
+    /// tapped too. Where a tap has left the mode, it is opened and played afresh. What the rounds'
+    /// cap leaves fails the row, naming it.
     void TapEverything()
     {
+        constexpr std::size_t kRounds = 16;
         const std::string scene = Scenes::Current();
         std::set<std::string> tapped;
-        for (std::size_t round = 0, had = 1; round < 8 && had != tapped.size(); ++round) {
+        std::vector<std::string> left;
+        for (std::size_t round = 0, had = 1; had != tapped.size(); ++round) {
             had = tapped.size();
             // A spin or a blow rests every control for a while; the round begins once one is
             // offered.
@@ -79,6 +82,13 @@ protected:
                 if (!controls.empty()) {
                     break;
                 }
+            }
+            if (round == kRounds && !controls.empty()) {
+                left.push_back(fmt::format("after {} rounds, still to tap:", kRounds));
+                for (const Ref<Object>& control : controls) {
+                    left.push_back(control->Path());
+                }
+                break;
             }
             std::ranges::sort(controls, {}, [](const Ref<Object>& object) {
                 return object ? Ui::AreaOf(*object).y : 0;
@@ -116,6 +126,7 @@ protected:
                 }
             }
         }
+        ExpectNothingLeft(left);
     }
 
     /// Waits for the screen to come to rest after a tap.
