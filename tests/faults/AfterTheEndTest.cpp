@@ -268,6 +268,15 @@ const std::vector<Move> kGuildCommands =
 /// In real time the commands go to the room alone.
 const Windowless kRoomOnlyLogs{IsToTheRoom, "the room's refusal is only logged"};
 
+/// The member icons of the panels, which are fetched fresh after the saved one is shown.
+bool IsAMemberIcon(const std::string& kind, bool /*isToTheRoom*/)
+{
+    return kind.starts_with("/img/card/icon/");
+}
+
+const Windowless kIconLeftAsItWas{IsAMemberIcon,
+                                  "a member's icon that does not come stays as it was"};
+
 const Battle kBattles[] = {
     {"guild",
      "guild",
@@ -277,7 +286,7 @@ const Battle kBattles[] = {
      {},
      {"HomeButton"},
      kGuildCommands,
-     {kPollAsksAgain}},
+     {kPollAsksAgain, kIconLeftAsItWas}},
     {"rule",
      "guild",
      "pvn",
@@ -286,7 +295,7 @@ const Battle kBattles[] = {
      {},
      {"HomeButton"},
      kGuildCommands,
-     {kPollAsksAgain}},
+     {kPollAsksAgain, kIconLeftAsItWas}},
     {"realtime",
      "realtime",
      nullptr,
@@ -295,7 +304,7 @@ const Battle kBattles[] = {
      {},
      {"HomeButton"},
      Then(kSkill, {{"FrontAttackBtn", 0.5s}}),
-     {kRoomOnlyLogs}},
+     {kRoomOnlyLogs, kIconLeftAsItWas}},
     // A won raid stays for the boss's fall before it leaves.
     {"raid",
      "raid",
@@ -306,7 +315,7 @@ const Battle kBattles[] = {
      {},
      {"HomeButton"},
      Then(kSkill, {{"FrontAttackBtn", 0.5s}}),
-     {kPollAsksAgain}},
+     {kPollAsksAgain, kIconLeftAsItWas}},
     {"duel",
      "duel",
      nullptr,
@@ -315,7 +324,7 @@ const Battle kBattles[] = {
      {},
      {"HomeButton"},
      Then(kSkill, {{"FrontAttackBtn", 0.5s}}),
-     {kPollAsksAgain}},
+     {kPollAsksAgain, kIconLeftAsItWas}},
     // The solo battle polls on until it leaves, and its reload stays.
     {"solo",
      "solo",
@@ -1046,15 +1055,16 @@ const std::vector<PreparedState> kPrepared{
     {"campaign", "with the joint gauge full", kCampaignGaugeFull},
 };
 
-/// Every picture is one kind of request, and a write or a read of the room's storage is named by
-/// its key.
+/// The pictures of a folder are one kind of request, and a write or a read of the room's storage is
+/// named by its key.
 std::string HeldKind(const std::string& address)
 {
     if (address.starts_with(kStorageWrite) || address.starts_with(kStorageRead)) {
         return address;
     }
     const std::string local = LocalPart(address);
-    return local.starts_with("img/") ? "/img/*" : KindOf(local);
+    return local.starts_with("img/") ? "/" + local.substr(0, local.find_last_of('/') + 1) + "*"
+                                     : KindOf(local);
 }
 
 class HeldAtTheEnd : public RecordedPlay, public testing::WithParamInterface<HeldRow> {
@@ -1919,14 +1929,18 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
     ExpectNothingLeft(leftAtBounds);
     // What the battle asks by itself, and what the opening does not ask, is held back as it was
     // first sent; then what each other give sent, even where the opening sends the same.
+    // Of the pictures, a folder that a give fetched is held for each give that fetched one.
     std::vector<Sender> kinds;
     std::vector<Sender> byOtherGives;
+    std::set<std::string> fetchedPictures;
     for (const auto& [sender, origin] : origins) {
         const auto& [kind, control] = sender;
         const std::string path = kind.substr(0, kind.find('?'));
         const bool isFirst = firstSenders.at(kind) == control;
         const bool isOwn = background.contains(kind) || !opening.contains(kind);
-        if (IsBoot(path) || path.starts_with("/img/") || kind == "/?") {
+        const bool isPicture = path.starts_with("/img/");
+        if (IsBoot(path) || kind == "/?" ||
+            (isPicture && (control.empty() || !fetchedPictures.insert(control).second))) {
             continue;
         }
         if (isFirst && isOwn) {

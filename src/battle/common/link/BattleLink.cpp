@@ -209,7 +209,11 @@ Routine BattleLink::ShowPicture(Ref<Object> target, PictureRequest request)
     wantedPictures[target->InstanceId()] = request.path;
     SpritePtr sprite = request.isCached ? spriteCache[request.path] : nullptr;
     if (!sprite) {
+        WantedPicture::Await(*target, request.path);
         sprite = co_await loadSprite(request.path, request.pixelsPerUnit, request.cut);
+        if (target) {
+            WantedPicture::Arrive(*target, request.path);
+        }
         if (request.delay > 0s) {
             co_await Wait(request.delay);
         }

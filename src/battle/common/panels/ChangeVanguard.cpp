@@ -1,5 +1,6 @@
 #include "battle/common/panels/ChangeVanguard.h"
 
+#include "battle/common/WantedPicture.h"
 #include "battle/common/link/BattleLink.h"
 #include "battle/common/panels/PanelParts.h"
 #include "battle/common/screen/BattleScreen.h"
@@ -73,7 +74,7 @@ void ChangeVanguard::OnCreate()
 
 void ChangeVanguard::CloseIfWaiting()
 {
-    if (listing.IsRunning()) {
+    if (listing.IsRunning() || WantedPicture::IsAwaitedIn(*MainPanel)) {
         panelClose();
     }
 }

@@ -1,5 +1,6 @@
 #include "battle/common/panels/MessagePanel.h"
 
+#include "battle/common/WantedPicture.h"
 #include "battle/common/panels/PanelParts.h"
 #include "foundation/net/RequestContainer.h"
 #include "foundation/sound/Cue.h"
@@ -35,7 +36,7 @@ void MessagePanel::OnCreate()
 
 void MessagePanel::CloseIfWaiting()
 {
-    if (loading && loading->IsActive()) {
+    if ((loading && loading->IsActive()) || WantedPicture::IsAwaitedIn(GetObject())) {
         SetActive(false);
     }
 }

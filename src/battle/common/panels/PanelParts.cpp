@@ -59,8 +59,11 @@ void ShowPicture(IPanelLink& link, const Ref<Image>& image, std::string_view pat
     link.LoadOrFindTexture(url, [image, url](TexturePtr texture) {
         if (image && WantedPicture::IsWanted(image->GetObject(), url)) {
             image->SetTexture(std::move(texture));
+            WantedPicture::Arrive(image->GetObject(), url);
         }
     });
+    // The cached one, if any, is shown by now; the fresh one is on its way.
+    WantedPicture::Await(image->GetObject(), url);
 }
 
 void ShowCardIcon(IPanelLink& link, const Ref<Image>& image, double cardId)

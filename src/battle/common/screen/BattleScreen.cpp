@@ -1,5 +1,6 @@
 #include "battle/common/screen/BattleScreen.h"
 
+#include "battle/common/WantedPicture.h"
 #include "battle/common/screen/ArtPanel.h"
 #include "battle/common/screen/AspectFit.h"
 #include "battle/common/screen/ChatLine.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Groups.h"
 #include "fortune/OmikujiManager.h"
 #include "foundation/defines/GlobalDefine.h"
+#include "foundation/net/RequestContainer.h"
 #include "foundation/util/StringUtil.h"
 #include "shell/Navigation.h"
 
@@ -23,6 +25,22 @@ constexpr Seconds kMessageTime = 2s;
 void BattleScreen::OnStart()
 {
     AspectFit::FitCanvases();
+}
+
+void BattleScreen::OnCreate()
+{
+    Lumbra::RequestContainer::Dropped().Add(this, &BattleScreen::ClosePopUpsWaiting);
+}
+
+void BattleScreen::ClosePopUpsWaiting() const
+{
+    if (skillPanel->SkillPopUp->IsActive() && WantedPicture::IsAwaitedIn(*skillPanel->SkillPopUp)) {
+        skillPanel->SkillPopUpClose();
+    }
+    if (artPanel && artPanel->popup.ArtPopUp->IsActive() &&
+        WantedPicture::IsAwaitedIn(*artPanel->popup.ArtPopUp)) {
+        artPanel->ArtPopUpClose();
+    }
 }
 
 void BattleScreen::BtnDisable()

@@ -151,6 +151,7 @@ public:
     std::vector<Ref<Button>> DeckChangeOpeners() const;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     virtual void allTimerManager();
     /// Sets what the command lock holds.
@@ -163,6 +164,9 @@ protected:
     void WithdrawCommands(bool isVanguard) const;
 
 private:
+    /// A pop-up whose picture is still on its way when what the battle awaits is dropped closes:
+    /// nothing will fill it any more.
+    void ClosePopUpsWaiting() const;
     /// Whether a pop-up of the battle's own, besides the skill's and the art's, stands on
     /// `GreyOutObject`.
     virtual bool HoldsGreyOut() const { return false; }

@@ -1,5 +1,6 @@
 #include "battle/guild/panels/ShowGuildMembers.h"
 
+#include "battle/common/WantedPicture.h"
 #include "battle/common/link/BattleLink.h"
 #include "battle/guild/panels/GVGSealStatusController.h"
 #include "battle/guild/panels/PopupChangeGuildMember.h"
@@ -40,7 +41,7 @@ void ShowGuildMembers::OnCreate()
 
 void ShowGuildMembers::CloseIfWaiting()
 {
-    if (request.IsRunning()) {
+    if (request.IsRunning() || WantedPicture::IsAwaitedIn(GetObject())) {
         Close();
     }
 }
