@@ -228,8 +228,13 @@ void RoomRecovery::OnReloaded(const JsonObject& answer)
 void RoomRecovery::OnTrigger_CauseError(const JsonObject& payload)
 {
     const auto error = Read<ReflectorCauseError>(payload);
-    // What the room refuses once the quest is decided, as a command sent before it, neither leads
-    // away from its end nor covers it.
+    // A request that the battle has overtaken is turned down with 422, before the end or after it;
+    // nothing is shown or logged for it.
+    if (error.http_status_code == "422") {
+        return;
+    }
+    // What else the room refuses once the quest is decided, as a command sent before it, neither
+    // leads away from its end nor covers it.
     if (room.IsDecided()) {
         Log::Write(fmt::format("the room refused a request after the end: {} {} {}",
                                error.http_status_code, error.error_message, error.user_message));
@@ -237,9 +242,6 @@ void RoomRecovery::OnTrigger_CauseError(const JsonObject& payload)
     }
     if (error.error_message == "E_HTTP_REDIRECT") {
         Navigation::OpenPage(error.user_message);
-        return;
-    }
-    if (error.http_status_code == "422") {
         return;
     }
     const std::string message =

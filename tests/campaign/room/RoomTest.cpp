@@ -501,6 +501,10 @@ TEST_F(EndOfTheQuestTest, TheRoomsRefusalsShowNoErrorOverTheWinNorLeadAwayFromIt
     std::erase_if(errors, [](const std::string& line) {
         return Contains(line, "the room refused a request after the end");
     });
+    // A command that the win overtook is turned down as too late, and that is no error.
+    refuse({{"http_status_code", "422"}, {"error_message", "too late"}});
+    EXPECT_FALSE(Find("ErrorPopup"));
+    EXPECT_TRUE(errors.empty()) << "an overtaken command is logged as an error after the win";
 }
 
 TEST_F(EndOfTheQuestTest, ASkillThatTheRoomRefusesOnceTimeIsUpGivesNothingBack)
