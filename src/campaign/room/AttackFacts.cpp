@@ -112,6 +112,10 @@ bool AttackFacts::MustOfferContinue() const
 
 void AttackFacts::ApplyList(Side side, const JsonObject& list)
 {
+    // What a command or the automation dropped at the quest's end would strike over it.
+    if (room.link->IsDroppedAnswer()) {
+        return;
+    }
     const auto members = Store::GetModel<ActiveMembersInfo>();
     const auto checker = Store::GetModel<UsoloSequenceRevisionChecker>();
     const auto snapshot = Snapshot(*members);

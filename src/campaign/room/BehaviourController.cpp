@@ -190,10 +190,14 @@ void BehaviourController::OpenRoom(const MainViewInfo& mainView)
     notices->ListenTo(seat);
     stage->ListenTo(seat);
     recovery->ListenTo(seat, mainView.battle);
-    seat.OnCauseError.Add(this, [this](const JsonObject&) {
-        const std::string refused = link->TakeRefused();
-        VarothAttackManager->OnTrigger_CauseError(refused == "varoth_attack_join");
-        if (refused == "skill_attack_fact") {
+    seat.OnCauseError.Add(this, [this](const JsonObject& error) {
+        const RoomLink::Refused refused = link->TakeRefused();
+        if (refused.isDropped) {
+            return;
+        }
+        recovery->OnTrigger_CauseError(error);
+        VarothAttackManager->OnTrigger_CauseError(refused.name == "varoth_attack_join");
+        if (refused.name == "skill_attack_fact") {
             GiveBackRefusedSkill();
         }
     });
@@ -217,8 +221,15 @@ void BehaviourController::LetGoAtTheEnd()
             RestApi::DropUnanswered();
         }
     }
-    // The room's word on a request that it refused is of no use over the end.
+    // Once the quest is decided, what it still awaits of the room is dropped, whatever it is, and
+    // the room's word on a request that it refused is of no use over the end. A joint attack under
+    // way as time runs out is played out, so what it awaits is kept.
     if (IsDecided() && !std::exchange(wasDecided, true)) {
+        const bool isAttackUnderWay = VarothAttackManager && VarothAttackManager->IsAttackOngoing();
+        link->DropAwaited([isAttackUnderWay](std::string_view name) {
+            return isAttackUnderWay && name.starts_with("varoth_attack_");
+        });
+        unansweredSkills.clear();
         if (errorPopup) {
             errorPopup->Hide();
         }
@@ -285,8 +296,7 @@ void BehaviourController::OnSkillAnswered()
 
 void BehaviourController::GiveBackRefusedSkill()
 {
-    // Once the quest is decided, the gauge and the buttons stay as its end leaves them.
-    if (unansweredSkills.empty() || IsDecided()) {
+    if (unansweredSkills.empty()) {
         return;
     }
     const UnansweredSkill refused = unansweredSkills.front();

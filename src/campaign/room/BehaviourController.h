@@ -77,9 +77,9 @@ public:
     /// The quest is won, lost or out of time, whether or not its end is shown yet; a resignation
     /// that the room has not told of is not yet a loss.
     bool IsDecided() const;
-    /// Once the quest is over, drops what it still awaits, and once it is decided, takes the
-    /// room's word on a refusal away: each frame, and at once when the clock's tick finds its time
-    /// run out, which comes after this frame's update.
+    /// Once the quest is over, drops what it still awaits of the server, and once it is decided,
+    /// what it awaits of the room, and takes the room's word on a refusal away: each frame, and at
+    /// once when the clock's tick finds its time run out, which comes after this frame's update.
     void LetGoAtTheEnd();
     /// This client is the room's master and acts for it, as long as its quest has not ended.
     bool ActsForTheRoom() const;
@@ -124,7 +124,7 @@ private:
     /// The answer to the oldest skill still unanswered has come.
     void OnSkillAnswered();
     /// The oldest skill still unanswered has been refused: its SP and its cool-down are given
-    /// back, unless the quest is decided.
+    /// back.
     void GiveBackRefusedSkill();
     /// Whether a join can still be asked for; if not, the joint attack is aborted.
     bool ConfirmJoinIsInTime() const;
@@ -147,7 +147,7 @@ private:
         int slot = 0;
         int sp = 0;
     };
-    /// The oldest first.
+    /// The oldest first; none once the quest is decided.
     std::deque<UnansweredSkill> unansweredSkills;
     struct AskedDetails {
         std::string query;

@@ -61,9 +61,8 @@ Lumbra::SocketClient& RoomLink::Prepare(const Structure::MainViewInfo& mainView)
             socketClient.get(), fmt::format("response:{}", name),
             [this, answer = fmt::format("response:{}", name),
              uuid = mainView.user.uuid](const std::string& sender, const JsonObject&) {
-                if (sender == uuid) {
-                    Answered(answer);
-                }
+                // Added before any other listener of the event, so that they know of it.
+                isDroppedAnswer = sender == uuid && Answered(answer);
             });
     }
     // Only the seat that wrote hears that the value is stored.
@@ -121,27 +120,39 @@ void RoomLink::Emit(std::string_view name, std::string_view path, const JsonValu
     }
 }
 
-std::string RoomLink::TakeRefused()
+RoomLink::Refused RoomLink::TakeRefused()
 {
     if (awaited.empty()) {
         return {};
     }
-    std::string refused = std::move(awaited.front().name);
+    Refused refused{std::move(awaited.front().name), awaited.front().isDropped};
     awaited.pop_front();
     return refused;
 }
 
 bool RoomLink::IsAwaited(std::string_view name) const
 {
-    return std::ranges::find(awaited, name, &Awaited::name) != awaited.end();
+    return std::ranges::any_of(awaited, [&](const Awaited& request) {
+        return request.name == name && !request.isDropped;
+    });
 }
 
-void RoomLink::Answered(std::string_view answer)
+void RoomLink::DropAwaited(const std::function<bool(std::string_view name)>& keeps)
+{
+    for (Awaited& request : awaited) {
+        request.isDropped = request.isDropped || !keeps(request.name);
+    }
+}
+
+bool RoomLink::Answered(std::string_view answer)
 {
     const auto answered = std::ranges::find(awaited, answer, &Awaited::answer);
-    if (answered != awaited.end()) {
-        awaited.erase(awaited.begin(), std::next(answered));
+    if (answered == awaited.end()) {
+        return false;
     }
+    const bool isDropped = answered->isDropped;
+    awaited.erase(awaited.begin(), std::next(answered));
+    return isDropped;
 }
 
 void RoomLink::Share(const std::string& key, const std::string& value)

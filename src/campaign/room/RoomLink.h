@@ -29,12 +29,23 @@ public:
     void RequestForEach(std::string_view name, std::string_view key, const std::vector<int>& ids);
     void EmitMessageChat(const std::vector<Structure::PostMessageCommandInfo>& commands,
                          bool isRecordLog);
-    /// The name of the request that a refusal of the relay turns down: the oldest one still
-    /// awaiting its answer, which it then no longer awaits. Empty when none does, and
-    /// `kStorageWrite` for a write.
-    std::string TakeRefused();
-    /// Whether a request of that name still awaits its answer.
+    struct Refused {
+        /// Empty when nothing awaits its answer, and `kStorageWrite` for a write.
+        std::string name;
+        /// The request was dropped, so that nothing is to come of its refusal.
+        bool isDropped = false;
+    };
+    /// The request that a refusal of the relay turns down: the oldest one still awaiting its
+    /// answer, which it then no longer awaits.
+    Refused TakeRefused();
+    /// Whether a request of that name still awaits its answer, and was not dropped.
     bool IsAwaited(std::string_view name) const;
+    /// Drops every request still awaiting its answer, whatever its kind, but those that `keeps`
+    /// names. The room still answers them in their turn, and nothing comes of those answers.
+    void DropAwaited(const std::function<bool(std::string_view name)>& keeps);
+    /// Whether the room's event now being handed out is this seat's answer to a dropped request:
+    /// its listeners let it go.
+    bool IsDroppedAnswer() const { return isDroppedAnswer; }
 
     static constexpr char kStorageWrite[] = "set_shared_storage_in_room";
     void Share(const std::string& key, const std::string& value);
@@ -44,19 +55,22 @@ public:
 private:
     void Emit(std::string_view name, std::string_view path, const JsonValue& payload);
     /// An answer of the room to this seat, by its event: it answers the oldest request that it can
-    /// be the answer to, and those sent before that one have had theirs.
-    void Answered(std::string_view answer);
+    /// be the answer to, and those sent before that one have had theirs. Whether that request was
+    /// dropped.
+    bool Answered(std::string_view answer);
 
     struct Awaited {
         std::string name;
         /// The event that answers it.
         std::string answer;
+        bool isDropped = false;
     };
 
     std::shared_ptr<Lumbra::SocketClient> socketClient;
     std::string roomId;
-    /// The requests still awaiting their answers, the oldest first.
+    /// The requests still awaiting their answers, the oldest first, the dropped among them.
     std::deque<Awaited> awaited;
+    bool isDroppedAnswer = false;
 };
 
 } // namespace SingleCampaign

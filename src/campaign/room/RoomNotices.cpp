@@ -103,6 +103,9 @@ void RoomNotices::OnTrigger_OnDisconnectMember(Uuid, const JsonObject& payload)
 
 void RoomNotices::OnTrigger_PostChatMessage(Uuid, const JsonObject& payload)
 {
+    if (room.link->IsDroppedAnswer()) {
+        return;
+    }
     const auto members = Store::GetModel<ActiveMembersInfo>();
     for (const auto& [key, value] : payload) {
         const JsonObject entry = value.AsObject();
@@ -131,6 +134,9 @@ void RoomNotices::OnTrigger_ContinueInfo(Uuid, const JsonObject& payload)
 
 void RoomNotices::OnTrigger_RespawnUser(Uuid, const JsonObject& payload)
 {
+    if (room.link->IsDroppedAnswer()) {
+        return;
+    }
     const std::vector<MemberInfo> returned = Read<RespawnUserInfo>(payload).respawn_user;
     const auto members = Store::GetOrMakeModel<ActiveMembersInfo>();
     members->UpdateMembersInfo(returned);
@@ -146,6 +152,9 @@ void RoomNotices::OnTrigger_RespawnUser(Uuid, const JsonObject& payload)
 
 void RoomNotices::OnTrigger_ResignUser(Uuid, const JsonObject& payload)
 {
+    if (room.link->IsDroppedAnswer()) {
+        return;
+    }
     const auto members = Store::GetOrMakeModel<ActiveMembersInfo>();
     for (const JsonObject& record : payload.GetArray("array").Objects()) {
         const int id = Read<MemberInfo>(record).usolo_battle_user_data_id;

@@ -48,7 +48,6 @@ RoomRecovery::RoomRecovery(BehaviourController& controller) : room(controller)
 
 void RoomRecovery::ListenTo(SocketClient& client, const BattleInfo& battle)
 {
-    client.OnCauseError.Add(this, &RoomRecovery::OnTrigger_CauseError);
     client.AddEventListener(this, "disconnect", &RoomRecovery::OnTrigger_Disconnect);
     StopWatch();
     if (battle.watch_wait_seconds > 0) {
@@ -233,8 +232,8 @@ void RoomRecovery::OnTrigger_CauseError(const JsonObject& payload)
     if (error.http_status_code == "422") {
         return;
     }
-    // What else the room refuses once the quest is decided, as a command sent before it, neither
-    // leads away from its end nor covers it.
+    // What else the room refuses once the quest is decided, as the end of its last wave or a joint
+    // attack played out after the time limit, neither leads away from its end nor covers it.
     if (room.IsDecided()) {
         Log::Write(fmt::format("the room refused a request after the end: {} {} {}",
                                error.http_status_code, error.error_message, error.user_message));

@@ -38,12 +38,13 @@ public:
     void Resume();
     void ForceReload(int battleId);
     void TransitionResultWebPage(bool victory);
+    /// The room's refusal of a request that was not dropped.
+    void OnTrigger_CauseError(const JsonObject& payload);
     /// Takes away the alert that a refusal opened during the loading cover, unanswered.
     void CloseRefusalAlert();
 
 private:
     void OnTrigger_Disconnect(const std::string& reason);
-    void OnTrigger_CauseError(const JsonObject& payload);
     Routine watchBattleStart(Structure::BattleInfo battle);
     void OfferReconnect(std::string_view failurePage);
     Routine RejoinIfStillCutOff();

@@ -3,6 +3,7 @@
 #include "campaign/joint/VarothAttackManager.h"
 #include "campaign/room/BehaviourController.h"
 #include "campaign/room/EventTimer.h"
+#include "campaign/screen/ChatViewManager.h"
 #include "campaign/screen/SkillParam.h"
 #include "campaign/status/AbnormalStatusManager.h"
 #include "foundation/platform/ReceivedParameter.h"
@@ -549,6 +550,94 @@ TEST_F(EndOfTheQuestTest, TheAlertOfARefusalDuringTheLoadingCoverClosesAtTheWin)
     RunUntilItShows("QuestClearAnim(Clone)");
 }
 
+/// What the player asked of the room and was still awaited when an ally's blow won the quest, and
+/// how the room answers it late: as asked, as too late, or with another refusal.
+struct LateAnswer {
+    const char* asked;
+    const char* status;
+};
+
+void PrintTo(const LateAnswer& row, std::ostream* out)
+{
+    *out << row.asked << " " << row.status;
+}
+
+class ALateAnswerAfterTheWinTest : public EndOfTheQuestTest,
+                                   public testing::WithParamInterface<LateAnswer> {};
+
+TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
+{
+    const std::string_view asked = GetParam().asked;
+    const std::string_view status = GetParam().status;
+    const JsonObject words{{"message", "%E3%81%BE%E3%81%9F"}, {"is_record_log", true}};
+    Enter();
+    if (asked == "skill") {
+        Tap("Skill_1/Btn");
+        ASSERT_EQ(Sent("skill_attack_fact").size(), 1U);
+    } else if (asked == "rising again") {
+        Assault(1, Member(1, 0, 0));
+        Broadcast("continue_info",
+                  JsonObject{{"text", "再起しますか？"}, {"can_continue", true}, {"deadline", 10}});
+        ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("ContinueButton"); }));
+        Tap("ContinueButton");
+        ASSERT_EQ(Sent("continue_fact").size(), 1U);
+    } else {
+        Room().EmitChatMessagePost("また");
+        ASSERT_EQ(Sent("chat_fact").size(), 1U);
+    }
+    const Ref<SkillParam> skill = Find<SkillParam>("Skill_1");
+    const bool isCooling = skill->IsMovingTimer;
+    const int sp = Store::Me()->sp;
+    JsonObject blow = Strike(2, 0);
+    blow.Set("is_finish_wave", true);
+    blow.Set("is_finish_stage", true);
+    relay.Broadcast("response:skill_attack_fact", Uuid(2), JsonObject{{"attack", JsonArray{blow}}});
+    Step();
+    const double gauge = Store::Me()->uattack_gage;
+    const bool isTicking = EventTimer::Instance()->IsWorkingTickTimer();
+    const Ref<Object> balloons = Find(Uuid(1))->FindChild(ChatViewManager::kBalloonContainer);
+    const int saidBefore = balloons->ChildCount();
+    if (status != "ok") {
+        relay.Push("cause_error", JsonObject{{"http_status_code", status}});
+        Step();
+    } else if (asked == "skill") {
+        const JsonObject own{
+            {"uuid", Uuid(1)}, {"usolo_battle_user_data_id", 1}, {"uattack_gage", 60}};
+        const JsonObject fact{{"id", 3},
+                              {"wave", Wave()},
+                              {"use_skill", own},
+                              {"members", JsonArray{Member(1, 60)}},
+                              {"enemies", JsonArray{Enemy(2, 400)}}};
+        Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{fact}}});
+    } else if (asked == "rising again") {
+        Broadcast("respawn_user", JsonObject{{"respawn_user", JsonArray{Member(1)}}});
+    } else {
+        Broadcast("chat_fact", JsonObject{{"1", words}});
+    }
+    EXPECT_EQ(Store::Me()->uattack_gage, gauge) << "the gauge fills after the win";
+    EXPECT_EQ(Store::Me()->sp, sp) << "SP is given back or spent after the win";
+    EXPECT_EQ(skill->IsMovingTimer, isCooling) << "a cool-down ends after the win";
+    EXPECT_EQ(EventTimer::Instance()->IsWorkingTickTimer(), isTicking)
+        << "the battle clock starts again after the win";
+    EXPECT_EQ(balloons->ChildCount(), saidBefore) << "the player speaks after the win";
+    EXPECT_FALSE(Find("ErrorPopup")) << Ui::TextOf("ErrorPopup/Message") << " over the win";
+    EXPECT_TRUE(alerts.open.empty()) << "a window opens over the win";
+    RunUntilItShows("QuestClearAnim(Clone)");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, ALateAnswerAfterTheWinTest,
+                         testing::Values(LateAnswer{"skill", "ok"}, LateAnswer{"skill", "422"},
+                                         LateAnswer{"skill", "500"},
+                                         LateAnswer{"rising again", "ok"},
+                                         LateAnswer{"rising again", "500"},
+                                         LateAnswer{"chat", "ok"}, LateAnswer{"chat", "500"}),
+                         [](const testing::TestParamInfo<LateAnswer>& row) {
+                             std::string name =
+                                 std::string(row.param.asked) + "_" + row.param.status;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
 /// A reload that something asks for once the quest is won, before its banner shows: a fact of
 /// another wave, for a player who has asked to give up or not.
 class AReloadAfterTheWinTest : public EndOfTheQuestTest,
@@ -727,6 +816,28 @@ TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutTakesItsLaterJoins)
     join({ally, another});
     EXPECT_EQ(Room().VarothAttackManager->JoinedMembers().size(), 2U)
         << "a member who joins the attack under way is left out of it";
+}
+
+TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutEndsWithTheRefusalOfItsFire)
+{
+    enemies = {Enemy(1), Enemy(2)};
+    members = {Member(1), Member(2), Member(3)};
+    const auto limit = ServerSeconds() + 8;
+    battle.Set("limit_time", limit);
+    Enter();
+    ASSERT_TRUE(RunUntil([&] { return ServerSeconds() >= limit - 2; }, 20s));
+    GatherForAJointAttack();
+    ASSERT_TRUE(RunUntil([&] { return !Sent("varoth_attack_fire").empty(); }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return Room().IsReachedToTimeLimit; }, 5s));
+    ASSERT_TRUE(Room().VarothAttackManager->IsAttackOngoing());
+    relay.Push("cause_error", JsonObject{{"http_status_code", "500"}});
+    Step();
+    EXPECT_FALSE(Room().VarothAttackManager->IsAttackOngoing())
+        << "the attack waits for a fire that the room has refused";
+    EXPECT_TRUE(RunUntil([] { return bool(Find("QuestFailureAnim(Clone)")); }, 3s));
+    std::erase_if(errors, [](const std::string& line) {
+        return Contains(line, "the room refused a request after the end");
+    });
 }
 
 TEST_F(RoomTest, PoisonNeitherKillsNorRevives)
