@@ -2114,15 +2114,20 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         for (const std::string& wheel : turning) {
             findings.push_back(what + ": a loading wheel still turned after the end: " + wheel);
         }
+        // Where the held request failed first and its failure leaves what it filled as it was, the
+        // windows that the walk opened for it wait for nothing at the end, as whole ones do.
+        const auto isWhole = [&](const Ref<Object>& window) {
+            return isFailedFirst && noWindow && std::ranges::find(opened, window) != opened.end();
+        };
         for (const Ref<Object>& window : heldWindows) {
-            if (!left && window && window->IsShown()) {
+            if (!left && window && window->IsShown() && !isWhole(window)) {
                 findings.push_back(what +
                                    ": its window stayed open after the end: " + window->Path());
             }
         }
         // So does every other window that was open at the end: nothing that it waited for comes.
         for (const Ref<Object>& window : ShownWindows()) {
-            if (!left && windowsAtTheEnd.contains(window.Get()) &&
+            if (!left && windowsAtTheEnd.contains(window.Get()) && !isWhole(window) &&
                 std::ranges::find(heldWindows, window) == heldWindows.end()) {
                 findings.push_back(what + ": a window open at the end stayed: " + window->Path());
             }

@@ -196,6 +196,75 @@ TEST_F(JsonHolderTest, WhatTheEndDropsOpensNothingAndItsRowPanelCloses)
     EXPECT_FALSE(Find("4242"));
 }
 
+/// The row-change panel, open with one member whose icon is fetched.
+class MemberIconTest : public JsonHolderTest {
+protected:
+    static constexpr char kList[] = "gvg/change_party_list_fact";
+    static constexpr char kIcon[] = "img/card/icon/9.jpg";
+
+    MemberIconTest()
+    {
+        http.On(kList).Reply(JsonObject{{"party_list", JsonArray{JsonObject{
+                                                           {"uid", 4242},
+                                                           {"name", "甲"},
+                                                           {"card_mst_id", 9},
+                                                       }}}});
+    }
+
+    /// Opens the panel, or asks for its list again, and gives back the member's icon.
+    Ref<Image> ShowList(const char* button = "ChangeVanguardBtn")
+    {
+        Tap(button);
+        RunFor(0.5s);
+        return Find<Image>("4242/IconPlayer");
+    }
+
+    void End()
+    {
+        Put("is_battle_finished", true);
+        Put("battle_result", true);
+        Poll();
+    }
+};
+
+TEST_F(MemberIconTest, OneOnItsWayAtTheEndIsDroppedWithWhatTheBattleAwaited)
+{
+    Enter();
+    http.Hold(kIcon);
+    const Ref<Image> icon = ShowList();
+    ASSERT_TRUE(icon);
+    ASSERT_EQ(http.HeldRequests().size(), 1U);
+    End();
+    EXPECT_FALSE(Find("ChangeVanguardPanel")) << "still open under the banner";
+    http.Release(kIcon);
+    RunFor(1s);
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->GetSprite()) << "the icon answered after the end was still shown";
+}
+
+TEST_F(MemberIconTest, OneThatFailsKeepsTheSavedOneAndIsNoLongerAwaited)
+{
+    Enter();
+    const Ref<Image> icon = ShowList();
+    ASSERT_TRUE(icon && icon->GetSprite());
+    const TexturePtr saved = icon->GetSprite()->texture;
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"fails", [&] { http.Once(kIcon).Fail(); }},
+        {"is no picture", [&] { http.Once(kIcon).Reply("<html>"); }},
+    };
+    for (const auto& [answer, fail] : failures) {
+        fail();
+        ShowList("PartyReloadBtn");
+        ASSERT_TRUE(icon->GetSprite()) << "no icon shown when the fresh one " << answer;
+        EXPECT_EQ(icon->GetSprite()->texture, saved)
+            << "the saved icon is gone when the fresh one " << answer;
+    }
+    ASSERT_EQ(http.Count(kIcon), 3);
+    End();
+    EXPECT_TRUE(Find("ChangeVanguardPanel"))
+        << "closed at the end as if an icon that failed were still on its way";
+}
+
 /// A panel that is opened, the list that it asks for, and the answer that the end drops.
 struct PanelAtTheEnd {
     const char* opener;

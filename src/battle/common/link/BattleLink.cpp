@@ -61,6 +61,16 @@ std::string BattleLink::Url(std::string_view path) const
     return GlobalDefine::CreateConnectionUrl(fmt::format("{}/{}", battle_type, path));
 }
 
+void BattleLink::OnCreate()
+{
+    // The fresh textures go outside the request layer; they are dropped with what it drops.
+    Lumbra::RequestContainer::Dropped().Add(this, [this] {
+        for (const RoutineHandle& fetch : std::exchange(freshTextures, {})) {
+            fetch.Stop();
+        }
+    });
+}
+
 void BattleLink::DropAwaitedAnswers(const LoadingCover& loading)
 {
     Lumbra::RequestContainer::DropUnanswered();
@@ -162,7 +172,8 @@ void BattleLink::LoadCachedThenFresh(const std::string& url,
     if (const auto cached = textureCache.find(url); cached != textureCache.end()) {
         onLoaded(cached->second);
     }
-    Start(Refetch(url, std::move(onLoaded)));
+    std::erase_if(freshTextures, [](const RoutineHandle& fetch) { return !fetch.IsRunning(); });
+    freshTextures.push_back(Start(Refetch(url, std::move(onLoaded))));
 }
 
 bool BattleLink::IsComplete(const JsonObject& context)
@@ -229,9 +240,8 @@ Routine BattleLink::ShowPicture(Ref<Object> target, PictureRequest request)
 Routine BattleLink::Refetch(std::string url, std::function<void(TexturePtr)> onLoaded)
 {
     const Transfer picture = co_await Fetch({url});
-    if (const Result<TexturePtr> texture = Texture::Decode(picture.Text())) {
-        onLoaded(textureCache[url] = *texture);
-    }
+    const Result<TexturePtr> texture = Texture::Decode(picture.Text());
+    onLoaded(texture ? textureCache[url] = *texture : nullptr);
 }
 
 Seconds BattleLink::SecondsOr(const JsonObject& data, std::string_view key, Seconds fallback)

@@ -58,7 +58,9 @@ public:
     /// Downloads a picture by its path on the game server; none if it is not a picture. A `cut`
     /// takes that many pixels from the lower left corner, as far as the picture reaches.
     static Task<SpritePtr> loadSprite(std::string path, float pixelsPerUnit = 100, Vec2 cut = {});
-    /// Calls back with the cached picture, if there is one, and again with a fresh download.
+    /// Calls back with the cached picture, if there is one, and again with a fresh download, or
+    /// with none when that fails or is no picture. At the battle's end the download is dropped
+    /// with what the battle awaits, and calls back no more.
     void LoadCachedThenFresh(const std::string& url, std::function<void(TexturePtr)> onLoaded);
 
     /// Whether a context has all that a battle is built from.
@@ -83,6 +85,7 @@ public:
     JsonObject delta;
 
 protected:
+    void OnCreate() override;
     /// A scene parameter that counts seconds.
     static Seconds SecondsOr(const JsonObject& data, std::string_view key, Seconds fallback);
     /// Points the battle's four music cues at the files that the scene parameters name.
@@ -150,6 +153,8 @@ private:
     std::vector<SoldierRect> solRectList;
     std::map<std::string, SpritePtr> spriteCache;
     std::map<std::string, TexturePtr> textureCache;
+    /// The downloads of `LoadCachedThenFresh` still on their way.
+    std::vector<RoutineHandle> freshTextures;
     /// The path that each object was last asked to show, so that a slow picture cannot win.
     std::map<int, std::string> wantedPictures;
     /// The background last asked for, so that a torn one fetched again cannot cover a later one.

@@ -14,7 +14,8 @@ using PostHandler = std::function<void(bool taken, const JsonObject& chat)>;
 /// What the chat, log, deck and party-order panels need of a battle's server link.
 class IPanelLink {
 public:
-    /// May call back twice: with a cached picture, then with the fresh one.
+    /// May call back twice: with a cached picture, then with the fresh one, or with none when
+    /// that cannot be had.
     virtual void LoadOrFindTexture(const std::string& url,
                                    std::function<void(TexturePtr)> onLoaded) = 0;
 

@@ -58,7 +58,10 @@ void ShowPicture(IPanelLink& link, const Ref<Image>& image, std::string_view pat
     WantedPicture::Note(image->GetObject(), url);
     link.LoadOrFindTexture(url, [image, url](TexturePtr texture) {
         if (image && WantedPicture::IsWanted(image->GetObject(), url)) {
-            image->SetTexture(std::move(texture));
+            // One that cannot be had leaves the cached one, if any, as it is.
+            if (texture) {
+                image->SetTexture(std::move(texture));
+            }
             WantedPicture::Arrive(image->GetObject(), url);
         }
     });
