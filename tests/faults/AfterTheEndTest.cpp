@@ -205,20 +205,20 @@ struct EndKind {
     const char* whyNot = nullptr;
 };
 
-/// Requests whose failure opens no window, as the battle means it, and why.
+/// Requests whose failure opens no window, as the battle means it, and why: by what they ask,
+/// whether they went to the room, and whether the battle sent them by itself, with no give.
 struct Windowless {
-    bool (*isAbout)(const std::string& kind, bool isToTheRoom);
+    bool (*isAbout)(const std::string& kind, bool isToTheRoom, bool isByItself);
     const char* why;
 };
 
-/// The polling loop's own request, the only one that asks for the state with no action after it.
-bool IsThePoll(const std::string& kind, bool isToTheRoom)
+/// The poll: what the battle asks of the web server by itself, on its own clock.
+bool IsThePoll(const std::string& /*kind*/, bool isToTheRoom, bool isByItself)
 {
-    return !isToTheRoom && Contains(kind, "refresh_fact") && Contains(kind, "revision") &&
-           !Contains(kind, "after_action");
+    return isByItself && !isToTheRoom;
 }
 
-bool IsToTheRoom(const std::string& /*kind*/, bool isToTheRoom)
+bool IsToTheRoom(const std::string& /*kind*/, bool isToTheRoom, bool /*isByItself*/)
 {
     return isToTheRoom;
 }
@@ -269,7 +269,7 @@ const std::vector<Move> kGuildCommands =
 const Windowless kRoomOnlyLogs{IsToTheRoom, "the room's refusal is only logged"};
 
 /// The member icons of the panels, which are fetched fresh after the saved one is shown.
-bool IsAMemberIcon(const std::string& kind, bool /*isToTheRoom*/)
+bool IsAMemberIcon(const std::string& kind, bool /*isToTheRoom*/, bool /*isByItself*/)
 {
     return kind.starts_with("/img/card/icon/");
 }
@@ -2031,7 +2031,7 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
             HeldRelay(), [this](const std::string& address) { return HeldKind(address) == held; });
         const auto windowless =
             std::ranges::find_if(Fought().windowless, [&](const Windowless& each) {
-                return each.isAbout(kind, isToTheRoom);
+                return each.isAbout(kind, isToTheRoom, isByItself);
             });
         const char* noWindow = windowless == Fought().windowless.end() ? nullptr : windowless->why;
         if (GetParam().held == Held::FailingFirst) {
