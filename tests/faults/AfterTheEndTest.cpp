@@ -59,6 +59,52 @@ struct RelaySays {
     const char* asRecordedFor = nullptr;
 };
 
+/// A request that the end sends itself, or that the mode's end leaves live on purpose: what it
+/// asks, as `HeldKind` names it, and the control whose give alone may send it; none for what the
+/// mode sends on its own, whatever is given meanwhile.
+struct Allowed {
+    std::string kind;
+    const char* from = nullptr;
+};
+
+/// The pictures of a folder are one kind of request, and a write or a read of the room's storage is
+/// named by its key.
+std::string HeldKind(const std::string& address)
+{
+    if (address.starts_with(kStorageWrite) || address.starts_with(kStorageRead)) {
+        return address;
+    }
+    const std::string local = LocalPart(address);
+    return local.starts_with("img/") ? "/" + local.substr(0, local.find_last_of('/') + 1) + "*"
+                                     : KindOf(local);
+}
+
+/// The kind of a request to the room or a write or read of its storage; none for what the room
+/// does not answer.
+std::optional<std::string> RelayedKind(const FakeRelay::Emit& emit)
+{
+    const JsonObject envelope = emit.Envelope();
+    if (emit.event == "server") {
+        return HeldKind(envelope.GetString("redirect_url"));
+    }
+    if (emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::SetSharedStorage)) {
+        return kStorageWrite + envelope.GetString("key");
+    }
+    if (emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::GetSharedStorage)) {
+        return kStorageRead + envelope.GetString("key");
+    }
+    return std::nullopt;
+}
+
+/// Whether the request is one that the end allows, given by the control named, if any.
+bool IsAllowed(const std::vector<Allowed>& allowed, const std::string& kind,
+               const std::string& givenBy)
+{
+    return std::ranges::any_of(allowed, [&](const Allowed& each) {
+        return each.kind == kind && (!each.from || givenBy == each.from);
+    });
+}
+
 /// A relay request that the end sends for something it says, and never for anything else.
 struct AllowedFor {
     const char* address;
@@ -85,8 +131,8 @@ struct EndRow {
     std::vector<std::string> alsoHeld{};
     /// Whether the mode has ended, as the mode itself knows it.
     bool (*isOver)() = nullptr;
-    /// Requests that the end flow itself sends, or that the mode's end leaves live on purpose.
-    std::vector<std::string> allowed;
+    /// What the end flow itself sends, or what the mode's end leaves live on purpose.
+    std::vector<Allowed> allowed;
     /// What the end sends by the relay only for what it carries.
     std::vector<AllowedFor> allowedFor{};
     /// Controls not tapped: the ways to the result or home, which end the scene.
@@ -234,7 +280,7 @@ struct Battle {
     /// Each kind of end that the battle's context can tell of; the first is also told by every
     /// command's answer that carries the context.
     std::vector<EndKind> kinds;
-    std::vector<std::string> allowed;
+    std::vector<Allowed> allowed;
     std::vector<std::string> waysOut;
     /// Commands given before the end: they are under way when it comes.
     std::vector<Move> commands;
@@ -276,6 +322,18 @@ bool IsAMemberIcon(const std::string& kind, bool /*isToTheRoom*/, bool /*isByIts
 
 const Windowless kIconLeftAsItWas{IsAMemberIcon,
                                   "a member's icon that does not come stays as it was"};
+
+/// The solo battle's poll, and its reload from its own button.
+const std::vector<Allowed> kSoloLive{
+    {"/solo/refresh_fact?battle_num&revision&solo_data_id"},
+    {"/solo/refresh_fact?after_action&battle_num&revision&solo_data_id", "ReloadBtn"}};
+
+/// The master shares what the last blow's fallen dropped, and the wave is closed; the members panel
+/// only shows who fought.
+const std::vector<Allowed> kCampaignEnd{
+    {"/usolo_api/finalize_wave?usolo_battle_data_id&usolo_battle_wave_data_id"},
+    {std::string(kStorageWrite) + "obtained_items"},
+    {"/usolo_api/member_info?usolo_battle_data_id", "TopStatusInfoButton"}};
 
 const Battle kBattles[] = {
     {"guild",
@@ -331,7 +389,7 @@ const Battle kBattles[] = {
      nullptr,
      SoloIsOver,
      {{"win", {{"is_win", "true"}}}, {"loss", {{"is_lose", "true"}}}},
-     {"/solo/refresh_fact"},
+     kSoloLive,
      {"HomeButton", "SkipBtn"},
      Then({{"SpRecoverOpenBtn", 0.5s}, {"SpRecoverBtn", 0.5s}},
           Then(kSkill, {{"FrontAttackBtn", 0.5s}})),
@@ -567,7 +625,7 @@ std::vector<EndRow> Rows()
          .before = 6s,
          .endings = {{"/solo/refresh_fact", "/afterContext/is_lose", "true"}},
          .isOver = SoloIsOver,
-         .allowed = {"/solo/refresh_fact"},
+         .allowed = kSoloLive,
          .waysOut = {"HomeButton", "SkipBtn"},
          .leave = {{"RetreatBtn", 0.5s}, {"RetreatConfirmBtn", 4s}},
          .trigger = "/solo/surrender_fact"},
@@ -577,9 +635,8 @@ std::vector<EndRow> Rows()
                       "true"}},
          .isToldAtStart = true,
          .isOver = CampaignIsOver,
-         // The master shares what the last blow's fallen dropped; the members panel only shows
-         // who fought; the members speak of the clear as its banner shows, and of nothing else.
-         .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"},
+         // The members speak of the clear as its banner shows, and of nothing else.
+         .allowed = kCampaignEnd,
          .allowedFor = {{"usolo_api/chat_fact", NotQuestClearWords}}},
         // The quest's time runs out ten seconds after it began.
         {.label = "campaign loss by time",
@@ -608,7 +665,7 @@ std::vector<EndRow> Rows()
          .recording = "campaign",
          .before = 4s,
          .isOver = CampaignIsOver,
-         .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"},
+         .allowed = kCampaignEnd,
          .leave = {{nullptr, 1s}},
          .says = {{"response:varoth_attack_join", "cpu-2", kJointAttackJoin, 1s},
                   {"response:varoth_attack_fire", "cpu-2", kJointAttackFire}}},
@@ -673,8 +730,18 @@ protected:
     };
     Mark Now() const { return {http.Requests().size(), relay.Emits().size(), alerts.open.size()}; }
 
-    /// What went out from the mark until the mode's scene was left: its requests, and what the
-    /// relay was asked but what the row allows for what it carries.
+    /// The control whose give a request or a relay request went out in, by its name; none for
+    /// what went out between gives.
+    std::string GivenBy(std::size_t Mark::* count, std::size_t index) const
+    {
+        const auto give = std::ranges::find_if(givesTaken, [&](const Give& each) {
+            return each.from.*count <= index && index < each.until.*count;
+        });
+        return give == givesTaken.end() ? std::string() : NameOf(give->control);
+    }
+
+    /// What went out from the mark until the mode's scene was left, but what the row allows: its
+    /// requests, and what the relay was asked but what the row allows for what it carries.
     std::vector<std::string> SentSince(Mark mark) const
     {
         std::vector<std::string> sent;
@@ -683,7 +750,9 @@ protected:
         for (std::size_t index = mark.requests; index < until.requests; ++index) {
             // Pictures and tables are not the battle's.
             const std::string path = requests[index].Path();
-            if (!path.starts_with("/img/") && !path.starts_with("/js/")) {
+            const bool isAllowed = IsAllowed(GetParam().allowed, HeldKind(requests[index].url),
+                                             GivenBy(&Mark::requests, index));
+            if (!path.starts_with("/img/") && !path.starts_with("/js/") && !isAllowed) {
                 const std::string query = requests[index].QueryText();
                 sent.push_back(query.empty() ? path : path + "?" + query);
             }
@@ -696,6 +765,10 @@ protected:
             const std::string address =
                 envelope.GetString("redirect_url") + envelope.GetString("key");
             std::string line = "relay " + emits[index].event + " " + address;
+            if (IsAllowed(GetParam().allowed, RelayedKind(emits[index]).value_or(line),
+                          GivenBy(&Mark::emits, index))) {
+                continue;
+            }
             const auto allowed = std::ranges::find_if(GetParam().allowedFor, [&](const auto& rule) {
                 return Contains(address, rule.address);
             });
@@ -834,9 +907,11 @@ protected:
             for (const auto& [control, isLong] : gives) {
                 const std::string name = control + (isLong ? " (long)" : "");
                 tried.insert(name);
+                const Mark before = Now();
                 if (Ui::Hold(control, isLong ? kLongPress : 0s, [this] { Frame(); })) {
                     given.push_back(name);
                 }
+                givesTaken.push_back({before, Now(), control});
             }
             if (const std::set<std::string> moving = Settle(kStillBound); !moving.empty()) {
                 left.push_back(
@@ -852,6 +927,13 @@ protected:
         relay.Broadcast(said.event, said.from, JsonValue::Parse(said.payload).ValueOr({}));
     }
 
+    /// What went out while each control was given.
+    struct Give {
+        Mark from;
+        Mark until;
+        std::string control;
+    };
+    std::vector<Give> givesTaken;
     /// The mode's own scene, once it has opened.
     std::string scene;
     std::optional<Mark> left;
@@ -926,12 +1008,7 @@ TEST_P(AfterTheEnd, SendsNothingButTheWayOut)
     if (row.out) {
         EXPECT_TRUE(left) << row.out << " did not leave the " << row.label;
     }
-    std::vector<std::string> after = SentSince(*end);
-    std::erase_if(after, [&](const std::string& sent) {
-        return std::ranges::any_of(row.allowed, [&](const std::string& allowed) {
-            return sent.find(allowed) != std::string::npos;
-        });
-    });
+    const std::vector<std::string> after = SentSince(*end);
     EXPECT_TRUE(after.empty()) << "after the " << row.label << ", having tapped\n  "
                                << fmt::format("{}", fmt::join(tapped, "\n  ")) << "\nit sent\n  "
                                << fmt::format("{}", fmt::join(after, "\n  "));
@@ -1022,7 +1099,7 @@ const Battle kCampaign{
                .notWhile = "usolo_api/main_view",
                .whyNot = "the battle clock, which tells it, rests while a reload awaits its main "
                          "view"}},
-    .allowed = {"usolo_api/finalize_wave", "obtained_items", "usolo_api/member_info"}};
+    .allowed = kCampaignEnd};
 
 /// A state that the recording does not show, in which a battle is walked too: what it offers
 /// there (a fallen player's recovery, a deck change before the start) is held back in it.
@@ -1054,18 +1131,6 @@ const std::vector<PreparedState> kPrepared{
     {"campaign", "fallen", kCampaignFallen},
     {"campaign", "with the joint gauge full", kCampaignGaugeFull},
 };
-
-/// The pictures of a folder are one kind of request, and a write or a read of the room's storage is
-/// named by its key.
-std::string HeldKind(const std::string& address)
-{
-    if (address.starts_with(kStorageWrite) || address.starts_with(kStorageRead)) {
-        return address;
-    }
-    const std::string local = LocalPart(address);
-    return local.starts_with("img/") ? "/" + local.substr(0, local.find_last_of('/') + 1) + "*"
-                                     : KindOf(local);
-}
 
 class HeldAtTheEnd : public RecordedPlay, public testing::WithParamInterface<HeldRow> {
 protected:
@@ -1185,23 +1250,6 @@ protected:
                 }
             }
         }
-    }
-
-    /// The kind of a request to the room or a write or read of its storage; none for what the room
-    /// does not answer.
-    static std::optional<std::string> RelayedKind(const FakeRelay::Emit& emit)
-    {
-        const JsonObject envelope = emit.Envelope();
-        if (emit.event == "server") {
-            return HeldKind(envelope.GetString("redirect_url"));
-        }
-        if (emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::SetSharedStorage)) {
-            return kStorageWrite + envelope.GetString("key");
-        }
-        if (emit.event == RegisterEventName(Lumbra::PresetEventEmitTypes::GetSharedStorage)) {
-            return kStorageRead + envelope.GetString("key");
-        }
-        return std::nullopt;
     }
 
     /// The battle screen's window that a refused answer opens, by what it says. Its message is one
@@ -1757,17 +1805,14 @@ protected:
     }
 
     /// What went out after the end but the end's own requests, until the scene was left: the
-    /// pictures too.
+    /// pictures too. Nothing is given after the end.
     std::vector<std::string> SentAfterTheEnd(std::size_t leftAt) const
     {
         std::vector<std::string> after;
         const std::vector<FakeHttp::Request> requests = http.Requests();
         for (std::size_t index = *end; index < leftAt; ++index) {
             const std::string path = requests[index].Path();
-            const bool isAllowed =
-                std::ranges::any_of(Fought().allowed, [&](const std::string& allowed) {
-                    return Contains(path, allowed);
-                });
+            const bool isAllowed = IsAllowed(Fought().allowed, HeldKind(requests[index].url), "");
             if (!isAllowed && !path.starts_with("/js/")) {
                 after.push_back(path + "?" + requests[index].QueryText());
             }
@@ -1775,11 +1820,7 @@ protected:
         const std::vector<FakeRelay::Emit> emits = relay.Emits();
         for (std::size_t index = endEmits; index < (left ? leftEmits : emits.size()); ++index) {
             const std::optional<std::string> kind = RelayedKind(emits[index]);
-            const bool isAllowed =
-                kind && std::ranges::any_of(Fought().allowed, [&](const std::string& allowed) {
-                    return Contains(*kind, allowed);
-                });
-            if (kind && !isAllowed) {
+            if (kind && !IsAllowed(Fought().allowed, *kind, "")) {
                 after.push_back("relay " + *kind);
             }
         }
