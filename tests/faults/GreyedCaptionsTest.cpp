@@ -7,7 +7,9 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 // Each mode is played through its recorded answers, and every caption of a control that takes no
@@ -16,6 +18,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+/// What closes a panel, which the walk taps last of its round, and takes to get back.
+const char* const kClosers[] = {"Close", "Cancel"};
 
 struct ModeRow {
     std::string label;
@@ -58,19 +63,44 @@ protected:
 
     /// Taps every control that the screen offers, round after round until a round taps nothing
     /// new, from the foot of the screen up, so that what a tap opens is seen too, and what greys
-    /// the rest; each time the screen is still. A tap that changed nothing, such as one that its
-    /// control's lock turned away, is tried again in the next round, and a switch that rests the
-    /// rest of the screen, such as auto-play, is switched back at once, so that what it rests is
-    /// tapped too. Where a tap has left the mode, it is opened and played afresh. What the rounds'
-    /// cap leaves fails the row, naming it.
+    /// the rest; each time the screen is still. What closes is tapped last of its round, once
+    /// what it closes has been tapped. A tap that changed nothing, such as one that its control's
+    /// lock turned away, is tried again in the next round, and a switch that rests the rest of the
+    /// screen, such as auto-play, is switched back at once, so that what it rests is tapped too.
+    /// Where a tap has left the mode, it is opened and played afresh. A round that taps nothing
+    /// new takes the way back to a control seen and never tapped: what is open over it closes, and
+    /// the taps that brought it up are given again. What no way reaches, and what the rounds' cap
+    /// leaves, fail the row, naming it.
     void TapEverything()
     {
-        constexpr std::size_t kRounds = 16;
+        // Well over the rounds that the longest walk takes, with a way back for each panel.
+        constexpr std::size_t kRounds = 96;
         const std::string scene = Scenes::Current();
         std::set<std::string> tapped;
+        // Taken, but changing nothing on any try.
+        std::set<std::string> inert;
+        // Each control seen to take a tap, with the taps that first brought it up.
+        std::map<std::string, std::vector<std::string>> ways;
+        std::set<std::string> unreached;
         std::vector<std::string> left;
-        for (std::size_t round = 0, had = 1; had != tapped.size(); ++round) {
-            had = tapped.size();
+        const auto see = [&](const std::set<std::string>& live, const std::string& after) {
+            for (const std::string& control : live) {
+                if (!ways.contains(control)) {
+                    std::vector<std::string> way;
+                    if (!after.empty()) {
+                        way = ways[after];
+                        way.push_back(after);
+                    }
+                    ways.emplace(control, std::move(way));
+                }
+            }
+        };
+        const auto isNever = [&](const std::string& control) {
+            return ways.contains(control) && !tapped.contains(control) &&
+                   !inert.contains(control) && !unreached.contains(control);
+        };
+        for (std::size_t round = 0;; ++round) {
+            const std::size_t had = tapped.size();
             // A spin or a blow rests every control for a while; the round begins once one is
             // offered.
             std::vector<Ref<Object>> controls;
@@ -83,15 +113,23 @@ protected:
                     break;
                 }
             }
-            if (round == kRounds && !controls.empty()) {
-                left.push_back(fmt::format("after {} rounds, still to tap:", kRounds));
+            see(Live(Controls()), "");
+            if (round == kRounds) {
+                std::vector<std::string> still;
                 for (const Ref<Object>& control : controls) {
-                    left.push_back(control->Path());
+                    if (!inert.contains(control->Path())) {
+                        still.push_back(control->Path());
+                    }
+                }
+                if (!still.empty()) {
+                    left.push_back(fmt::format("after {} rounds, still to tap:", kRounds));
+                    left.insert(left.end(), still.begin(), still.end());
                 }
                 break;
             }
             std::ranges::sort(controls, {}, [](const Ref<Object>& object) {
-                return object ? Ui::AreaOf(*object).y : 0;
+                return std::pair(object && IsCloser(object->Path()),
+                                 object ? Ui::AreaOf(*object).y : 0);
             });
             for (const Ref<Object>& control : controls) {
                 if (!control) {
@@ -108,25 +146,156 @@ protected:
                     // What leaves the mode is tapped last of all; the mode is opened afresh for
                     // the rest.
                     tapped.insert(path);
-                    Enter();
-                    Play();
+                    Reopen(true);
                     break;
                 }
                 const std::map<std::string, Look> after = Controls();
                 if (after == before) {
+                    inert.insert(path);
                     continue;
                 }
                 tapped.insert(path);
+                inert.erase(path);
                 const std::set<std::string> liveBefore = Live(before);
                 const std::set<std::string> liveAfter = Live(after);
+                see(liveAfter, path);
+                for (const std::string& shown : liveAfter) {
+                    if (!liveBefore.contains(shown)) {
+                        shownBy_[shown].insert(path);
+                    }
+                }
                 if (liveAfter.contains(path) && liveAfter.size() < liveBefore.size() &&
                     std::ranges::includes(liveBefore, liveAfter)) {
                     std::ignore = Ui::Tap(path, [this] { Frame(); });
                     Rest(path);
                 }
             }
+            if (tapped.size() != had) {
+                continue;
+            }
+            // Nothing new was tapped: what is open closes, one panel at a time, until a control
+            // seen and never tapped takes a tap again; where none does, the taps that first
+            // brought one up are given again.
+            if (CloseUntil(isNever)) {
+                continue;
+            }
+            const auto never =
+                std::ranges::find_if(ways, [&](const auto& seen) { return isNever(seen.first); });
+            if (never == ways.end()) {
+                break;
+            }
+            if (!Reach(never->first, never->second)) {
+                unreached.insert(never->first);
+                left.push_back(fmt::format("round {} tapped nothing new, and no way back reached "
+                                           "{} (brought up by: {})",
+                                           round + 1, never->first,
+                                           fmt::join(never->second, " > ")));
+            }
         }
         ExpectNothingLeft(left);
+    }
+
+    /// Opens the mode afresh, with its answers from the first again, and plays it or lets it
+    /// stand until something takes a tap.
+    void Reopen(bool plays)
+    {
+        recording.Rewind();
+        Enter();
+        if (plays) {
+            Play();
+            return;
+        }
+        for (const Seconds end = Time::RealNow() + 10s;
+             Ui::TappableObjects().empty() && Time::RealNow() < end;) {
+            Frame();
+        }
+        Rest("the opening");
+    }
+
+    static bool IsCloser(const std::string& control)
+    {
+        const std::string name = control.substr(control.rfind('/') + 1);
+        return std::ranges::any_of(
+            kClosers, [&](const char* closer) { return name.find(closer) != std::string::npos; });
+    }
+
+    /// Closes what is open, by the controls that close, until a control that the test picks takes
+    /// a tap; whether one does.
+    bool CloseUntil(const std::function<bool(const std::string&)>& isSought)
+    {
+        for (int attempt = 0;; ++attempt) {
+            std::vector<std::string> closers;
+            for (const Ref<Object>& object : Ui::TappableObjects()) {
+                if (isSought(object->Path())) {
+                    return true;
+                }
+                if (IsCloser(object->Path())) {
+                    closers.push_back(object->Path());
+                }
+            }
+            if (closers.empty() || attempt == 3) {
+                return false;
+            }
+            std::ignore = Ui::Tap(closers.front(), [this] { Frame(); });
+            Rest(closers.front());
+            AnswerAlerts();
+        }
+    }
+
+    /// Gets back to the control: closes what is open over it and over the taps that brought it
+    /// up, by the controls that close, and gives those taps again from the last that the screen
+    /// offers. Whether the control then takes a tap.
+    bool Reach(const std::string& control, std::vector<std::string> way)
+    {
+        way.push_back(control);
+        // From the screen as it is, and else from a fresh opening of the mode, as it opens and as
+        // its moves leave it, as what an opening shows may be shown by nothing else.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0) {
+                Reopen(attempt == 2);
+            }
+            if (GiveWay(control, way)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool GiveWay(const std::string& control, const std::vector<std::string>& way)
+    {
+        const auto isStep = [&](const std::string& live) {
+            return std::ranges::find(way, live) != way.end();
+        };
+        // Where what is open closes over none of them, a tap that has shown one before, such as
+        // the switch back from auto-play.
+        if (!CloseUntil(isStep)) {
+            const auto shower = [&]() -> std::optional<std::string> {
+                for (auto step = way.rbegin(); step != way.rend(); ++step) {
+                    for (const std::string& by : shownBy_[*step]) {
+                        if (Ui::IsTappable(by)) {
+                            return by;
+                        }
+                    }
+                }
+                return std::nullopt;
+            }();
+            if (shower) {
+                std::ignore = Ui::Tap(*shower, [this] { Frame(); });
+                Rest(*shower);
+                AnswerAlerts();
+            }
+        }
+        const auto from = std::ranges::find_if(
+            way.rbegin(), way.rend(), [](const std::string& step) { return Ui::IsTappable(step); });
+        if (from == way.rend()) {
+            return false;
+        }
+        for (auto step = std::prev(from.base()); step + 1 != way.end(); ++step) {
+            std::ignore = Ui::Tap(*step, [this] { Frame(); });
+            Rest(*step);
+            AnswerAlerts();
+        }
+        return Ui::IsTappable(control);
     }
 
     /// Waits for the screen to come to rest after a tap.
@@ -142,6 +311,8 @@ protected:
 
 private:
     int frames_ = 0;
+    /// Each control by the taps after which it came to take a tap.
+    std::map<std::string, std::set<std::string>> shownBy_;
 };
 
 TEST_P(GreyedCaptions, ReadOnTheirFaces)
