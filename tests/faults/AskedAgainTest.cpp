@@ -1,3 +1,5 @@
+#include "engine/core/Services.h"
+#include "engine/data/StoredSettings.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Scenes.h"
 #include "faults/RecordedPlay.h"
@@ -7,19 +9,22 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 // Each mode is opened from its recorded answers and let stand, and then each control that it shows
 // live is tapped and held, from an opening of its own, and what the give brings up, a few rounds
 // deep; what was opened is left open, for a panel asks by itself only while it is open. A control
-// that leaves the scene is left out. What the walk's bounds leave, and a screen that does not come
-// to rest, fail the row, naming it and where. Once the screen is still, as the mode stands and
-// after each give, it is left idle, and what it asks again with no tap is a periodic ask: its
-// polls, an open panel's count, a silent room's refresh, what auto-play does. Where an idle finds a
-// periodic ask that no earlier one found, every answer is withheld for a few of its periods, and no
-// kind of request may go again while one of it is awaited; once the answers come, each periodic ask
-// goes again.
+// that leaves the scene is left out. What the walk's bounds leave, a screen that does not come to
+// rest, and a live control that takes a long press and was never held, fail the row, naming it and
+// where. Each opening starts from the settings of the first, whatever a give switched on. Once the
+// screen is still, as the mode stands and after each give, it is left idle, and what it asks again
+// with no tap is a periodic ask: its polls, an open panel's count, a silent room's refresh, what
+// auto-play does. Where an idle finds a periodic ask that no earlier one found, every answer is
+// withheld for a few of its periods, and no kind of request may go again while one of it is
+// awaited; once the answers come, each periodic ask goes again.
 
 namespace {
 
@@ -34,18 +39,19 @@ struct AskRow {
     const char* none = nullptr;
     /// What goes by a clock of the mode's own, whatever is awaited, and why.
     std::vector<std::pair<const char*, const char*>> ownPace{};
+    /// What the mode's auto-play uses by itself, once a give has switched it on, at its own pace
+    /// whatever is awaited: another card while one is awaited, as a player may, for each card's
+    /// cost is spent at once; one that is awaited is no choice, and goes no more until answered.
+    const char* autoPlay = nullptr;
 };
 
-/// Auto-play uses a card every few seconds, another card while one is awaited, as a player may;
-/// each card's cost is spent at once, and one that is awaited is no choice.
-const std::pair<const char*, const char*> kAutoPlayCards{
-    "/gvg/skill_fact?", "auto-play's cards, each of its own, at auto-play's pace"};
+constexpr char kAutoPlayCards[] = "auto-play's cards, each of its own, at auto-play's pace";
 
 const AskRow kRows[] = {
     {"home", "home", nullptr, "the title asks nothing, and its one control leaves it"},
-    {"guild", "guild", nullptr, nullptr, {kAutoPlayCards}},
+    {"guild", "guild", nullptr, nullptr, {}, kAutoPlayCards},
     {"rule", "guild", "pvn"},
-    {"realtime", "realtime", nullptr, nullptr, {kAutoPlayCards}},
+    {"realtime", "realtime", nullptr, nullptr, {}, kAutoPlayCards},
     {"raid", "raid"},
     {"duel", "duel"},
     {"solo", "solo"},
@@ -57,9 +63,8 @@ const AskRow kRows[] = {
      nullptr,
      nullptr,
      {{"/usolo_api/enemy_attack_fact?", "the enemies' attacks, on the battle's clock"},
-      {"/usolo_api/friends_cpu_attack_fact?", "the computer's allies' attacks, on the clock"},
-      {"/usolo_api/skill_attack_fact?",
-       "auto mode's skills, on the clock, each once cooled down"}}},
+      {"/usolo_api/friends_cpu_attack_fact?", "the computer's allies' attacks, on the clock"}},
+     "auto mode's skills, on the clock, each once cooled down"},
     {"tutorial", "tutorial", nullptr, "the tutorial asks no server"},
     {"slot", "slot"},
     {"fortune", "fortune", nullptr, "the run asks only when the player runs"},
@@ -103,6 +108,13 @@ protected:
             alerts.Answer(alerts.open.back().buttons.front());
         }
         scene_.clear();
+        // Each opening starts from the settings of the first, as auto mode that a give switched on
+        // and that would keep the campaign's skills grey.
+        if (!settings_) {
+            settings_ = Service<StoredSettings>();
+        } else {
+            Service<StoredSettings>() = *settings_;
+        }
         Enter();
         Run(kSettle);
         Time::SetTargetFrameRate(kFrameRate);
@@ -147,6 +159,9 @@ protected:
             for (const auto& [kind, count] : InFlight()) {
                 mostInFlight_[kind] = std::max(mostInFlight_[kind], count);
             }
+            for (const auto& [kind, count] : AlikeInFlight()) {
+                mostAlike_[kind] = std::max(mostAlike_[kind], count);
+            }
         }
     }
 
@@ -174,6 +189,32 @@ protected:
             ++inFlight[address.starts_with(kStorageWrite) ? address : KindOf(LocalPart(address))];
         }
         return inFlight;
+    }
+
+    /// Of each kind, the most that await their answers asking the same, values and all.
+    std::map<std::string, int> AlikeInFlight() const
+    {
+        std::map<std::string, int> alike;
+        for (const FakeHttp::Request& request : http.HeldRequests()) {
+            ++alike[LocalPart(request.url)];
+        }
+        for (const std::string& address : HeldRelay()) {
+            ++alike[address.starts_with(kStorageWrite) ? address : LocalPart(address)];
+        }
+        std::map<std::string, int> most;
+        for (const auto& [local, count] : alike) {
+            const std::string kind = local.starts_with(kStorageWrite) ? local : KindOf(local);
+            most[kind] = std::max(most[kind], count);
+        }
+        return most;
+    }
+
+    /// Whether the kind is what auto-play uses: the mode asks it by itself, though not as it
+    /// stands, only after a give, and asks nothing of it again that is awaited.
+    bool IsAutoPlays(const std::string& kind) const
+    {
+        return GetParam().autoPlay && found_.contains(kind) && !standing_.contains(kind) &&
+               mostAlike_.at(kind) == 1;
     }
 
     bool HasLeft() const { return !scene_.empty() && Scenes::Current() != scene_; }
@@ -214,6 +255,10 @@ protected:
     bool Walk(const std::vector<std::string>& controls, int depth)
     {
         for (const std::string& control : controls) {
+            if (const Ref<Object> object = Find(control);
+                object && TakesLongPress(*object) && Ui::IsTappable(control)) {
+                toHold_.insert(control);
+            }
             for (const bool isLong : {false, true}) {
                 if (IsToGive(control, isLong, depth) && Give(control, isLong, depth)) {
                     return true;
@@ -230,6 +275,9 @@ protected:
         tapped_.insert(given);
         const bool isTaken = isLong ? Ui::Hold(control, kLongPress, [this] { Frame(); })
                                     : Ui::Tap(control, [this] { Frame(); });
+        if (isLong && isTaken) {
+            held_.insert(control);
+        }
         AnswerAlerts();
         Rest(given);
         if (HasLeft()) {
@@ -282,12 +330,18 @@ protected:
         http.Hold("*");
         HoldRelay("*");
         mostInFlight_.clear();
+        mostAlike_.clear();
         isWithholding_ = true;
         Run(kWithheld);
         isWithholding_ = false;
         for (const auto& [kind, count] : mostInFlight_) {
-            const bool isOwnPace = std::ranges::any_of(
-                GetParam().ownPace, [&](const auto& own) { return kind.starts_with(own.first); });
+            const bool isOwnPace =
+                IsAutoPlays(kind) || std::ranges::any_of(GetParam().ownPace, [&](const auto& own) {
+                    return kind.starts_with(own.first);
+                });
+            if (count > 1 && IsAutoPlays(kind)) {
+                autoPlayed_.insert(kind);
+            }
             if (count > 1 && !isOwnPace) {
                 findings_.push_back(
                     fmt::format("{}: {} went again with {} in flight", where, kind, count));
@@ -322,16 +376,25 @@ protected:
     }
 
     std::string scene_;
+    std::optional<StoredSettings> settings_;
     /// What the mode offers as it stands.
     std::vector<std::string> base_;
     std::set<std::string> tapped_;
     std::set<std::string> leavers_;
+    /// The live controls met that take a long press, and those held.
+    std::set<std::string> toHold_;
+    std::set<std::string> held_;
     /// What the walk's bounds left, and where.
     std::vector<std::string> left_;
     std::map<std::string, int> sent_;
     std::map<std::string, int> mostInFlight_;
+    std::map<std::string, int> mostAlike_;
     /// The periodic asks found so far, where each was first found, and what was wrong.
     std::set<std::string> found_;
+    /// Those found as the mode stands, and those that auto-play was seen to use while one was
+    /// awaited.
+    std::set<std::string> standing_;
+    std::set<std::string> autoPlayed_;
     std::vector<std::string> states_;
     std::vector<std::string> findings_;
     bool isWithholding_ = false;
@@ -345,10 +408,15 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
     Time::SetTargetFrameRate(20);
     Open();
     base_ = LiveControls();
+    for (const std::string& control : base_) {
+        if (const Ref<Object> object = Find(control); object && TakesLongPress(*object)) {
+            toHold_.insert(control);
+        }
+    }
     Rest("the opening");
     Observe("standing");
-    // From the bottom of the screen up: the commands before the switches of the header, such as
-    // auto-play, which a fresh opening does not switch back.
+    standing_ = found_;
+    // From the bottom of the screen up: the commands before the switches of the header.
     for (auto control = base_.rbegin(); control != base_.rend(); ++control) {
         for (int visit = 0;; ++visit) {
             if (visit == kVisits) {
@@ -364,6 +432,11 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
         }
     }
     ExpectNothingLeft(left_);
+    std::vector<std::string> unheld;
+    std::ranges::set_difference(toHold_, held_, std::back_inserter(unheld));
+    EXPECT_TRUE(unheld.empty()) << row.label << ": met live and never held, though each takes a "
+                                << "long press:\n  "
+                                << fmt::format("{}", fmt::join(unheld, "\n  "));
     if (row.none) {
         EXPECT_TRUE(found_.empty()) << row.label << " asks by itself, though " << row.none
                                     << ":\n  " << fmt::format("{}", fmt::join(states_, "\n  "));
@@ -374,6 +447,10 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
         EXPECT_TRUE(
             std::ranges::any_of(found_, [&](const auto& found) { return found.starts_with(kind); }))
             << row.label << " was not seen to ask " << why;
+    }
+    if (row.autoPlay) {
+        EXPECT_FALSE(autoPlayed_.empty())
+            << row.label << " was not seen to ask " << row.autoPlay << ", another while one waits";
     }
     EXPECT_TRUE(findings_.empty())
         << row.label << ", asking by itself\n  " << fmt::format("{}", fmt::join(states_, "\n  "))
