@@ -56,6 +56,9 @@ struct Exception {
     const char* query;
     Seconds after;
     const char* why;
+    /// Whether the wait is its owner's, so that only the owner may send it again: the mode by
+    /// itself, on its clock, or the control whose command it is alone, once its wait is over.
+    bool isOwners = false;
 };
 
 const Exception kExceptions[] = {
@@ -63,7 +66,7 @@ const Exception kExceptions[] = {
     {"solo", "solo/refresh_fact", "after_action=1", 3s, "the refresh that goes with that attack"},
     {"raid", "gvc/attack_fact", "", 4s, "the attack's lock ends after request_wait_time (4 s)"},
     {"", "refresh_fact", "after_action=0", 3s,
-     "the reload rests for update_btn_wait_time (3 s), and then may go again"},
+     "the reload rests for update_btn_wait_time (3 s), and then may go again", true},
     {"campaign", "usolo_api/chat_fact", "", 0s,
      "a member may post chat and stamps in quick succession"},
     {"campaign", "usolo_api/skill_attack_fact", "", 5s,
@@ -265,16 +268,43 @@ protected:
             return;
         }
         const auto [path, query] = SplitOnce(local, "?");
-        const bool isExcepted = std::ranges::any_of(kExceptions, [&](const Exception& exception) {
+        const auto excepted = std::ranges::find_if(kExceptions, [&](const Exception& exception) {
             const std::string_view recording = exception.recording;
             return (recording.empty() || recording == GetParam().recording) &&
                    path.find(exception.path) != std::string::npos &&
                    query.find(exception.query) != std::string::npos &&
                    Time::RealNow() - first_[local] >= exception.after;
         });
-        if (!isExcepted) {
-            findings_.push_back(local + " went again before its answer, giving " + Text(giving_));
+        const std::string finding =
+            fmt::format("{} went again before its answer, {}, giving {}", local,
+                        sender_.empty() ? "by itself" : "by " + sender_, Text(giving_));
+        if (excepted == std::end(kExceptions)) {
+            findings_.push_back(finding);
+        } else if (excepted->isOwners && !sender_.empty()) {
+            // Whose command it is, is known once the give is at rest.
+            owned_.push_back({kind, sender_, finding});
         }
+    }
+
+    /// A request that went again by a give, which may go again only if it is the command of the
+    /// path's last step, alone.
+    struct Owned {
+        std::string kind;
+        std::string sender;
+        std::string finding;
+    };
+
+    /// Once the step is at rest: what went again by it, which is no command of it alone.
+    void CheckOwned(const Path& path, std::size_t index)
+    {
+        for (const Owned& owned : owned_) {
+            const bool isOwner = index + 1 == path.size() && owned.sender == path.back().control &&
+                                 kept_ == std::set<std::string>{owned.kind};
+            if (!isOwner) {
+                findings_.push_back(owned.finding + " (not its command alone)");
+            }
+        }
+        owned_.clear();
     }
 
     /// Opens the mode afresh: what the walk kept is answered, and from the walk on every answer is
@@ -379,6 +409,7 @@ protected:
                 wasLive_ = IsLive(liveBeforeLast_, step.control);
                 keptBeforeLast_ = keptSent_.size();
             }
+            sender_ = step.control;
             const bool isTaken =
                 Ui::Hold(step.control, step.isLong ? kLongPress : 0s, [this] { Frame(); });
             if (const Ref<Object> object = Find(step.control);
@@ -389,6 +420,8 @@ protected:
                 object->Get<TextInput>()->EndEditing();
             }
             Rest(path);
+            CheckOwned(path, index);
+            sender_.clear();
             isCapturing_ = false;
             if (isWatched) {
                 liveAfterLast_ = LiveControls();
@@ -553,6 +586,10 @@ protected:
     std::set<std::string> kept_;
     std::vector<std::string> keptSent_;
     std::map<std::string, Seconds> first_;
+    /// The control whose give is under way, none when the mode sends by itself, and what went
+    /// again by it under an owner's wait.
+    std::string sender_;
+    std::vector<Owned> owned_;
     bool isWalking_ = false;
     /// Whether the row's withheld answer is still withheld.
     bool isWithheld_ = false;
