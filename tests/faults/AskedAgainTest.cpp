@@ -17,14 +17,15 @@
 // Each mode is opened from its recorded answers and let stand, and then each control that it shows
 // live is tapped and held, from an opening of its own, and what the give brings up, a few rounds
 // deep; what was opened is left open, for a panel asks by itself only while it is open. A control
-// that leaves the scene is left out. What the walk's bounds leave, a screen that does not come to
-// rest, and a live control that takes a long press and was never held, fail the row, naming it and
-// where. Each opening starts from the settings of the first, whatever a give switched on. Once the
-// screen is still, as the mode stands and after each give, it is left idle, and what it asks again
-// with no tap is a periodic ask: its polls, an open panel's count, a silent room's refresh, what
-// auto-play does. Where an idle finds a periodic ask that no earlier one found, every answer is
-// withheld for a few of its periods, and no kind of request may go again while one of it is
-// awaited; once the answers come, each periodic ask goes again.
+// that leaves the scene is left out, and so is one whose tap was seen to close what had opened,
+// once the mode is opened again for the rest. What the walk's bounds leave, a screen that does not
+// come to rest, and a live control that takes a long press and was never held, fail the row, naming
+// it and where. Each opening starts from the settings of the first, whatever a give switched on.
+// Once the screen is still, as the mode stands and after each give, it is left idle, and what it
+// asks again with no tap is a periodic ask: its polls, an open panel's count, a silent room's
+// refresh, what auto-play does. Where an idle finds a periodic ask that no earlier one found, every
+// answer is withheld for a few of its periods, and no kind of request may go again while one of it
+// is awaited; once the answers come, each periodic ask goes again.
 
 namespace {
 
@@ -85,8 +86,6 @@ constexpr Seconds kWithheld = 16s;
 /// For each periodic ask to go again once the answers come.
 constexpr Seconds kAgain = 8s;
 constexpr int kFrameRate = 15;
-/// What closes a panel is left alone.
-const char* const kClosers[] = {"Close", "Cancel"};
 
 class AskedAgain : public RecordedPlay, public testing::WithParamInterface<AskRow> {
 protected:
@@ -231,18 +230,31 @@ protected:
     /// Whether the walk gives the control, tapped or held, at the depth.
     bool IsToGive(const std::string& control, bool isLong, int depth) const
     {
-        const std::string name = control.substr(control.rfind('/') + 1);
-        const bool isCloser = std::ranges::any_of(
-            kClosers, [&](const char* closer) { return Contains(name, closer); });
         // What the screen offers as it stands is walked from an opening of its own.
         const bool isOwn = depth == kDepth || std::ranges::find(base_, control) == base_.end();
         const std::string given = Given(control, isLong);
-        if (isCloser || !isOwn || tapped_.contains(given) || leavers_.contains(given) ||
-            !Ui::IsTappable(control)) {
+        if (closers_.contains(given) || !isOwn || tapped_.contains(given) ||
+            leavers_.contains(given) || !Ui::IsTappable(control)) {
             return false;
         }
         const Ref<Object> object = Find(control);
         return !isLong || (object && TakesLongPress(*object));
+    }
+
+    bool ClosesWhatOpened(const std::string& control, const std::vector<std::string>& before,
+                          const std::vector<std::string>& after) const
+    {
+        const auto isIn = [](const std::vector<std::string>& controls, const std::string& one) {
+            return std::ranges::find(controls, one) != controls.end();
+        };
+        const bool isOthersGone = std::ranges::any_of(
+            before, [&](const std::string& was) { return was != control && !isIn(after, was); });
+        const auto isBackTo = [&](const std::vector<std::string>& shown) {
+            return std::ranges::all_of(after,
+                                       [&](const std::string& now) { return isIn(shown, now); });
+        };
+        return !after.empty() && !isIn(after, control) && isOthersGone &&
+               (isBackTo(base_) || std::ranges::any_of(shown_, isBackTo));
     }
 
     static std::string Given(const std::string& control, bool isLong)
@@ -251,7 +263,8 @@ protected:
     }
 
     /// Taps and holds the controls, and what each give brought up, leaving open what they open,
-    /// and looks at what the mode asks by itself after each give; whether the scene was left.
+    /// and looks at what the mode asks by itself after each give; whether the mode is to be opened
+    /// again, as the scene was left or what had opened was closed.
     bool Walk(const std::vector<std::string>& controls, int depth)
     {
         for (const std::string& control : controls) {
@@ -260,7 +273,13 @@ protected:
                 toHold_.insert(control);
             }
             for (const bool isLong : {false, true}) {
-                if (IsToGive(control, isLong, depth) && Give(control, isLong, depth)) {
+                if (!IsToGive(control, isLong, depth)) {
+                    continue;
+                }
+                shown_.push_back(LiveControls());
+                const bool isOpenedAgain = Give(control, isLong, depth);
+                shown_.pop_back();
+                if (isOpenedAgain) {
                     return true;
                 }
             }
@@ -284,14 +303,22 @@ protected:
             leavers_.insert(given);
             return true;
         }
+        const std::vector<std::string> after = LiveControls();
         std::vector<std::string> opened;
-        std::ranges::copy_if(
-            LiveControls(), std::back_inserter(opened),
-            [&](const std::string& now) { return std::ranges::find(before, now) == before.end(); });
+        std::ranges::copy_if(after, std::back_inserter(opened), [&](const std::string& now) {
+            return std::ranges::find(before, now) == before.end();
+        });
         if (!isTaken) {
             return false;
         }
         Observe(given);
+        // A tap that goes back to what the screen showed before a give, but for the control
+        // itself, closes what that give opened: it is left alone from now on, and the mode is
+        // opened again for the rest of what was open.
+        if (!isLong && ClosesWhatOpened(control, before, after)) {
+            closers_.insert(given);
+            return true;
+        }
         if (depth > 1) {
             return Walk(opened, depth - 1);
         }
@@ -381,6 +408,10 @@ protected:
     std::vector<std::string> base_;
     std::set<std::string> tapped_;
     std::set<std::string> leavers_;
+    /// The taps that closed what had opened, and what the screen showed before each give under
+    /// way.
+    std::set<std::string> closers_;
+    std::vector<std::vector<std::string>> shown_;
     /// The live controls met that take a long press, and those held.
     std::set<std::string> toHold_;
     std::set<std::string> held_;
@@ -418,7 +449,7 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
     standing_ = found_;
     // From the bottom of the screen up: the commands before the switches of the header.
     for (auto control = base_.rbegin(); control != base_.rend(); ++control) {
-        for (int visit = 0;; ++visit) {
+        for (int visit = 0;;) {
             if (visit == kVisits) {
                 left_.push_back(fmt::format("{}: the scene was still left after {} openings for it",
                                             *control, kVisits));
@@ -426,9 +457,12 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
             }
             Open();
             tapped_.clear();
+            const std::size_t leavers = leavers_.size();
             if (!Walk({*control}, kDepth)) {
                 break;
             }
+            // An opening for the rest of what a closer closed is no visit.
+            visit += leavers_.size() > leavers ? 1 : 0;
         }
     }
     ExpectNothingLeft(left_);
