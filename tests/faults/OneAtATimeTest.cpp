@@ -178,7 +178,6 @@ constexpr int kFrameRate = 15;
 /// How often the walk may open the mode afresh, and how many rounds of what taps bring up it
 /// walks; what it leaves beyond them fails the row.
 constexpr int kRestarts = 40;
-const char* const kClosers[] = {"Close", "Cancel"};
 
 class OneAtATime : public RecordedPlay, public testing::WithParamInterface<WalkRow> {
 protected:
@@ -343,6 +342,7 @@ protected:
         HoldRelay("*");
         scene_ = Scenes::Current();
         base_ = LiveControls();
+        shown_ = {base_};
         isWalking_ = true;
     }
 
@@ -367,17 +367,13 @@ protected:
                                    [&](const Step& step) { return IsLive(live, step.control); });
     }
 
-    /// Closes what is open over the path, by the controls that close.
+    /// Closes what is open over the path, by the controls that the walk found to close.
     void Close(const Path& path)
     {
         for (int attempt = 0; attempt < 3 && !IsReachable(path); ++attempt) {
             const std::vector<std::string> live = LiveControls();
-            const auto closer = std::ranges::find_if(live, [](const std::string& control) {
-                const std::string name = control.substr(control.rfind('/') + 1);
-                return std::ranges::any_of(kClosers, [&](const char* closer) {
-                    return name.find(closer) != std::string::npos;
-                });
-            });
+            const auto closer = std::ranges::find_if(
+                live, [this](const std::string& control) { return closers_.contains(control); });
             if (closer == live.end()) {
                 return;
             }
@@ -402,6 +398,7 @@ protected:
         }
         for (std::size_t index = start; index < path.size(); ++index) {
             const Step& step = path[index];
+            shown_.push_back(index == start ? live : LiveControls());
             const bool isWatched = watches && index + 1 == path.size();
             isCapturing_ = isFirst && index + 1 == path.size();
             if (isWatched) {
@@ -427,6 +424,22 @@ protected:
                 liveAfterLast_ = LiveControls();
                 hasDoneNothing_ =
                     keptSent_.size() == keptBeforeLast_ && liveAfterLast_ == liveBeforeLast_;
+                // A tap that sent nothing and went back to what the screen showed before a
+                // step, but for the tapped control, closes what that step opened.
+                const bool isBack = std::ranges::any_of(shown_, [&](const auto& before) {
+                    return std::ranges::all_of(liveAfterLast_, [&](const std::string& now) {
+                        return IsLive(before, now);
+                    });
+                });
+                const bool isOthersGone =
+                    std::ranges::any_of(liveBeforeLast_, [&](const std::string& was) {
+                        return was != step.control && !IsLive(liveAfterLast_, was);
+                    });
+                if (isFirst && isTaken && !step.isLong && !HasLeft() &&
+                    keptSent_.size() == keptBeforeLast_ && !liveAfterLast_.empty() &&
+                    !IsLive(liveAfterLast_, step.control) && isOthersGone && isBack) {
+                    closers_.insert(step.control);
+                }
             }
             if (!isTaken) {
                 return false;
@@ -590,6 +603,10 @@ protected:
     /// again by it under an owner's wait.
     std::string sender_;
     std::vector<Owned> owned_;
+    /// The controls whose tap was seen to close what had opened, and what the screen showed
+    /// before each step since the opening.
+    std::set<std::string> closers_;
+    std::vector<std::vector<std::string>> shown_;
     bool isWalking_ = false;
     /// Whether the row's withheld answer is still withheld.
     bool isWithheld_ = false;
