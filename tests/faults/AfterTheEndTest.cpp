@@ -256,6 +256,8 @@ struct EndKind {
 struct Windowless {
     bool (*isAbout)(const std::string& kind, bool isToTheRoom, bool isByItself);
     const char* why;
+    /// Its failure leaves what it was to fill as it was, so a window opened for it is whole.
+    bool leavesWhole = false;
 };
 
 /// The poll: what the battle asks of the web server by itself, on its own clock.
@@ -321,7 +323,7 @@ bool IsAMemberIcon(const std::string& kind, bool /*isToTheRoom*/, bool /*isByIts
 }
 
 const Windowless kIconLeftAsItWas{IsAMemberIcon,
-                                  "a member's icon that does not come stays as it was"};
+                                  "a member's icon that does not come stays as it was", true};
 
 /// The solo battle's poll, and its reload from its own button.
 const std::vector<Allowed> kSoloLive{
@@ -2157,8 +2159,9 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         }
         // Where the held request failed first and its failure leaves what it filled as it was, the
         // windows that the walk opened for it wait for nothing at the end, as whole ones do.
+        const bool leftWhole = isFailedFirst && noWindow && windowless->leavesWhole;
         const auto isWhole = [&](const Ref<Object>& window) {
-            return isFailedFirst && noWindow && std::ranges::find(opened, window) != opened.end();
+            return leftWhole && std::ranges::find(opened, window) != opened.end();
         };
         for (const Ref<Object>& window : heldWindows) {
             if (!left && window && window->IsShown() && !isWhole(window)) {
