@@ -36,7 +36,9 @@ void MessagePanel::OnCreate()
 
 void MessagePanel::CloseIfWaiting()
 {
-    if ((loading && loading->IsActive()) || WantedPicture::IsAwaitedIn(GetObject())) {
+    if (isListAwaited || (loading && loading->IsActive()) ||
+        WantedPicture::IsAwaitedIn(GetObject())) {
+        isListAwaited = false;
         SetActive(false);
     }
 }
@@ -48,7 +50,9 @@ AnswerHandler MessagePanel::Rebuilder()
         loading->SetActive(true);
         PanelParts::ShowIfPresent(emptyNote, false);
     }
+    isListAwaited = true;
     return Owned(this, [this](const JsonObject& reply) {
+        isListAwaited = false;
         PanelParts::ShowIfPresent(loading, false);
         buildLogs(reply);
     });

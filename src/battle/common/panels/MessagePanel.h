@@ -28,11 +28,13 @@ protected:
 private:
     void OnCreate() override;
     void OnEnable() override { loadLogs(); }
-    /// A panel whose list was asked for and dropped unanswered has nothing to show: it closes,
-    /// without a sound.
+    /// A panel whose list was asked for and dropped unanswered waits for nothing that comes, its
+    /// earlier rows or none: it closes, without a sound.
     void CloseIfWaiting();
     void buildLogs(const JsonObject& reply);
     void registerLog(const JsonObject& entry);
 
     MessageKeys keys;
+    /// Whether a list asked for is still on its way.
+    bool isListAwaited = false;
 };
