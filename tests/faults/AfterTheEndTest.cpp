@@ -1,4 +1,5 @@
 #include "battle/common/screen/BattleScreen.h"
+#include "battle/guild/link/AutoPlaySetting.h"
 #include "battle/guild/link/JsonHolder.h"
 #include "battle/pvp/link/PVJsonHolder.h"
 #include "battle/raid/link/GvcJsonHolder.h"
@@ -1178,9 +1179,11 @@ protected:
         for (const AnswerChange& change : state ? state->changes : std::vector<AnswerChange>{}) {
             Amend(change);
         }
-        // The quest's auto mode, which the player's setting keeps, is off at each opening as it was
-        // when the recording began, whatever an earlier walk made of it.
+        // The quest's auto mode and the guild battle's auto-play, which the player's settings keep,
+        // are off at each opening as they were when the recording began, whatever an earlier walk
+        // made of them.
         SingleCampaign::UsoloDataStore::SetAutoModeIsTurnedOn(false);
+        AutoPlaySetting().Set(false);
         // What an earlier opening left open is no window of this one.
         while (!alerts.open.empty()) {
             alerts.Answer(alerts.open.back().buttons.front());
@@ -1322,7 +1325,7 @@ protected:
         } else if ((isGiving && !IsOnAutoPlay()) || givenKinds.insert(kind).second) {
             givenKinds.insert(kind);
             sender = StepName(steps.back());
-            origins.try_emplace({kind, sender}, Origin{state, steps, closesCovered});
+            origins.try_emplace({kind, sender}, Origin{state, steps, closesCovered, history});
         } else {
             return;
         }
@@ -1599,6 +1602,11 @@ protected:
             const bool isGiven = isLong ? Ui::Hold(control, kLongPress, [this] { Frame(); })
                                         : Ui::Tap(control, [this] { Frame(); });
             isGiving = false;
+            // Every give taken is noted, as its own or as one that opened again what a later
+            // control is in, so that a fresh opening can be brought where the walk was.
+            if (isGiven) {
+                history.push_back({control, isLong});
+            }
             return isGiven;
         };
         // What lies behind a panel is tapped once the panel is closed. What goes out as it is
@@ -1610,7 +1618,6 @@ protected:
         }
         if (isTaken) {
             tapped[name] = depth;
-            history.push_back({control, isLong});
         } else {
             steps.pop_back();
         }
@@ -1648,28 +1655,59 @@ protected:
             Saw(opened, true);
             return false;
         }
-        // What the control opened is opened again by it, once what was opened before it is.
-        const auto again = [&] {
+        // What the control opened is opened again by it, once what was opened before it is. What
+        // that sends is the control's, not that of what it was opened again for.
+        const auto again = [&, way = steps] {
             if (!Find(control) && reopen && reopen()) {
                 Rest(WayText(steps) + ", opened again for " + control);
             }
+            const Steps onTop = std::exchange(steps, way);
             const bool isGiven = give();
+            steps = onTop;
             AnswerAlerts();
             return isGiven;
         };
         return Explore(opened, depth - 1, isDone, again);
     }
 
-    /// Gives again, from a fresh opening, the controls that first sent a request; whether it went.
-    bool Replay(const std::vector<std::pair<std::string, bool>>& way)
+    /// Gives again, from a fresh opening, what led to a sender and then the sender itself; whether
+    /// its own give sent the held request, and else `why` not. What the gives before it send is
+    /// answered, so that what is held is the sender's own.
+    bool Replay(const std::vector<std::pair<std::string, bool>>& lead,
+                const std::pair<std::string, bool>& own, std::string& why)
     {
-        tapped.clear();
         // A way out that sent it is given again.
         isReplaying = true;
-        for (const auto& [control, isLong] : way) {
-            if (Give(control, isLong, 1, [this] { return IsHeldAwaited(); })) {
+        const std::string kind = std::exchange(held, {});
+        http.Release("*");
+        ReleaseRelay("*");
+        bool hasEnded = false;
+        for (const auto& [control, isLong] : lead) {
+            // A control that the way gives more than once, as a list opened again, is given each
+            // time.
+            tapped.clear();
+            hasEnded = Give(control, isLong, 1, [] { return false; });
+            if (hasEnded) {
                 break;
             }
+        }
+        held = kind;
+        http.Hold("*");
+        HoldRelay("*");
+        hasSentNothing = false;
+        if (hasEnded) {
+            why = "what led to it ended the battle at " + lastTapped;
+        } else {
+            tapped.clear();
+            recent.clear();
+            const std::size_t givenBefore = history.size();
+            std::ignore = Give(own.first, own.second, 1, [this] { return IsHeldAwaited(); });
+            const std::string sent =
+                recent.empty() ? "nothing" : fmt::format("{}", fmt::join(recent, ", "));
+            hasSentNothing = history.size() > givenBefore && recent.empty();
+            why = history.size() > givenBefore ? "given, it sent only " + sent
+                  : Find(own.first)            ? own.first + " took no give"
+                                               : own.first + " was not there";
         }
         isReplaying = false;
         return IsHeldAwaited();
@@ -1760,7 +1798,11 @@ protected:
             if (closer == live.end()) {
                 break;
             }
-            closed = Ui::Tap((*closer)->Path(), [this] { Frame(); }) || closed;
+            const std::string path = (*closer)->Path();
+            if (Ui::Tap(path, [this] { Frame(); })) {
+                history.push_back({path, false});
+                closed = true;
+            }
             Rest(WayText(steps) + (steps.empty() ? "" : " > ") + (*closer)->Path());
         }
         return closed;
@@ -1875,6 +1917,9 @@ protected:
         const PreparedState* state;
         Steps way;
         bool closesCovered;
+        /// Every give since the opening before the sender's, as a target that an earlier one
+        /// locked may be part of what it sent.
+        Steps history;
     };
     std::map<Sender, Origin> origins;
     /// What the battle asks by itself once it stands, as its polls, and what a give has sent.
@@ -1887,6 +1932,8 @@ protected:
     /// While the walk finds what the battle sends, the state walked and the gives on the way.
     bool isFinding = false;
     bool isReplaying = false;
+    /// Whether the sender's own give, given again, was taken and sent nothing at all.
+    bool hasSentNothing = false;
     const PreparedState* state = nullptr;
     std::vector<std::pair<std::string, bool>> steps;
     /// The windows shown from the end on: alerts and error dialogs by their titles, the rest by
@@ -2024,36 +2071,54 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         const std::string what = kind + (isGiven ? " from " + control : "");
         const std::string where =
             in + ", sent by " + (isGiven ? WayText(origin.way) : "the battle itself");
-        held.clear();
-        Open(origin.state);
         // What the battle asks by itself is held once it stands, and goes again on its own. What a
         // give sent that the opening sends too is held once the battle stands as the walk found
         // it, so that the opening's is not the one held.
         const bool isAlsoOpening = isGiven && opening.contains(kind);
-        if (isByItself) {
-            Run(kSettle);
-        } else if (isAlsoOpening) {
-            Run(kSettle);
-            std::ignore = RunUntilOr(kIdle, [] { return !LiveControls().empty(); });
-            std::ignore = Settle(kStillBound);
-        }
-        held = kind;
-        heldWindows.clear();
-        opened.clear();
-        http.Hold("*");
-        HoldRelay("*");
-        // The way that first sent it, and else the whole walk. Another give that sent it is given
-        // again by its own way only: the kind is held back by what first sent it all the same.
-        const bool isFirst = firstSenders.at(kind) == control;
+        const auto openToHold = [&] {
+            held.clear();
+            Open(origin.state);
+            if (isByItself) {
+                Run(kSettle);
+            } else if (isAlsoOpening) {
+                Run(kSettle);
+                std::ignore = RunUntilOr(kIdle, [] { return !LiveControls().empty(); });
+                std::ignore = Settle(kStillBound);
+            }
+            held = kind;
+            heldWindows.clear();
+            opened.clear();
+            http.Hold("*");
+            HoldRelay("*");
+        };
+        openToHold();
+        // A sender is given again by its own way, and else, from another fresh opening, after
+        // every give that came before it on the walk. What went out with no give is sent again
+        // by the whole walk.
+        std::string why;
         if ((isAlsoOpening || !RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); })) &&
             !isByItself) {
             closesCovered = origin.closesCovered;
-            if (!Replay(origin.way) && !left && !end) {
-                if (!isFirst) {
-                    continue;
-                }
+            if (!isGiven) {
                 WalkBothWays([this] { return IsHeldAwaited(); });
+            } else if (!Replay(Steps(origin.way.begin(), origin.way.end() - 1), origin.way.back(),
+                               why) &&
+                       !left && !end) {
+                openToHold();
+                std::ignore = RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); });
+                closesCovered = origin.closesCovered;
+                if (!Replay(origin.history, origin.way.back(), why) && !left && !end &&
+                    firstSenders.at(kind) == control) {
+                    WalkBothWays([this] { return IsHeldAwaited(); });
+                }
             }
+        }
+        // A give that, given again where the walk gave it, sends nothing at all did not send what
+        // went out as the walk gave it: the battle did, on its own time (an item stored as an
+        // enemy falls).
+        if (!left && !end && isGiven && hasSentNothing && !IsHeldAwaited()) {
+            held_back.push_back(what + where + ": not held, as given again it sends nothing");
+            continue;
         }
         if (left || !IsHeldAwaited()) {
             findings.push_back(
@@ -2062,7 +2127,10 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                  : isByItself
                      ? fmt::format("a fresh opening did not send it again by itself within {} s",
                                    ToInt64((kSettle + kIdle) / 1s))
-                     : "a fresh opening did not send it again"));
+                 : why.empty() ? "a fresh opening did not send it again"
+                               : "neither its own way nor every give before it on the walk gave "
+                                 "it again from a fresh opening: " +
+                                     why));
             continue;
         }
         // What ends the battle as it is given, as giving up, is awaited at the end it brought.
