@@ -103,6 +103,9 @@ void VarothAttackManager::Fire(const VarothAttackFireInfo& broadcast)
         battle->UpdateIsFinishStage(fireInfo->is_finish_stage);
     }
     UsoloDataStore::GetModel<CurrentWaveInfo>()->UpdateIsFinishWave(fireInfo->is_finish_wave);
+    if (controller) {
+        controller->LetGoAtTheEnd();
+    }
     OnFire.Raise();
 }
 
@@ -114,6 +117,9 @@ void VarothAttackManager::End(const Event<>& ended)
     const bool needsReload = fireInfo && !(battle && wave);
     if (fireInfo && battle) {
         battle->UpdateIsFinishStage(fireInfo->is_finish_stage);
+    }
+    if (controller) {
+        controller->LetGoAtTheEnd();
     }
     if (FiredInCurrentWave()) {
         wave->UpdateIsFinishWave(fireInfo->is_finish_wave);

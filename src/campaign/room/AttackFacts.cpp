@@ -177,6 +177,8 @@ void AttackFacts::ApplyFact(Side side, SkillAttackFactInfo fact) const
     battle->buff_damage = fact.buff_damage;
     battle->UpdateIsFinishStage(fact.is_finish_stage);
     wave->UpdateIsFinishWave(fact.is_finish_wave);
+    // What else this frame brings from the room comes after the win.
+    room.LetGoAtTheEnd();
 
     ViewManager& view = *room.UsoloViewManager;
     if (side == Side::Members) {

@@ -374,6 +374,12 @@ bool BehaviourController::IsOver() const
     return isResigned || IsReachedToTimeLimit || Store::IsStageFinished();
 }
 
+void BehaviourController::ShowsTheEnd()
+{
+    hasEnded = true;
+    LetGoAtTheEnd();
+}
+
 bool BehaviourController::IsDecided() const
 {
     return hasEnded || IsReachedToTimeLimit || Store::IsStageFinished();

@@ -72,14 +72,16 @@ public:
     /// The quest's failure or clear is shown. From then on neither the clock nor what acts by
     /// itself asks anything more of the room or the server. A player who has only asked to give up
     /// still acts for the room until it tells of his resignation, which shows his failure.
-    void ShowsTheEnd() { hasEnded = true; }
+    void ShowsTheEnd();
     bool HasEnded() const { return hasEnded; }
     /// The quest is won, lost or out of time, whether or not its end is shown yet; a resignation
     /// that the room has not told of is not yet a loss.
     bool IsDecided() const;
     /// Once the quest is over, drops what it still awaits of the server, and once it is decided,
     /// what it awaits of the room, and takes the room's word on a refusal away: each frame, and at
-    /// once when the clock's tick finds its time run out, which comes after this frame's update.
+    /// once where the quest is decided: when the clock's tick finds its time run out, which comes
+    /// after this frame's update, when a blow wins it and when its end is shown, so that what the
+    /// room brings later in the same frame finds it decided.
     void LetGoAtTheEnd();
     /// This client is the room's master and acts for it, as long as its quest has not ended.
     bool ActsForTheRoom() const;

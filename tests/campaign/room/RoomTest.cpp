@@ -551,19 +551,30 @@ TEST_F(EndOfTheQuestTest, TheAlertOfARefusalDuringTheLoadingCoverClosesAtTheWin)
 }
 
 /// What the player asked of the room and was still awaited when an ally's blow won the quest, and
-/// how the room answers it late: as asked, as too late, or with another refusal.
+/// how the room answers it late: as asked, as too late, or with another refusal, in a later frame
+/// or in the frame that tells of the win.
 struct LateAnswer {
     const char* asked;
     const char* status;
+    bool isSameFrame = false;
 };
 
 void PrintTo(const LateAnswer& row, std::ostream* out)
 {
-    *out << row.asked << " " << row.status;
+    *out << row.asked << " " << row.status << (row.isSameFrame ? " in the same frame" : "");
 }
 
 class ALateAnswerAfterTheWinTest : public EndOfTheQuestTest,
-                                   public testing::WithParamInterface<LateAnswer> {};
+                                   public testing::WithParamInterface<LateAnswer> {
+protected:
+    ALateAnswerAfterTheWinTest()
+    {
+        // Nothing of the automation awaits its answer ahead of what the player asked, so that a
+        // refusal is the player's.
+        enemies = {Enemy(1), Enemy(2)};
+        members = {Member(1), Member(2), Member(3)};
+    }
+};
 
 TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
 {
@@ -588,18 +599,18 @@ TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
     const Ref<SkillParam> skill = Find<SkillParam>("Skill_1");
     const bool isCooling = skill->IsMovingTimer;
     const int sp = Store::Me()->sp;
+    const double gauge = Store::Me()->uattack_gage;
+    const Ref<Object> balloons = Find(Uuid(1))->FindChild(ChatViewManager::kBalloonContainer);
+    const int saidBefore = balloons->ChildCount();
     JsonObject blow = Strike(2, 0);
     blow.Set("is_finish_wave", true);
     blow.Set("is_finish_stage", true);
     relay.Broadcast("response:skill_attack_fact", Uuid(2), JsonObject{{"attack", JsonArray{blow}}});
-    Step();
-    const double gauge = Store::Me()->uattack_gage;
-    const bool isTicking = EventTimer::Instance()->IsWorkingTickTimer();
-    const Ref<Object> balloons = Find(Uuid(1))->FindChild(ChatViewManager::kBalloonContainer);
-    const int saidBefore = balloons->ChildCount();
+    if (!GetParam().isSameFrame) {
+        Step();
+    }
     if (status != "ok") {
         relay.Push("cause_error", JsonObject{{"http_status_code", status}});
-        Step();
     } else if (asked == "skill") {
         const JsonObject own{
             {"uuid", Uuid(1)}, {"usolo_battle_user_data_id", 1}, {"uattack_gage", 60}};
@@ -608,16 +619,19 @@ TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
                               {"use_skill", own},
                               {"members", JsonArray{Member(1, 60)}},
                               {"enemies", JsonArray{Enemy(2, 400)}}};
-        Broadcast("skill_attack_fact", JsonObject{{"attack", JsonArray{fact}}});
+        relay.Broadcast("response:skill_attack_fact", Uuid(1),
+                        JsonObject{{"attack", JsonArray{fact}}});
     } else if (asked == "rising again") {
-        Broadcast("respawn_user", JsonObject{{"respawn_user", JsonArray{Member(1)}}});
+        relay.Broadcast("response:respawn_user", Uuid(1),
+                        JsonObject{{"respawn_user", JsonArray{Member(1)}}});
     } else {
-        Broadcast("chat_fact", JsonObject{{"1", words}});
+        relay.Broadcast("response:chat_fact", Uuid(1), JsonObject{{"1", words}});
     }
+    Step();
     EXPECT_EQ(Store::Me()->uattack_gage, gauge) << "the gauge fills after the win";
     EXPECT_EQ(Store::Me()->sp, sp) << "SP is given back or spent after the win";
     EXPECT_EQ(skill->IsMovingTimer, isCooling) << "a cool-down ends after the win";
-    EXPECT_EQ(EventTimer::Instance()->IsWorkingTickTimer(), isTicking)
+    EXPECT_FALSE(EventTimer::Instance()->IsWorkingTickTimer())
         << "the battle clock starts again after the win";
     EXPECT_EQ(balloons->ChildCount(), saidBefore) << "the player speaks after the win";
     EXPECT_FALSE(Find("ErrorPopup")) << Ui::TextOf("ErrorPopup/Message") << " over the win";
@@ -625,18 +639,20 @@ TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
     RunUntilItShows("QuestClearAnim(Clone)");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRequest, ALateAnswerAfterTheWinTest,
-                         testing::Values(LateAnswer{"skill", "ok"}, LateAnswer{"skill", "422"},
-                                         LateAnswer{"skill", "500"},
-                                         LateAnswer{"rising again", "ok"},
-                                         LateAnswer{"rising again", "500"},
-                                         LateAnswer{"chat", "ok"}, LateAnswer{"chat", "500"}),
-                         [](const testing::TestParamInfo<LateAnswer>& row) {
-                             std::string name =
-                                 std::string(row.param.asked) + "_" + row.param.status;
-                             std::ranges::replace(name, ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachRequest, ALateAnswerAfterTheWinTest,
+    testing::Values(LateAnswer{"skill", "ok"}, LateAnswer{"skill", "422"},
+                    LateAnswer{"skill", "500"}, LateAnswer{"rising again", "ok"},
+                    LateAnswer{"rising again", "500"}, LateAnswer{"chat", "ok"},
+                    LateAnswer{"chat", "500"}, LateAnswer{"skill", "ok", true},
+                    LateAnswer{"skill", "422", true}, LateAnswer{"skill", "500", true},
+                    LateAnswer{"rising again", "ok", true}, LateAnswer{"chat", "ok", true}),
+    [](const testing::TestParamInfo<LateAnswer>& row) {
+        std::string name = std::string(row.param.asked) + "_" + row.param.status +
+                           (row.param.isSameFrame ? "_in_the_same_frame" : "");
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
 
 /// A reload that something asks for once the quest is won, before its banner shows: a fact of
 /// another wave, for a player who has asked to give up or not.
