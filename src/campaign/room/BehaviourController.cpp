@@ -191,13 +191,14 @@ void BehaviourController::OpenRoom(const MainViewInfo& mainView)
     stage->ListenTo(seat);
     recovery->ListenTo(seat, mainView.battle);
     seat.OnCauseError.Add(this, [this](const JsonObject& error) {
+        // Every refusal goes through the relay-error steps and reaches the joint attack, which
+        // ends one under way past the time limit; what is the player's own, the SP, the cool-down,
+        // the join shown on the gauge and the log, only comes of a request not dropped at the end.
         const RoomLink::Refused refused = link->TakeRefused();
-        if (refused.isDropped) {
-            return;
-        }
-        recovery->OnTrigger_CauseError(error);
-        VarothAttackManager->OnTrigger_CauseError(refused.name == "varoth_attack_join");
-        if (refused.name == "skill_attack_fact") {
+        recovery->OnTrigger_CauseError(error, refused.isDropped);
+        VarothAttackManager->OnTrigger_CauseError(!refused.isDropped &&
+                                                  refused.name == "varoth_attack_join");
+        if (!refused.isDropped && refused.name == "skill_attack_fact") {
             GiveBackRefusedSkill();
         }
     });

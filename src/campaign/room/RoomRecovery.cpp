@@ -224,7 +224,7 @@ void RoomRecovery::OnReloaded(const JsonObject& answer)
     room.OnReceived_MainView(answer);
 }
 
-void RoomRecovery::OnTrigger_CauseError(const JsonObject& payload)
+void RoomRecovery::OnTrigger_CauseError(const JsonObject& payload, bool isDropped)
 {
     const auto error = Read<ReflectorCauseError>(payload);
     // A request that the battle has overtaken is turned down with 422, before the end or after it;
@@ -233,8 +233,12 @@ void RoomRecovery::OnTrigger_CauseError(const JsonObject& payload)
         return;
     }
     // What else the room refuses once the quest is decided, as the end of its last wave or a joint
-    // attack played out after the time limit, neither leads away from its end nor covers it.
+    // attack played out after the time limit, neither leads away from its end nor covers it; what
+    // was dropped at the end, such as a command sent before it, is not even logged.
     if (room.IsDecided()) {
+        if (isDropped) {
+            return;
+        }
         Log::Write(fmt::format("the room refused a request after the end: {} {} {}",
                                error.http_status_code, error.error_message, error.user_message));
         return;

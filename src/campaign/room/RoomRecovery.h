@@ -38,8 +38,9 @@ public:
     void Resume();
     void ForceReload(int battleId);
     void TransitionResultWebPage(bool victory);
-    /// The room's refusal of a request that was not dropped.
-    void OnTrigger_CauseError(const JsonObject& payload);
+    /// The room's refusal of a request, which may have been dropped at the quest's end: that one
+    /// is not logged.
+    void OnTrigger_CauseError(const JsonObject& payload, bool isDropped);
     /// Takes away the alert that a refusal opened during the loading cover, unanswered.
     void CloseRefusalAlert();
 

@@ -856,6 +856,29 @@ TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutEndsWithTheRefusalO
     });
 }
 
+TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutEndsWithTheRefusalOfADroppedRequest)
+{
+    enemies = {Enemy(1), Enemy(2)};
+    members = {Member(1), Member(2), Member(3)};
+    const auto limit = ServerSeconds() + 8;
+    battle.Set("limit_time", limit);
+    Enter();
+    ASSERT_TRUE(RunUntil([&] { return ServerSeconds() >= limit - 2; }, 20s));
+    // Asked before the attack, so that a refusal is charged to it.
+    Room().EmitChatMessagePost("また");
+    ASSERT_EQ(Sent("chat_fact").size(), 1U);
+    GatherForAJointAttack();
+    ASSERT_TRUE(RunUntil([&] { return !Sent("varoth_attack_fire").empty(); }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return Room().IsReachedToTimeLimit; }, 5s));
+    ASSERT_TRUE(Room().VarothAttackManager->IsAttackOngoing());
+    relay.Push("cause_error", JsonObject{{"http_status_code", "500"}});
+    Step();
+    EXPECT_FALSE(Room().VarothAttackManager->IsAttackOngoing())
+        << "the attack under way does not hear the refusal of the chat";
+    EXPECT_FALSE(Find("ErrorPopup")) << Ui::TextOf("ErrorPopup/Message") << " over the end";
+    EXPECT_TRUE(RunUntil([] { return bool(Find("QuestFailureAnim(Clone)")); }, 3s));
+}
+
 TEST_F(RoomTest, PoisonNeitherKillsNorRevives)
 {
     Enter();
