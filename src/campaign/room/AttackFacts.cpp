@@ -103,8 +103,10 @@ void AttackFacts::ListenInBattle(Lumbra::SocketClient& client)
 bool AttackFacts::MustOfferContinue() const
 {
     // Neither while the offer is on its way nor once the player has asked to rise again: the
-    // blows that still find him down until the answer offer nothing more.
-    return HasPlayerFallen() && !IsRareWave() && !room.isResigned &&
+    // blows that still find him down until the answer offer nothing more. Nor once the quest is
+    // decided, when what was on its way has been dropped: a joint attack played out after the
+    // time limit ends it all the same.
+    return HasPlayerFallen() && !IsRareWave() && !room.isResigned && !room.IsDecided() &&
            !room.UsoloViewManager->IsShowingContinueDialog() &&
            !room.link->IsAwaited("continue_info") &&
            !room.link->IsAwaited(RoomLink::kContinueRequest);

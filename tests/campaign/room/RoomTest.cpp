@@ -879,6 +879,26 @@ TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutEndsWithTheRefusalO
     EXPECT_TRUE(RunUntil([] { return bool(Find("QuestFailureAnim(Clone)")); }, 3s));
 }
 
+TEST_F(EndOfTheQuestTest, AFallenPlayerIsNotOfferedToRiseAgainOnceTimeHasRunOut)
+{
+    enemies = {Enemy(1), Enemy(2)};
+    members = {Member(1), Member(2), Member(3)};
+    const auto limit = ServerSeconds() + 8;
+    battle.Set("limit_time", limit);
+    Enter();
+    ASSERT_TRUE(RunUntil([&] { return ServerSeconds() >= limit - 2; }, 20s));
+    GatherForAJointAttack();
+    ASSERT_TRUE(RunUntil([&] { return !Sent("varoth_attack_fire").empty(); }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return Room().IsReachedToTimeLimit; }, 5s));
+    ASSERT_TRUE(Room().VarothAttackManager->IsAttackOngoing());
+    // The blow that fells the player and an ally's after it, while the attack is played out.
+    Assault(1, Member(1, 0, 0));
+    relay.Broadcast("response:skill_attack_fact", Uuid(2),
+                    JsonObject{{"attack", JsonArray{Strike(2, 500)}}});
+    Step();
+    EXPECT_TRUE(Sent("continue_info").empty()) << "the continue is asked for after the end";
+}
+
 TEST_F(RoomTest, PoisonNeitherKillsNorRevives)
 {
     Enter();
