@@ -1082,6 +1082,9 @@ constexpr int kRounds = 12;
 constexpr int kDepth = 3;
 constexpr int kOpenings = 8;
 
+/// What sends what the battle's auto-play sends, as the walk notes it.
+constexpr char kAutoPlay[] = "auto-play";
+
 /// The quest ends as the room tells of it: an ally's joint attack, which the player does not join,
 /// wins it; the room resigns the player, as it does a fallen one who does not rise again; or a
 /// member joins as its time has run out, with the quest as the room holds it, its limit at its
@@ -1184,6 +1187,7 @@ protected:
         // made of them.
         SingleCampaign::UsoloDataStore::SetAutoModeIsTurnedOn(false);
         AutoPlaySetting().Set(false);
+        wasOnAutoPlay = false;
         // What an earlier opening left open is no window of this one.
         while (!alerts.open.empty()) {
             alerts.Answer(alerts.open.back().buttons.front());
@@ -1202,6 +1206,11 @@ protected:
         // What the end comes upon is what was shown as its frame began.
         const bool wasFailureShown = isWatchingFailure && IsFailureShown();
         RecordedPlay::Frame();
+        // What auto-play sends is put down to the gives that switched it on.
+        if (const bool isOnAutoPlay = isFinding && IsOnAutoPlay();
+            std::exchange(wasOnAutoPlay, isOnAutoPlay) != isOnAutoPlay && isOnAutoPlay) {
+            autoPlayWay = steps;
+        }
         if (!held.empty()) {
             http.ReleaseIf(
                 [this](const FakeHttp::Request& request) { return HeldKind(request.url) != held; });
@@ -1310,8 +1319,9 @@ protected:
     /// that it went out after, and each other give as it is taken, so that a kind that many
     /// controls send (the reload after a command and the reload's own tap, a list that the opening
     /// asks too) is held back by each of them; what went out with no give, as the opening's, once.
-    /// What the battle asks by itself is its own, whatever give it went out after, and so is what
-    /// auto-play sends as a control is given.
+    /// What the battle asks by itself is its own, whatever give it went out after. On auto-play,
+    /// what auto-play sends is auto-play's when it goes out between gives, and what goes out as a
+    /// control is given is the control's only the first time: auto-play may have sent it.
     void Note(const std::string& kind)
     {
         sent.insert(kind);
@@ -1322,6 +1332,10 @@ protected:
         std::string sender;
         if (steps.empty() || background.contains(kind)) {
             origins.try_emplace({kind, sender}, Origin{state, {}, closesCovered});
+        } else if (!isGiving && autoPlayed.contains(kind) && IsOnAutoPlay()) {
+            givenKinds.insert(kind);
+            sender = kAutoPlay;
+            origins.try_emplace({kind, sender}, Origin{state, autoPlayWay, closesCovered, history});
         } else if ((isGiving && !IsOnAutoPlay()) || givenKinds.insert(kind).second) {
             givenKinds.insert(kind);
             sender = StepName(steps.back());
@@ -1332,10 +1346,24 @@ protected:
         firstSenders.try_emplace(kind, sender);
     }
 
+    /// Whether the battle plays itself, as its own setting says: the guild battle's auto-play, or
+    /// the quest's auto mode.
     static bool IsOnAutoPlay()
     {
-        const Ref<Object> autoPlay = Find("DispAutoPlay");
-        return autoPlay && autoPlay->IsShown();
+        const Ref<JsonHolder> guild = FindOfType<JsonHolder>();
+        return (guild && guild->IsAutoPlay()) ||
+               (FindOfType<SingleCampaign::BehaviourController>() &&
+                SingleCampaign::UsoloDataStore::AutoModeIsTurnedOn());
+    }
+
+    /// Switches the battle's auto-play by its own setting, where it has one.
+    static void SwitchAutoPlay(bool isOn)
+    {
+        if (const Ref<JsonHolder> guild = FindOfType<JsonHolder>()) {
+            guild->autoPlay.Set(isOn);
+        } else if (FindOfType<SingleCampaign::BehaviourController>()) {
+            SingleCampaign::UsoloDataStore::SetAutoModeIsTurnedOn(isOn);
+        }
     }
 
     static std::string StepName(const std::pair<std::string, bool>& step)
@@ -1922,11 +1950,17 @@ protected:
         Steps history;
     };
     std::map<Sender, Origin> origins;
-    /// What the battle asks by itself once it stands, as its polls, and what a give has sent.
+    /// What the battle asks by itself once it stands, as its polls, what its auto-play sends, and
+    /// what a give has sent.
     std::set<std::string> background;
+    std::set<std::string> autoPlayed;
     std::set<std::string> givenKinds;
     /// What first sent each kind.
     std::map<std::string, std::string> firstSenders;
+    /// Whether the battle played itself as the last frame ended, and the gives that last switched
+    /// its auto-play on.
+    bool wasOnAutoPlay = false;
+    Steps autoPlayWay;
     /// Whether a give is being taken.
     bool isGiving = false;
     /// While the walk finds what the battle sends, the state walked and the gives on the way.
@@ -1970,6 +2004,20 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         origins[{kind, ""}] = {nullptr, {}, false};
         firstSenders[kind] = "";
     }
+    // What auto-play sends besides, switched on by the battle's own setting, is auto-play's; the
+    // walk starts from a fresh opening.
+    SwitchAutoPlay(true);
+    if (IsOnAutoPlay()) {
+        recent.clear();
+        Run(2 * kIdle);
+        std::ranges::copy_if(
+            recent, std::inserter(autoPlayed, autoPlayed.end()),
+            [this](const std::string& kind) { return !background.contains(kind); });
+        SwitchAutoPlay(false);
+        Open();
+        Run(kSettle + kIdle);
+    }
+    SwitchAutoPlay(false);
     // A control that ends the battle or leaves its scene is a way out; the walk goes on from a
     // fresh opening. What the walk does not send again, as the boot's requests, is answered before
     // any end. In a prepared state, what the battle asks by itself is the state's own.
@@ -2068,9 +2116,12 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
             origin.state ? std::string(" (") + origin.state->label + ")" : std::string();
         const bool isGiven = !control.empty();
         const bool isByItself = !isGiven && background.contains(kind);
+        const bool isByAutoPlay = control == kAutoPlay;
         const std::string what = kind + (isGiven ? " from " + control : "");
-        const std::string where =
-            in + ", sent by " + (isGiven ? WayText(origin.way) : "the battle itself");
+        const std::string where = in + ", sent by " +
+                                  (isByAutoPlay ? "auto-play, switched on by " + WayText(origin.way)
+                                   : isGiven    ? WayText(origin.way)
+                                                : "the battle itself");
         // What the battle asks by itself is held once it stands, and goes again on its own. What a
         // give sent that the opening sends too is held once the battle stands as the walk found
         // it, so that the opening's is not the one held.
@@ -2101,6 +2152,17 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
             closesCovered = origin.closesCovered;
             if (!isGiven) {
                 WalkBothWays([this] { return IsHeldAwaited(); });
+            } else if (isByAutoPlay) {
+                // Auto-play sends it in its own time once the gives that switched it on are given
+                // again.
+                const bool isSent =
+                    !origin.way.empty() &&
+                    (Replay(Steps(origin.way.begin(), origin.way.end() - 1), origin.way.back(),
+                            why) ||
+                     RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); }));
+                if (!isSent && !left && !end && firstSenders.at(kind) == control) {
+                    WalkBothWays([this] { return IsHeldAwaited(); });
+                }
             } else if (!Replay(Steps(origin.way.begin(), origin.way.end() - 1), origin.way.back(),
                                why) &&
                        !left && !end) {
