@@ -316,6 +316,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"({"result": true})", "RetireWinBtn", "pvn"}),
     [](const auto& test) { return std::string(test.param.panel); });
 
+/// The panel opens on the figures; the hero type is on its way to the seal face behind them.
+TEST_F(JsonHolderTest, TheMembersPanelClosesWhenTheEndDropsAHeroTypeIconOnItsWay)
+{
+    http.On("gvg/change_party_list_fact_v2").Reply(R"({"front_member": [], "back_member": []})");
+    http.Hold("img/icon/hero/*");
+    Enter();
+    const std::size_t before = http.HeldRequests().size();
+    Tap("GuildMembersBtn");
+    RunFor(0.5s);
+    ASSERT_TRUE(Find("GuildMembers"));
+    ASSERT_GT(http.HeldRequests().size(), before);
+    Put("is_battle_finished", true);
+    Put("battle_result", true);
+    Poll();
+    EXPECT_FALSE(Find("GuildMembers")) << "still open under the banner";
+}
+
 TEST_F(JsonHolderTest, ACommandPushesTheCountdownOfCountdownPollingBack)
 {
     Put("gvg_refresh_polling", false);

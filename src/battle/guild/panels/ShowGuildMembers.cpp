@@ -9,6 +9,8 @@
 #include "foundation/net/RequestContainer.h"
 #include "foundation/net/WWWClient.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The rule battle asks under this path too.
@@ -41,7 +43,14 @@ void ShowGuildMembers::OnCreate()
 
 void ShowGuildMembers::CloseIfWaiting()
 {
-    if (request.IsRunning() || WantedPicture::IsAwaitedIn(GetObject())) {
+    // The seal face is filled while the figures show, for when the player turns to it.
+    const auto isSealFaceAwaited = [](const Icons& row) {
+        return std::ranges::any_of(row, [](const Ref<GuildMemberIconBridge>& icon) {
+            return icon->seal && WantedPicture::IsAwaitedIn(*icon->seal);
+        });
+    };
+    if (request.IsRunning() || WantedPicture::IsAwaitedIn(GetObject()) ||
+        isSealFaceAwaited(front_members) || isSealFaceAwaited(back_members)) {
         Close();
     }
 }

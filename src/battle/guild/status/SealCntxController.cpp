@@ -60,15 +60,18 @@ void SealCntxController::Parse(const JsonObject& answer)
 RoutineHandle SealCntxController::LoadSeal(IGuildPanelLink& holder, const Ref<Image>& image,
                                            const std::string& path)
 {
-    WantedPicture::Note(image->GetObject(), path);
+    // On its way until it is shown, so that a panel showing it closes when the end drops it.
+    WantedPicture::Await(image->GetObject(), path);
     if (const SpritePtr cached = Service<SealSprites>().byPath[path]) {
         image->SetSprite(cached);
+        WantedPicture::Arrive(image->GetObject(), path);
         return {};
     }
     return holder.loadSpriteRoutine(path, [image, path](const SpritePtr& sprite) {
         Service<SealSprites>().byPath[path] = sprite;
         if (image && WantedPicture::IsWanted(image->GetObject(), path)) {
             image->SetSprite(sprite);
+            WantedPicture::Arrive(image->GetObject(), path);
         }
     });
 }
