@@ -11,6 +11,7 @@
 #include "foundation/util/Timecop.h"
 
 #include <cmath>
+#include <functional>
 
 namespace SingleCampaign {
 namespace {
@@ -428,6 +429,24 @@ public:
         Broadcast("skill_attack_fact",
                   JsonObject{{"attack", JsonArray{Strike(9, 500, kWaveId + 1)}}});
     }
+    /// Plays up to the time limit with a joint attack fired and still under way; `first` is done
+    /// just before its members gather.
+    void RunOutOfTimeDuringAJointAttack(const std::function<void()>& first = {})
+    {
+        enemies = {Enemy(1), Enemy(2)};
+        members = {Member(1), Member(2), Member(3)};
+        const auto limit = ServerSeconds() + 8;
+        battle.Set("limit_time", limit);
+        Enter();
+        ASSERT_TRUE(RunUntil([&] { return ServerSeconds() >= limit - 2; }, 20s));
+        if (first) {
+            first();
+        }
+        GatherForAJointAttack();
+        ASSERT_TRUE(RunUntil([&] { return !Sent("varoth_attack_fire").empty(); }, 5s));
+        ASSERT_TRUE(RunUntil([&] { return Room().IsReachedToTimeLimit; }, 5s));
+        ASSERT_TRUE(Room().VarothAttackManager->IsAttackOngoing());
+    }
 };
 
 TEST_F(EndOfTheQuestTest, AMasterWhoAsksToGiveUpActsForTheRoomUntilItTellsOfIt)
@@ -836,16 +855,7 @@ TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutTakesItsLaterJoins)
 
 TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutEndsWithTheRefusalOfItsFire)
 {
-    enemies = {Enemy(1), Enemy(2)};
-    members = {Member(1), Member(2), Member(3)};
-    const auto limit = ServerSeconds() + 8;
-    battle.Set("limit_time", limit);
-    Enter();
-    ASSERT_TRUE(RunUntil([&] { return ServerSeconds() >= limit - 2; }, 20s));
-    GatherForAJointAttack();
-    ASSERT_TRUE(RunUntil([&] { return !Sent("varoth_attack_fire").empty(); }, 5s));
-    ASSERT_TRUE(RunUntil([&] { return Room().IsReachedToTimeLimit; }, 5s));
-    ASSERT_TRUE(Room().VarothAttackManager->IsAttackOngoing());
+    ASSERT_NO_FATAL_FAILURE(RunOutOfTimeDuringAJointAttack());
     relay.Push("cause_error", JsonObject{{"http_status_code", "500"}});
     Step();
     EXPECT_FALSE(Room().VarothAttackManager->IsAttackOngoing())
@@ -858,19 +868,11 @@ TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutEndsWithTheRefusalO
 
 TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutEndsWithTheRefusalOfADroppedRequest)
 {
-    enemies = {Enemy(1), Enemy(2)};
-    members = {Member(1), Member(2), Member(3)};
-    const auto limit = ServerSeconds() + 8;
-    battle.Set("limit_time", limit);
-    Enter();
-    ASSERT_TRUE(RunUntil([&] { return ServerSeconds() >= limit - 2; }, 20s));
     // Asked before the attack, so that a refusal is charged to it.
-    Room().EmitChatMessagePost("また");
-    ASSERT_EQ(Sent("chat_fact").size(), 1U);
-    GatherForAJointAttack();
-    ASSERT_TRUE(RunUntil([&] { return !Sent("varoth_attack_fire").empty(); }, 5s));
-    ASSERT_TRUE(RunUntil([&] { return Room().IsReachedToTimeLimit; }, 5s));
-    ASSERT_TRUE(Room().VarothAttackManager->IsAttackOngoing());
+    ASSERT_NO_FATAL_FAILURE(RunOutOfTimeDuringAJointAttack([&] {
+        Room().EmitChatMessagePost("また");
+        ASSERT_EQ(Sent("chat_fact").size(), 1U);
+    }));
     relay.Push("cause_error", JsonObject{{"http_status_code", "500"}});
     Step();
     EXPECT_FALSE(Room().VarothAttackManager->IsAttackOngoing())
@@ -881,16 +883,7 @@ TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutEndsWithTheRefusalO
 
 TEST_F(EndOfTheQuestTest, AFallenPlayerIsNotOfferedToRiseAgainOnceTimeHasRunOut)
 {
-    enemies = {Enemy(1), Enemy(2)};
-    members = {Member(1), Member(2), Member(3)};
-    const auto limit = ServerSeconds() + 8;
-    battle.Set("limit_time", limit);
-    Enter();
-    ASSERT_TRUE(RunUntil([&] { return ServerSeconds() >= limit - 2; }, 20s));
-    GatherForAJointAttack();
-    ASSERT_TRUE(RunUntil([&] { return !Sent("varoth_attack_fire").empty(); }, 5s));
-    ASSERT_TRUE(RunUntil([&] { return Room().IsReachedToTimeLimit; }, 5s));
-    ASSERT_TRUE(Room().VarothAttackManager->IsAttackOngoing());
+    ASSERT_NO_FATAL_FAILURE(RunOutOfTimeDuringAJointAttack());
     // The blow that fells the player and an ally's after it, while the attack is played out.
     Assault(1, Member(1, 0, 0));
     relay.Broadcast("response:skill_attack_fact", Uuid(2),
