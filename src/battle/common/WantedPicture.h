@@ -9,10 +9,13 @@
 struct WantedPicture : Component {
     static constexpr bool kCopyable = true;
 
-    /// From now on `object` is to show the picture of that name.
+    /// From now on `object` is to show the picture of that name, and no longer awaits the one it
+    /// was to show before, which is not to be shown when it comes.
     static void Note(Object& object, std::string name)
     {
-        object.GetOrAdd<WantedPicture>().name = std::move(name);
+        WantedPicture& wanted = object.GetOrAdd<WantedPicture>();
+        wanted.name = std::move(name);
+        wanted.isAwaited = false;
     }
     /// From now on `object` is to show the picture of that name, which is on its way.
     static void Await(Object& object, std::string name)

@@ -8,6 +8,7 @@
 #include "battle/guild/status/AbnormalStatusViewTapController.h"
 #include "battle/guild/status/GVGSealViewController.h"
 #include "battle/guild/status/SealCntxController.h"
+#include "foundation/net/RequestContainer.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -113,6 +114,26 @@ TEST_F(GuildPanels, MembersShowTheirFiguresAndSealsAlsoWhenTheListComesFirst)
     EXPECT_EQ(slots[2]->GetSprite()->name, "img/gvg/gvg_hero/seal_close.png");
     Tap("SealSwitchBtn");
     EXPECT_TRUE(own.status->IsShown());
+}
+
+/// A slot whose seal was on its way when the member's next list left it without one.
+TEST_F(GuildPanels, ASealSlotLeftWithoutAPictureIsNotAwaitedAtTheEnd)
+{
+    ShowGuildMembers& panel = OpenMembers(R"({"front_member": [{"uid": 7, "name": "甲"}],
+        "seal_view_info": [{"uid": 7, "seals": ["seal_img20304"]}]})");
+    http.On("gvg/change_party_list_fact_v2").Reply(R"({"front_member": [{"uid": 7, "name": "甲"}],
+        "seal_view_info": [{"uid": 7, "seals": []}]})");
+    panel.Refresh();
+    RunFor(6s);
+    const Image& slot = *panel.front_members[0]->sealObject.sealList[0];
+    ASSERT_TRUE(slot.GetSprite());
+    EXPECT_EQ(slot.GetSprite()->name, "img/gvg/gvg_hero/seal_close.png");
+    for (const auto& [url, loaded] : link.pictures) {
+        loaded(Texture::White());
+    }
+    Lumbra::RequestContainer::DropUnanswered();
+    EXPECT_TRUE(panel.GetObject().IsActive())
+        << "closed at the end as if the seal that the slot no longer shows were on its way";
 }
 
 TEST_F(GuildPanels, TheMarksOfAMemberLeaveItsPictureNameFiguresAndSealsUncovered)
