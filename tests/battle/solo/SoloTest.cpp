@@ -695,6 +695,20 @@ INSTANTIATE_TEST_SUITE_P(Solo, SoloWindowsAtTheEnd,
                                          OpenWindow{"BattleLogBtn", "LogPanel", "LogCloseBtn",
                                                     "solo/battle_history/*"}));
 
+TEST_F(SoloTest, AMembersIconThatTheLogStillAwaitsIsDroppedAtTheEnd)
+{
+    http.On("solo/battle_history/*").Reply(R"({"data": [{"act_time": "2026-12-31 10:00:00",
+        "uid": 7, "readable_text": "甲の攻撃", "img": "/img/card/icon/9.jpg"}]})");
+    http.Hold("img/card/icon/*");
+    Enter();
+    Tap("BattleLogBtn");
+    RunFor(0.5s);
+    ASSERT_EQ(http.HeldRequests().size(), 1U);
+    context.Set("is_win", true);
+    ASSERT_TRUE(RunUntil([] { return bool(Find("winHako")); }, 5s));
+    EXPECT_EQ(http.Cancelled("img/card/icon/*"), 1) << "the log's icon was still on its way";
+}
+
 TEST_F(SoloTest, TheCommandsStandInTheMiddleOfTheirRowUntilTheWayToTheResultStandsBeside)
 {
     Enter();

@@ -2,10 +2,12 @@
 
 #include "battle/common/panels/PanelParts.h"
 #include "engine/core/Time.h"
+#include "foundation/net/RequestContainer.h"
 #include "foundation/sound/Cue.h"
 #include "foundation/util/DateTime.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -36,6 +38,12 @@ const SlidingList::Rules SlidingList::kLog{
 void SlidingList::OnCreate()
 {
     defaultPosY = GetObject().Position().y;
+    // The icons go outside the request layer; they are dropped with what it drops.
+    Lumbra::RequestContainer::Dropped().Add(this, [this] {
+        for (const auto& [path, download] : std::exchange(downloads, {})) {
+            download.Abandon();
+        }
+    });
 }
 
 void SlidingList::OnEnable()

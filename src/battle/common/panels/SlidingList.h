@@ -76,6 +76,7 @@ private:
     Rules rules;
     /// Oldest first.
     std::vector<Row> rows;
+    /// The icons on their way; the battle's end drops them with what it awaits.
     std::map<std::string, Transfer> downloads;
     /// By path; none while it loads or if that failed, so that each is asked for once.
     std::map<std::string, TexturePtr> ImgTexture;
