@@ -114,10 +114,6 @@ bool AttackFacts::MustOfferContinue() const
 
 void AttackFacts::ApplyList(Side side, const JsonObject& list)
 {
-    // What a command or the automation dropped at the quest's end would strike over it.
-    if (room.link->IsDroppedAnswer()) {
-        return;
-    }
     const auto members = Store::GetModel<ActiveMembersInfo>();
     const auto checker = Store::GetModel<UsoloSequenceRevisionChecker>();
     const auto snapshot = Snapshot(*members);
@@ -131,7 +127,10 @@ void AttackFacts::ApplyList(Side side, const JsonObject& list)
             return;
         }
         auto fact = Read<SkillAttackFactInfo>(record);
-        if (side == Side::Members) {
+        // A blow that answers a command or the automation dropped at the quest's end is still
+        // the room's, played on every seat alike: only what its answer means to this player is
+        // left out, since nothing of his awaits it any more.
+        if (side == Side::Members && !room.link->IsDroppedAnswer()) {
             NoteAnswerTo(fact.use_skill.usolo_battle_user_data_id);
         }
         if (!checker->IsValidSequence(fact.id)) {
@@ -145,7 +144,7 @@ void AttackFacts::ApplyList(Side side, const JsonObject& list)
         ApplyFact(side, std::move(fact));
     }
     for (const JsonObject& miss : list.GetArray("miss").Objects()) {
-        if (miss && side == Side::Members) {
+        if (miss && side == Side::Members && !room.link->IsDroppedAnswer()) {
             NoteAnswerTo(ToInt(Read<MissAttackInfo>(miss).usolo_battle_user_data_id));
         }
         if (miss) {

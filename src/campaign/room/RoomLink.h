@@ -41,10 +41,11 @@ public:
     /// Whether a request of that name still awaits its answer, and was not dropped.
     bool IsAwaited(std::string_view name) const;
     /// Drops every request still awaiting its answer, whatever its kind, but those that `keeps`
-    /// names. The room still answers them in their turn, and nothing comes of those answers.
+    /// names. The room still answers them in their turn: what an answer tells the whole room is
+    /// applied as on every seat, what it means to this player comes to nothing.
     void DropAwaited(const std::function<bool(std::string_view name)>& keeps);
     /// Whether the room's event now being handed out is this seat's answer to a dropped request:
-    /// its listeners let it go.
+    /// its listeners leave out what it means to this player.
     bool IsDroppedAnswer() const { return isDroppedAnswer; }
 
     static constexpr char kStorageWrite[] = "set_shared_storage_in_room";

@@ -134,16 +134,16 @@ void RoomNotices::OnTrigger_ContinueInfo(Uuid, const JsonObject& payload)
 
 void RoomNotices::OnTrigger_RespawnUser(Uuid, const JsonObject& payload)
 {
-    if (room.link->IsDroppedAnswer()) {
-        return;
-    }
     const std::vector<MemberInfo> returned = Read<RespawnUserInfo>(payload).respawn_user;
     const auto members = Store::GetOrMakeModel<ActiveMembersInfo>();
     members->UpdateMembersInfo(returned);
     room.UsoloViewManager->RespawnApply(returned);
 
+    // Every seat sees the player rise, also when the quest's end has dropped his ask; only then
+    // does his own battle not go on.
     const auto id = &MemberInfo::usolo_battle_user_data_id;
-    if (members->me && std::ranges::count(returned, *members->me.*id, id) > 0) {
+    if (members->me && std::ranges::count(returned, *members->me.*id, id) > 0 &&
+        !room.link->IsDroppedAnswer()) {
         room.timer->StartTickTimer();
         room.UsoloViewManager->ReleaseBlockAllSkillBtn();
         room.VarothAttackManager->SetControllable(true);
@@ -152,9 +152,6 @@ void RoomNotices::OnTrigger_RespawnUser(Uuid, const JsonObject& payload)
 
 void RoomNotices::OnTrigger_ResignUser(Uuid, const JsonObject& payload)
 {
-    if (room.link->IsDroppedAnswer()) {
-        return;
-    }
     const auto members = Store::GetOrMakeModel<ActiveMembersInfo>();
     for (const JsonObject& record : payload.GetArray("array").Objects()) {
         const int id = Read<MemberInfo>(record).usolo_battle_user_data_id;
@@ -164,7 +161,9 @@ void RoomNotices::OnTrigger_ResignUser(Uuid, const JsonObject& payload)
         }
         member->hp = 0;
         room.UsoloViewManager->UpdateMemberStatus();
-        if (member == members->me) {
+        // A resignation that the quest's end has dropped falls on every seat, but the end that
+        // shows here is the one that decided it.
+        if (member == members->me && !room.link->IsDroppedAnswer()) {
             room.timer->StopTickTimer();
             room.UsoloViewManager->QuestFailureApply();
         }

@@ -429,6 +429,20 @@ public:
         Broadcast("skill_attack_fact",
                   JsonObject{{"attack", JsonArray{Strike(9, 500, kWaveId + 1)}}});
     }
+    /// Enters a quest whose time runs out in 8 s, with a skill tapped at once and awaited, and
+    /// plays until the failure shows, forgetting what was asked before.
+    void RunOutOfTimeWithASkillAwaited()
+    {
+        enemies = {Enemy(1), Enemy(2)};
+        members = {Member(1), Member(2), Member(3)};
+        battle.Set("limit_time", ServerSeconds() + 8);
+        Enter();
+        Tap("Skill_1/Btn");
+        ASSERT_EQ(Sent("skill_attack_fact").size(), 1U);
+        ASSERT_TRUE(Find<SkillParam>("Skill_1")->IsMovingTimer);
+        RunUntilItShows("QuestFailureAnim(Clone)");
+        ASSERT_TRUE(Find("QuestFailureAnim(Clone)"));
+    }
     /// Plays up to the time limit with a joint attack fired and still under way; `first` is done
     /// just before its members gather.
     void RunOutOfTimeDuringAJointAttack(const std::function<void()>& first = {})
@@ -529,15 +543,9 @@ TEST_F(EndOfTheQuestTest, TheRoomsRefusalsShowNoErrorOverTheWinNorLeadAwayFromIt
 
 TEST_F(EndOfTheQuestTest, ASkillThatTheRoomRefusesOnceTimeIsUpGivesNothingBack)
 {
-    enemies = {Enemy(1), Enemy(2)};
-    members = {Member(1), Member(2), Member(3)};
-    battle.Set("limit_time", ServerSeconds() + 8);
-    Enter();
-    Tap("Skill_1/Btn");
-    ASSERT_EQ(Sent("skill_attack_fact").size(), 1U);
+    ASSERT_NO_FATAL_FAILURE(RunOutOfTimeWithASkillAwaited());
     const Ref<SkillParam> skill = Find<SkillParam>("Skill_1");
     ASSERT_TRUE(skill->IsMovingTimer);
-    ASSERT_TRUE(RunUntil([] { return bool(Find("QuestFailureAnim(Clone)")); }, 5s));
     const int sp = Store::Me()->sp;
     relay.Push("cause_error", JsonObject{{"http_status_code", "500"}});
     Step();
@@ -571,7 +579,8 @@ TEST_F(EndOfTheQuestTest, TheAlertOfARefusalDuringTheLoadingCoverClosesAtTheWin)
 
 /// What the player asked of the room and was still awaited when an ally's blow won the quest, and
 /// how the room answers it late: as asked, as too late, or with another refusal, in a later frame
-/// or in the frame that tells of the win.
+/// or in the frame that tells of the win. What the room tells of a skill, a rising again or a
+/// giving up answered as asked falls on this seat as on the others, but nothing else comes of it.
 struct LateAnswer {
     const char* asked;
     const char* status;
@@ -595,7 +604,7 @@ protected:
     }
 };
 
-TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
+TEST_P(ALateAnswerAfterTheWinTest, TakesOnlyTheRoomsFiguresAndOpensNothing)
 {
     const std::string_view asked = GetParam().asked;
     const std::string_view status = GetParam().status;
@@ -611,6 +620,9 @@ TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
         ASSERT_TRUE(RunUntil([] { return Ui::IsTappable("ContinueButton"); }));
         Tap("ContinueButton");
         ASSERT_EQ(Sent("continue_fact").size(), 1U);
+    } else if (asked == "giving up") {
+        Room().EmitResignFact();
+        ASSERT_EQ(Sent("resign_fact").size(), 1U);
     } else {
         Room().EmitChatMessagePost("また");
         ASSERT_EQ(Sent("chat_fact").size(), 1U);
@@ -619,6 +631,7 @@ TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
     const bool isCooling = skill->IsMovingTimer;
     const int sp = Store::Me()->sp;
     const double gauge = Store::Me()->uattack_gage;
+    const int hp = Store::Me()->hp;
     const Ref<Object> balloons = Find(Uuid(1))->FindChild(ChatViewManager::kBalloonContainer);
     const int saidBefore = balloons->ChildCount();
     JsonObject blow = Strike(2, 0);
@@ -632,7 +645,7 @@ TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
         relay.Push("cause_error", JsonObject{{"http_status_code", status}});
     } else if (asked == "skill") {
         const JsonObject own{
-            {"uuid", Uuid(1)}, {"usolo_battle_user_data_id", 1}, {"uattack_gage", 60}};
+            {"uuid", Uuid(1)}, {"usolo_battle_user_data_id", 1}, {"sp", sp}, {"uattack_gage", 60}};
         const JsonObject fact{{"id", 3},
                               {"wave", Wave()},
                               {"use_skill", own},
@@ -643,11 +656,20 @@ TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
     } else if (asked == "rising again") {
         relay.Broadcast("response:respawn_user", Uuid(1),
                         JsonObject{{"respawn_user", JsonArray{Member(1)}}});
+    } else if (asked == "giving up") {
+        relay.Broadcast("response:resign_user", Uuid(1), JsonArray{Member(1, 0, 0)});
     } else {
         relay.Broadcast("response:chat_fact", Uuid(1), JsonObject{{"1", words}});
     }
     Step();
-    EXPECT_EQ(Store::Me()->uattack_gage, gauge) << "the gauge fills after the win";
+    const bool isTold = status == "ok";
+    EXPECT_EQ(Store::Me()->uattack_gage, isTold && asked == "skill" ? 60 : gauge)
+        << "the room's gauge differs from the other seats'";
+    EXPECT_EQ(Store::Me()->hp, !isTold                   ? hp
+                               : asked == "rising again" ? kFullHp
+                               : asked == "giving up"    ? 0
+                                                         : hp)
+        << "the player's HP differs from the other seats'";
     EXPECT_EQ(Store::Me()->sp, sp) << "SP is given back or spent after the win";
     EXPECT_EQ(skill->IsMovingTimer, isCooling) << "a cool-down ends after the win";
     EXPECT_FALSE(EventTimer::Instance()->IsWorkingTickTimer())
@@ -656,16 +678,18 @@ TEST_P(ALateAnswerAfterTheWinTest, ChangesNothingAndOpensNothing)
     EXPECT_FALSE(Find("ErrorPopup")) << Ui::TextOf("ErrorPopup/Message") << " over the win";
     EXPECT_TRUE(alerts.open.empty()) << "a window opens over the win";
     RunUntilItShows("QuestClearAnim(Clone)");
+    EXPECT_FALSE(Find("QuestFailureAnim(Clone)")) << "the failure shows over the win";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachRequest, ALateAnswerAfterTheWinTest,
     testing::Values(LateAnswer{"skill", "ok"}, LateAnswer{"skill", "422"},
                     LateAnswer{"skill", "500"}, LateAnswer{"rising again", "ok"},
-                    LateAnswer{"rising again", "500"}, LateAnswer{"chat", "ok"},
-                    LateAnswer{"chat", "500"}, LateAnswer{"skill", "ok", true},
-                    LateAnswer{"skill", "422", true}, LateAnswer{"skill", "500", true},
-                    LateAnswer{"rising again", "ok", true}, LateAnswer{"chat", "ok", true}),
+                    LateAnswer{"rising again", "500"}, LateAnswer{"giving up", "ok"},
+                    LateAnswer{"chat", "ok"}, LateAnswer{"chat", "500"},
+                    LateAnswer{"skill", "ok", true}, LateAnswer{"skill", "422", true},
+                    LateAnswer{"skill", "500", true}, LateAnswer{"rising again", "ok", true},
+                    LateAnswer{"giving up", "ok", true}, LateAnswer{"chat", "ok", true}),
     [](const testing::TestParamInfo<LateAnswer>& row) {
         std::string name = std::string(row.param.asked) + "_" + row.param.status +
                            (row.param.isSameFrame ? "_in_the_same_frame" : "");
@@ -879,6 +903,57 @@ TEST_F(EndOfTheQuestTest, AJointAttackUnderWayWhenTimeRunsOutEndsWithTheRefusalO
         << "the attack under way does not hear the refusal of the chat";
     EXPECT_FALSE(Find("ErrorPopup")) << Ui::TextOf("ErrorPopup/Message") << " over the end";
     EXPECT_TRUE(RunUntil([] { return bool(Find("QuestFailureAnim(Clone)")); }, 3s));
+}
+
+TEST_F(EndOfTheQuestTest, TheBlowOfASkillAwaitedWhenTimeRunsOutStrikesAsOnEverySeat)
+{
+    // Tapped before the attack, so that its blow is still awaited when time runs out.
+    ASSERT_NO_FATAL_FAILURE(RunOutOfTimeDuringAJointAttack([&] {
+        Tap("Skill_1/Btn");
+        ASSERT_EQ(Sent("skill_attack_fact").size(), 1U);
+    }));
+    const JsonObject own{{"uuid", Uuid(1)}, {"usolo_battle_user_data_id", 1}, {"uattack_gage", 60}};
+    const JsonObject fact{{"id", 3},
+                          {"wave", Wave()},
+                          {"use_skill", own},
+                          {"members", JsonArray{Member(1, 60)}},
+                          {"enemies", JsonArray{Enemy(2, 400)}}};
+    relay.Broadcast("response:skill_attack_fact", Uuid(1), JsonObject{{"attack", JsonArray{fact}}});
+    Step();
+    EXPECT_EQ(HpOfEnemy(2), 400) << "the room's blow strikes on the other seats only";
+    EXPECT_EQ(Store::Me()->uattack_gage, 60) << "the room's gauge fills on the other seats only";
+    EXPECT_TRUE(Room().VarothAttackManager->IsAttackOngoing());
+    EXPECT_FALSE(Find("ErrorPopup")) << Ui::TextOf("ErrorPopup/Message") << " over the end";
+    EXPECT_TRUE(Sent("continue_info").empty());
+}
+
+TEST_F(EndOfTheQuestTest, TheWinningBlowOfASkillAwaitedWhenTimeRanOutOpensNothingOverTheFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(RunOutOfTimeWithASkillAwaited());
+    const JsonObject own{{"uuid", Uuid(1)},
+                         {"usolo_battle_user_data_id", 1},
+                         {"sp", Store::Me()->sp},
+                         {"uattack_gage", 60}};
+    JsonObject fact{{"id", 3},
+                    {"wave", Wave()},
+                    {"use_skill", own},
+                    {"members", JsonArray{Member(1, 60)}},
+                    {"enemies", JsonArray{Enemy(1, 0), Enemy(2, 0)}}};
+    fact.Set("is_finish_wave", true);
+    fact.Set("is_finish_stage", true);
+    relay.Broadcast("response:skill_attack_fact", Uuid(1), JsonObject{{"attack", JsonArray{fact}}});
+    Step();
+    EXPECT_EQ(Store::Me()->uattack_gage, 60) << "the room's gauge fills on the other seats only";
+    bool clearShown = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            clearShown |= Find("QuestClearAnim(Clone)") != nullptr;
+            return !Find("QuestFailureAnim(Clone)");
+        },
+        10s));
+    EXPECT_FALSE(clearShown) << "the clear shows over the failure";
+    EXPECT_EQ(AskedOfTheServer(), std::vector<std::string>{});
+    EXPECT_FALSE(Find("ErrorPopup")) << Ui::TextOf("ErrorPopup/Message") << " over the end";
 }
 
 TEST_F(EndOfTheQuestTest, AFallenPlayerIsNotOfferedToRiseAgainOnceTimeHasRunOut)
