@@ -106,13 +106,37 @@ bool IsAllowed(const std::vector<Allowed>& allowed, const std::string& kind,
     });
 }
 
-/// A relay request that the end sends for something it says, and never for anything else.
+/// A relay request that the end sends once, by itself, for something it says, and never for
+/// anything else: what it asks, as `HeldKind` names it, sent in the frame that first shows the
+/// window of the end named. One sent at another moment, or that goes again, is not the end's.
 struct AllowedFor {
-    const char* address;
+    std::string kind;
+    const char* shownWith;
     /// Names what, in the payload as the relay saw it, the end does not send; nothing when it is
     /// all the end's own.
     std::vector<std::string> (*others)(const JsonObject& payload);
 };
+
+/// A relay request that the end sends by itself each time what it does calls for it, and only for
+/// what it carries: what it asks, as `HeldKind` names it, and what in the payload is not the end's.
+struct AllowedEach {
+    std::string kind;
+    std::vector<std::string> (*others)(const JsonObject& payload);
+};
+
+/// Whether a rule of `rules` is for a message of that kind, and then what else than it allows the
+/// message carries, said after `line`; nothing left when it allows the whole message.
+std::optional<std::string> LeftByEach(const std::vector<AllowedEach>& rules,
+                                      const std::optional<std::string>& kind,
+                                      const FakeRelay::Emit& emit, const std::string& line)
+{
+    const auto rule = std::ranges::find(rules, kind, &AllowedEach::kind);
+    if (rule == rules.end()) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> others = rule->others(JsonObject::Parse(emit.Payload()));
+    return others.empty() ? std::string() : line + fmt::format(": {}", fmt::join(others, ", "));
+}
 
 /// One way for one mode to end, and what it may still send then.
 struct EndRow {
@@ -136,6 +160,7 @@ struct EndRow {
     std::vector<Allowed> allowed;
     /// What the end sends by the relay only for what it carries.
     std::vector<AllowedFor> allowedFor{};
+    std::vector<AllowedEach> allowedEach{};
     /// Controls not tapped: the ways to the result or home, which end the scene.
     std::vector<std::string> waysOut;
     /// What the player does to bring the end, where it is not the mode's own moves.
@@ -250,6 +275,8 @@ struct EndKind {
     /// A request while which it cannot come, and why; the next kind comes in its place.
     const char* notWhile = nullptr;
     const char* whyNot = nullptr;
+    /// What this end alone sends by the relay, for what it carries.
+    std::vector<AllowedEach> allowedEach{};
 };
 
 /// Requests whose failure opens no window, as the battle means it, and why: by what they ask,
@@ -331,12 +358,49 @@ const std::vector<Allowed> kSoloLive{
     {"/solo/refresh_fact?battle_num&revision&solo_data_id"},
     {"/solo/refresh_fact?after_action&battle_num&revision&solo_data_id", "ReloadBtn"}};
 
-/// The master shares what the last blow's fallen dropped, and the wave is closed; the members panel
-/// only shows who fought.
+/// The wave is closed; the members panel only shows who fought. What a win shares of its treasure
+/// is the win's own.
 const std::vector<Allowed> kCampaignEnd{
     {"/usolo_api/finalize_wave?usolo_battle_data_id&usolo_battle_wave_data_id"},
-    {std::string(kStorageWrite) + "obtained_items"},
     {"/usolo_api/member_info?usolo_battle_data_id", "TopStatusInfoButton"}};
+
+/// What a share of the treasure counts holds but the treasure that the quest's enemies drop as
+/// the blow that wins it fells them, which the master shares as each lands: one at least, and
+/// of each rarity no more than they drop.
+std::vector<std::string> NotTheFallensDrops(const JsonObject& counts)
+{
+    const JsonObject room = Recording("campaign")
+                                .Relayed("usolo_api/initialize_fact")[0]
+                                .AsObject()
+                                .GetObject("message")
+                                .GetObject("payload");
+    std::map<int, int> dropped;
+    for (const JsonObject& enemy : room.GetArray("enemies").Objects()) {
+        for (const char* drops : {"drop_items", "drop_cards"}) {
+            for (const JsonObject& drop : enemy.GetArray(drops).Objects()) {
+                ++dropped[drop.GetInt("drop_rarity")];
+            }
+        }
+    }
+    const std::pair<const char*, int> treasures[] = {
+        {"num_bronze_treasure", 1}, {"num_silver_treasure", 2}, {"num_gold_treasure", 3}};
+    std::vector<std::string> others;
+    int shared = 0;
+    for (const auto& [key, rarity] : treasures) {
+        const int count = counts.GetInt(key);
+        shared += count;
+        if (count > dropped[rarity]) {
+            others.push_back(
+                fmt::format("{} {}, where the fallen drop {}", count, key, dropped[rarity]));
+        }
+    }
+    if (shared == 0) {
+        others.push_back("no treasure");
+    }
+    return others;
+}
+
+const AllowedEach kFallensDrops{std::string(kStorageWrite) + "obtained_items", NotTheFallensDrops};
 
 const Battle kBattles[] = {
     {"guild",
@@ -638,9 +702,11 @@ std::vector<EndRow> Rows()
                       "true"}},
          .isToldAtStart = true,
          .isOver = CampaignIsOver,
-         // The members speak of the clear as its banner shows, and of nothing else.
+         // The members speak of the clear as its banner shows, once, and of nothing else; the
+         // master shares the fallen's treasure as each lands.
          .allowed = kCampaignEnd,
-         .allowedFor = {{"usolo_api/chat_fact", NotQuestClearWords}}},
+         .allowedFor = {{"/usolo_api/chat_fact?", "QuestClearAnim(Clone)", NotQuestClearWords}},
+         .allowedEach = {kFallensDrops}},
         // The quest's time runs out ten seconds after it began.
         {.label = "campaign loss by time",
          .recording = "campaign",
@@ -669,6 +735,7 @@ std::vector<EndRow> Rows()
          .before = 4s,
          .isOver = CampaignIsOver,
          .allowed = kCampaignEnd,
+         .allowedEach = {kFallensDrops},
          .leave = {{nullptr, 1s}},
          .says = {{"response:varoth_attack_join", "cpu-2", kJointAttackJoin, 1s},
                   {"response:varoth_attack_fire", "cpu-2", kJointAttackFire}}},
@@ -761,6 +828,7 @@ protected:
             }
         }
         const std::vector<FakeRelay::Emit> emits = relay.Emits();
+        std::set<std::string> saidOnce;
         for (std::size_t index = mark.emits; index < until.emits; ++index) {
             // A request names its address; a write of the room's storage, its key. One that the
             // row allows for what it carries names what else it carries, if anything.
@@ -768,20 +836,33 @@ protected:
             const std::string address =
                 envelope.GetString("redirect_url") + envelope.GetString("key");
             std::string line = "relay " + emits[index].event + " " + address;
-            if (IsAllowed(GetParam().allowed, RelayedKind(emits[index]).value_or(line),
-                          GivenBy(&Mark::emits, index))) {
+            const std::optional<std::string> kind = RelayedKind(emits[index]);
+            if (IsAllowed(GetParam().allowed, kind.value_or(line), GivenBy(&Mark::emits, index))) {
                 continue;
             }
-            const auto allowed = std::ranges::find_if(GetParam().allowedFor, [&](const auto& rule) {
-                return Contains(address, rule.address);
-            });
-            if (allowed != GetParam().allowedFor.end()) {
-                const std::vector<std::string> others =
-                    allowed->others(JsonObject::Parse(emits[index].Payload()));
-                if (others.empty()) {
-                    continue;
+            if (const auto left = LeftByEach(GetParam().allowedEach, kind, emits[index], line)) {
+                if (!left->empty()) {
+                    sent.push_back(*left);
                 }
-                line += fmt::format(": {}", fmt::join(others, ", "));
+                continue;
+            }
+            const auto allowed = std::ranges::find_if(
+                GetParam().allowedFor, [&](const auto& rule) { return kind == rule.kind; });
+            if (allowed != GetParam().allowedFor.end()) {
+                const auto shown = shownIn.find(allowed->kind);
+                if (shown == shownIn.end() || index < shown->second.first ||
+                    index >= shown->second.second) {
+                    line += fmt::format(", not as {} showed", allowed->shownWith);
+                } else if (!saidOnce.insert(allowed->kind).second) {
+                    line += " again";
+                } else {
+                    const std::vector<std::string> others =
+                        allowed->others(JsonObject::Parse(emits[index].Payload()));
+                    if (others.empty()) {
+                        continue;
+                    }
+                    line += fmt::format(": {}", fmt::join(others, ", "));
+                }
             }
             sent.push_back(line);
         }
@@ -792,6 +873,7 @@ protected:
     /// after that is the next scene's.
     void Frame() override
     {
+        const std::size_t emitsBefore = relay.Emits().size();
         RecordedPlay::Frame();
         const std::string page = Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Webview);
         if (scene.empty() && Scenes::Current() != page) {
@@ -799,6 +881,14 @@ protected:
         }
         if (!scene.empty() && !left && Scenes::Current() != scene) {
             left = Now();
+        }
+        for (const AllowedFor& rule : GetParam().allowedFor) {
+            if (!shownIn.contains(rule.kind) &&
+                std::ranges::any_of(ShownObjects(), [&](const Ref<Object>& object) {
+                    return object->Name() == rule.shownWith;
+                })) {
+                shownIn[rule.kind] = {emitsBefore, relay.Emits().size()};
+            }
         }
     }
 
@@ -940,6 +1030,9 @@ protected:
     /// The mode's own scene, once it has opened.
     std::string scene;
     std::optional<Mark> left;
+    /// For each relay request that the row allows for what it carries, what the relay was asked
+    /// in the frame that first showed its window.
+    std::map<std::string, std::pair<std::size_t, std::size_t>> shownIn;
     bool isEndSeenInScene = false;
     std::vector<std::string> held;
     std::vector<std::string> heldRelayed;
@@ -1096,7 +1189,8 @@ const Battle kCampaign{
     .isOver = CampaignHasEnded,
     .kinds = {{.name = "win by a joint attack",
                .says = {{"response:varoth_attack_join", "cpu-2", kJointAttackJoin, 1s},
-                        {"response:varoth_attack_fire", "cpu-2", kJointAttackFire}}},
+                        {"response:varoth_attack_fire", "cpu-2", kJointAttackFire}},
+               .allowedEach = {kFallensDrops}},
               {.name = "defeat", .says = {{"response:resign_user", kOwnUuid, kResigned}}},
               {.name = "time-out",
                .says = {{"response:initialize_fact", "another member",
@@ -1709,6 +1803,7 @@ protected:
         const std::string kind = std::exchange(held, {});
         http.Release("*");
         ReleaseRelay("*");
+        recent.clear();
         bool hasEnded = false;
         for (const auto& [control, isLong] : lead) {
             // A control that the way gives more than once, as a list opened again, is given each
@@ -1722,6 +1817,7 @@ protected:
         held = kind;
         http.Hold("*");
         HoldRelay("*");
+        hasLeadSentIt = recent.contains(kind);
         hasSentNothing = false;
         if (hasEnded) {
             why = "what led to it ended the battle at " + lastTapped;
@@ -1736,6 +1832,23 @@ protected:
             why = history.size() > givenBefore ? "given, it sent only " + sent
                   : Find(own.first)            ? own.first + " took no give"
                                                : own.first + " was not there";
+        }
+        isReplaying = false;
+        return IsHeldAwaited();
+    }
+
+    /// Gives again, from a fresh opening, what came before a sender, with the held request held
+    /// from the first give on; whether it went. Where those gives sent it and the sender's own
+    /// give, given after them, sends nothing, the battle sent it on its own time after what they
+    /// did, as an item is stored once an enemy that they felled has fallen.
+    bool ReplayHolding(const std::vector<std::pair<std::string, bool>>& lead)
+    {
+        isReplaying = true;
+        for (const auto& [control, isLong] : lead) {
+            tapped.clear();
+            if (IsHeldAwaited() || Give(control, isLong, 1, [this] { return IsHeldAwaited(); })) {
+                break;
+            }
         }
         isReplaying = false;
         return IsHeldAwaited();
@@ -1876,9 +1989,10 @@ protected:
         relay.Broadcast(said.GetString("event"), "another member", payload);
     }
 
-    /// What went out after the end but the end's own requests, until the scene was left: the
-    /// pictures too. Nothing is given after the end.
-    std::vector<std::string> SentAfterTheEnd(std::size_t leftAt) const
+    /// What went out after the end but the end's own requests, and what the kind of end sends
+    /// for what it carries, until the scene was left: the pictures too. Nothing is given after the
+    /// end.
+    std::vector<std::string> SentAfterTheEnd(std::size_t leftAt, const EndKind& kindOfEnd) const
     {
         std::vector<std::string> after;
         const std::vector<FakeHttp::Request> requests = http.Requests();
@@ -1892,8 +2006,13 @@ protected:
         const std::vector<FakeRelay::Emit> emits = relay.Emits();
         for (std::size_t index = endEmits; index < (left ? leftEmits : emits.size()); ++index) {
             const std::optional<std::string> kind = RelayedKind(emits[index]);
-            if (kind && !IsAllowed(Fought().allowed, *kind, "")) {
-                after.push_back("relay " + *kind);
+            if (!kind || IsAllowed(Fought().allowed, *kind, "")) {
+                continue;
+            }
+            const std::string line = "relay " + *kind;
+            const auto left = LeftByEach(kindOfEnd.allowedEach, kind, emits[index], line);
+            if (!left || !left->empty()) {
+                after.push_back(left.value_or(line));
             }
         }
         return after;
@@ -1966,8 +2085,10 @@ protected:
     /// While the walk finds what the battle sends, the state walked and the gives on the way.
     bool isFinding = false;
     bool isReplaying = false;
-    /// Whether the sender's own give, given again, was taken and sent nothing at all.
+    /// Whether the sender's own give, given again, was taken and sent nothing at all, and whether
+    /// the gives before it sent what was held.
     bool hasSentNothing = false;
+    bool hasLeadSentIt = false;
     const PreparedState* state = nullptr;
     std::vector<std::pair<std::string, bool>> steps;
     /// The windows shown from the end on: alerts and error dialogs by their titles, the rest by
@@ -2147,6 +2268,7 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         // every give that came before it on the walk. What went out with no give is sent again
         // by the whole walk.
         std::string why;
+        bool isSentAfterItsLead = false;
         if ((isAlsoOpening || !RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); })) &&
             !isByItself) {
             closesCovered = origin.closesCovered;
@@ -2169,18 +2291,24 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                 openToHold();
                 std::ignore = RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); });
                 closesCovered = origin.closesCovered;
-                if (!Replay(origin.history, origin.way.back(), why) && !left && !end &&
-                    firstSenders.at(kind) == control) {
-                    WalkBothWays([this] { return IsHeldAwaited(); });
+                if (!Replay(origin.history, origin.way.back(), why) && !left && !end) {
+                    if (hasSentNothing && hasLeadSentIt) {
+                        // The gives before it sent it, and given after them it sends nothing:
+                        // the battle sent it after what they did. It is held from the first on.
+                        openToHold();
+                        std::ignore =
+                            RunUntilOr(kSettle + kIdle, [this] { return IsHeldAwaited(); });
+                        closesCovered = origin.closesCovered;
+                        isSentAfterItsLead = ReplayHolding(origin.history);
+                        if (!isSentAfterItsLead) {
+                            why += ", and every give before it, which had sent it, held it from "
+                                   "the first on and did not send it again";
+                        }
+                    } else if (firstSenders.at(kind) == control) {
+                        WalkBothWays([this] { return IsHeldAwaited(); });
+                    }
                 }
             }
-        }
-        // A give that, given again where the walk gave it, sends nothing at all did not send what
-        // went out as the walk gave it: the battle did, on its own time (an item stored as an
-        // enemy falls).
-        if (!left && !end && isGiven && hasSentNothing && !IsHeldAwaited()) {
-            held_back.push_back(what + where + ": not held, as given again it sends nothing");
-            continue;
         }
         if (left || !IsHeldAwaited()) {
             findings.push_back(
@@ -2214,7 +2342,9 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         // What the commands that bring the end open is theirs.
         const bool isShownOnFailing = isFailedFirst && IsFailureShown();
         held_back.push_back(
-            what + in + ", at its " + endKind.name +
+            what + in +
+            (isSentAfterItsLead ? ", sent by the battle itself after the gives before it" : "") +
+            ", at its " + endKind.name +
             (notThis ? fmt::format(" (not at its {}: {})", notThis->name, notThis->whyNot) : "") +
             (isFailedFirst && noWindow ? std::string(", with no window: ") + noWindow : ""));
         isWatchingFailure = isFailedFirst;
@@ -2318,7 +2448,8 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         }
         // On another scene than the battle's, the requests are that scene's.
         const std::size_t until = left ? std::max(*end, leftRequests) : http.RequestTotal();
-        if (const std::vector<std::string> after = SentAfterTheEnd(until); !after.empty()) {
+        if (const std::vector<std::string> after = SentAfterTheEnd(until, endKind);
+            !after.empty()) {
             findings.push_back(what + ": after the end it sent " +
                                fmt::format("{}", fmt::join(after, ", ")));
         }

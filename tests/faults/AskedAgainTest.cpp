@@ -38,8 +38,9 @@ struct AskRow {
     const char* scene = nullptr;
     /// Why the mode asks nothing by itself, where it does not.
     const char* none = nullptr;
-    /// What goes by a clock of the mode's own, whatever is awaited, and why.
-    std::vector<std::pair<const char*, const char*>> ownPace{};
+    /// Why what the mode asks by itself as it stands, with no give, goes by a clock of its own,
+    /// whatever is awaited, where it does.
+    const char* ownClock = nullptr;
     /// What the mode's auto-play uses by itself, once a give has switched it on, at its own pace
     /// whatever is awaited: another card while one is awaited, as a player may, for each card's
     /// cost is spent at once; one that is awaited is no choice, and goes no more until answered.
@@ -56,15 +57,11 @@ const AskRow kRows[] = {
     {"raid", "raid"},
     {"duel", "duel"},
     {"solo", "solo"},
-    // The room's master plays the enemies and the allies that the computer plays, each on the
-    // seconds of the battle's clock that its interval divides; auto mode uses a skill so too, one
-    // whose cool-down, which ends by time, has run.
-    {"campaign",
-     "campaign",
-     nullptr,
-     nullptr,
-     {{"/usolo_api/enemy_attack_fact?", "the enemies' attacks, on the battle's clock"},
-      {"/usolo_api/friends_cpu_attack_fact?", "the computer's allies' attacks, on the clock"}},
+    // Auto mode uses a skill on the battle's clock too, one whose cool-down, which ends by time,
+    // has run.
+    {"campaign", "campaign", nullptr, nullptr,
+     "the room's master plays the enemies and the allies that the computer plays, each on the "
+     "seconds of the battle's clock that its interval divides",
      "auto mode's skills, on the clock, each once cooled down"},
     {"tutorial", "tutorial", nullptr, "the tutorial asks no server"},
     {"slot", "slot"},
@@ -216,6 +213,13 @@ protected:
                mostAlike_.at(kind) == 1;
     }
 
+    /// Whether the kind goes by the mode's own clock: the mode asks it by itself as it stands,
+    /// with no give, where the row says that what it asks so goes by its clock.
+    bool IsOwnClocks(const std::string& kind) const
+    {
+        return GetParam().ownClock && standing_.contains(kind);
+    }
+
     bool HasLeft() const { return !scene_.empty() && Scenes::Current() != scene_; }
 
     static std::vector<std::string> LiveControls()
@@ -337,9 +341,9 @@ protected:
         return false;
     }
 
-    /// What the mode asks by itself as it is now; and if that is new, whether it asks any kind
-    /// again while one of it is awaited, and again once answered.
-    void Observe(const std::string& where)
+    /// What the mode asks by itself as it is now, or as it stands; and if that is new, whether it
+    /// asks any kind again while one of it is awaited, and again once answered.
+    void Observe(const std::string& where, bool isStanding = false)
     {
         std::vector<std::string> periodic;
         for (const auto& [kind, count] : SentIn(kIdle)) {
@@ -352,6 +356,9 @@ protected:
             return;
         }
         found_.insert(periodic.begin(), periodic.end());
+        if (isStanding) {
+            standing_ = found_;
+        }
         states_.push_back(fmt::format("{}: {}", where, fmt::join(periodic, " ")));
 
         http.Hold("*");
@@ -362,12 +369,12 @@ protected:
         Run(kWithheld);
         isWithholding_ = false;
         for (const auto& [kind, count] : mostInFlight_) {
-            const bool isOwnPace =
-                IsAutoPlays(kind) || std::ranges::any_of(GetParam().ownPace, [&](const auto& own) {
-                    return kind.starts_with(own.first);
-                });
+            const bool isOwnPace = IsAutoPlays(kind) || IsOwnClocks(kind);
             if (count > 1 && IsAutoPlays(kind)) {
                 autoPlayed_.insert(kind);
+            }
+            if (count > 1 && IsOwnClocks(kind)) {
+                clockPaced_.insert(kind);
             }
             if (count > 1 && !isOwnPace) {
                 findings_.push_back(
@@ -422,10 +429,11 @@ protected:
     std::map<std::string, int> mostAlike_;
     /// The periodic asks found so far, where each was first found, and what was wrong.
     std::set<std::string> found_;
-    /// Those found as the mode stands, and those that auto-play was seen to use while one was
-    /// awaited.
+    /// Those found as the mode stands, those that auto-play was seen to use while one was
+    /// awaited, and those of the mode's clock seen to go again while one was awaited.
     std::set<std::string> standing_;
     std::set<std::string> autoPlayed_;
+    std::set<std::string> clockPaced_;
     std::vector<std::string> states_;
     std::vector<std::string> findings_;
     bool isWithholding_ = false;
@@ -445,8 +453,7 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
         }
     }
     Rest("the opening");
-    Observe("standing");
-    standing_ = found_;
+    Observe("standing", true);
     // From the bottom of the screen up: the commands before the switches of the header.
     for (auto control = base_.rbegin(); control != base_.rend(); ++control) {
         for (int visit = 0;;) {
@@ -477,10 +484,17 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
     } else {
         EXPECT_FALSE(found_.empty()) << row.label << " asked nothing again by itself";
     }
-    for (const auto& [kind, why] : row.ownPace) {
-        EXPECT_TRUE(
-            std::ranges::any_of(found_, [&](const auto& found) { return found.starts_with(kind); }))
-            << row.label << " was not seen to ask " << why;
+    if (row.ownClock) {
+        // What goes by the clock goes whatever is awaited; one that waited for its answer is no
+        // clock's, and would have been let off as one.
+        std::vector<std::string> waited;
+        std::ranges::set_difference(standing_, clockPaced_, std::back_inserter(waited));
+        EXPECT_FALSE(standing_.empty())
+            << row.label << " asked nothing by itself as it stands, though " << row.ownClock;
+        EXPECT_TRUE(waited.empty())
+            << row.label << ": what it asks by itself as it stands waited for its answer, though "
+            << row.ownClock << ", whatever is awaited:\n  "
+            << fmt::format("{}", fmt::join(waited, "\n  "));
     }
     if (row.autoPlay) {
         EXPECT_FALSE(autoPlayed_.empty())

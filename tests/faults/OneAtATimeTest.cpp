@@ -20,9 +20,10 @@
 // up a moment after its answer is given too. A control that waits for its answer must not look
 // live. Controls that leave the scene, or a state that the walk cannot get out of, open the mode
 // afresh, at the recording's time; the walk goes on once the opening is still and something takes
-// a tap. What the walk's bounds leave fails the row, as does a control that no way could give on
-// either try. Besides each mode as recorded, prepared states offer what the recordings do not;
-// the commands in them are found by the walk as well.
+// a tap. What is open over a path closes by the controls seen to be ways out of their windows,
+// and one that does not close its window fails the row. What the walk's bounds leave fails the row,
+// as does a control that no way could give on either try. Besides each mode as recorded, prepared
+// states offer what the recordings do not; the commands in them are found by the walk as well.
 
 namespace {
 
@@ -72,11 +73,6 @@ const Exception kExceptions[] = {
     {"campaign", "usolo_api/skill_attack_fact", "", 5s,
      "a skill's cool-down, 5 s at the least, ends by time, and then it may be used again"},
 };
-
-/// Requests that a mode sends by itself on its own clock, which the walk answers always: the room's
-/// master plays the enemies and the allies that the computer plays.
-const char* const kOwnClock[] = {"/usolo_api/enemy_attack_fact?",
-                                 "/usolo_api/friends_cpu_attack_fact?"};
 
 /// A control that stays live while its command waits, and what shows the wait instead.
 struct LiveWait {
@@ -169,8 +165,9 @@ constexpr Seconds kRestBound = 8s;
 constexpr Seconds kBetween = 3s;
 /// From the opening until the walk: the mode's own time, over which it polls (the guild every 2 s)
 /// and shows a prepared state that a poll brings, the guild a few seconds after its context; what
-/// the mode asks in the last `kBackground` of it, such as its polls, it asks by itself, and the
-/// walk answers that always. The walk then starts once something takes a tap and the screen is
+/// the mode asks in the last `kBackground` of it, with no give, it asks by itself, such as its
+/// polls or what the campaign's master plays on the battle's clock, and the walk answers that
+/// always. The walk then starts once something takes a tap and the screen is
 /// still.
 constexpr Seconds kSettle = 9s;
 constexpr Seconds kBackground = 8s;
@@ -248,9 +245,8 @@ protected:
     void Note(const std::string& local, bool isAgain)
     {
         const std::string kind = KindOf(local);
-        const bool isOwnClock =
-            std::ranges::any_of(kOwnClock, [&](const char* own) { return kind.starts_with(own); });
-        if (isOwnClock || (!isWalking_ && Time::RealNow() > backgroundFrom_)) {
+        sent_ += isWalking_ ? 1 : 0;
+        if (!isWalking_ && Time::RealNow() > backgroundFrom_) {
             background_.insert(kind);
         }
         if (!isWalking_) {
@@ -342,7 +338,7 @@ protected:
         HoldRelay("*");
         scene_ = Scenes::Current();
         base_ = LiveControls();
-        shown_ = {base_};
+        shown_.clear();
         isWalking_ = true;
     }
 
@@ -353,6 +349,18 @@ protected:
             live.push_back(object->Path());
         }
         return live;
+    }
+
+    /// The controls on the screen, live or covered.
+    static std::set<std::string> OnScreen()
+    {
+        std::set<std::string> shown;
+        for (const Ref<Object>& object : ShownObjects()) {
+            if (object->Get<PointerTarget>()) {
+                shown.insert(object->Path());
+            }
+        }
+        return shown;
     }
 
     static bool IsLive(const std::vector<std::string>& live, const std::string& control)
@@ -367,7 +375,24 @@ protected:
                                    [&](const Step& step) { return IsLive(live, step.control); });
     }
 
-    /// Closes what is open over the path, by the controls that the walk found to close.
+    /// Where the controls that a step brought up lie: the deepest object that holds them all.
+    static std::string WindowOf(const std::vector<std::string>& controls)
+    {
+        std::string window = controls.empty() ? "" : controls.front();
+        for (const std::string& control : controls) {
+            while (!window.empty() &&
+                   !(control.starts_with(window) &&
+                     (control.size() == window.size() || control[window.size()] == '/'))) {
+                const std::size_t slash = window.rfind('/');
+                window.resize(slash == std::string::npos ? 0 : slash);
+            }
+        }
+        return window;
+    }
+
+    /// Closes what is open over the path, by the controls that the walk found to close. A closer
+    /// that leaves its window live, or brings on to the screen what was not on it, fails the row,
+    /// naming the window.
     void Close(const Path& path)
     {
         for (int attempt = 0; attempt < 3 && !IsReachable(path); ++attempt) {
@@ -377,8 +402,27 @@ protected:
             if (closer == live.end()) {
                 return;
             }
-            std::ignore = Ui::Tap(*closer, [this] { Frame(); });
+            const std::string closed = *closer;
+            const std::vector<std::string>& window = closers_.at(closed).opened;
+            const std::set<std::string> onScreen = OnScreen();
+            std::ignore = Ui::Tap(closed, [this] { Frame(); });
             Rest(path);
+            std::vector<std::string> still;
+            std::vector<std::string> brought;
+            for (const std::string& now : LiveControls()) {
+                if (IsLive(window, now)) {
+                    still.push_back(now);
+                } else if (!onScreen.contains(now)) {
+                    brought.push_back(now);
+                }
+            }
+            if (!still.empty() || !brought.empty()) {
+                findings_.push_back(fmt::format(
+                    "{} did not close {} over {}: {}", closed, WindowOf(window), Text(path),
+                    still.empty() ? fmt::format("it brought up {}", fmt::join(brought, " "))
+                                  : fmt::format("still live {}", fmt::join(still, " "))));
+                return;
+            }
         }
     }
 
@@ -398,7 +442,8 @@ protected:
         }
         for (std::size_t index = start; index < path.size(); ++index) {
             const Step& step = path[index];
-            shown_.push_back(index == start ? live : LiveControls());
+            shown_.push_back({index == start ? live : LiveControls(), {}});
+            const std::set<std::string> onScreen = OnScreen();
             const bool isWatched = watches && index + 1 == path.size();
             isCapturing_ = isFirst && index + 1 == path.size();
             if (isWatched) {
@@ -407,8 +452,10 @@ protected:
                 keptBeforeLast_ = keptSent_.size();
             }
             sender_ = step.control;
+            const std::size_t sentBefore = sent_;
             const bool isTaken =
                 Ui::Hold(step.control, step.isLong ? kLongPress : 0s, [this] { Frame(); });
+            const bool hasSentAsTaken = sent_ != sentBefore;
             if (const Ref<Object> object = Find(step.control);
                 isTaken && object && object->Get<TextInput>()) {
                 Ui::Type("いざ", [this] { Frame(); });
@@ -417,6 +464,10 @@ protected:
                 object->Get<TextInput>()->EndEditing();
             }
             Rest(path);
+            const std::vector<std::string> now = LiveControls();
+            std::ranges::copy_if(
+                now, std::back_inserter(shown_.back().opened),
+                [&](const std::string& control) { return !onScreen.contains(control); });
             CheckOwned(path, index);
             sender_.clear();
             isCapturing_ = false;
@@ -424,21 +475,27 @@ protected:
                 liveAfterLast_ = LiveControls();
                 hasDoneNothing_ =
                     keptSent_.size() == keptBeforeLast_ && liveAfterLast_ == liveBeforeLast_;
-                // A tap that sent nothing and went back to what the screen showed before a
-                // step, but for the tapped control, closes what that step opened.
-                const bool isBack = std::ranges::any_of(shown_, [&](const auto& before) {
-                    return std::ranges::all_of(liveAfterLast_, [&](const std::string& now) {
-                        return IsLive(before, now);
+                // A control of a window that a step opened, whose tap sent nothing and went back to
+                // what the screen showed before that step, is that window's way out; one that
+                // sends, or brings up what was not there before the window, acts in it. A window
+                // is what holds all that the step brought up and nothing that was there before.
+                const auto window = std::ranges::find_if(
+                    shown_.rbegin() + 1, shown_.rend(), [&](const Shown& each) {
+                        const std::string holder = WindowOf(each.opened);
+                        return IsLive(each.opened, step.control) && !holder.empty() &&
+                               std::ranges::none_of(each.before, [&](const std::string& was) {
+                                   return WindowOf({holder, was}) == holder;
+                               });
                     });
-                });
-                const bool isOthersGone =
-                    std::ranges::any_of(liveBeforeLast_, [&](const std::string& was) {
-                        return was != step.control && !IsLive(liveAfterLast_, was);
+                const bool isBack =
+                    window != shown_.rend() &&
+                    std::ranges::all_of(liveAfterLast_, [&](const std::string& control) {
+                        return IsLive(window->before, control);
                     });
-                if (isFirst && isTaken && !step.isLong && !HasLeft() &&
+                if (isFirst && isTaken && !step.isLong && !HasLeft() && !hasSentAsTaken &&
                     keptSent_.size() == keptBeforeLast_ && !liveAfterLast_.empty() &&
-                    !IsLive(liveAfterLast_, step.control) && isOthersGone && isBack) {
-                    closers_.insert(step.control);
+                    !IsLive(liveAfterLast_, step.control) && isBack) {
+                    closers_.try_emplace(step.control, *window);
                 }
             }
             if (!isTaken) {
@@ -603,10 +660,18 @@ protected:
     /// again by it under an owner's wait.
     std::string sender_;
     std::vector<Owned> owned_;
-    /// The controls whose tap was seen to close what had opened, and what the screen showed
-    /// before each step since the opening.
-    std::set<std::string> closers_;
-    std::vector<std::vector<std::string>> shown_;
+    /// What the screen showed live before a step, and the live controls that the step brought on
+    /// to it, not those that it uncovered.
+    struct Shown {
+        std::vector<std::string> before;
+        std::vector<std::string> opened;
+    };
+    /// What the screen showed at each step since the opening, and the controls whose tap was seen
+    /// to close the window that a step had opened, with that window.
+    std::vector<Shown> shown_;
+    std::map<std::string, Shown> closers_;
+    /// How many requests went out during the walk.
+    std::size_t sent_ = 0;
     bool isWalking_ = false;
     /// Whether the row's withheld answer is still withheld.
     bool isWithheld_ = false;
