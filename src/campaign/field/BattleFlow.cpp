@@ -200,6 +200,10 @@ void BattleFlow::CheckNextWave()
     if (!wave || !battle || !(wave->is_finish_wave || battle->is_finish_stage)) {
         return;
     }
+    // A blow that the room still tells of once this player's failure shows moves nothing on here.
+    if (view->controller->HasEnded()) {
+        return;
+    }
     // A joint attack that is still being played checks again at its end.
     if (view->jointAttack->FireInfo()) {
         return;

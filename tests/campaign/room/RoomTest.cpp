@@ -927,8 +927,14 @@ TEST_F(EndOfTheQuestTest, TheBlowOfASkillAwaitedWhenTimeRunsOutStrikesAsOnEveryS
     EXPECT_TRUE(Sent("continue_info").empty());
 }
 
-TEST_F(EndOfTheQuestTest, TheWinningBlowOfASkillAwaitedWhenTimeRanOutOpensNothingOverTheFailure)
+/// The blow of a skill still awaited when time ran out, told once the failure shows: one that
+/// finishes the wave, or the quest.
+class ABlowThatFinishesAfterTheFailureTest : public EndOfTheQuestTest,
+                                             public testing::WithParamInterface<bool> {};
+
+TEST_P(ABlowThatFinishesAfterTheFailureTest, MovesNothingOnAndOpensNothingOverIt)
 {
+    const bool finishesTheQuest = GetParam();
     ASSERT_NO_FATAL_FAILURE(RunOutOfTimeWithASkillAwaited());
     const JsonObject own{{"uuid", Uuid(1)},
                          {"usolo_battle_user_data_id", 1},
@@ -940,21 +946,25 @@ TEST_F(EndOfTheQuestTest, TheWinningBlowOfASkillAwaitedWhenTimeRanOutOpensNothin
                     {"members", JsonArray{Member(1, 60)}},
                     {"enemies", JsonArray{Enemy(1, 0), Enemy(2, 0)}}};
     fact.Set("is_finish_wave", true);
-    fact.Set("is_finish_stage", true);
+    fact.Set("is_finish_stage", finishesTheQuest);
     relay.Broadcast("response:skill_attack_fact", Uuid(1), JsonObject{{"attack", JsonArray{fact}}});
     Step();
     EXPECT_EQ(Store::Me()->uattack_gage, 60) << "the room's gauge fills on the other seats only";
-    bool clearShown = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            clearShown |= Find("QuestClearAnim(Clone)") != nullptr;
-            return !Find("QuestFailureAnim(Clone)");
-        },
-        10s));
-    EXPECT_FALSE(clearShown) << "the clear shows over the failure";
+    // Past the time that the wave's banner or the quest's would wait before it showed.
+    EXPECT_FALSE(
+        RunUntil([] { return Find("WaveClearAnim(Clone)") || Find("QuestClearAnim(Clone)"); },
+                 ViewManager::WAIT_TIME_QUEST_END + 1s))
+        << "a clear shows after the failure";
+    EXPECT_TRUE(Sent("finalize_wave").empty()) << "the room is asked to finalise a failed quest";
+    EXPECT_TRUE(PageLeftFor().ends_with("&result=2"));
     EXPECT_EQ(AskedOfTheServer(), std::vector<std::string>{});
     EXPECT_FALSE(Find("ErrorPopup")) << Ui::TextOf("ErrorPopup/Message") << " over the end";
 }
+
+INSTANTIATE_TEST_SUITE_P(TheWaveOrTheQuest, ABlowThatFinishesAfterTheFailureTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "the_quest" : "the_wave";
+                         });
 
 TEST_F(EndOfTheQuestTest, AFallenPlayerIsNotOfferedToRiseAgainOnceTimeHasRunOut)
 {
