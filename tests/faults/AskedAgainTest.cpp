@@ -16,11 +16,15 @@
 
 // Each mode is opened from its recorded answers and let stand, and then each control that it shows
 // live is tapped and held, from an opening of its own, and what the give brings up, a few rounds
-// deep; what was opened is left open, for a panel asks by itself only while it is open. A control
-// that leaves the scene is left out, and so is one whose tap was seen to close what had opened,
-// once the mode is opened again for the rest. What the walk's bounds leave, a screen that does not
-// come to rest, and a live control that takes a long press and was never held, fail the row, naming
-// it and where. Each opening starts from the settings of the first, whatever a give switched on.
+// deep; what was opened is left open, for a panel asks by itself only while it is open. Each of
+// what a give brought up is given from where it can be reached: what an earlier one opened over it
+// is closed by the taps seen to close, which sent nothing and went back to what the screen showed
+// before; where none is live, the way to it is given again from the last screen on the way that
+// shows again, or from a fresh opening. A control that leaves the scene, or closes what had opened,
+// is given once. What the walk's bounds leave, a control that it could not reach again, a screen
+// that does not come to rest, and a live control that takes a long press and was never held, fail
+// the row, naming it and where. Each opening starts from the settings of the first, whatever a give
+// switched on.
 // Once the screen is still, as the mode stands and after each give, it is left idle, and what it
 // asks again with no tap is a periodic ask: its polls, an open panel's count, a silent room's
 // refresh, what auto-play does. Where an idle finds a periodic ask that no earlier one found, every
@@ -72,10 +76,11 @@ const AskRow kRows[] = {
 constexpr Seconds kSettle = 4s;
 /// How long a tap's screen may take to come to rest.
 constexpr Seconds kStillBound = 3s;
-/// How deep the walk gives what each give opens, and how often it opens the mode afresh for one
-/// control that leaves the scene; what it leaves beyond them fails the row.
+/// How deep the walk gives what each give opens, and how often it opens the mode afresh to reach
+/// again what a control of the screen as it stands brought up; what it leaves beyond them fails the
+/// row.
 constexpr int kDepth = 5;
-constexpr int kVisits = 4;
+constexpr int kOpenings = 12;
 /// Twice the longest period that a mode asks by, and a little more.
 constexpr Seconds kIdle = 11s;
 /// Three of the longest periods, well within the time that a request waits for its answer.
@@ -138,13 +143,16 @@ protected:
         if (http.RequestTotal() > seenRequests_) {
             const std::vector<FakeHttp::Request> requests = http.Requests();
             for (; seenRequests_ < requests.size(); ++seenRequests_) {
-                ++sent_[KindOf(LocalPart(requests[seenRequests_].url))];
+                const std::string kind = KindOf(LocalPart(requests[seenRequests_].url));
+                ++sent_[kind];
+                sentLog_.push_back(kind);
             }
         }
         const std::vector<FakeRelay::Emit> emits = relay.Emits();
         for (; seenEmits_ < emits.size(); ++seenEmits_) {
             if (const std::optional<std::string> kind = RelayedKind(emits[seenEmits_])) {
                 ++sent_[*kind];
+                sentLog_.push_back(*kind);
             }
         }
         const std::string page = Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Webview);
@@ -238,7 +246,7 @@ protected:
         const bool isOwn = depth == kDepth || std::ranges::find(base_, control) == base_.end();
         const std::string given = Given(control, isLong);
         if (closers_.contains(given) || !isOwn || tapped_.contains(given) ||
-            leavers_.contains(given) || !Ui::IsTappable(control)) {
+            leavers_.contains(given)) {
             return false;
         }
         const Ref<Object> object = Find(control);
@@ -258,7 +266,9 @@ protected:
                                        [&](const std::string& now) { return isIn(shown, now); });
         };
         return !after.empty() && !isIn(after, control) && isOthersGone &&
-               (isBackTo(base_) || std::ranges::any_of(shown_, isBackTo));
+               (isBackTo(base_) || std::ranges::any_of(path_, [&](const Step& step) {
+                    return isBackTo(step.before);
+                }));
     }
 
     static std::string Given(const std::string& control, bool isLong)
@@ -266,35 +276,109 @@ protected:
         return isLong ? control + " (long)" : control;
     }
 
+    /// The way from the opening to what is being walked, as it was given.
+    std::string Way() const
+    {
+        std::vector<std::string> way;
+        for (const Step& step : path_) {
+            way.push_back(Given(step.control, step.isLong));
+        }
+        return fmt::format("{}", fmt::join(way, " > "));
+    }
+
     /// Taps and holds the controls, and what each give brought up, leaving open what they open,
-    /// and looks at what the mode asks by itself after each give; whether the mode is to be opened
-    /// again, as the scene was left or what had opened was closed.
-    bool Walk(const std::vector<std::string>& controls, int depth)
+    /// and looks at what the mode asks by itself after each give. Each is given from where it can
+    /// be reached; one that could not be reached again fails the row.
+    void Walk(const std::vector<std::string>& controls, int depth)
     {
         for (const std::string& control : controls) {
-            if (const Ref<Object> object = Find(control);
-                object && TakesLongPress(*object) && Ui::IsTappable(control)) {
-                toHold_.insert(control);
-            }
             for (const bool isLong : {false, true}) {
                 if (!IsToGive(control, isLong, depth)) {
                     continue;
                 }
-                shown_.push_back(LiveControls());
-                const bool isOpenedAgain = Give(control, isLong, depth);
-                shown_.pop_back();
-                if (isOpenedAgain) {
-                    return true;
+                if (!Reach(control)) {
+                    left_.push_back(fmt::format("{}, brought up by {}, could not be reached again",
+                                                Given(control, isLong), Way()));
+                    continue;
+                }
+                if (const Ref<Object> object = Find(control); object && TakesLongPress(*object)) {
+                    toHold_.insert(control);
+                }
+                path_.push_back({control, isLong, LiveControls()});
+                Give(control, isLong, depth);
+                path_.pop_back();
+            }
+        }
+    }
+
+    /// Brings the control within reach again, where what an earlier give opened covers it, or a
+    /// give closed what held it or left the scene: by the taps seen to close, then by giving the
+    /// way to it again from the last screen on it that shows again, and last from a fresh opening,
+    /// which costs the settling of one. Whether it can be reached.
+    bool Reach(const std::string& control)
+    {
+        for (int closed = 0; !Ui::IsTappable(control) && !HasLeft() && closed < kDepth; ++closed) {
+            const std::vector<std::string> live = LiveControls();
+            const auto closer = std::ranges::find_if(
+                live, [this](const std::string& one) { return closers_.contains(one); });
+            if (closer == live.end()) {
+                break;
+            }
+            const std::string closing = *closer;
+            std::ignore = Ui::Tap(closing, [this] { Frame(); });
+            AnswerAlerts();
+            Rest(closing + ", to close what it had closed before");
+        }
+        if (Ui::IsTappable(control)) {
+            return true;
+        }
+        if (!HasLeft()) {
+            const std::vector<std::string> live = LiveControls();
+            for (std::size_t index = path_.size(); index-- > 0;) {
+                const std::vector<std::string>& before = path_[index].before;
+                if (std::ranges::all_of(live,
+                                        [&](const std::string& now) {
+                                            return std::ranges::find(before, now) != before.end();
+                                        }) &&
+                    Ui::IsTappable(path_[index].control)) {
+                    if (GiveWayFrom(index) && Ui::IsTappable(control)) {
+                        return true;
+                    }
+                    break;
                 }
             }
         }
-        return false;
+        if (openings_ == kOpenings) {
+            left_.push_back(fmt::format("{}: {} openings for what it brought up",
+                                        path_.empty() ? control : path_.front().control,
+                                        kOpenings));
+            return false;
+        }
+        ++openings_;
+        Open();
+        return GiveWayFrom(0) && Ui::IsTappable(control);
     }
 
-    bool Give(const std::string& control, bool isLong, int depth)
+    /// Gives the way again from one of its steps, as it was given, looking at nothing it asks.
+    bool GiveWayFrom(std::size_t index)
+    {
+        for (; index < path_.size(); ++index) {
+            const Step& step = path_[index];
+            if (HasLeft() || !(step.isLong ? Ui::Hold(step.control, kLongPress, [this] { Frame(); })
+                                           : Ui::Tap(step.control, [this] { Frame(); }))) {
+                return false;
+            }
+            AnswerAlerts();
+            Rest(Given(step.control, step.isLong) + ", on the way again");
+        }
+        return !HasLeft();
+    }
+
+    void Give(const std::string& control, bool isLong, int depth)
     {
         const std::string given = Given(control, isLong);
         const std::vector<std::string> before = LiveControls();
+        const std::size_t sentBefore = sentLog_.size();
         tapped_.insert(given);
         const bool isTaken = isLong ? Ui::Hold(control, kLongPress, [this] { Frame(); })
                                     : Ui::Tap(control, [this] { Frame(); });
@@ -305,7 +389,7 @@ protected:
         Rest(given);
         if (HasLeft()) {
             leavers_.insert(given);
-            return true;
+            return;
         }
         const std::vector<std::string> after = LiveControls();
         std::vector<std::string> opened;
@@ -313,18 +397,23 @@ protected:
             return std::ranges::find(before, now) == before.end();
         });
         if (!isTaken) {
-            return false;
+            return;
         }
+        // What the mode asks by itself goes on whatever the tap did.
+        const bool hasSent =
+            std::any_of(sentLog_.begin() + ToInt64(sentBefore), sentLog_.end(),
+                        [this](const std::string& kind) { return !found_.contains(kind); });
         Observe(given);
-        // A tap that goes back to what the screen showed before a give, but for the control
-        // itself, closes what that give opened: it is left alone from now on, and the mode is
-        // opened again for the rest of what was open.
-        if (!isLong && ClosesWhatOpened(control, before, after)) {
+        // A tap that sent nothing and went back to what the screen showed before a give, but for
+        // the control itself, closes what that give opened: it is given no more, and closes what
+        // covers a control still to be given.
+        if (!isLong && !hasSent && ClosesWhatOpened(control, before, after)) {
             closers_.insert(given);
-            return true;
+            return;
         }
         if (depth > 1) {
-            return Walk(opened, depth - 1);
+            Walk(opened, depth - 1);
+            return;
         }
         std::vector<std::string> deeper;
         for (const std::string& now : opened) {
@@ -338,7 +427,6 @@ protected:
             left_.push_back(fmt::format("{} deep, {} opened, not given: {}", kDepth, given,
                                         fmt::join(deeper, " ")));
         }
-        return false;
     }
 
     /// What the mode asks by itself as it is now, or as it stands; and if that is new, whether it
@@ -415,16 +503,26 @@ protected:
     std::vector<std::string> base_;
     std::set<std::string> tapped_;
     std::set<std::string> leavers_;
-    /// The taps that closed what had opened, and what the screen showed before each give under
-    /// way.
+    /// The taps that closed what had opened.
     std::set<std::string> closers_;
-    std::vector<std::vector<std::string>> shown_;
+    /// A give under way, and what the screen showed live before it.
+    struct Step {
+        std::string control;
+        bool isLong;
+        std::vector<std::string> before;
+    };
+    /// The gives under way, from the opening, and how often the mode was opened afresh to reach
+    /// again what the first brought up.
+    std::vector<Step> path_;
+    int openings_ = 0;
     /// The live controls met that take a long press, and those held.
     std::set<std::string> toHold_;
     std::set<std::string> held_;
     /// What the walk's bounds left, and where.
     std::vector<std::string> left_;
     std::map<std::string, int> sent_;
+    /// The kind of each request, as it went out.
+    std::vector<std::string> sentLog_;
     std::map<std::string, int> mostInFlight_;
     std::map<std::string, int> mostAlike_;
     /// The periodic asks found so far, where each was first found, and what was wrong.
@@ -456,21 +554,10 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
     Observe("standing", true);
     // From the bottom of the screen up: the commands before the switches of the header.
     for (auto control = base_.rbegin(); control != base_.rend(); ++control) {
-        for (int visit = 0;;) {
-            if (visit == kVisits) {
-                left_.push_back(fmt::format("{}: the scene was still left after {} openings for it",
-                                            *control, kVisits));
-                break;
-            }
-            Open();
-            tapped_.clear();
-            const std::size_t leavers = leavers_.size();
-            if (!Walk({*control}, kDepth)) {
-                break;
-            }
-            // An opening for the rest of what a closer closed is no visit.
-            visit += leavers_.size() > leavers ? 1 : 0;
-        }
+        Open();
+        tapped_.clear();
+        openings_ = 0;
+        Walk({*control}, kDepth);
     }
     ExpectNothingLeft(left_);
     std::vector<std::string> unheld;
