@@ -29,7 +29,8 @@
 // asks again with no tap is a periodic ask: its polls, an open panel's count, a silent room's
 // refresh, what auto-play does. Where an idle finds a periodic ask that no earlier one found, every
 // answer is withheld for a few of its periods, and no kind of request may go again while one of it
-// is awaited; once the answers come, each periodic ask goes again.
+// is awaited, but one of the mode's clock, which keeps while withheld the pace that it had while
+// answered; once the answers come, each periodic ask goes again.
 
 namespace {
 
@@ -153,6 +154,12 @@ protected:
             if (const std::optional<std::string> kind = RelayedKind(emits[seenEmits_])) {
                 ++sent_[*kind];
                 sentLog_.push_back(*kind);
+                const std::string address = emits[seenEmits_].Envelope().GetString("redirect_url");
+                if (emits[seenEmits_].event == "server" &&
+                    std::ranges::find(answeredByRoom_, SplitOnce(LocalPart(address), "?").first) ==
+                        answeredByRoom_.end()) {
+                    unanswered_.insert(*kind);
+                }
             }
         }
         const std::string page = Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Webview);
@@ -222,10 +229,16 @@ protected:
     }
 
     /// Whether the kind goes by the mode's own clock: the mode asks it by itself as it stands,
-    /// with no give, where the row says that what it asks so goes by its clock.
-    bool IsOwnClocks(const std::string& kind) const
+    /// with no give, where the row says that what it asks so goes by its clock, and it recurs at
+    /// its pace whatever is awaited: with every answer withheld it kept the pace that it had while
+    /// answered, within half and twice. Not one that waits for its answer, nor one that goes again
+    /// and again because it is awaited, as one that the room never answers is, all along.
+    bool IsOwnClocks(const std::string& kind, int answered, int withheld) const
     {
-        return GetParam().ownClock && standing_.contains(kind);
+        const double pace = answered / (kIdle / 1s);
+        const double withheldPace = withheld / (kWithheld / 1s);
+        return GetParam().ownClock && standing_.contains(kind) && !unanswered_.contains(kind) &&
+               answered > 1 && withheldPace >= pace / 2 && withheldPace <= pace * 2;
     }
 
     bool HasLeft() const { return !scene_.empty() && Scenes::Current() != scene_; }
@@ -434,7 +447,8 @@ protected:
     void Observe(const std::string& where, bool isStanding = false)
     {
         std::vector<std::string> periodic;
-        for (const auto& [kind, count] : SentIn(kIdle)) {
+        const std::map<std::string, int> answered = SentIn(kIdle);
+        for (const auto& [kind, count] : answered) {
             if (count > 1) {
                 periodic.push_back(kind);
             }
@@ -454,14 +468,20 @@ protected:
         mostInFlight_.clear();
         mostAlike_.clear();
         isWithholding_ = true;
-        Run(kWithheld);
+        const std::map<std::string, int> withheld = SentIn(kWithheld);
         isWithholding_ = false;
+        const auto countOf = [](const std::map<std::string, int>& counts, const std::string& kind) {
+            const auto count = counts.find(kind);
+            return count == counts.end() ? 0 : count->second;
+        };
         for (const auto& [kind, count] : mostInFlight_) {
-            const bool isOwnPace = IsAutoPlays(kind) || IsOwnClocks(kind);
+            const bool isClocks =
+                IsOwnClocks(kind, countOf(answered, kind), countOf(withheld, kind));
+            const bool isOwnPace = IsAutoPlays(kind) || isClocks;
             if (count > 1 && IsAutoPlays(kind)) {
                 autoPlayed_.insert(kind);
             }
-            if (count > 1 && IsOwnClocks(kind)) {
+            if (count > 1 && isClocks) {
                 clockPaced_.insert(kind);
             }
             if (count > 1 && !isOwnPace) {
@@ -471,11 +491,11 @@ protected:
         }
         http.Release("*");
         ReleaseRelay("*");
-        const std::map<std::string, int> answered = SentIn(kAgain);
+        const std::map<std::string, int> again = SentIn(kAgain);
         for (const std::string& kind : periodic) {
-            if (!mostInFlight_.contains(kind) || !answered.contains(kind)) {
+            if (!mostInFlight_.contains(kind) || !again.contains(kind)) {
                 findings_.push_back(fmt::format("{}: {} {}", where, kind,
-                                                answered.contains(kind)
+                                                again.contains(kind)
                                                     ? "was not awaited while answers were withheld"
                                                     : "was not asked again once answered"));
             }
@@ -523,6 +543,9 @@ protected:
     std::map<std::string, int> sent_;
     /// The kind of each request, as it went out.
     std::vector<std::string> sentLog_;
+    /// What the room answers, by the request's path, and the kinds asked of it that it does not.
+    const std::vector<std::string> answeredByRoom_ = recording.RelayedRequests();
+    std::set<std::string> unanswered_;
     std::map<std::string, int> mostInFlight_;
     std::map<std::string, int> mostAlike_;
     /// The periodic asks found so far, where each was first found, and what was wrong.
@@ -572,16 +595,17 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
         EXPECT_FALSE(found_.empty()) << row.label << " asked nothing again by itself";
     }
     if (row.ownClock) {
-        // What goes by the clock goes whatever is awaited; one that waited for its answer is no
-        // clock's, and would have been let off as one.
+        // What goes by the clock goes at its pace whatever is awaited; one that waited for its
+        // answer, or went again and again because it was awaited, is no clock's, and would have
+        // been let off as one.
         std::vector<std::string> waited;
         std::ranges::set_difference(standing_, clockPaced_, std::back_inserter(waited));
         EXPECT_FALSE(standing_.empty())
             << row.label << " asked nothing by itself as it stands, though " << row.ownClock;
         EXPECT_TRUE(waited.empty())
-            << row.label << ": what it asks by itself as it stands waited for its answer, though "
-            << row.ownClock << ", whatever is awaited:\n  "
-            << fmt::format("{}", fmt::join(waited, "\n  "));
+            << row.label << ": what it asks by itself as it stands did not keep its pace whatever "
+            << "is awaited, waiting for its answer or going again because awaited, though "
+            << row.ownClock << ":\n  " << fmt::format("{}", fmt::join(waited, "\n  "));
     }
     if (row.autoPlay) {
         EXPECT_FALSE(autoPlayed_.empty())
