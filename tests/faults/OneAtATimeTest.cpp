@@ -1,5 +1,7 @@
 #include "engine/data/Text.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
@@ -18,12 +20,16 @@
 // nothing of it may go out again, while what the way there asks (a panel's contents, the polls) is
 // answered. After every tap the walk looks once the screen is still, so that a control that lights
 // up a moment after its answer is given too. A control that waits for its answer must not look
-// live. Controls that leave the scene, or a state that the walk cannot get out of, open the mode
-// afresh, at the recording's time; the walk goes on once the opening is still and something takes
-// a tap. What is open over a path closes by the controls seen to be ways out of their windows,
-// and one that does not close its window fails the row. What the walk's bounds leave fails the row,
-// as does a control that no way could give on either try. Besides each mode as recorded, prepared
-// states offer what the recordings do not; the commands in them are found by the walk as well.
+// live, unless a timer runs over it; and its command may go again only once the wait that the mode
+// shows for it is over: the control rested after its tap and came back live by itself, or a timer
+// ran over its way. Controls that leave the scene, or a state that the walk cannot get out of,
+// open the mode afresh, at the recording's time; the walk goes on once the opening is still and
+// something takes a tap. What is open over a path closes by the controls seen to be ways out of
+// their windows, and one that does not close its window fails the row, as does a window that kept
+// a path out of reach and that no control was seen to close. What the walk's bounds leave fails the
+// row, as does a control that no way could give on either try. Besides each mode as recorded,
+// prepared states offer what the recordings do not; the commands in them are found by the walk as
+// well.
 
 namespace {
 
@@ -47,42 +53,17 @@ struct WalkRow {
     const char* withheld = nullptr;
 };
 
-/// A request that may go again while its first is unanswered, once this long has passed since
-/// the first went: a wait of the mode's own that ends by time.
-struct Exception {
-    /// The recording of the mode; empty for every mode.
+/// A request that may go again while its first is unanswered whatever the screen shows, as what
+/// its give sends is news of its own each time, not the command given again; nothing on the screen
+/// tells the one from the other.
+struct Message {
     const char* recording;
-    /// What the request's path holds, and what its query holds.
     const char* path;
-    const char* query;
-    Seconds after;
     const char* why;
-    /// Whether the wait is its owner's, so that only the owner may send it again: the mode by
-    /// itself, on its clock, or the control whose command it is alone, once its wait is over.
-    bool isOwners = false;
 };
 
-const Exception kExceptions[] = {
-    {"solo", "solo/attack_fact", "", 3s, "the attack's lock ends after 3 s; another attack may go"},
-    {"solo", "solo/refresh_fact", "after_action=1", 3s, "the refresh that goes with that attack"},
-    {"raid", "gvc/attack_fact", "", 4s, "the attack's lock ends after request_wait_time (4 s)"},
-    {"", "refresh_fact", "after_action=0", 3s,
-     "the reload rests for update_btn_wait_time (3 s), and then may go again", true},
-    {"campaign", "usolo_api/chat_fact", "", 0s,
-     "a member may post chat and stamps in quick succession"},
-    {"campaign", "usolo_api/skill_attack_fact", "", 5s,
-     "a skill's cool-down, 5 s at the least, ends by time, and then it may be used again"},
-};
-
-/// A control that stays live while its command waits, and what shows the wait instead.
-struct LiveWait {
-    const char* recording;
-    const char* control;
-    const char* shownBy;
-};
-
-const LiveWait kLiveWaits[] = {
-    {"campaign", "/SkillBtns/Skill_", "the cool-down's timer running over it"},
+const Message kMessages[] = {
+    {"campaign", "usolo_api/chat_fact", "a member may post chat and stamps in quick succession"},
 };
 
 const std::vector<WalkRow> kRows = [] {
@@ -245,7 +226,10 @@ protected:
     void Note(const std::string& local, bool isAgain)
     {
         const std::string kind = KindOf(local);
-        sent_ += isWalking_ ? 1 : 0;
+        if (!isAgain) {
+            first_[local] = Time::RealNow();
+        }
+        sent_ += isWalking_ && !background_.contains(kind) ? 1 : 0;
         if (!isWalking_ && Time::RealNow() > backgroundFrom_) {
             background_.insert(kind);
         }
@@ -259,47 +243,45 @@ protected:
             keptSent_.push_back(kind);
         }
         if (!isAgain) {
-            first_[local] = Time::RealNow();
             return;
         }
-        const auto [path, query] = SplitOnce(local, "?");
-        const auto excepted = std::ranges::find_if(kExceptions, [&](const Exception& exception) {
-            const std::string_view recording = exception.recording;
-            return (recording.empty() || recording == GetParam().recording) &&
-                   path.find(exception.path) != std::string::npos &&
-                   query.find(exception.query) != std::string::npos &&
-                   Time::RealNow() - first_[local] >= exception.after;
+        const bool isMessage = std::ranges::any_of(kMessages, [&](const Message& message) {
+            return message.recording == std::string_view(GetParam().recording) &&
+                   SplitOnce(local, "?").first == message.path;
         });
-        const std::string finding =
-            fmt::format("{} went again before its answer, {}, giving {}", local,
-                        sender_.empty() ? "by itself" : "by " + sender_, Text(giving_));
-        if (excepted == std::end(kExceptions)) {
-            findings_.push_back(finding);
-        } else if (excepted->isOwners && !sender_.empty()) {
-            // Whose command it is, is known once the give is at rest.
-            owned_.push_back({kind, sender_, finding});
+        if (!isMessage) {
+            // Whether it is the command given anew is known once the path's gives are at rest.
+            again_.push_back(
+                {kind, sender_, Time::RealNow() - first_[local],
+                 fmt::format("{} went again before its answer, {}, giving {}", local,
+                             sender_.empty() ? "by itself" : "by " + sender_, Text(giving_))});
         }
     }
 
-    /// A request that went again by a give, which may go again only if it is the command of the
-    /// path's last step, alone.
-    struct Owned {
+    /// A request that went again while its first was unanswered, this long after the first.
+    struct Again {
         std::string kind;
         std::string sender;
+        Seconds after;
         std::string finding;
     };
 
-    /// Once the step is at rest: what went again by it, which is no command of it alone.
-    void CheckOwned(const Path& path, std::size_t index)
+    /// Once the path's gives are at rest: what went again that is not its command given anew
+    /// after the wait that the mode showed for it, by its control, once the control was seen to
+    /// rest that long, or by the mode in the wake of the two gives.
+    void CheckAgain()
     {
-        for (const Owned& owned : owned_) {
-            const bool isOwner = index + 1 == path.size() && owned.sender == path.back().control &&
-                                 kept_ == std::set<std::string>{owned.kind};
-            if (!isOwner) {
-                findings_.push_back(owned.finding + " (not its command alone)");
+        for (const Again& again : again_) {
+            const bool isWaitOver =
+                renewal_.isTimed || (renewal_.rest && again.after >= *renewal_.rest);
+            const bool isRenewed =
+                isWaitOver && (again.sender.empty() || (again.sender == renewal_.control &&
+                                                        renewal_.kinds.contains(again.kind)));
+            if (!isRenewed) {
+                findings_.push_back(again.finding);
             }
         }
-        owned_.clear();
+        again_.clear();
     }
 
     /// Opens the mode afresh: what the walk kept is answered, and from the walk on every answer is
@@ -308,6 +290,7 @@ protected:
     {
         isWalking_ = false;
         kept_.clear();
+        first_.clear();
         http.Release("*");
         ReleaseRelay("*");
         if (!scene_.empty()) {
@@ -390,6 +373,89 @@ protected:
         return window;
     }
 
+    /// How what lies over the control within what holds it, and is no control itself, is drawn:
+    /// a timer that a mode runs over a control that waits, as a shade that fills as it runs.
+    static std::string TimerOver(const std::string& control)
+    {
+        const std::size_t slash = control.rfind('/');
+        if (slash == std::string::npos) {
+            return {};
+        }
+        const std::string holder = control.substr(0, slash + 1);
+        std::string drawn;
+        for (const DrawItem& item : Renderer::Collect()) {
+            Object& object = item.drawable->GetObject();
+            const std::string at = object.Path();
+            if (!at.starts_with(holder) || at == control || at.starts_with(control + "/")) {
+                continue;
+            }
+            bool isControl = false;
+            for (Object* up = &object; up && up->Path().size() >= holder.size();
+                 up = up->Parent().Get()) {
+                isControl = isControl || up->Get<PointerTarget>();
+            }
+            const auto* image = dynamic_cast<const Image*>(item.drawable);
+            if (!isControl) {
+                drawn += fmt::format("{} {:.3f} {:.3f}\n", at, item.alpha,
+                                     image ? image->FillAmount() : 1.0F);
+            }
+        }
+        return drawn;
+    }
+
+    /// What keeps the path out of reach once the known ways out are taken, when it is a window:
+    /// live controls that the opening did not show. The walk opens the mode afresh to go on, and
+    /// the row fails at its end if none of them was seen to close what it opened. With only the
+    /// opening's controls live, or none, the way is gone by the mode's own doing (a control that
+    /// rests, a battle given up, auto-play that takes the screen), and a fresh opening is the way
+    /// back to it.
+    void NoteStuck(const Path& path)
+    {
+        const std::set<std::string> onScreen = OnScreen();
+        if (IsReachable(path) || std::ranges::none_of(path, [&](const Step& step) {
+                return onScreen.contains(step.control);
+            })) {
+            return;
+        }
+        std::vector<std::string> open;
+        std::ranges::copy_if(
+            LiveControls(), std::back_inserter(open),
+            [this](const std::string& control) { return !IsLive(base_, control); });
+        if (!open.empty()) {
+            stuck_.push_back({open, Text(path)});
+        }
+    }
+
+    /// The windows that no known way out closed, with the path that they kept out of reach; each
+    /// fails the row unless one of its controls was seen to close it by the end of the walk.
+    struct Stuck {
+        std::vector<std::string> open;
+        std::string way;
+    };
+
+    void CheckStuck()
+    {
+        for (const Stuck& stuck : stuck_) {
+            // A window with one control is named by what holds it.
+            std::string window = WindowOf(stuck.open);
+            if (IsLive(stuck.open, window) && window.rfind('/') != std::string::npos) {
+                window.resize(window.rfind('/'));
+            }
+            const auto isOut = [&](const auto& out) {
+                return std::ranges::any_of(out.second.opened, [&](const std::string& in) {
+                    return IsLive(stuck.open, in);
+                });
+            };
+            if (std::ranges::none_of(closers_, isOut) && std::ranges::none_of(exits_, isOut)) {
+                findings_.push_back(fmt::format(
+                    "{} stayed open over {}: none of its controls was seen to close it, and the "
+                    "walk opened the mode afresh",
+                    window.empty() ? fmt::format("{}", fmt::join(stuck.open, " ")) : window,
+                    stuck.way));
+            }
+        }
+    }
+
     /// Closes what is open over the path, by the controls that the walk found to close. A closer
     /// that leaves its window live, or brings on to the screen what was not on it, fails the row,
     /// naming the window.
@@ -397,8 +463,13 @@ protected:
     {
         for (int attempt = 0; attempt < 3 && !IsReachable(path); ++attempt) {
             const std::vector<std::string> live = LiveControls();
-            const auto closer = std::ranges::find_if(
-                live, [this](const std::string& control) { return closers_.contains(control); });
+            const auto closer = std::ranges::find_if(live, [&](const std::string& control) {
+                // A control that opens its window and closes it again is a way out only
+                // while that window is open.
+                return closers_.contains(control) &&
+                       std::ranges::any_of(closers_.at(control).opened,
+                                           [&](const std::string& in) { return IsLive(live, in); });
+            });
             if (closer == live.end()) {
                 return;
             }
@@ -442,14 +513,15 @@ protected:
         }
         for (std::size_t index = start; index < path.size(); ++index) {
             const Step& step = path[index];
-            shown_.push_back({index == start ? live : LiveControls(), {}});
             const std::set<std::string> onScreen = OnScreen();
+            shown_.push_back({index == start ? live : LiveControls(), {}, onScreen});
             const bool isWatched = watches && index + 1 == path.size();
             isCapturing_ = isFirst && index + 1 == path.size();
             if (isWatched) {
                 liveBeforeLast_ = index == start ? live : LiveControls();
                 wasLive_ = IsLive(liveBeforeLast_, step.control);
                 keptBeforeLast_ = keptSent_.size();
+                tapped_ = Time::RealNow();
             }
             sender_ = step.control;
             const std::size_t sentBefore = sent_;
@@ -468,7 +540,6 @@ protected:
             std::ranges::copy_if(
                 now, std::back_inserter(shown_.back().opened),
                 [&](const std::string& control) { return !onScreen.contains(control); });
-            CheckOwned(path, index);
             sender_.clear();
             isCapturing_ = false;
             if (isWatched) {
@@ -490,12 +561,15 @@ protected:
                 const bool isBack =
                     window != shown_.rend() &&
                     std::ranges::all_of(liveAfterLast_, [&](const std::string& control) {
-                        return IsLive(window->before, control);
+                        // Or one that was resting on the screen then, and came back meanwhile.
+                        return IsLive(window->before, control) || window->resting.contains(control);
                     });
-                if (isFirst && isTaken && !step.isLong && !HasLeft() && !hasSentAsTaken &&
-                    keptSent_.size() == keptBeforeLast_ && !liveAfterLast_.empty() &&
+                if (isFirst && isTaken && !step.isLong && !HasLeft() && !liveAfterLast_.empty() &&
                     !IsLive(liveAfterLast_, step.control) && isBack) {
-                    closers_.try_emplace(step.control, *window);
+                    // One that sends on its way out (the members' list asks the state anew) is
+                    // a way out all the same, but not one to close a window with.
+                    (!hasSentAsTaken && keptSent_.size() == keptBeforeLast_ ? closers_ : exits_)
+                        .try_emplace(step.control, *window);
                 }
             }
             if (!isTaken) {
@@ -543,6 +617,7 @@ protected:
                 Path path = opener;
                 path.push_back({control, isLong});
                 const std::vector<std::string> opened = GiveTwice(path);
+                CheckAgain();
                 // One that could not be given on this way is given on another that brings it up;
                 // what no way gave is named at the end.
                 if (isGiven_) {
@@ -568,8 +643,10 @@ protected:
     {
         isGiven_ = true;
         for (int attempt = 0; attempt < 2; ++attempt) {
+            renewal_ = {};
             if (!IsReachable(path)) {
                 Close(path);
+                NoteStuck(path);
             }
             const bool isWithheldAnew = GetParam().withheld && !isWithheld_ && path.size() == 1;
             if (attempt > 0 || !IsReachable(path) || isWithheldAnew) {
@@ -586,6 +663,7 @@ protected:
             }
             // What the last tap brought up, not what the way to it opened.
             const std::vector<std::string> before = liveBeforeLast_;
+            const std::size_t firstShown = shown_.size() - 1;
             ++given_;
             if (HasLeft()) {
                 Start();
@@ -601,11 +679,51 @@ protected:
                 }
             }
             const bool isCommand = !kept_.empty();
-            // A command given before the withheld answer may be waiting for it.
-            if (isCommand || isWithheld_) {
-                Run(kBetween);
+            std::map<std::string, std::string> timers;
+            for (const Step& step : isCommand ? path : Path{}) {
+                timers[step.control] = TimerOver(step.control);
             }
+            // A command given before the withheld answer may be waiting for it. Meanwhile the
+            // waits that the mode shows for the command, after which it may go again.
+            const bool hasRestedAfter = !IsLive(liveAfterLast_, path.back().control);
+            if (isCommand || isWithheld_) {
+                for (const Seconds until = Time::RealNow() + kBetween; Time::RealNow() < until;) {
+                    Frame();
+                    if (isCommand && hasRestedAfter && !renewal_.rest &&
+                        IsLive(LiveControls(), path.back().control)) {
+                        renewal_.rest = Time::RealNow() - tapped_;
+                    }
+                }
+            }
+            if (isCommand) {
+                renewal_.kinds = kept_;
+                renewal_.control = path.back().control;
+                renewal_.isTimed = std::ranges::any_of(timers, [](const auto& timer) {
+                    const std::string now = TimerOver(timer.first);
+                    return !now.empty() && now != timer.second;
+                });
+            }
+            const std::string timerBefore = TimerOver(path.back().control);
+            const std::size_t sentBefore = sent_;
             const bool isGiven = Give(path, false, isCommand);
+            if (const std::vector<std::string> now = LiveControls();
+                isGiven && !isCommand && sent_ == sentBefore && !path.back().isLong &&
+                IsLive(after, path.back().control) &&
+                std::ranges::any_of(
+                    after, [&](const std::string& control) { return !IsLive(before, control); }) &&
+                std::ranges::all_of(now, [&](const std::string& control) {
+                    return IsLive(before, control) ||
+                           shown_.at(firstShown).resting.contains(control);
+                })) {
+                // The second tap sent nothing and took back what the first opened: the control
+                // is also its window's way out.
+                Shown window{before, {}, shown_.at(firstShown).resting};
+                std::ranges::copy_if(
+                    after, std::back_inserter(window.opened),
+                    [&](const std::string& control) { return !IsLive(before, control); });
+                closers_.try_emplace(path.back().control, window);
+            }
+            const std::string timerAfter = TimerOver(path.back().control);
             if (isWithheld_) {
                 // The withheld answer comes: what the two gives left waiting for it goes now, and
                 // is kept unanswered.
@@ -614,11 +732,8 @@ protected:
                 Run(kBetween);
                 isCapturing_ = false;
             }
-            const bool isShownOtherwise =
-                std::ranges::any_of(kLiveWaits, [&](const LiveWait& wait) {
-                    return GetParam().recording == std::string_view(wait.recording) &&
-                           path.back().control.find(wait.control) != std::string::npos;
-                });
+            // A control may stay live while a timer runs over it: that shows the wait.
+            const bool isShownOtherwise = !timerBefore.empty() && timerAfter != timerBefore;
             // A long press tells what a control does, which stays live for its tap.
             if (isCommand && isGiven && wasLive_ && hasDoneNothing_ && !isShownOtherwise &&
                 !path.back().isLong) {
@@ -631,9 +746,14 @@ protected:
                 Start();
                 return {};
             }
-            // What a panel shows once its contents are answered.
+            // What a panel shows once its contents are answered: the window that the first give
+            // opened, as a long press opens its details once they come.
             if (isCommand) {
                 for (const std::string& now : LiveControls()) {
+                    if (!shown_.at(firstShown).resting.contains(now) &&
+                        !IsLive(shown_.at(firstShown).opened, now)) {
+                        shown_.at(firstShown).opened.push_back(now);
+                    }
                     if (std::ranges::find(before, now) == before.end() &&
                         std::ranges::find(base_, now) == base_.end() && !visited_.contains(now) &&
                         !queued_.contains(now) && std::ranges::find(opened, now) == opened.end()) {
@@ -655,22 +775,38 @@ protected:
     /// What the command being given sent, which stays unanswered.
     std::set<std::string> kept_;
     std::vector<std::string> keptSent_;
-    std::map<std::string, Seconds> first_;
-    /// The control whose give is under way, none when the mode sends by itself, and what went
-    /// again by it under an owner's wait.
+    /// The control whose give is under way, none when the mode sends by itself.
     std::string sender_;
-    std::vector<Owned> owned_;
+    /// The wait that the mode showed for the command of the path under way, after which what its
+    /// first give sent may go again: how long its control rested after the tap before it came
+    /// back live by itself, or whether a timer ran over a step of its way.
+    struct Renewal {
+        std::set<std::string> kinds;
+        std::string control;
+        std::optional<Seconds> rest;
+        bool isTimed = false;
+    };
+    Renewal renewal_;
+    std::vector<Again> again_;
+    std::map<std::string, Seconds> first_;
+    /// When the path's last step was tapped.
+    Seconds tapped_{};
     /// What the screen showed live before a step, and the live controls that the step brought on
     /// to it, not those that it uncovered.
     struct Shown {
         std::vector<std::string> before;
         std::vector<std::string> opened;
+        /// What was on the screen before the step, live or not.
+        std::set<std::string> resting;
     };
     /// What the screen showed at each step since the opening, and the controls whose tap was seen
     /// to close the window that a step had opened, with that window.
     std::vector<Shown> shown_;
     std::map<std::string, Shown> closers_;
-    /// How many requests went out during the walk.
+    /// The ways out that send as they close, which the walk does not close with.
+    std::map<std::string, Shown> exits_;
+    std::vector<Stuck> stuck_;
+    /// How many requests went out during the walk, besides what the mode asks by itself.
     std::size_t sent_ = 0;
     bool isWalking_ = false;
     /// Whether the row's withheld answer is still withheld.
@@ -725,6 +861,8 @@ TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
         left_.push_back(way + ": could not be given on either try");
     }
     EXPECT_GT(given_, 0) << "nothing could be given on\n" << Screen();
+    CheckAgain();
+    CheckStuck();
     ExpectNothingLeft(left_);
     EXPECT_TRUE(findings_.empty()) << fmt::format("{}", fmt::join(findings_, "\n"));
 }
