@@ -778,7 +778,6 @@ std::vector<EndRow> Rows()
          .endings = {{"/slot_api/play_fact", "/error", "true"},
                      {"/slot_api/play_fact", "/error_message", "\"メダルが足りません。\""}},
          .isOver = SlotIsOver,
-         .waysOut = {"ErrorClose"},
          .leave = spin},
     };
     rows.insert(rows.end(), others.begin(), others.end());
@@ -963,8 +962,9 @@ protected:
     /// Gives every control that takes a tap, tapped and then held, and those that came up, but the
     /// ways out, round after round until a round finds nothing new to give. The first round gives
     /// what is live in the frame that showed the end; each later one, what is live once the screen
-    /// is still. A screen that does not come to rest, and what the rounds' cap leaves, fail the
-    /// row.
+    /// is still. A give after which the mode is no longer at its end, though it stays, as one that
+    /// closes the slot's refusal, ends the walk: what follows it is play again. A screen that does
+    /// not come to rest, and what the rounds' cap leaves, fail the row.
     std::vector<std::string> GiveEverything()
     {
         constexpr int kRounds = 12;
@@ -1005,6 +1005,11 @@ protected:
                     given.push_back(name);
                 }
                 givesTaken.push_back({before, Now(), control});
+                if (!this->left && !GetParam().isOver()) {
+                    given.push_back(name + ", which took the mode out of its end");
+                    ExpectNothingLeft(left);
+                    return given;
+                }
             }
             if (const std::set<std::string> moving = Settle(kStillBound); !moving.empty()) {
                 left.push_back(
@@ -1288,6 +1293,7 @@ protected:
         }
         end.reset();
         left = false;
+        waysOut.Forget();
         windows.clear();
         windowsAtTheEnd.clear();
         scene.clear();
@@ -1420,6 +1426,9 @@ protected:
     {
         sent.insert(kind);
         recent.insert(kind);
+        if (!background.contains(kind) && !(autoPlayed.contains(kind) && IsOnAutoPlay())) {
+            ++ownSent;
+        }
         if (!isFinding) {
             return;
         }
@@ -1709,7 +1718,8 @@ protected:
         const Ref<Button> button = object->Get<Button>();
         const bool isCovered =
             closesCovered && button && button->IsInteractable() && !Ui::IsTappable(*object);
-        if (!Ui::IsTappable(*object) && !(isCovered && CloseOpen() && Ui::IsTappable(*object))) {
+        if (!Ui::IsTappable(*object) &&
+            !(isCovered && CloseOpen(control) && Ui::IsTappable(*object))) {
             return false;
         }
         const std::vector<std::string> before = LiveControls();
@@ -1734,8 +1744,12 @@ protected:
         // What lies behind a panel is tapped once the panel is closed. What goes out as it is
         // given was sent by this give.
         steps.push_back({control, isLong});
+        waysOut.Before(LiveControls(), OnScreen());
+        std::size_t sentBefore = ownSent;
         bool isTaken = give();
-        if (!isTaken && CloseOpen()) {
+        if (!isTaken && CloseOpen(control)) {
+            waysOut.Before(LiveControls(), OnScreen());
+            sentBefore = ownSent;
             isTaken = give();
         }
         if (isTaken) {
@@ -1743,8 +1757,8 @@ protected:
         } else {
             steps.pop_back();
         }
-        const bool isWalked =
-            Walked(control, depth, isDone, reopen, before, shownBefore, wasAwaited, isTaken, give);
+        const bool isWalked = Walked(control, depth, isDone, reopen, before, shownBefore,
+                                     wasAwaited, isTaken && !isLong, sentBefore, isTaken, give);
         if (isTaken) {
             steps.pop_back();
         }
@@ -1754,14 +1768,17 @@ protected:
     /// What follows a give: the windows that it opened are noted, and walked if it was taken.
     bool Walked(const std::string& control, int depth, const std::function<bool()>& isDone,
                 const std::function<bool()>& reopen, const std::vector<std::string>& before,
-                const std::set<const Object*>& shownBefore, bool wasAwaited, bool isTaken,
-                const std::function<bool()>& give)
+                const std::set<const Object*>& shownBefore, bool wasAwaited, bool isTapped,
+                std::size_t sentBefore, bool isTaken, const std::function<bool()>& give)
     {
         // What goes out as the tap is taken is the tap's; what comes later, as a wave's end,
         // may not be.
         const bool hasSentHeld = !held.empty() && !wasAwaited && IsHeldAwaited();
         AnswerAlerts();
         Rest(isTaken ? WayText(steps) : WayText(steps) + (steps.empty() ? "" : " > ") + control);
+        // A tap that sent nothing of its own, what the battle sends meanwhile aside, and went back
+        // to the screen from before what opened its window, is that window's way out.
+        waysOut.After(control, isTapped && ownSent == sentBefore && !left && !end, LiveControls());
         NoteWindowsOf(control, shownBefore, hasSentHeld);
         if (isDone() || left || end) {
             return true;
@@ -1927,24 +1944,34 @@ protected:
         std::ranges::copy(windows, std::back_inserter(opened));
     }
 
-    /// Closes what is open by the controls that close; whether there was one.
-    bool CloseOpen()
+    /// Closes what is open over the control by the ways out that the walk saw close their windows;
+    /// whether it tapped one. A way out that leaves its window open, or brings up what was not on
+    /// the screen, fails the row naming the window, and so does a window over the control that no
+    /// way out is known to close.
+    bool CloseOpen(const std::string& over)
     {
         bool closed = false;
         for (int attempt = 0; attempt < 3; ++attempt) {
-            const std::vector<Ref<Object>> live = Ui::TappableObjects();
-            const auto closer = std::ranges::find_if(live, [](const Ref<Object>& object) {
-                return Contains(object->Name(), "Close") || Contains(object->Name(), "Cancel");
-            });
-            if (closer == live.end()) {
+            const std::vector<std::string> live = LiveControls();
+            const std::optional<std::string> wayOut = waysOut.Among(live);
+            if (!wayOut) {
+                // Its way out may be learnt later in the walk; what none is ever learnt for fails.
+                if (const std::string window = waysOut.Unclosable(live, over); !window.empty()) {
+                    unclosable[window].insert(StateText() + ", over " + over);
+                }
                 break;
             }
-            const std::string path = (*closer)->Path();
-            if (Ui::Tap(path, [this] { Frame(); })) {
-                history.push_back({path, false});
+            const std::set<std::string> onScreen = OnScreen();
+            if (Ui::Tap(*wayOut, [this] { Frame(); })) {
+                history.push_back({*wayOut, false});
                 closed = true;
             }
-            Rest(WayText(steps) + (steps.empty() ? "" : " > ") + (*closer)->Path());
+            Rest(WayText(steps) + (steps.empty() ? "" : " > ") + *wayOut);
+            if (const std::string wrong = waysOut.Left(*wayOut, onScreen, LiveControls());
+                !wrong.empty()) {
+                unclosed.insert(fmt::format("{}: {}, over {}", StateText(), wrong, over));
+                break;
+            }
         }
         return closed;
     }
@@ -2080,8 +2107,16 @@ protected:
     /// its auto-play on.
     bool wasOnAutoPlay = false;
     Steps autoPlayWay;
-    /// Whether a give is being taken.
+    /// Whether a give is being taken, and how many requests went out that the battle does not send
+    /// by itself.
     bool isGiving = false;
+    std::size_t ownSent = 0;
+    /// The ways out of the windows that the gives open, as their taps showed them; what the walk
+    /// saw go wrong closing by them, and the windows that it could not close, with what they were
+    /// over.
+    WaysOut waysOut;
+    std::set<std::string> unclosed;
+    std::map<std::string, std::set<std::string>> unclosable;
     /// While the walk finds what the battle sends, the state walked and the gives on the way.
     bool isFinding = false;
     bool isReplaying = false;
@@ -2461,6 +2496,14 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                Contains(line, "the room refused a request after the end");
     });
     EXPECT_FALSE(held_back.empty()) << Fought().label << " held nothing back at its end";
+    for (const auto& [window, over] : unclosable) {
+        if (!waysOut.IsClosable(window)) {
+            unclosed.insert(
+                fmt::format("nothing was seen to close {} ({})", window, fmt::join(over, "; ")));
+        }
+    }
+    EXPECT_TRUE(unclosed.empty()) << Fought().label << " could not close\n  "
+                                  << fmt::format("{}", fmt::join(unclosed, "\n  "));
     EXPECT_TRUE(findings.empty()) << Fought().label << ", holding back in turn\n  "
                                   << fmt::format("{}", fmt::join(held_back, "\n  ")) << "\n:\n  "
                                   << fmt::format("{}", fmt::join(findings, "\n  "));

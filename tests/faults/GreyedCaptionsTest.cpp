@@ -19,8 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// What closes a panel, which the walk taps last of its round, and takes to get back.
-const char* const kClosers[] = {"Close", "Cancel"};
+/// Long enough for a mode to poll: what it asks over that time with no tap, it asks by itself.
+constexpr Seconds kIdle = 4s;
 
 struct ModeRow {
     std::string label;
@@ -46,10 +46,19 @@ class GreyedCaptions : public RecordedPlay, public testing::WithParamInterface<M
 protected:
     GreyedCaptions() : RecordedPlay(GetParam().mode, Hostility(1, 0), false) {}
 
-    /// Measures what the screen shows every few frames.
+    /// Measures what the screen shows every few frames, and counts what goes out that the mode does
+    /// not ask by itself.
     void Frame() override
     {
         RecordedPlay::Frame();
+        const std::vector<FakeHttp::Request> requests = http.Requests();
+        for (; seenRequests_ < requests.size(); ++seenRequests_) {
+            Note(LocalPart(requests[seenRequests_].url));
+        }
+        const std::vector<FakeRelay::Emit> emits = relay.Emits("server");
+        for (; seenEmits_ < emits.size(); ++seenEmits_) {
+            Note(LocalPart(emits[seenEmits_].Envelope().GetString("redirect_url")));
+        }
         if (++frames_ % 6 != 0) {
             return;
         }
@@ -61,21 +70,66 @@ protected:
         }
     }
 
+    void Note(const std::string& local)
+    {
+        if (local.starts_with("img/") || local.starts_with("js/")) {
+            return;
+        }
+        const std::string kind = KindOf(local);
+        if (isIdle_) {
+            byItself_.insert(kind);
+        } else if (!byItself_.contains(kind)) {
+            ++ownSent_;
+        }
+    }
+
+    /// Lets the mode stand with no tap, noting what it asks by itself, as its polls.
+    void Idle()
+    {
+        isIdle_ = true;
+        Run(kIdle);
+        isIdle_ = false;
+    }
+
+    /// Taps the control, as a step of the walk that may teach a way out: whether it was taken.
+    bool TapStep(const std::string& path)
+    {
+        waysOut_.Before(LiveNow(), OnScreen());
+        const std::size_t sentBefore = ownSent_;
+        const bool isTaken = Ui::Tap(path, [this] { Frame(); });
+        Rest(path);
+        AnswerAlerts();
+        waysOut_.After(path, isTaken && ownSent_ == sentBefore && Scenes::Current() == scene_,
+                       LiveNow());
+        return isTaken;
+    }
+
+    static std::vector<std::string> LiveNow()
+    {
+        std::vector<std::string> live;
+        for (const Ref<Object>& object : Ui::TappableObjects()) {
+            live.push_back(object->Path());
+        }
+        return live;
+    }
+
     /// Taps every control that the screen offers, round after round until a round taps nothing
     /// new, from the foot of the screen up, so that what a tap opens is seen too, and what greys
-    /// the rest; each time the screen is still. What closes is tapped last of its round, once
-    /// what it closes has been tapped. A tap that changed nothing, such as one that its control's
-    /// lock turned away, is tried again in the next round, and a switch that rests the rest of the
-    /// screen, such as auto-play, is switched back at once, so that what it rests is tapped too.
-    /// Where a tap has left the mode, it is opened and played afresh. A round that taps nothing
-    /// new takes the way back to a control seen and never tapped: what is open over it closes, and
-    /// the taps that brought it up are given again. What no way reaches, and what the rounds' cap
-    /// leaves, fail the row, naming it.
+    /// the rest; each time the screen is still. A control whose tap sent nothing of its own and
+    /// brought back the screen from before what opened its window is that window's way out: once
+    /// seen, it is tapped last of its round, once what it closes has been tapped. A tap that
+    /// changed nothing, such as one that its control's lock turned away, is tried again in the next
+    /// round, and a switch that rests the rest of the screen, such as auto-play, is switched back
+    /// at once, so that what it rests is tapped too. Where a tap has left the mode, it is opened
+    /// and played afresh. A round that taps nothing new takes the way back to a control seen and
+    /// never tapped: what is open over it closes, and the taps that brought it up are given again.
+    /// What no way reaches, and what the rounds' cap leaves, fail the row, naming it.
     void TapEverything()
     {
         // Well over the rounds that the longest walk takes, with a way back for each panel.
         constexpr std::size_t kRounds = 96;
         const std::string scene = Scenes::Current();
+        scene_ = scene;
         std::set<std::string> tapped;
         // Taken, but changing nothing on any try.
         std::set<std::string> inert;
@@ -127,8 +181,8 @@ protected:
                 }
                 break;
             }
-            std::ranges::sort(controls, {}, [](const Ref<Object>& object) {
-                return std::pair(object && IsCloser(object->Path()),
+            std::ranges::sort(controls, {}, [this](const Ref<Object>& object) {
+                return std::pair(object && waysOut_.Known().contains(object->Path()),
                                  object ? Ui::AreaOf(*object).y : 0);
             });
             for (const Ref<Object>& control : controls) {
@@ -137,11 +191,9 @@ protected:
                 }
                 const std::string path = control->Path();
                 const std::map<std::string, Look> before = Controls();
-                if (!Ui::Tap(path, [this] { Frame(); })) {
+                if (!TapStep(path)) {
                     continue;
                 }
-                Rest(path);
-                AnswerAlerts();
                 if (Scenes::Current() != scene) {
                     // What leaves the mode is tapped last of all; the mode is opened afresh for
                     // the rest.
@@ -166,8 +218,7 @@ protected:
                 }
                 if (liveAfter.contains(path) && liveAfter.size() < liveBefore.size() &&
                     std::ranges::includes(liveBefore, liveAfter)) {
-                    std::ignore = Ui::Tap(path, [this] { Frame(); });
-                    Rest(path);
+                    std::ignore = TapStep(path);
                 }
             }
             if (tapped.size() != had) {
@@ -184,12 +235,14 @@ protected:
             if (never == ways.end()) {
                 break;
             }
+            const std::string unclosable = waysOut_.Unclosable(LiveNow(), never->first);
             if (!Reach(never->first, never->second)) {
                 unreached.insert(never->first);
-                left.push_back(fmt::format("round {} tapped nothing new, and no way back reached "
-                                           "{} (brought up by: {})",
-                                           round + 1, never->first,
-                                           fmt::join(never->second, " > ")));
+                left.push_back(fmt::format(
+                    "round {} tapped nothing new, and no way back reached {} (brought up by: "
+                    "{}){}",
+                    round + 1, never->first, fmt::join(never->second, " > "),
+                    unclosable.empty() ? "" : ", with nothing seen to close " + unclosable));
             }
         }
         ExpectNothingLeft(left);
@@ -200,6 +253,7 @@ protected:
     void Reopen(bool plays)
     {
         recording.Rewind();
+        waysOut_.Forget();
         Enter();
         if (plays) {
             Play();
@@ -212,33 +266,28 @@ protected:
         Rest("the opening");
     }
 
-    static bool IsCloser(const std::string& control)
-    {
-        const std::string name = control.substr(control.rfind('/') + 1);
-        return std::ranges::any_of(
-            kClosers, [&](const char* closer) { return name.find(closer) != std::string::npos; });
-    }
-
-    /// Closes what is open, by the controls that close, until a control that the test picks takes
-    /// a tap; whether one does.
+    /// Closes what is open, by the ways out seen, until a control that the test picks takes a tap;
+    /// whether one does. A way out that does not close its window fails the row, naming it.
     bool CloseUntil(const std::function<bool(const std::string&)>& isSought)
     {
         for (int attempt = 0;; ++attempt) {
-            std::vector<std::string> closers;
-            for (const Ref<Object>& object : Ui::TappableObjects()) {
-                if (isSought(object->Path())) {
-                    return true;
-                }
-                if (IsCloser(object->Path())) {
-                    closers.push_back(object->Path());
-                }
+            const std::vector<std::string> live = LiveNow();
+            if (std::ranges::any_of(live, isSought)) {
+                return true;
             }
-            if (closers.empty() || attempt == 3) {
+            const std::optional<std::string> wayOut = waysOut_.Among(live);
+            if (!wayOut || attempt == 3) {
                 return false;
             }
-            std::ignore = Ui::Tap(closers.front(), [this] { Frame(); });
-            Rest(closers.front());
+            const std::set<std::string> onScreen = OnScreen();
+            std::ignore = Ui::Tap(*wayOut, [this] { Frame(); });
+            Rest(*wayOut);
             AnswerAlerts();
+            const std::string wrong = waysOut_.Left(*wayOut, onScreen, LiveNow());
+            EXPECT_EQ(wrong, "") << "closing what was open in the " << GetParam().label;
+            if (!wrong.empty()) {
+                return false;
+            }
         }
     }
 
@@ -280,9 +329,7 @@ protected:
                 return std::nullopt;
             }();
             if (shower) {
-                std::ignore = Ui::Tap(*shower, [this] { Frame(); });
-                Rest(*shower);
-                AnswerAlerts();
+                std::ignore = TapStep(*shower);
             }
         }
         const auto from = std::ranges::find_if(
@@ -291,9 +338,7 @@ protected:
             return false;
         }
         for (auto step = std::prev(from.base()); step + 1 != way.end(); ++step) {
-            std::ignore = Ui::Tap(*step, [this] { Frame(); });
-            Rest(*step);
-            AnswerAlerts();
+            std::ignore = TapStep(*step);
         }
         return Ui::IsTappable(control);
     }
@@ -311,6 +356,15 @@ protected:
 
 private:
     int frames_ = 0;
+    std::string scene_;
+    /// What the mode asks by itself, and how many requests went out besides.
+    std::set<std::string> byItself_;
+    bool isIdle_ = false;
+    std::size_t ownSent_ = 0;
+    std::size_t seenRequests_ = 0;
+    std::size_t seenEmits_ = 0;
+    /// The ways out of the windows that the taps open, as the taps showed them.
+    WaysOut waysOut_;
     /// Each control by the taps after which it came to take a tap.
     std::map<std::string, std::set<std::string>> shownBy_;
 };
@@ -320,6 +374,7 @@ TEST_P(GreyedCaptions, ReadOnTheirFaces)
     Time::SetTargetFrameRate(20);
     Enter();
     Play();
+    Idle();
     TapEverything();
     std::string faint;
     for (const auto& [path, caption] : least) {

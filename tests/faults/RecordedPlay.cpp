@@ -45,6 +45,114 @@ std::string KindOf(const std::string& local)
            fmt::format("{}", fmt::join(names, "&"));
 }
 
+namespace {
+
+bool IsAmong(const std::vector<std::string>& controls, const std::string& control)
+{
+    return std::ranges::find(controls, control) != controls.end();
+}
+
+} // namespace
+
+std::string WaysOut::WindowOf(const std::vector<std::string>& controls)
+{
+    std::string window = controls.empty() ? "" : controls.front();
+    for (const std::string& control : controls) {
+        while (!window.empty() &&
+               !(control.starts_with(window) &&
+                 (control.size() == window.size() || control[window.size()] == '/'))) {
+            const std::size_t slash = window.rfind('/');
+            window.resize(slash == std::string::npos ? 0 : slash);
+        }
+    }
+    return window;
+}
+
+void WaysOut::Before(std::vector<std::string> live, std::set<std::string> onScreen)
+{
+    live_ = std::move(live);
+    onScreen_ = std::move(onScreen);
+}
+
+void WaysOut::After(const std::string& control, bool isQuiet, const std::vector<std::string>& live)
+{
+    Step step{live_, {}};
+    std::ranges::copy_if(live, std::back_inserter(step.opened),
+                         [&](const std::string& now) { return !onScreen_.contains(now); });
+    step.covers =
+        std::ranges::any_of(live_, [&](const std::string& was) { return !IsAmong(live, was); });
+    // The step that opened the window that the control is in, the latest first.
+    const auto window = std::ranges::find_if(steps_.rbegin(), steps_.rend(), [&](const Step& each) {
+        const std::string holder = WindowOf(each.opened);
+        return IsAmong(each.opened, control) && !holder.empty() &&
+               std::ranges::none_of(each.before, [&](const std::string& was) {
+                   return WindowOf({holder, was}) == holder;
+               });
+    });
+    // Back means what the window brought up is gone and nothing came that was not there: what the
+    // window covered and the battle's clock lit meanwhile, as a blow's button, is no tap's.
+    const bool isBack =
+        window != steps_.rend() &&
+        std::ranges::none_of(window->opened,
+                             [&](const std::string& was) { return IsAmong(live, was); }) &&
+        std::ranges::all_of(live, [&](const std::string& now) {
+            return IsAmong(window->before, now) || onScreen_.contains(now);
+        });
+    if (isQuiet && isBack && !live.empty() && !IsAmong(live, control)) {
+        known_.try_emplace(control, *window);
+    }
+    steps_.push_back(std::move(step));
+}
+
+std::optional<std::string> WaysOut::Among(const std::vector<std::string>& live) const
+{
+    const auto wayOut = std::ranges::find_if(
+        live, [this](const std::string& control) { return known_.contains(control); });
+    return wayOut == live.end() ? std::nullopt : std::optional(*wayOut);
+}
+
+std::string WaysOut::Left(const std::string& wayOut, const std::set<std::string>& onScreen,
+                          const std::vector<std::string>& live) const
+{
+    const std::vector<std::string>& window = known_.at(wayOut).opened;
+    std::vector<std::string> still;
+    std::vector<std::string> brought;
+    for (const std::string& now : live) {
+        if (IsAmong(window, now)) {
+            still.push_back(now);
+        } else if (!onScreen.contains(now)) {
+            brought.push_back(now);
+        }
+    }
+    if (still.empty() && brought.empty()) {
+        return "";
+    }
+    return fmt::format("{} did not close {}: {}", wayOut, WindowOf(window),
+                       still.empty() ? fmt::format("it brought up {}", fmt::join(brought, " "))
+                                     : fmt::format("still live {}", fmt::join(still, " ")));
+}
+
+std::string WaysOut::Unclosable(const std::vector<std::string>& live, const std::string& over) const
+{
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+        const std::string holder = WindowOf(step->opened);
+        const bool isOpen = std::ranges::any_of(
+            step->opened, [&](const std::string& control) { return IsAmong(live, control); });
+        if (holder.empty() || !isOpen || !step->covers || !IsAmong(step->before, over) ||
+            IsAmong(live, over)) {
+            continue;
+        }
+        return IsClosable(holder) ? "" : holder;
+    }
+    return "";
+}
+
+bool WaysOut::IsClosable(const std::string& window) const
+{
+    return std::ranges::any_of(
+        known_, [&](const auto& known) { return WindowOf({window, known.first}) == window; });
+}
+
 RecordedPlay::RecordedPlay(Mode mode, Hostility hostility, bool isTracing)
     : mode(std::move(mode)),
       hostility(std::move(hostility)),
@@ -151,6 +259,17 @@ std::set<std::string> RecordedPlay::Settle(Seconds bound)
         stillSince = Time::RealNow();
     }
     return {};
+}
+
+std::set<std::string> RecordedPlay::OnScreen()
+{
+    std::set<std::string> shown;
+    for (const Ref<Object>& object : ShownObjects()) {
+        if (object->Get<PointerTarget>()) {
+            shown.insert(object->Path());
+        }
+    }
+    return shown;
 }
 
 std::map<std::string, RecordedPlay::Look> RecordedPlay::Controls()

@@ -8,7 +8,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 /// A change to what is said to a request: the JSON value at the pointer, as `RecordedPlay::Amend`
 /// makes it.
@@ -55,6 +57,60 @@ void ExpectNothingLeft(const std::vector<std::string>& left);
 inline constexpr Seconds kLongPress = std::chrono::milliseconds(700);
 /// Whether holding the control does something of its own, as telling what it does.
 bool TakesLongPress(const Object& control);
+
+/// The ways out of the windows that a walk opens, learnt from what its taps do, whatever the
+/// controls are called: a control of a window that a step opened, whose tap sent nothing of its own
+/// and brought the screen back to the controls from before that step, is that window's way out. A
+/// window is what holds all that the step brought up and nothing that was live before it; back
+/// means that nothing of the window is live and nothing came that was not there, so that what the
+/// window covered and the mode's clock lit meanwhile counts as there. What the mode sends by itself
+/// meanwhile, as its polls, is not the tap's: the walk tells which is which. A walk such as the
+/// one-at-a-time walk keeps one for the whole row, and forgets its steps at each fresh opening.
+class WaysOut {
+public:
+    /// What was live before a step, and the live controls that the step brought on to the screen,
+    /// not those that it uncovered; whether it put out of reach some that were live before it.
+    struct Step {
+        std::vector<std::string> before;
+        std::vector<std::string> opened;
+        bool covers = false;
+    };
+
+    /// A step is about to be taken from a screen with these controls live, and these shown, live
+    /// or covered.
+    void Before(std::vector<std::string> live, std::set<std::string> onScreen);
+    /// The step's screen is still, with `live` live. Where it was a tap of `control` that was
+    /// taken, stayed in the scene and sent nothing of its own (`isQuiet`), the control is learnt as
+    /// a way out if it went back to what was live before the step that opened its window.
+    void After(const std::string& control, bool isQuiet, const std::vector<std::string>& live);
+    /// The steps are forgotten, as at a fresh opening; the ways out learnt are kept.
+    void Forget() { steps_.clear(); }
+
+    /// The first of the live controls that is a way out, if any.
+    std::optional<std::string> Among(const std::vector<std::string>& live) const;
+    /// What is wrong once the way out has been tapped and the screen is still, with `live` live:
+    /// nothing when its window closed and nothing came up that the screen did not show before the
+    /// tap; else what, naming the window.
+    std::string Left(const std::string& wayOut, const std::set<std::string>& onScreen,
+                     const std::vector<std::string>& live) const;
+    /// The window still open over a control that was live before the step that brought it up,
+    /// where no way out of it is known: what the walk cannot close to reach the control. Empty
+    /// when it has a way out, or no window that a step opened is over it.
+    std::string Unclosable(const std::vector<std::string>& live, const std::string& over) const;
+    /// Whether a way out is known that lies in the window.
+    bool IsClosable(const std::string& window) const;
+    /// The ways out learnt, each with the step that opened its window.
+    const std::map<std::string, Step>& Known() const { return known_; }
+
+    /// Where controls lie: the deepest object that holds them all.
+    static std::string WindowOf(const std::vector<std::string>& controls);
+
+private:
+    std::vector<std::string> live_;
+    std::set<std::string> onScreen_;
+    std::vector<Step> steps_;
+    std::map<std::string, Step> known_;
+};
 
 /// A scene test that plays one mode against its recorded answers, over the web server and the relay
 /// alike, with a hostility that may spoil some of them.
@@ -118,6 +174,8 @@ protected:
     /// The paths of those that take a tap.
     static std::set<std::string> Live(const std::map<std::string, Look>& controls);
     static std::string ContentFolder();
+    /// The controls on the screen, live or covered.
+    static std::set<std::string> OnScreen();
 
     const Mode mode;
     Hostility hostility;
