@@ -138,8 +138,9 @@ std::string WaysOut::Unclosable(const std::vector<std::string>& live, const std:
         const std::string holder = WindowOf(step->opened);
         const bool isOpen = std::ranges::any_of(
             step->opened, [&](const std::string& control) { return IsAmong(live, control); });
-        if (holder.empty() || !isOpen || !step->covers || !IsAmong(step->before, over) ||
-            IsAmong(live, over)) {
+        // A control that lit up by itself is no window over anything.
+        if (holder.empty() || IsAmong(step->opened, holder) || !isOpen || !step->covers ||
+            !IsAmong(step->before, over) || IsAmong(live, over)) {
             continue;
         }
         return IsClosable(holder) ? "" : holder;
