@@ -22,14 +22,14 @@
 // up a moment after its answer is given too. A control that waits for its answer must not look
 // live, unless a timer runs over it; and its command may go again only once the wait that the mode
 // shows for it is over: the control rested after its tap and came back live by itself, or a timer
-// ran over its way. Controls that leave the scene, or a state that the walk cannot get out of,
-// open the mode afresh, at the recording's time; the walk goes on once the opening is still and
-// something takes a tap. What is open over a path closes by the controls seen to be ways out of
-// their windows, and one that does not close its window fails the row, as does a window that kept
-// a path out of reach and that no control was seen to close. What the walk's bounds leave fails the
-// row, as does a control that no way could give on either try. Besides each mode as recorded,
-// prepared states offer what the recordings do not; the commands in them are found by the walk as
-// well.
+// ran over its way and had come to rest before it went again. Controls that leave the scene, or a
+// state that the walk cannot get out of, open the mode afresh, at the recording's time; the walk
+// goes on once the opening is still and something takes a tap. What is open over a path closes by
+// the controls seen to be ways out of their windows, and one that does not close its window fails
+// the row, as does a window that kept a path out of reach and that no control was seen to close.
+// What the walk's bounds leave fails the row, as does a control that no way could give on either
+// try. Besides each mode as recorded, prepared states offer what the recordings do not; the
+// commands in them are found by the walk as well.
 
 namespace {
 
@@ -153,6 +153,8 @@ constexpr Seconds kBetween = 3s;
 constexpr Seconds kSettle = 9s;
 constexpr Seconds kBackground = 8s;
 constexpr int kFrameRate = 15;
+/// How many frames a timer draws the same once it has come to rest.
+constexpr int kStillFrames = 5;
 /// How often the walk may open the mode afresh, and how many rounds of what taps bring up it
 /// walks; what it leaves beyond them fails the row.
 constexpr int kRestarts = 40;
@@ -184,6 +186,7 @@ protected:
     {
         RecordedPlay::Frame();
         Check();
+        WatchTimers();
         if (!isWalking_) {
             return;
         }
@@ -252,19 +255,49 @@ protected:
         if (!isMessage) {
             // Whether it is the command given anew is known once the path's gives are at rest.
             again_.push_back(
-                {kind, sender_, Time::RealNow() - first_[local],
+                {kind, sender_, Time::RealNow() - first_[local], IsTimerOver(),
                  fmt::format("{} went again before its answer, {}, giving {}", local,
                              sender_.empty() ? "by itself" : "by " + sender_, Text(giving_))});
         }
     }
 
-    /// A request that went again while its first was unanswered, this long after the first.
+    /// A request that went again while its first was unanswered, this long after the first, and
+    /// whether a timer that ran over its way between the gives had come to rest by then.
     struct Again {
         std::string kind;
         std::string sender;
         Seconds after;
+        bool isTimerOver = false;
         std::string finding;
     };
+
+    /// Follows what is drawn over the steps of the path under way, from its first give on: a
+    /// change while the walk waits between the gives is a timer that runs, and one that draws the
+    /// same for a few frames has come to rest.
+    void WatchTimers()
+    {
+        for (auto& [control, timer] : renewal_.timers) {
+            std::string now = TimerOver(control);
+            if (now == timer.drawn) {
+                ++timer.stillFrames;
+                continue;
+            }
+            timer.hasRun = timer.hasRun || (renewal_.isBetween && !now.empty());
+            timer.drawn = std::move(now);
+            timer.stillFrames = 0;
+        }
+    }
+
+    /// Whether the wait that a timer showed over the path is over: one ran between the gives, and
+    /// each that ran has come to rest.
+    bool IsTimerOver() const
+    {
+        const auto hasRun = [](const auto& timer) { return timer.second.hasRun; };
+        return std::ranges::any_of(renewal_.timers, hasRun) &&
+               std::ranges::all_of(renewal_.timers, [&](const auto& timer) {
+                   return !hasRun(timer) || timer.second.stillFrames >= kStillFrames;
+               });
+    }
 
     /// Once the path's gives are at rest: what went again that is not its command given anew
     /// after the wait that the mode showed for it, by its control, once the control was seen to
@@ -273,7 +306,7 @@ protected:
     {
         for (const Again& again : again_) {
             const bool isWaitOver =
-                renewal_.isTimed || (renewal_.rest && again.after >= *renewal_.rest);
+                again.isTimerOver || (renewal_.rest && again.after >= *renewal_.rest);
             const bool isRenewed =
                 isWaitOver && (again.sender.empty() || (again.sender == renewal_.control &&
                                                         renewal_.kinds.contains(again.kind)));
@@ -282,6 +315,7 @@ protected:
             }
         }
         again_.clear();
+        renewal_.timers.clear();
     }
 
     /// Opens the mode afresh: what the walk kept is answered, and from the walk on every answer is
@@ -679,13 +713,13 @@ protected:
                 }
             }
             const bool isCommand = !kept_.empty();
-            std::map<std::string, std::string> timers;
             for (const Step& step : isCommand ? path : Path{}) {
-                timers[step.control] = TimerOver(step.control);
+                renewal_.timers[step.control].drawn = TimerOver(step.control);
             }
             // A command given before the withheld answer may be waiting for it. Meanwhile the
             // waits that the mode shows for the command, after which it may go again.
             const bool hasRestedAfter = !IsLive(liveAfterLast_, path.back().control);
+            renewal_.isBetween = true;
             if (isCommand || isWithheld_) {
                 for (const Seconds until = Time::RealNow() + kBetween; Time::RealNow() < until;) {
                     Frame();
@@ -695,13 +729,10 @@ protected:
                     }
                 }
             }
+            renewal_.isBetween = false;
             if (isCommand) {
                 renewal_.kinds = kept_;
                 renewal_.control = path.back().control;
-                renewal_.isTimed = std::ranges::any_of(timers, [](const auto& timer) {
-                    const std::string now = TimerOver(timer.first);
-                    return !now.empty() && now != timer.second;
-                });
             }
             const std::string timerBefore = TimerOver(path.back().control);
             const std::size_t sentBefore = sent_;
@@ -777,14 +808,23 @@ protected:
     std::vector<std::string> keptSent_;
     /// The control whose give is under way, none when the mode sends by itself.
     std::string sender_;
+    /// What is drawn over a step, whether it ran while the walk waited between the gives, and for
+    /// how many frames since it has drawn the same.
+    struct Timer {
+        std::string drawn;
+        bool hasRun = false;
+        int stillFrames = 0;
+    };
     /// The wait that the mode showed for the command of the path under way, after which what its
     /// first give sent may go again: how long its control rested after the tap before it came
-    /// back live by itself, or whether a timer ran over a step of its way.
+    /// back live by itself, or a timer that ran over a step of its way while the walk waited
+    /// between the gives, and came to rest.
     struct Renewal {
         std::set<std::string> kinds;
         std::string control;
         std::optional<Seconds> rest;
-        bool isTimed = false;
+        std::map<std::string, Timer> timers;
+        bool isBetween = false;
     };
     Renewal renewal_;
     std::vector<Again> again_;
