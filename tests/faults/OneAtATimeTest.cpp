@@ -355,7 +355,7 @@ protected:
         HoldRelay("*");
         scene_ = Scenes::Current();
         base_ = LiveControls();
-        shown_.clear();
+        waysOut_.Forget();
         isWalking_ = true;
     }
 
@@ -368,18 +368,6 @@ protected:
         return live;
     }
 
-    /// The controls on the screen, live or covered.
-    static std::set<std::string> OnScreen()
-    {
-        std::set<std::string> shown;
-        for (const Ref<Object>& object : ShownObjects()) {
-            if (object->Get<PointerTarget>()) {
-                shown.insert(object->Path());
-            }
-        }
-        return shown;
-    }
-
     static bool IsLive(const std::vector<std::string>& live, const std::string& control)
     {
         return std::ranges::find(live, control) != live.end();
@@ -390,21 +378,6 @@ protected:
         const std::vector<std::string> live = LiveControls();
         return std::ranges::any_of(path,
                                    [&](const Step& step) { return IsLive(live, step.control); });
-    }
-
-    /// Where the controls that a step brought up lie: the deepest object that holds them all.
-    static std::string WindowOf(const std::vector<std::string>& controls)
-    {
-        std::string window = controls.empty() ? "" : controls.front();
-        for (const std::string& control : controls) {
-            while (!window.empty() &&
-                   !(control.starts_with(window) &&
-                     (control.size() == window.size() || control[window.size()] == '/'))) {
-                const std::size_t slash = window.rfind('/');
-                window.resize(slash == std::string::npos ? 0 : slash);
-            }
-        }
-        return window;
     }
 
     /// How what lies over the control within what holds it, and is no control itself, is drawn:
@@ -471,7 +444,7 @@ protected:
     {
         for (const Stuck& stuck : stuck_) {
             // A window with one control is named by what holds it.
-            std::string window = WindowOf(stuck.open);
+            std::string window = WaysOut::WindowOf(stuck.open);
             if (IsLive(stuck.open, window) && window.rfind('/') != std::string::npos) {
                 window.resize(window.rfind('/'));
             }
@@ -480,7 +453,8 @@ protected:
                     return IsLive(stuck.open, in);
                 });
             };
-            if (std::ranges::none_of(closers_, isOut) && std::ranges::none_of(exits_, isOut)) {
+            if (std::ranges::none_of(waysOut_.Known(), isOut) &&
+                std::ranges::none_of(waysOut_.Sending(), isOut)) {
                 findings_.push_back(fmt::format(
                     "{} stayed open over {}: none of its controls was seen to close it, and the "
                     "walk opened the mode afresh",
@@ -496,36 +470,16 @@ protected:
     void Close(const Path& path)
     {
         for (int attempt = 0; attempt < 3 && !IsReachable(path); ++attempt) {
-            const std::vector<std::string> live = LiveControls();
-            const auto closer = std::ranges::find_if(live, [&](const std::string& control) {
-                // A control that opens its window and closes it again is a way out only
-                // while that window is open.
-                return closers_.contains(control) &&
-                       std::ranges::any_of(closers_.at(control).opened,
-                                           [&](const std::string& in) { return IsLive(live, in); });
-            });
-            if (closer == live.end()) {
+            const std::optional<std::string> wayOut = waysOut_.Among(LiveControls());
+            if (!wayOut) {
                 return;
             }
-            const std::string closed = *closer;
-            const std::vector<std::string>& window = closers_.at(closed).opened;
             const std::set<std::string> onScreen = OnScreen();
-            std::ignore = Ui::Tap(closed, [this] { Frame(); });
+            std::ignore = Ui::Tap(*wayOut, [this] { Frame(); });
             Rest(path);
-            std::vector<std::string> still;
-            std::vector<std::string> brought;
-            for (const std::string& now : LiveControls()) {
-                if (IsLive(window, now)) {
-                    still.push_back(now);
-                } else if (!onScreen.contains(now)) {
-                    brought.push_back(now);
-                }
-            }
-            if (!still.empty() || !brought.empty()) {
-                findings_.push_back(fmt::format(
-                    "{} did not close {} over {}: {}", closed, WindowOf(window), Text(path),
-                    still.empty() ? fmt::format("it brought up {}", fmt::join(brought, " "))
-                                  : fmt::format("still live {}", fmt::join(still, " "))));
+            if (const std::string wrong = waysOut_.Left(*wayOut, onScreen, LiveControls());
+                !wrong.empty()) {
+                findings_.push_back(fmt::format("{}, over {}", wrong, Text(path)));
                 return;
             }
         }
@@ -547,8 +501,8 @@ protected:
         }
         for (std::size_t index = start; index < path.size(); ++index) {
             const Step& step = path[index];
-            const std::set<std::string> onScreen = OnScreen();
-            shown_.push_back({index == start ? live : LiveControls(), {}, onScreen});
+            waysOut_.Before(index == start ? live : LiveControls(), OnScreen());
+            const std::size_t keptBefore = keptSent_.size();
             const bool isWatched = watches && index + 1 == path.size();
             isCapturing_ = isFirst && index + 1 == path.size();
             if (isWatched) {
@@ -570,42 +524,20 @@ protected:
                 object->Get<TextInput>()->EndEditing();
             }
             Rest(path);
-            const std::vector<std::string> now = LiveControls();
-            std::ranges::copy_if(
-                now, std::back_inserter(shown_.back().opened),
-                [&](const std::string& control) { return !onScreen.contains(control); });
             sender_.clear();
             isCapturing_ = false;
             if (isWatched) {
                 liveAfterLast_ = LiveControls();
                 hasDoneNothing_ =
                     keptSent_.size() == keptBeforeLast_ && liveAfterLast_ == liveBeforeLast_;
-                // A control of a window that a step opened, whose tap sent nothing and went back to
-                // what the screen showed before that step, is that window's way out; one that
-                // sends, or brings up what was not there before the window, acts in it. A window
-                // is what holds all that the step brought up and nothing that was there before.
-                const auto window = std::ranges::find_if(
-                    shown_.rbegin() + 1, shown_.rend(), [&](const Shown& each) {
-                        const std::string holder = WindowOf(each.opened);
-                        return IsLive(each.opened, step.control) && !holder.empty() &&
-                               std::ranges::none_of(each.before, [&](const std::string& was) {
-                                   return WindowOf({holder, was}) == holder;
-                               });
-                    });
-                const bool isBack =
-                    window != shown_.rend() &&
-                    std::ranges::all_of(liveAfterLast_, [&](const std::string& control) {
-                        // Or one that was resting on the screen then, and came back meanwhile.
-                        return IsLive(window->before, control) || window->resting.contains(control);
-                    });
-                if (isFirst && isTaken && !step.isLong && !HasLeft() && !liveAfterLast_.empty() &&
-                    !IsLive(liveAfterLast_, step.control) && isBack) {
-                    // One that sends on its way out (the members' list asks the state anew) is
-                    // a way out all the same, but not one to close a window with.
-                    (!hasSentAsTaken && keptSent_.size() == keptBeforeLast_ ? closers_ : exits_)
-                        .try_emplace(step.control, *window);
-                }
             }
+            // A tap that sent nothing and went back to what the screen showed before the step that
+            // opened its window is that window's way out; one that sends on its way out (the
+            // members' list asks the state anew) is a way out all the same, but not one to close a
+            // window with.
+            const bool isTap = isTaken && !step.isLong && !HasLeft();
+            const bool isQuiet = isTap && !hasSentAsTaken && keptSent_.size() == keptBefore;
+            waysOut_.After(step.control, isQuiet, LiveControls(), isTap && isFirst && isWatched);
             if (!isTaken) {
                 return false;
             }
@@ -697,7 +629,7 @@ protected:
             }
             // What the last tap brought up, not what the way to it opened.
             const std::vector<std::string> before = liveBeforeLast_;
-            const std::size_t firstShown = shown_.size() - 1;
+            const std::size_t firstShown = waysOut_.Latest();
             ++given_;
             if (HasLeft()) {
                 Start();
@@ -735,25 +667,9 @@ protected:
                 renewal_.control = path.back().control;
             }
             const std::string timerBefore = TimerOver(path.back().control);
-            const std::size_t sentBefore = sent_;
+            // A second tap that sends nothing and takes back what the first opened is also its
+            // window's way out.
             const bool isGiven = Give(path, false, isCommand);
-            if (const std::vector<std::string> now = LiveControls();
-                isGiven && !isCommand && sent_ == sentBefore && !path.back().isLong &&
-                IsLive(after, path.back().control) &&
-                std::ranges::any_of(
-                    after, [&](const std::string& control) { return !IsLive(before, control); }) &&
-                std::ranges::all_of(now, [&](const std::string& control) {
-                    return IsLive(before, control) ||
-                           shown_.at(firstShown).resting.contains(control);
-                })) {
-                // The second tap sent nothing and took back what the first opened: the control
-                // is also its window's way out.
-                Shown window{before, {}, shown_.at(firstShown).resting};
-                std::ranges::copy_if(
-                    after, std::back_inserter(window.opened),
-                    [&](const std::string& control) { return !IsLive(before, control); });
-                closers_.try_emplace(path.back().control, window);
-            }
             const std::string timerAfter = TimerOver(path.back().control);
             if (isWithheld_) {
                 // The withheld answer comes: what the two gives left waiting for it goes now, and
@@ -780,11 +696,8 @@ protected:
             // What a panel shows once its contents are answered: the window that the first give
             // opened, as a long press opens its details once they come.
             if (isCommand) {
+                waysOut_.Came(firstShown, LiveControls());
                 for (const std::string& now : LiveControls()) {
-                    if (!shown_.at(firstShown).resting.contains(now) &&
-                        !IsLive(shown_.at(firstShown).opened, now)) {
-                        shown_.at(firstShown).opened.push_back(now);
-                    }
                     if (std::ranges::find(before, now) == before.end() &&
                         std::ranges::find(base_, now) == base_.end() && !visited_.contains(now) &&
                         !queued_.contains(now) && std::ranges::find(opened, now) == opened.end()) {
@@ -831,20 +744,8 @@ protected:
     std::map<std::string, Seconds> first_;
     /// When the path's last step was tapped.
     Seconds tapped_{};
-    /// What the screen showed live before a step, and the live controls that the step brought on
-    /// to it, not those that it uncovered.
-    struct Shown {
-        std::vector<std::string> before;
-        std::vector<std::string> opened;
-        /// What was on the screen before the step, live or not.
-        std::set<std::string> resting;
-    };
-    /// What the screen showed at each step since the opening, and the controls whose tap was seen
-    /// to close the window that a step had opened, with that window.
-    std::vector<Shown> shown_;
-    std::map<std::string, Shown> closers_;
-    /// The ways out that send as they close, which the walk does not close with.
-    std::map<std::string, Shown> exits_;
+    /// The ways out of the windows that the walk opens, learnt over the whole row.
+    WaysOut waysOut_;
     std::vector<Stuck> stuck_;
     /// How many requests went out during the walk, besides what the mode asks by itself.
     std::size_t sent_ = 0;

@@ -74,9 +74,12 @@ void WaysOut::Before(std::vector<std::string> live, std::set<std::string> onScre
     onScreen_ = std::move(onScreen);
 }
 
-void WaysOut::After(const std::string& control, bool isQuiet, const std::vector<std::string>& live)
+void WaysOut::After(const std::string& control, bool isQuiet, const std::vector<std::string>& live,
+                    bool isSending)
 {
-    Step step{live_, {}};
+    Step step{live_, {}, onScreen_};
+    step.control = control;
+    step.isQuiet = isQuiet;
     std::ranges::copy_if(live, std::back_inserter(step.opened),
                          [&](const std::string& now) { return !onScreen_.contains(now); });
     step.covers =
@@ -90,24 +93,73 @@ void WaysOut::After(const std::string& control, bool isQuiet, const std::vector<
                });
     });
     // Back means what the window brought up is gone and nothing came that was not there: what the
-    // window covered and the battle's clock lit meanwhile, as a blow's button, is no tap's.
+    // window covered and the battle's clock lit meanwhile, as a blow's button, is no tap's, nor
+    // one that rested on the screen before the window and came back meanwhile; but what a later
+    // step opened over the window and that the tap brought up again, as a pop-up that a card of
+    // a list opens, was not there.
+    const auto isOpenedSince = [&](const std::string& now) {
+        return std::any_of(steps_.rbegin(), window,
+                           [&](const Step& each) { return IsAmong(each.opened, now); });
+    };
     const bool isBack =
         window != steps_.rend() &&
         std::ranges::none_of(window->opened,
                              [&](const std::string& was) { return IsAmong(live, was); }) &&
         std::ranges::all_of(live, [&](const std::string& now) {
-            return IsAmong(window->before, now) || onScreen_.contains(now);
+            return IsAmong(window->before, now) || window->shown.contains(now) ||
+                   (onScreen_.contains(now) && !isOpenedSince(now));
         });
-    if (isQuiet && isBack && !live.empty() && !IsAmong(live, control)) {
-        known_.try_emplace(control, *window);
+    if (isBack && !live.empty() && !IsAmong(live, control)) {
+        if (isQuiet) {
+            known_.try_emplace(control, *window);
+        } else if (isSending) {
+            sending_.try_emplace(control, *window);
+        }
+    }
+    // A control whose quiet tap opened what was not live before it, and whose next, as quiet, went
+    // back to the screen from before the first, closes what it opened.
+    if (!steps_.empty() && isQuiet) {
+        const Step& last = steps_.back();
+        const bool isOpener = last.control == control && last.isQuiet && IsAmong(live_, control) &&
+                              std::ranges::any_of(live_, [&](const std::string& now) {
+                                  return !IsAmong(last.before, now);
+                              });
+        if (isOpener && std::ranges::all_of(live, [&](const std::string& now) {
+                return IsAmong(last.before, now) || last.shown.contains(now);
+            })) {
+            Step opened{last.before, {}, last.shown};
+            std::ranges::copy_if(
+                live_, std::back_inserter(opened.opened),
+                [&](const std::string& now) { return !IsAmong(last.before, now); });
+            known_.try_emplace(control, std::move(opened));
+        }
     }
     steps_.push_back(std::move(step));
 }
 
+void WaysOut::Came(std::size_t step, const std::vector<std::string>& live)
+{
+    if (step >= steps_.size()) {
+        return;
+    }
+    Step& opener = steps_[step];
+    for (const std::string& now : live) {
+        if (!opener.shown.contains(now) && !IsAmong(opener.opened, now)) {
+            opener.opened.push_back(now);
+        }
+    }
+}
+
 std::optional<std::string> WaysOut::Among(const std::vector<std::string>& live) const
 {
-    const auto wayOut = std::ranges::find_if(
-        live, [this](const std::string& control) { return known_.contains(control); });
+    // A control that opens its window and closes it again is a way out only while that window is
+    // open.
+    const auto wayOut = std::ranges::find_if(live, [&](const std::string& control) {
+        const auto known = known_.find(control);
+        return known != known_.end() &&
+               std::ranges::any_of(known->second.opened,
+                                   [&](const std::string& in) { return IsAmong(live, in); });
+    });
     return wayOut == live.end() ? std::nullopt : std::optional(*wayOut);
 }
 

@@ -64,16 +64,23 @@ bool TakesLongPress(const Object& control);
 /// window is what holds all that the step brought up and nothing that was live before it; back
 /// means that nothing of the window is live and nothing came that was not there, so that what the
 /// window covered and the mode's clock lit meanwhile counts as there. What the mode sends by itself
-/// meanwhile, as its polls, is not the tap's: the walk tells which is which. A walk such as the
-/// one-at-a-time walk keeps one for the whole row, and forgets its steps at each fresh opening.
+/// meanwhile, as its polls, is not the tap's: the walk tells which is which. A control whose tap
+/// opened a window and whose next tap, as quiet, went back to the screen from before the first is a
+/// way out of that window too, while the window is open. A tap that would be a way out but sent as
+/// it went is one that the walk does not close with, known apart. A walk such as the one-at-a-time
+/// walk keeps one for the whole row, and forgets its steps at each fresh opening.
 class WaysOut {
 public:
     /// What was live before a step, and the live controls that the step brought on to the screen,
-    /// not those that it uncovered; whether it put out of reach some that were live before it.
+    /// not those that it uncovered; what was on the screen before it, live or covered; whether it
+    /// put out of reach some that were live before it; the control tapped, and whether quietly.
     struct Step {
         std::vector<std::string> before;
         std::vector<std::string> opened;
+        std::set<std::string> shown;
         bool covers = false;
+        std::string control;
+        bool isQuiet = false;
     };
 
     /// A step is about to be taken from a screen with these controls live, and these shown, live
@@ -81,12 +88,20 @@ public:
     void Before(std::vector<std::string> live, std::set<std::string> onScreen);
     /// The step's screen is still, with `live` live. Where it was a tap of `control` that was
     /// taken, stayed in the scene and sent nothing of its own (`isQuiet`), the control is learnt as
-    /// a way out if it went back to what was live before the step that opened its window.
-    void After(const std::string& control, bool isQuiet, const std::vector<std::string>& live);
+    /// a way out if it went back to what was live before the step that opened its window, or one
+    /// that it was resting on then and came back meanwhile. Where it sent of its own instead
+    /// (`isSending`), it is learnt as a way out that sends.
+    void After(const std::string& control, bool isQuiet, const std::vector<std::string>& live,
+               bool isSending = false);
     /// The steps are forgotten, as at a fresh opening; the ways out learnt are kept.
     void Forget() { steps_.clear(); }
+    /// The latest step, to credit it later with what came of it.
+    std::size_t Latest() const { return steps_.size() - 1; }
+    /// What is live now, that the screen did not show before the step, is of the window that the
+    /// step opened, as a panel that opens only once the answer to the step's tap comes.
+    void Came(std::size_t step, const std::vector<std::string>& live);
 
-    /// The first of the live controls that is a way out, if any.
+    /// The first of the live controls that is a way out of a window still open, if any.
     std::optional<std::string> Among(const std::vector<std::string>& live) const;
     /// What is wrong once the way out has been tapped and the screen is still, with `live` live:
     /// nothing when its window closed and nothing came up that the screen did not show before the
@@ -101,6 +116,8 @@ public:
     bool IsClosable(const std::string& window) const;
     /// The ways out learnt, each with the step that opened its window.
     const std::map<std::string, Step>& Known() const { return known_; }
+    /// The ways out that send as they close, which a walk does not close with.
+    const std::map<std::string, Step>& Sending() const { return sending_; }
 
     /// Where controls lie: the deepest object that holds them all.
     static std::string WindowOf(const std::vector<std::string>& controls);
@@ -110,6 +127,7 @@ private:
     std::set<std::string> onScreen_;
     std::vector<Step> steps_;
     std::map<std::string, Step> known_;
+    std::map<std::string, Step> sending_;
 };
 
 /// A scene test that plays one mode against its recorded answers, over the web server and the relay
