@@ -18,12 +18,13 @@
 // live is tapped and held, from an opening of its own, and what the give brings up, a few rounds
 // deep; what was opened is left open, for a panel asks by itself only while it is open. Each of
 // what a give brought up is given from where it can be reached: what an earlier one opened over it
-// is closed by the taps seen to close, which sent nothing and went back to what the screen showed
-// before; where none is live, the way to it is given again from the last screen on the way that
-// shows again, or from a fresh opening. A control that leaves the scene, or closes what had opened,
-// is given once. What the walk's bounds leave, a control that it could not reach again, a screen
-// that does not come to rest, and a live control that takes a long press and was never held, fail
-// the row, naming it and where. Each opening starts from the settings of the first, whatever a give
+// is closed by its ways out, the taps of its controls seen to send nothing and go back to what the
+// screen showed before the give that opened it; where none is live, the way to it is given again
+// from the last screen on the way that shows again, or from a fresh opening. A control that leaves
+// the scene, or closes what had opened, is given once. What the walk's bounds leave, a control that
+// it could not reach again, a way out that did not close its window, a screen that does not come
+// to rest, and a live control that takes a long press and was never held, fail the row, naming it
+// and where. Each opening starts from the settings of the first, whatever a give
 // switched on.
 // Once the screen is still, as the mode stands and after each give, it is left idle, and what it
 // asks again with no tap is a periodic ask: its polls, an open panel's count, a silent room's
@@ -110,6 +111,7 @@ protected:
             alerts.Answer(alerts.open.back().buttons.front());
         }
         scene_.clear();
+        waysOut_.Forget();
         // Each opening starts from the settings of the first, as auto mode that a give switched on
         // and that would keep the campaign's skills grey.
         if (!settings_) {
@@ -258,30 +260,12 @@ protected:
         // What the screen offers as it stands is walked from an opening of its own.
         const bool isOwn = depth == kDepth || std::ranges::find(base_, control) == base_.end();
         const std::string given = Given(control, isLong);
-        if (closers_.contains(given) || !isOwn || tapped_.contains(given) ||
+        if (waysOut_.Known().contains(given) || !isOwn || tapped_.contains(given) ||
             leavers_.contains(given)) {
             return false;
         }
         const Ref<Object> object = Find(control);
         return !isLong || (object && TakesLongPress(*object));
-    }
-
-    bool ClosesWhatOpened(const std::string& control, const std::vector<std::string>& before,
-                          const std::vector<std::string>& after) const
-    {
-        const auto isIn = [](const std::vector<std::string>& controls, const std::string& one) {
-            return std::ranges::find(controls, one) != controls.end();
-        };
-        const bool isOthersGone = std::ranges::any_of(
-            before, [&](const std::string& was) { return was != control && !isIn(after, was); });
-        const auto isBackTo = [&](const std::vector<std::string>& shown) {
-            return std::ranges::all_of(after,
-                                       [&](const std::string& now) { return isIn(shown, now); });
-        };
-        return !after.empty() && !isIn(after, control) && isOthersGone &&
-               (isBackTo(base_) || std::ranges::any_of(path_, [&](const Step& step) {
-                    return isBackTo(step.before);
-                }));
     }
 
     static std::string Given(const std::string& control, bool isLong)
@@ -331,16 +315,19 @@ protected:
     bool Reach(const std::string& control)
     {
         for (int closed = 0; !Ui::IsTappable(control) && !HasLeft() && closed < kDepth; ++closed) {
-            const std::vector<std::string> live = LiveControls();
-            const auto closer = std::ranges::find_if(
-                live, [this](const std::string& one) { return closers_.contains(one); });
-            if (closer == live.end()) {
+            const std::optional<std::string> wayOut = waysOut_.Among(LiveControls());
+            if (!wayOut) {
                 break;
             }
-            const std::string closing = *closer;
-            std::ignore = Ui::Tap(closing, [this] { Frame(); });
+            const std::set<std::string> onScreen = OnScreen();
+            std::ignore = Ui::Tap(*wayOut, [this] { Frame(); });
             AnswerAlerts();
-            Rest(closing + ", to close what it had closed before");
+            Rest(*wayOut + ", to close what it had closed before");
+            if (const std::string wrong = waysOut_.Left(*wayOut, onScreen, LiveControls());
+                !wrong.empty() && !HasLeft()) {
+                left_.push_back(fmt::format("{}, to reach {}", wrong, control));
+                break;
+            }
         }
         if (Ui::IsTappable(control)) {
             return true;
@@ -377,12 +364,17 @@ protected:
     {
         for (; index < path_.size(); ++index) {
             const Step& step = path_[index];
-            if (HasLeft() || !(step.isLong ? Ui::Hold(step.control, kLongPress, [this] { Frame(); })
-                                           : Ui::Tap(step.control, [this] { Frame(); }))) {
+            if (HasLeft()) {
+                return false;
+            }
+            waysOut_.Before(LiveControls(), OnScreen());
+            if (!(step.isLong ? Ui::Hold(step.control, kLongPress, [this] { Frame(); })
+                              : Ui::Tap(step.control, [this] { Frame(); }))) {
                 return false;
             }
             AnswerAlerts();
             Rest(Given(step.control, step.isLong) + ", on the way again");
+            waysOut_.After(step.control, false, LiveControls());
         }
         return !HasLeft();
     }
@@ -391,6 +383,7 @@ protected:
     {
         const std::string given = Given(control, isLong);
         const std::vector<std::string> before = LiveControls();
+        waysOut_.Before(before, OnScreen());
         const std::size_t sentBefore = sentLog_.size();
         tapped_.insert(given);
         const bool isTaken = isLong ? Ui::Hold(control, kLongPress, [this] { Frame(); })
@@ -402,6 +395,7 @@ protected:
         Rest(given);
         if (HasLeft()) {
             leavers_.insert(given);
+            waysOut_.After(control, false, LiveControls());
             return;
         }
         const std::vector<std::string> after = LiveControls();
@@ -409,19 +403,20 @@ protected:
         std::ranges::copy_if(after, std::back_inserter(opened), [&](const std::string& now) {
             return std::ranges::find(before, now) == before.end();
         });
-        if (!isTaken) {
-            return;
-        }
         // What the mode asks by itself goes on whatever the tap did.
         const bool hasSent =
             std::any_of(sentLog_.begin() + ToInt64(sentBefore), sentLog_.end(),
                         [this](const std::string& kind) { return !found_.contains(kind); });
+        // A tap that sent nothing and went back to what the screen showed before the give that
+        // opened its window is that window's way out: it is given no more, and closes what covers
+        // a control still to be given.
+        const bool wasWayOut = waysOut_.Known().contains(control);
+        waysOut_.After(control, isTaken && !isLong && !hasSent, after);
+        if (!isTaken) {
+            return;
+        }
         Observe(given);
-        // A tap that sent nothing and went back to what the screen showed before a give, but for
-        // the control itself, closes what that give opened: it is given no more, and closes what
-        // covers a control still to be given.
-        if (!isLong && !hasSent && ClosesWhatOpened(control, before, after)) {
-            closers_.insert(given);
+        if (!wasWayOut && waysOut_.Known().contains(control)) {
             return;
         }
         if (depth > 1) {
@@ -523,8 +518,8 @@ protected:
     std::vector<std::string> base_;
     std::set<std::string> tapped_;
     std::set<std::string> leavers_;
-    /// The taps that closed what had opened.
-    std::set<std::string> closers_;
+    /// The ways out of what the gives open, learnt from their taps.
+    WaysOut waysOut_;
     /// A give under way, and what the screen showed live before it.
     struct Step {
         std::string control;
