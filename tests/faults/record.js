@@ -35,7 +35,7 @@ const modes = {
       if (second === 7) await ask('gvg/gvg_fortune_fact');
     }
     await ask('gvg/chat_log');
-    await ask('gvg/battle_history');
+    await ask(`gvg/${HISTORY}`);
   },
 
   // The guild battle whose commands and their answers go through the relay.
@@ -53,6 +53,7 @@ const modes = {
         if (second % 4 === 1) await relay('gvg/attack_fact', seat, 'attack_fact');
         if (second === 3) await relay(`gvg/skill_fact?id=${firstCard(context)}`, seat, 'skill_fact');
       }
+      await ask(`gvg/${HISTORY}`);
       seat.socket.close();
     },
   },
@@ -67,6 +68,7 @@ const modes = {
       if (second === 3) await ask(`gvc/skill_fact?card_data_id=${firstCard(context)}&enemy_id=1`);
     }
     await ask('gvc/chat_log');
+    await ask(`gvc/${HISTORY}`);
   },
 
   async duel({ tick, ask }) {
@@ -80,11 +82,12 @@ const modes = {
       if (second === 8) await ask(`pvp/skill_fact?id=${firstCard(context)}`);
       if (second === 14) await ask('pvp/charge_fact');
     }
+    await ask(`pvp/${HISTORY}`);
   },
 
   async solo({ tick, ask }) {
     await ask('js/util/sol_rect.json');
-    await ask('solo/get_main_view_json_params');
+    const { result: view } = await ask('solo/get_main_view_json_params');
     await ask('js/util/enemy_rect.json');
     let context = (await ask('solo/refresh_fact')).afterContext;
     await ask('solo/solo_fortune_info');
@@ -95,7 +98,8 @@ const modes = {
       if (second === 6) await ask(`solo/skill_fact?id=${firstCard(context)}`);
       if (second === 10) await ask('solo/solo_fortune_fact');
     }
-    await ask('solo/battle_history');
+    const battle = new URLSearchParams({ battle_num: view.battle_num, solo_data_id: view.solo_data_id });
+    await ask(`solo/battle_history/?${battle}&is_newline_chg=1`);
   },
 
   async slot({ ask }) {
@@ -139,6 +143,9 @@ const modes = {
     },
   },
 };
+
+/** The battle's log, asked as the battle asks it: with the closing slash, in lines. */
+const HISTORY = 'battle_history/?is_newline_chg=1';
 
 const firstCard = (context) => context?.deck?.card_list?.[0]?.card_data_id ?? 1;
 
