@@ -192,6 +192,18 @@ std::vector<std::string> LiveControls()
     return live;
 }
 
+/// The control as a gesture takes it: of several under one path, as the same part of each row of
+/// a list, the first that a tap can reach.
+Ref<Object> FindControl(const std::string& control)
+{
+    for (const Ref<Object>& object : Ui::TappableObjects()) {
+        if (object->Path() == control) {
+            return object;
+        }
+    }
+    return Find(control);
+}
+
 /// What was still moving when a screen did not come to rest within its bound, and after what.
 std::string StillMoving(const std::string& after, const std::set<std::string>& moving)
 {
@@ -1701,10 +1713,10 @@ protected:
             (leavers.contains(control) && !isReplaying)) {
             return false;
         }
-        Ref<Object> object = Find(control);
+        Ref<Object> object = FindControl(control);
         if (!object && reopen && reopen()) {
             Rest(WayText(steps) + ", opened again for " + control);
-            object = Find(control);
+            object = FindControl(control);
         }
         if (!object || std::ranges::any_of(Fought().waysOut, [&](const auto& way) {
                 return object->Name() == way;
