@@ -292,21 +292,26 @@ struct EndKind {
 };
 
 /// Requests whose failure opens no window, as the battle means it, and why: by what they ask,
-/// whether they went to the room, and whether the battle sent them by itself, with no give.
+/// whether they went to the room, whether the battle sent them by itself, with no give, and
+/// whether they went without the session, which the request layer sends with each ask of the game
+/// server that it carries, and whose failure it shows.
 struct Windowless {
-    bool (*isAbout)(const std::string& kind, bool isToTheRoom, bool isByItself);
+    bool (*isAbout)(const std::string& kind, bool isToTheRoom, bool isByItself,
+                    bool isWithoutSession);
     const char* why;
     /// Its failure leaves what it was to fill as it was, so a window opened for it is whole.
     bool leavesWhole = false;
 };
 
 /// The poll: what the battle asks of the web server by itself, on its own clock.
-bool IsThePoll(const std::string& /*kind*/, bool isToTheRoom, bool isByItself)
+bool IsThePoll(const std::string& /*kind*/, bool isToTheRoom, bool isByItself,
+               bool /*isWithoutSession*/)
 {
     return isByItself && !isToTheRoom;
 }
 
-bool IsToTheRoom(const std::string& /*kind*/, bool isToTheRoom, bool /*isByItself*/)
+bool IsToTheRoom(const std::string& /*kind*/, bool isToTheRoom, bool /*isByItself*/,
+                 bool /*isWithoutSession*/)
 {
     return isToTheRoom;
 }
@@ -356,14 +361,18 @@ const std::vector<Move> kGuildCommands =
 /// In real time the commands go to the room alone.
 const Windowless kRoomOnlyLogs{IsToTheRoom, "the room's refusal is only logged"};
 
-/// The member icons of the panels, which are fetched fresh after the saved one is shown.
-bool IsAMemberIcon(const std::string& kind, bool /*isToTheRoom*/, bool /*isByItself*/)
+/// A picture that a panel or a list fetches for itself, outside the request layer, as the members'
+/// icons of the panels, fetched fresh after the saved one is shown, and the icons of the log's
+/// rows.
+bool IsAListsPicture(const std::string& /*kind*/, bool isToTheRoom, bool /*isByItself*/,
+                     bool isWithoutSession)
 {
-    return kind.starts_with("/img/card/icon/");
+    return isWithoutSession && !isToTheRoom;
 }
 
-const Windowless kIconLeftAsItWas{IsAMemberIcon,
-                                  "a member's icon that does not come stays as it was", true};
+const Windowless kPictureLeftAsItWas{
+    IsAListsPicture,
+    "a picture that a list fetches for itself and that does not come stays as it was", true};
 
 /// The solo battle's poll, and its reload from its own button.
 const std::vector<Allowed> kSoloLive{
@@ -423,7 +432,7 @@ const Battle kBattles[] = {
      {},
      {"HomeButton"},
      kGuildCommands,
-     {kPollAsksAgain, kIconLeftAsItWas}},
+     {kPollAsksAgain, kPictureLeftAsItWas}},
     {"rule",
      "guild",
      "pvn",
@@ -432,7 +441,7 @@ const Battle kBattles[] = {
      {},
      {"HomeButton"},
      kGuildCommands,
-     {kPollAsksAgain, kIconLeftAsItWas}},
+     {kPollAsksAgain, kPictureLeftAsItWas}},
     {"realtime",
      "realtime",
      nullptr,
@@ -441,7 +450,7 @@ const Battle kBattles[] = {
      {},
      {"HomeButton"},
      Then(kSkill, {{"FrontAttackBtn", 0.5s}}),
-     {kRoomOnlyLogs, kIconLeftAsItWas}},
+     {kRoomOnlyLogs, kPictureLeftAsItWas}},
     // A won raid stays for the boss's fall before it leaves.
     {"raid",
      "raid",
@@ -452,7 +461,7 @@ const Battle kBattles[] = {
      {},
      {"HomeButton"},
      Then(kSkill, {{"FrontAttackBtn", 0.5s}}),
-     {kPollAsksAgain, kIconLeftAsItWas}},
+     {kPollAsksAgain, kPictureLeftAsItWas}},
     {"duel",
      "duel",
      nullptr,
@@ -461,7 +470,7 @@ const Battle kBattles[] = {
      {},
      {"HomeButton"},
      Then(kSkill, {{"FrontAttackBtn", 0.5s}}),
-     {kPollAsksAgain, kIconLeftAsItWas}},
+     {kPollAsksAgain, kPictureLeftAsItWas}},
     // The solo battle polls on until it leaves, and its reload stays.
     {"solo",
      "solo",
@@ -472,7 +481,7 @@ const Battle kBattles[] = {
      {"HomeButton", "SkipBtn"},
      Then({{"SpRecoverOpenBtn", 0.5s}, {"SpRecoverBtn", 0.5s}},
           Then(kSkill, {{"FrontAttackBtn", 0.5s}})),
-     {kPollAsksAgain},
+     {kPollAsksAgain, kPictureLeftAsItWas},
      {{"/solo/refresh_fact", "/afterContext/status/player/hp", "0"}},
      "/solo/recovery_fact"},
 };
@@ -2377,9 +2386,13 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         const bool isFailedFirst = GetParam().held == Held::FailingFirst && !hasEnded;
         const bool isToTheRoom = std::ranges::any_of(
             HeldRelay(), [this](const std::string& address) { return HeldKind(address) == held; });
+        const bool isWithoutSession =
+            std::ranges::any_of(http.HeldRequests(), [this](const FakeHttp::Request& request) {
+                return HeldKind(request.url) == held && !request.headers.contains("Cookie");
+            });
         const auto windowless =
             std::ranges::find_if(Fought().windowless, [&](const Windowless& each) {
-                return each.isAbout(kind, isToTheRoom, isByItself);
+                return each.isAbout(kind, isToTheRoom, isByItself, isWithoutSession);
             });
         const char* noWindow = windowless == Fought().windowless.end() ? nullptr : windowless->why;
         if (GetParam().held == Held::FailingFirst) {
@@ -2434,6 +2447,14 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
         if (!hasCome) {
             findings.push_back(what + where + ": the battle did not end while it was awaited");
             continue;
+        }
+        // What the battle fetched for itself outside the request layer, as a list's pictures, is
+        // given up at the end with all that it awaits: nothing downloads on over what follows.
+        Frame();
+        for (const FakeHttp::Request& request : http.HeldRequests()) {
+            if (HeldKind(request.url) == held && !request.headers.contains("Cookie")) {
+                findings.push_back(what + ": still on its way after the end: " + request.Path());
+            }
         }
         if (isFailedFirst && !noWindow && !(isShownOnFailing && isFailureShownAtTheEnd)) {
             findings.push_back(what + where +
