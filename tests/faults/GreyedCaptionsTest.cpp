@@ -11,6 +11,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 
 // Each mode is played through its recorded answers, and every caption of a control that takes no
 // tap, whatever the screen shows at the moment, is measured on its face: greyed, it still reads.
@@ -21,6 +24,22 @@ using namespace std::chrono_literals;
 
 /// Long enough for a mode to poll: what it asks over that time with no tap, it asks by itself.
 constexpr Seconds kIdle = 4s;
+
+/// How a long press of a control is named among the steps of a way: the control, then this.
+constexpr std::string_view kHeld = " (long)";
+
+/// What the recordings lack for the details that a long press opens: a skill's, and a joint
+/// attack's card's.
+constexpr std::pair<const char*, const char*> kDetails[] = {
+    {"/usolo_api/skill_info", R"({"name":"一閃","action_interval":8})"},
+    {"/usolo_api/uattack_info", R"({"uattack_card":{"name":"武将10"}})"},
+};
+
+/// The control that a step of a way gives, a tap or a long press.
+std::string ControlOf(const std::string& step)
+{
+    return step.ends_with(kHeld) ? step.substr(0, step.size() - kHeld.size()) : step;
+}
 
 struct ModeRow {
     std::string label;
@@ -104,6 +123,25 @@ protected:
         return isTaken;
     }
 
+    /// Holds the control, as a step of the walk: what the long press brings up is measured as the
+    /// screen rests, and a way out of it is learnt as of any window that a step opened. A long
+    /// press is no tap: it teaches no way out of its own. Whether it was taken.
+    bool HoldStep(const std::string& path)
+    {
+        waysOut_.Before(LiveNow(), OnScreen());
+        const bool isTaken = Ui::Hold(path, kLongPress, [this] { Frame(); });
+        Rest(path + std::string(kHeld));
+        AnswerAlerts();
+        waysOut_.After(path, false, LiveNow());
+        return isTaken;
+    }
+
+    /// Gives a step of a way, a tap or a long press.
+    bool GiveStep(const std::string& step)
+    {
+        return step.ends_with(kHeld) ? HoldStep(ControlOf(step)) : TapStep(step);
+    }
+
     static std::vector<std::string> LiveNow()
     {
         std::vector<std::string> live;
@@ -115,25 +153,34 @@ protected:
 
     /// Taps every control that the screen offers, round after round until a round taps nothing
     /// new, from the foot of the screen up, so that what a tap opens is seen too, and what greys
-    /// the rest; each time the screen is still. A control whose tap sent nothing of its own and
-    /// brought back the screen from before what opened its window is that window's way out: once
-    /// seen, it is tapped last of its round, once what it closes has been tapped. A tap that
-    /// changed nothing, such as one that its control's lock turned away, is tried again in the next
-    /// round, and a switch that rests the rest of the screen, such as auto-play, is switched back
-    /// at once, so that what it rests is tapped too. Where a tap has left the mode, it is opened
-    /// and played afresh. A round that taps nothing new takes the way back to a control seen and
-    /// never tapped: what is open over it closes, and the taps that brought it up are given again.
-    /// What no way reaches, and what the rounds' cap leaves, fail the row, naming it.
+    /// the rest; each time the screen is still. A control that takes a long press, as a card whose
+    /// details it opens, is held once before its first tap, and what the press brought up is seen
+    /// as well and closed by the ways out seen, so that the tap finds its control again. A control
+    /// whose tap sent nothing of its own and brought back the screen from before what opened its
+    /// window is that window's way out: once seen, it is tapped last of its round, once what it
+    /// closes has been tapped. A tap that changed nothing, such as one that its control's lock
+    /// turned away, is tried again in the next round, and a switch that rests the rest of the
+    /// screen, such as auto-play, is switched back at once, so that what it rests is tapped too.
+    /// Where a tap has left the mode, it is opened and played afresh. A round that taps nothing new
+    /// takes the way back to a control seen and never tapped: what is open over it closes, and the
+    /// taps that brought it up are given again. What no way reaches, and what the rounds' cap
+    /// leaves, fail the row, naming it.
     void TapEverything()
     {
         // Well over the rounds that the longest walk takes, with a way back for each panel.
         constexpr std::size_t kRounds = 96;
+        for (const auto& [path, body] : kDetails) {
+            http.On(path).Reply(body);
+        }
         const std::string scene = Scenes::Current();
         scene_ = scene;
         std::set<std::string> tapped;
+        // Held once, as taking a long press.
+        std::set<std::string> held;
         // Taken, but changing nothing on any try.
         std::set<std::string> inert;
-        // Each control seen to take a tap, with the taps that first brought it up.
+        // Each control seen to take a tap, with the taps and the long presses that first brought
+        // it up.
         std::map<std::string, std::vector<std::string>> ways;
         std::set<std::string> unreached;
         std::vector<std::string> left;
@@ -142,7 +189,7 @@ protected:
                 if (!ways.contains(control)) {
                     std::vector<std::string> way;
                     if (!after.empty()) {
-                        way = ways[after];
+                        way = ways[ControlOf(after)];
                         way.push_back(after);
                     }
                     ways.emplace(control, std::move(way));
@@ -154,7 +201,7 @@ protected:
                    !inert.contains(control) && !unreached.contains(control);
         };
         for (std::size_t round = 0;; ++round) {
-            const std::size_t had = tapped.size();
+            const std::size_t had = tapped.size() + held.size();
             // A spin or a blow rests every control for a while; the round begins once one is
             // offered.
             std::vector<Ref<Object>> controls;
@@ -190,6 +237,21 @@ protected:
                     continue;
                 }
                 const std::string path = control->Path();
+                if (!held.contains(path) && TakesLongPress(*control)) {
+                    const std::map<std::string, Look> before = Controls();
+                    if (HoldStep(path)) {
+                        held.insert(path);
+                    }
+                    if (Scenes::Current() != scene) {
+                        Reopen(true);
+                        break;
+                    }
+                    if (Controls() != before) {
+                        see(Live(Controls()), path + std::string(kHeld));
+                        std::ignore =
+                            CloseUntil([&](const std::string& live) { return live == path; });
+                    }
+                }
                 const std::map<std::string, Look> before = Controls();
                 if (!TapStep(path)) {
                     continue;
@@ -221,7 +283,7 @@ protected:
                     std::ignore = TapStep(path);
                 }
             }
-            if (tapped.size() != had) {
+            if (tapped.size() + held.size() != had) {
                 continue;
             }
             // Nothing new was tapped: what is open closes, one panel at a time, until a control
@@ -313,7 +375,8 @@ protected:
     bool GiveWay(const std::string& control, const std::vector<std::string>& way)
     {
         const auto isStep = [&](const std::string& live) {
-            return std::ranges::find(way, live) != way.end();
+            return std::ranges::any_of(
+                way, [&](const std::string& step) { return ControlOf(step) == live; });
         };
         // Where what is open closes over none of them, a tap that has shown one before, such as
         // the switch back from auto-play.
@@ -332,13 +395,15 @@ protected:
                 std::ignore = TapStep(*shower);
             }
         }
-        const auto from = std::ranges::find_if(
-            way.rbegin(), way.rend(), [](const std::string& step) { return Ui::IsTappable(step); });
+        const auto from =
+            std::ranges::find_if(way.rbegin(), way.rend(), [](const std::string& step) {
+                return Ui::IsTappable(ControlOf(step));
+            });
         if (from == way.rend()) {
             return false;
         }
         for (auto step = std::prev(from.base()); step + 1 != way.end(); ++step) {
-            std::ignore = TapStep(*step);
+            std::ignore = GiveStep(*step);
         }
         return Ui::IsTappable(control);
     }
