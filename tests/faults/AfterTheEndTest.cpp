@@ -20,6 +20,8 @@
 #include "fortune/run/OmikujiCollect.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/realtime/PresetEventEmitTypes.h"
+#include "slot/VarothSlotController.h"
+#include "slot/screen/SlotDialogs.h"
 #include "tutorial/talk/NewDirivuvTutorialTalkCtr.h"
 #include "tutorial/talk/NewDirivuvTutorialTalkData.h"
 
@@ -254,13 +256,12 @@ bool CampaignHasEnded()
            (room && (room->HasEnded() || room->IsReachedToTimeLimit));
 }
 
-/// The slot's play ends at a window that leaves the scene or stops the spins: the exit question,
-/// or a spin refused for want of medals.
+/// The slot's play ends at a window that leaves the scene or stops the spins, as the slot holds
+/// them open: the exit question, or a spin refused for want of medals.
 bool SlotIsOver()
 {
-    return std::ranges::any_of(ShownObjects(), [](const Ref<Object>& object) {
-        return object->Name() == "CheckPanel" || object->Name() == "ErrorPanel";
-    });
+    const Ref<VarothSlotController> slot = FindOfType<VarothSlotController>();
+    return slot && (slot->m_checkWindow->IsActive() || slot->m_showError->m_goDispRoot->IsActive());
 }
 
 /// The row's answers make the first chest reached the last fortune the run can hold.
