@@ -163,7 +163,8 @@ struct EndRow {
     /// What the end sends by the relay only for what it carries.
     std::vector<AllowedFor> allowedFor{};
     std::vector<AllowedEach> allowedEach{};
-    /// Controls not tapped: the ways to the result or home, which end the scene.
+    /// Controls not tapped: the ways to the result or home, which end the scene, and what closes
+    /// the window that holds the way out that the row takes.
     std::vector<std::string> waysOut;
     /// What the player does to bring the end, where it is not the mode's own moves.
     std::vector<Move> leave{};
@@ -785,6 +786,8 @@ std::vector<EndRow> Rows()
          .isToldAtStart = true,
          .isOver = FortuneRunIsOver,
          .leavesAtOnce = true},
+        // The question's no closes it, and the slot's end with it: given, it would end the walk
+        // with the way out no longer on the screen.
         {.label = "slot exit",
          .recording = "slot",
          .before = 4s,
