@@ -2424,12 +2424,12 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
                     Amend(change.request, change.pointer, change.json);
                 }
             }
-            // A held poll's own answer would be the end: it comes through another teller, the room
-            // telling of another member's command, or else the player's commands, by their answers
-            // or the refresh after them.
-            const std::string name = NameOf(kind.substr(0, kind.find('?')));
+            // A held request that the battle asks by itself and whose answer would tell of the end,
+            // as a poll, has the end come through another teller: the room telling of another
+            // member's command, or else the player's commands, by their answers or the refresh
+            // after them.
             if (isByItself && std::ranges::any_of(tellers, [&](const Teller& teller) {
-                    return teller.isPoll && NameOf(teller.request) == name;
+                    return kind.substr(0, kind.find('?')) == teller.request;
                 })) {
                 const auto byRoom = std::ranges::find_if(tellers, [](const Teller& teller) {
                     return teller.context.starts_with("/message/");
