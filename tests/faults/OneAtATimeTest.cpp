@@ -35,14 +35,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A mode in one state: as its recording has it, or with answers changed to offer what the
-/// recording does not (a fallen own member, a cannon, a call to arms).
+/// A mode in one state: as its recording has it, or prepared to offer what the recording does not
+/// (a fallen own member, a cannon, a call to arms).
 struct WalkRow {
     const char* label;
     const char* recording;
     /// The page's scene, when it is not the recording's own.
     const char* scene = nullptr;
-    std::vector<AnswerChange> changes{};
+    const PreparedState* prepared = nullptr;
     /// How many rounds of what taps bring up are walked.
     int depth = 6;
     /// A prepared state walks every control, as one that the recording shows may send another
@@ -66,6 +66,14 @@ const Message kMessages[] = {
     {"campaign", "usolo_api/chat_fact", "a member may post chat and stamps in quick succession"},
 };
 
+/// The prepared states whose walk gives only what one control brings up: a spent hand offers its
+/// refill on the front skill's button.
+const std::pair<std::string_view, const char*> kOffers[] = {
+    {"raid_spent", "/FrontSkillBtn"},
+    {"duel_spent", "/FrontSkillBtn"},
+    {"solo_spent", "/FrontSkillBtn"},
+};
+
 const std::vector<WalkRow> kRows = [] {
     std::vector<WalkRow> rows;
     // The tutorial asks no server; the boot is no mode's screen.
@@ -75,51 +83,16 @@ const std::vector<WalkRow> kRows = [] {
         }
     }
     rows.push_back({"rule", "guild", "pvn"});
-    rows.push_back({"guild_fallen", "guild", nullptr, Fallen({"/gvg/refresh_fact_v2"})});
-    rows.push_back({"guild_siege", "guild", nullptr, kGuildSiege});
-    rows.push_back({"guild_dead", "guild", nullptr, kGuildDead});
-    // In real time the contexts come from the room, and from the refreshes while it is silent.
-    rows.push_back({"realtime_fallen", "realtime", nullptr, Fallen({"/gvg/refresh_fact_v2"})});
-    rows.push_back({"realtime_siege", "realtime", nullptr, kGuildSiege});
-    rows.push_back({"realtime_dead", "realtime", nullptr, kGuildDead});
-    // The battle shows before its room opens, which waits for the boot's refresh.
-    rows.push_back({.label = "realtime_before_the_room",
-                    .recording = "realtime",
-                    .withheld = "/gvg/refresh_fact_v2"});
-    rows.push_back({"raid_fallen", "raid", nullptr, Fallen({"/gvc/refresh_fact"})});
-    const std::vector<AnswerChange> guildRear =
-        Rear({"/gvg/initialize_fact_v2", "/gvg/refresh_fact_v2"});
-    rows.push_back({"guild_rear", "guild", nullptr, guildRear});
-    std::vector<AnswerChange> guildRearSiege = guildRear;
-    guildRearSiege.insert(guildRearSiege.end(), kGuildSiege.begin(), kGuildSiege.end());
-    rows.push_back({"guild_rear_siege", "guild", nullptr, guildRearSiege});
-    rows.push_back(
-        {"raid_rear", "raid", nullptr, Rear({"/gvc/initialize_fact", "/gvc/refresh_fact"})});
-    rows.push_back({"duel_rear", "duel", nullptr, Rear({"/pvp/refresh_fact"})});
-    rows.push_back({"duel_siege",
-                    "duel",
-                    nullptr,
-                    {{"/pvp/refresh_fact", "/afterContext/siege/siege_mode", "2"}}});
-    rows.push_back({"guild_before", "guild", nullptr, kGuildBefore});
-    rows.push_back({"raid_before", "raid", nullptr, kRaidBefore});
-    rows.push_back({"raid_spent", "raid", nullptr,
-                    Spent({"/gvc/initialize_fact", "/gvc/refresh_fact"}), 6, "/FrontSkillBtn"});
-    rows.push_back(
-        {"duel_spent", "duel", nullptr, Spent({"/pvp/refresh_fact"}), 6, "/FrontSkillBtn"});
-    rows.push_back(
-        {"solo_spent", "solo", nullptr, Spent({"/solo/refresh_fact"}), 6, "/FrontSkillBtn"});
-    // The player's gauge is full, and a joint attack may begin, with its choice of cards.
-    rows.push_back(
-        {"campaign_gauge",
-         "campaign",
-         nullptr,
-         {{"usolo_api/initialize_fact", "/message/payload/members/0/uattack_gage", "100"}}});
-    rows.push_back({"solo_fallen", "solo", nullptr, Fallen({"/solo/refresh_fact"})});
-    rows.push_back({"campaign_fallen", "campaign", nullptr, kCampaignFallen});
-    rows.push_back({"duel_call",
-                    "duel",
-                    nullptr,
-                    {{"/pvp/refresh_fact", "/afterContext/notification", "true"}}});
+    for (const PreparedState& state : PreparedStates()) {
+        WalkRow row{state.label, state.recording, state.scene, &state};
+        row.withheld = state.withheld;
+        for (const auto& [label, offer] : kOffers) {
+            if (label == state.label) {
+                row.offer = offer;
+            }
+        }
+        rows.push_back(row);
+    }
     return rows;
 }();
 
@@ -784,11 +757,8 @@ TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
             http.On(served.path).Reply(std::string(served.body));
         }
     }
-    if (row.recording == std::string_view("campaign")) {
-        SayOnRelay(kContinueRequest, kContinueOffer);
-    }
-    for (const AnswerChange& change : row.changes) {
-        Amend(change);
+    if (row.prepared) {
+        Prepare(*row.prepared);
     }
     Start();
     // From the bottom of the screen up: the commands before the switches of the header, such as

@@ -1,4 +1,5 @@
 #include "faults/RecordedPlay.h"
+#include "faults/PreparedStates.h"
 
 #include "engine/core/Random.h"
 #include "engine/data/Text.h"
@@ -555,6 +556,19 @@ void RecordedPlay::Spoil(const JsonObject& said)
 std::string RecordedPlay::ContentFolder()
 {
     return fs::path(Folders::BuiltinBesideExecutable()).parent_path().string();
+}
+
+void RecordedPlay::Prepare(const PreparedState& state)
+{
+    for (const AnswerChange& change : state.changes) {
+        Amend(change);
+    }
+    for (const auto& [path, body] : state.served) {
+        http.On(path).Reply(std::string(body));
+    }
+    for (const auto& [request, events] : state.said) {
+        SayOnRelay(request, events);
+    }
 }
 
 void RecordedPlay::Enter()

@@ -14,6 +14,8 @@
 
 /// A change to what is said to a request: the JSON value at the pointer, as `RecordedPlay::Amend`
 /// makes it.
+struct PreparedState;
+
 struct AnswerChange {
     const char* request;
     const char* pointer;
@@ -172,6 +174,10 @@ protected:
     void Amend(const AnswerChange& change) { Amend(change.request, change.pointer, change.json); }
     /// What is said from now on is as recorded again.
     void ForgetAmendments() { amendments_.clear(); }
+    /// From now on the server and the room say what the state needs: its changed answers, and
+    /// what its panels and its room ask that the recording lacks. Its withheld answer is the
+    /// walk's to hold.
+    void Prepare(const PreparedState& state);
     /// From now on the relay says these events, a JSON array as a recording holds them, to a
     /// request that the recording has no answer for.
     void SayOnRelay(std::string request, std::string events)
