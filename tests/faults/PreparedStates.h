@@ -40,14 +40,33 @@ inline std::vector<AnswerChange> Spent(std::initializer_list<const char*> reques
     return changes;
 }
 
+/// The siege's mode, as each of these answers tells.
+inline std::vector<AnswerChange> SiegeMode(std::initializer_list<const char*> requests,
+                                           const char* mode)
+{
+    std::vector<AnswerChange> changes;
+    for (const char* request : requests) {
+        changes.push_back({request, "/afterContext/siege/siege_mode", mode});
+    }
+    return changes;
+}
+
+/// The guild's answers that tell the battle's state: its refresh, and the answers to its commands,
+/// which would otherwise tell the recorded state again after each.
+inline constexpr std::initializer_list<const char*> kGuildContexts{
+    "/gvg/refresh_fact_v2", "/gvg/attack_fact", "/gvg/skill_fact"};
+
 /// The guild lays siege, and its cannon is ready.
-inline const std::vector<AnswerChange> kGuildSiege{
-    {"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "2"},
-    {"/gvg/refresh_fact_v2", "/afterContext/siege/can_cannon", "true"}};
+inline const std::vector<AnswerChange> kGuildSiege = [] {
+    std::vector<AnswerChange> changes = SiegeMode(kGuildContexts, "2");
+    for (const char* request : kGuildContexts) {
+        changes.push_back({request, "/afterContext/siege/can_cannon", "true"});
+    }
+    return changes;
+}();
 
 /// The guild's castle has fallen and it fights on in the dead mode, with a recovery of its own.
-inline const std::vector<AnswerChange> kGuildDead{
-    {"/gvg/refresh_fact_v2", "/afterContext/siege/siege_mode", "3"}};
+inline const std::vector<AnswerChange> kGuildDead = SiegeMode(kGuildContexts, "3");
 
 /// The guild gathers before the battle, when the decks may be changed: the start is 150 s after
 /// the clock's launch.
@@ -93,12 +112,12 @@ inline const std::vector<PreparedState>& PreparedStates()
         std::vector<AnswerChange> guildRearSiege = guildRear;
         guildRearSiege.insert(guildRearSiege.end(), kGuildSiege.begin(), kGuildSiege.end());
         return std::vector<PreparedState>{
-            {"guild_fallen", "guild", nullptr, Fallen({"/gvg/refresh_fact_v2"})},
+            {"guild_fallen", "guild", nullptr, Fallen(kGuildContexts)},
             {"guild_siege", "guild", nullptr, kGuildSiege},
             {"guild_dead", "guild", nullptr, kGuildDead},
             // In real time the contexts come from the room, and from the refreshes while it is
             // silent.
-            {"realtime_fallen", "realtime", nullptr, Fallen({"/gvg/refresh_fact_v2"})},
+            {"realtime_fallen", "realtime", nullptr, Fallen(kGuildContexts)},
             {"realtime_siege", "realtime", nullptr, kGuildSiege},
             {"realtime_dead", "realtime", nullptr, kGuildDead},
             // The battle shows before its room opens, which waits for the boot's refresh.
