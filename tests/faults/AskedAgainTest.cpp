@@ -2,6 +2,7 @@
 #include "engine/data/StoredSettings.h"
 #include "engine/data/Text.h"
 #include "engine/scene/Scenes.h"
+#include "faults/PreparedStates.h"
 #include "faults/RecordedPlay.h"
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/realtime/PresetEventEmitTypes.h"
@@ -51,11 +52,13 @@ struct AskRow {
     /// whatever is awaited: another card while one is awaited, as a player may, for each card's
     /// cost is spent at once; one that is awaited is no choice, and goes no more until answered.
     const char* autoPlay = nullptr;
+    /// The state that the mode is prepared in, when it is not as recorded.
+    const PreparedState* prepared = nullptr;
 };
 
 constexpr char kAutoPlayCards[] = "auto-play's cards, each of its own, at auto-play's pace";
 
-const AskRow kRows[] = {
+const AskRow kRecorded[] = {
     {"home", "home", nullptr, "the title asks nothing, and its one control leaves it"},
     {"guild", "guild", nullptr, nullptr, {}, kAutoPlayCards},
     {"rule", "guild", "pvn"},
@@ -74,6 +77,28 @@ const AskRow kRows[] = {
     {"fortune", "fortune", nullptr, "the run asks only when the player runs"},
 };
 
+/// Each mode as recorded, and in each prepared state, which asks by itself as its mode does.
+const std::vector<AskRow> kRows = [] {
+    std::vector<AskRow> rows(std::begin(kRecorded), std::end(kRecorded));
+    for (const PreparedState& state : PreparedStates()) {
+        // Not walked yet: in the dead mode, after the skill, the refresh drops the siege's info
+        // and is not asked again in that form once the answers come; whether the mode leaves the
+        // dead mode there, or the walk's answers make it, is still to be told.
+        if (std::string_view(state.label) == "guild_dead") {
+            continue;
+        }
+        for (AskRow row : kRecorded) {
+            if (row.recording == std::string_view(state.recording) && !row.scene) {
+                row.label = state.label;
+                row.scene = state.scene;
+                row.prepared = &state;
+                rows.push_back(row);
+            }
+        }
+    }
+    return rows;
+}();
+
 /// Long enough for the mode to stand.
 constexpr Seconds kSettle = 4s;
 /// How long a tap's screen may take to come to rest.
@@ -81,7 +106,7 @@ constexpr Seconds kStillBound = 3s;
 /// How deep the walk gives what each give opens, and how often it opens the mode afresh to reach
 /// again what a control of the screen as it stands brought up; what it leaves beyond them fails the
 /// row.
-constexpr int kDepth = 5;
+constexpr int kDepth = 6;
 constexpr int kOpenings = 12;
 /// Twice the longest period that a mode asks by, and a little more.
 constexpr Seconds kIdle = 11s;
@@ -100,12 +125,24 @@ protected:
             http.On(path).Reply(body);
         }
         http.Unrouted().Status(200, "OK").Reply("{}");
+        if (GetParam().prepared) {
+            Prepare(*GetParam().prepared);
+        }
+    }
+
+    /// Answers all that is held, but the prepared state's withheld answer.
+    void ReleaseAll()
+    {
+        http.Release("*");
+        ReleaseRelay("*");
+        if (GetParam().prepared && GetParam().prepared->withheld) {
+            http.Hold(GetParam().prepared->withheld);
+        }
     }
 
     void Open()
     {
-        http.Release("*");
-        ReleaseRelay("*");
+        ReleaseAll();
         recording.Rewind();
         while (!alerts.open.empty() && !alerts.open.back().buttons.empty()) {
             alerts.Answer(alerts.open.back().buttons.front());
@@ -119,6 +156,9 @@ protected:
         } else {
             Service<StoredSettings>() = *settings_;
         }
+        // Each opening is at the time of the recording, so that a state that a time makes, as the
+        // gathering before the start, is the same at each.
+        clock.launchMilliseconds = FakeClock{}.launchMilliseconds - ToInt64(Time::RealNow() / 1ms);
         Enter();
         Run(kSettle);
         Time::SetTargetFrameRate(kFrameRate);
@@ -484,8 +524,7 @@ protected:
                     fmt::format("{}: {} went again with {} in flight", where, kind, count));
             }
         }
-        http.Release("*");
-        ReleaseRelay("*");
+        ReleaseAll();
         const std::map<std::string, int> again = SentIn(kAgain);
         for (const std::string& kind : periodic) {
             if (!mostInFlight_.contains(kind) || !again.contains(kind)) {
@@ -602,7 +641,9 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
             << "is awaited, waiting for its answer or going again because awaited, though "
             << row.ownClock << ":\n  " << fmt::format("{}", fmt::join(waited, "\n  "));
     }
-    if (row.autoPlay) {
+    // A prepared state may leave auto-play nothing to play, as a fallen player's; what it uses is
+    // seen in the mode as recorded.
+    if (row.autoPlay && !row.prepared) {
         EXPECT_FALSE(autoPlayed_.empty())
             << row.label << " was not seen to ask " << row.autoPlay << ", another while one waits";
     }
