@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/PointerTarget.h"
+#include "faults/PreparedStates.h"
 #include "faults/RecordedPlay.h"
 #include "support/Legibility.h"
 
@@ -44,9 +45,12 @@ std::string ControlOf(const std::string& step)
 struct ModeRow {
     std::string label;
     Mode mode;
+    /// The state that the mode is prepared in, when it is not as recorded.
+    const PreparedState* prepared = nullptr;
 };
 
-/// Each mode that has a recording but the boot, and the rule battle from the guild battle's.
+/// Each mode that has a recording but the boot, the rule battle from the guild battle's, and each
+/// prepared state.
 std::vector<ModeRow> Modes()
 {
     std::vector<ModeRow> modes;
@@ -58,12 +62,37 @@ std::vector<ModeRow> Modes()
     Mode rule = RecordedMode("guild");
     rule.scene = "pvn";
     modes.push_back({"rule", rule});
+    for (const PreparedState& state : PreparedStates()) {
+        // Not walked yet: with the guild's player fallen or in the rear row, or in the dead
+        // mode, the walk reaches the chat's input once and never again by the chat button that
+        // brought it up; whether the state covers the chat or the walk's way back misses it is
+        // still to be told.
+        if (std::set<std::string_view>{"guild_fallen", "guild_dead", "guild_rear",
+                                       "guild_rear_siege", "realtime_fallen", "realtime_dead"}
+                .contains(state.label)) {
+            continue;
+        }
+        Mode prepared = RecordedMode(state.recording);
+        if (state.scene) {
+            prepared.scene = state.scene;
+        }
+        modes.push_back({state.label, prepared, &state});
+    }
     return modes;
 }
 
 class GreyedCaptions : public RecordedPlay, public testing::WithParamInterface<ModeRow> {
 protected:
-    GreyedCaptions() : RecordedPlay(GetParam().mode, Hostility(1, 0), false) {}
+    GreyedCaptions() : RecordedPlay(GetParam().mode, Hostility(1, 0), false)
+    {
+        // A prepared state before an answer stays before it, for its captions to be read.
+        if (const PreparedState* state = GetParam().prepared) {
+            Prepare(*state);
+            if (state->withheld) {
+                http.Hold(state->withheld);
+            }
+        }
+    }
 
     /// Measures what the screen shows every few frames, and counts what goes out that the mode does
     /// not ask by itself.
@@ -316,6 +345,9 @@ protected:
     {
         recording.Rewind();
         waysOut_.Forget();
+        // At the time of the recording, so that a state that a time makes, as the gathering
+        // before the start, is the same at each opening.
+        clock.launchMilliseconds = FakeClock{}.launchMilliseconds - ToInt64(Time::RealNow() / 1ms);
         Enter();
         if (plays) {
             Play();
