@@ -29,13 +29,6 @@ constexpr Seconds kIdle = 4s;
 /// How a long press of a control is named among the steps of a way: the control, then this.
 constexpr std::string_view kHeld = " (long)";
 
-/// What the recordings lack for the details that a long press opens: a skill's, and a joint
-/// attack's card's.
-constexpr std::pair<const char*, const char*> kDetails[] = {
-    {"/usolo_api/skill_info", R"({"name":"一閃","action_interval":8})"},
-    {"/usolo_api/uattack_info", R"({"uattack_card":{"name":"武将10"}})"},
-};
-
 /// The control that a step of a way gives, a tap or a long press.
 std::string ControlOf(const std::string& step)
 {
@@ -198,7 +191,7 @@ protected:
     {
         // Well over the rounds that the longest walk takes, with a way back for each panel.
         constexpr std::size_t kRounds = 96;
-        for (const auto& [path, body] : kDetails) {
+        for (const auto& [path, body] : kDetailAnswers) {
             http.On(path).Reply(body);
         }
         const std::string scene = Scenes::Current();

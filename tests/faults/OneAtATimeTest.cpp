@@ -108,8 +108,8 @@ const Served kServed[] = {
     {"guild", "/gvg/change_party_list_fact", kPartyList},
     {"raid", "/gvc/change_party_list_fact", kPartyList},
     {"raid", "/gvc/deck_list_fact", kDeckList},
-    {"campaign", "/usolo_api/skill_info", R"({"name":"一閃","action_interval":8})"},
-    {"campaign", "/usolo_api/uattack_info", R"({"uattack_card":{"name":"武将10"}})"},
+    {"campaign", "/usolo_api/skill_info", kSkillInfo},
+    {"campaign", "/usolo_api/uattack_info", kJointCardInfo},
 };
 
 /// After a tap, for the screen to come to rest: longer than any panel takes to open.
@@ -547,9 +547,7 @@ protected:
             for (const bool isLong : {true, false}) {
                 const std::string name = control + (isLong ? " (long)" : "");
                 const Ref<Object> object = Find(control);
-                const Ref<PointerArea> area = object ? object->Get<PointerArea>() : nullptr;
-                if (visited_.contains(name) ||
-                    (isLong && !(area && area->pressed.HasListeners()))) {
+                if (visited_.contains(name) || (isLong && !(object && TakesLongPress(*object)))) {
                     continue;
                 }
                 visited_.insert(name);

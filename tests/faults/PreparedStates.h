@@ -143,7 +143,7 @@ inline const std::vector<PreparedState>& PreparedStates()
              .recording = "campaign",
              .changes = {{"usolo_api/initialize_fact", "/message/payload/members/0/uattack_gage",
                           "100"}},
-             .served = {{"/usolo_api/uattack_info", R"({"uattack_card":{"name":"武将10"}})"}}},
+             .served = {{"/usolo_api/uattack_info", kJointCardInfo}}},
             {"solo_fallen", "solo", nullptr, Fallen({"/solo/refresh_fact"})},
             {.label = "campaign_fallen",
              .recording = "campaign",

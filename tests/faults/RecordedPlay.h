@@ -31,6 +31,15 @@ inline constexpr char kDeckList[] =
     R"({"deck_data_list":[{"deck_data_id":"1","deck_name":"攻めの陣"},)"
     R"({"deck_data_id":"2","deck_name":"守りの陣"}],"current_deck_data_id":"1","deck_change":0})";
 
+/// The details that a long press tells, which the recordings lack: a campaign skill's, and a joint
+/// attack's card's.
+inline constexpr char kSkillInfo[] = R"({"name":"一閃","action_interval":8})";
+inline constexpr char kJointCardInfo[] = R"({"uattack_card":{"name":"武将10"}})";
+inline constexpr std::pair<const char*, const char*> kDetailAnswers[] = {
+    {"/usolo_api/skill_info", kSkillInfo},
+    {"/usolo_api/uattack_info", kJointCardInfo},
+};
+
 /// What the recordings lack, by path, so that a walk opens the panels' lists and goes on past the
 /// rule battle's board, which the server keeps from ending the battle.
 inline constexpr std::pair<const char*, const char*> kOfferedAnswers[] = {
