@@ -1,3 +1,5 @@
+#include "engine/core/Services.h"
+#include "engine/data/StoredSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/PointerTarget.h"
 #include "faults/PreparedStates.h"
@@ -56,15 +58,6 @@ std::vector<ModeRow> Modes()
     rule.scene = "pvn";
     modes.push_back({"rule", rule});
     for (const PreparedState& state : PreparedStates()) {
-        // Not walked yet: with the guild's player fallen or in the rear row, or in the dead
-        // mode, the walk reaches the chat's input once and never again by the chat button that
-        // brought it up; whether the state covers the chat or the walk's way back misses it is
-        // still to be told.
-        if (std::set<std::string_view>{"guild_fallen", "guild_dead", "guild_rear",
-                                       "guild_rear_siege", "realtime_fallen", "realtime_dead"}
-                .contains(state.label)) {
-            continue;
-        }
         Mode prepared = RecordedMode(state.recording);
         if (state.scene) {
             prepared.scene = state.scene;
@@ -78,6 +71,7 @@ class GreyedCaptions : public RecordedPlay, public testing::WithParamInterface<M
 protected:
     GreyedCaptions() : RecordedPlay(GetParam().mode, Hostility(1, 0), false)
     {
+        settings_ = Service<StoredSettings>();
         // A prepared state before an answer stays before it, for its captions to be read.
         if (const PreparedState* state = GetParam().prepared) {
             Prepare(*state);
@@ -201,25 +195,10 @@ protected:
         std::set<std::string> held;
         // Taken, but changing nothing on any try.
         std::set<std::string> inert;
-        // Each control seen to take a tap, with the taps and the long presses that first brought
-        // it up.
-        std::map<std::string, std::vector<std::string>> ways;
         std::set<std::string> unreached;
         std::vector<std::string> left;
-        const auto see = [&](const std::set<std::string>& live, const std::string& after) {
-            for (const std::string& control : live) {
-                if (!ways.contains(control)) {
-                    std::vector<std::string> way;
-                    if (!after.empty()) {
-                        way = ways[ControlOf(after)];
-                        way.push_back(after);
-                    }
-                    ways.emplace(control, std::move(way));
-                }
-            }
-        };
         const auto isNever = [&](const std::string& control) {
-            return ways.contains(control) && !tapped.contains(control) &&
+            return ways_.contains(control) && !tapped.contains(control) &&
                    !inert.contains(control) && !unreached.contains(control);
         };
         for (std::size_t round = 0;; ++round) {
@@ -236,7 +215,7 @@ protected:
                     break;
                 }
             }
-            see(Live(Controls()), "");
+            See(Live(Controls()), "");
             if (round == kRounds) {
                 std::vector<std::string> still;
                 for (const Ref<Object>& control : controls) {
@@ -269,7 +248,7 @@ protected:
                         break;
                     }
                     if (Controls() != before) {
-                        see(Live(Controls()), path + std::string(kHeld));
+                        See(Live(Controls()), path + std::string(kHeld));
                         std::ignore =
                             CloseUntil([&](const std::string& live) { return live == path; });
                     }
@@ -294,7 +273,7 @@ protected:
                 inert.erase(path);
                 const std::set<std::string> liveBefore = Live(before);
                 const std::set<std::string> liveAfter = Live(after);
-                see(liveAfter, path);
+                See(liveAfter, path);
                 for (const std::string& shown : liveAfter) {
                     if (!liveBefore.contains(shown)) {
                         shownBy_[shown].insert(path);
@@ -315,8 +294,8 @@ protected:
                 continue;
             }
             const auto never =
-                std::ranges::find_if(ways, [&](const auto& seen) { return isNever(seen.first); });
-            if (never == ways.end()) {
+                std::ranges::find_if(ways_, [&](const auto& seen) { return isNever(seen.first); });
+            if (never == ways_.end()) {
                 break;
             }
             const std::string unclosable = waysOut_.Unclosable(LiveNow(), never->first);
@@ -338,6 +317,9 @@ protected:
     {
         recording.Rewind();
         waysOut_.Forget();
+        // From the settings of the first opening, as auto-play that a tap switched on and that
+        // would cover the commands that the first opening showed.
+        Service<StoredSettings>() = settings_;
         // At the time of the recording, so that a state that a time makes, as the gathering
         // before the start, is the same at each opening.
         clock.launchMilliseconds = FakeClock{}.launchMilliseconds - ToInt64(Time::RealNow() / 1ms);
@@ -427,10 +409,29 @@ protected:
         if (from == way.rend()) {
             return false;
         }
+        // What a step brings up that no tap has shown yet, as the list of a panel that a message
+        // sent meanwhile fills, is reached by the way given to it.
         for (auto step = std::prev(from.base()); step + 1 != way.end(); ++step) {
             std::ignore = GiveStep(*step);
+            See(Live(Controls()), *step);
         }
         return Ui::IsTappable(control);
+    }
+
+    /// Notes each control that is live and has not been seen, with the way that brought it up: the
+    /// way to the step after which it is seen, then that step; none where no step is named.
+    void See(const std::set<std::string>& live, const std::string& after)
+    {
+        for (const std::string& control : live) {
+            if (!ways_.contains(control)) {
+                std::vector<std::string> way;
+                if (!after.empty()) {
+                    way = ways_[ControlOf(after)];
+                    way.push_back(after);
+                }
+                ways_.emplace(control, std::move(way));
+            }
+        }
     }
 
     /// Waits for the screen to come to rest after a tap.
@@ -447,12 +448,17 @@ protected:
 private:
     int frames_ = 0;
     std::string scene_;
+    /// The settings as the first opening found them.
+    StoredSettings settings_;
     /// What the mode asks by itself, and how many requests went out besides.
     std::set<std::string> byItself_;
     bool isIdle_ = false;
     std::size_t ownSent_ = 0;
     std::size_t seenRequests_ = 0;
     std::size_t seenEmits_ = 0;
+    /// Each control seen to take a tap, with the taps and the long presses that first brought it
+    /// up.
+    std::map<std::string, std::vector<std::string>> ways_;
     /// The ways out of the windows that the taps open, as the taps showed them.
     WaysOut waysOut_;
     /// Each control by the taps after which it came to take a tap.
