@@ -81,12 +81,6 @@ const AskRow kRecorded[] = {
 const std::vector<AskRow> kRows = [] {
     std::vector<AskRow> rows(std::begin(kRecorded), std::end(kRecorded));
     for (const PreparedState& state : PreparedStates()) {
-        // Not walked yet: in the dead mode, after the skill, the refresh drops the siege's info
-        // and is not asked again in that form once the answers come; whether the mode leaves the
-        // dead mode there, or the walk's answers make it, is still to be told.
-        if (std::string_view(state.label) == "guild_dead") {
-            continue;
-        }
         for (AskRow row : kRecorded) {
             if (row.recording == std::string_view(state.recording) && !row.scene) {
                 row.label = state.label;

@@ -65,8 +65,13 @@ inline const std::vector<AnswerChange> kGuildSiege = [] {
     return changes;
 }();
 
-/// The guild's castle has fallen and it fights on in the dead mode, with a recovery of its own.
-inline const std::vector<AnswerChange> kGuildDead = SiegeMode(kGuildContexts, "3");
+/// The guild's castle has fallen and it fights on in the dead mode, with a recovery of its own,
+/// from the battle's opening on: a mode told only by the refresh sets in at the mode's next check,
+/// which an animation, as a skill's, puts off, and until then the refresh goes without the siege's
+/// info.
+inline const std::vector<AnswerChange> kGuildDead = SiegeMode(
+    {"/gvg/initialize_fact_v2", "/gvg/refresh_fact_v2", "/gvg/attack_fact", "/gvg/skill_fact"},
+    "3");
 
 /// The guild gathers before the battle, when the decks may be changed: the start is 150 s after
 /// the clock's launch.
