@@ -51,10 +51,13 @@ inline std::vector<AnswerChange> SiegeMode(std::initializer_list<const char*> re
     return changes;
 }
 
-/// The guild's answers that tell the battle's state: its refresh, and the answers to its commands,
-/// which would otherwise tell the recorded state again after each.
+/// The guild's answers that tell the battle's state: its opening, so that the battle stands in the
+/// state from the first (a mode told only by the refresh sets in at the mode's next check, which an
+/// animation, as a skill's, puts off, while the refresh goes without the siege's info), its
+/// refresh, and the answers to its commands, which would otherwise tell the recorded state again
+/// after each.
 inline constexpr std::initializer_list<const char*> kGuildContexts{
-    "/gvg/refresh_fact_v2", "/gvg/attack_fact", "/gvg/skill_fact"};
+    "/gvg/initialize_fact_v2", "/gvg/refresh_fact_v2", "/gvg/attack_fact", "/gvg/skill_fact"};
 
 /// The guild lays siege, and its cannon is ready.
 inline const std::vector<AnswerChange> kGuildSiege = [] {
@@ -65,13 +68,8 @@ inline const std::vector<AnswerChange> kGuildSiege = [] {
     return changes;
 }();
 
-/// The guild's castle has fallen and it fights on in the dead mode, with a recovery of its own,
-/// from the battle's opening on: a mode told only by the refresh sets in at the mode's next check,
-/// which an animation, as a skill's, puts off, and until then the refresh goes without the siege's
-/// info.
-inline const std::vector<AnswerChange> kGuildDead = SiegeMode(
-    {"/gvg/initialize_fact_v2", "/gvg/refresh_fact_v2", "/gvg/attack_fact", "/gvg/skill_fact"},
-    "3");
+/// The guild's castle has fallen and it fights on in the dead mode, with a recovery of its own.
+inline const std::vector<AnswerChange> kGuildDead = SiegeMode(kGuildContexts, "3");
 
 /// The guild gathers before the battle, when the decks may be changed: the start is 150 s after
 /// the clock's launch.
