@@ -43,11 +43,10 @@ struct WalkRow {
     /// The page's scene, when it is not the recording's own.
     const char* scene = nullptr;
     const PreparedState* prepared = nullptr;
-    /// How many rounds of what taps bring up are walked.
+    /// How many rounds of what taps bring up are walked. A prepared state walks every control as
+    /// well, as one that the recording shows may send another command in it (the attack in a
+    /// siege) or bring up what the state offers (a spent hand's refill, under the skill's button).
     int depth = 6;
-    /// A prepared state walks every control, as one that the recording shows may send another
-    /// command in it (the attack in a siege), or only what this control brings up.
-    const char* offer = nullptr;
     /// A request whose answer is withheld from the opening until each control of the screen has
     /// been given twice, from an opening of its own: the state before it is answered.
     const char* withheld = nullptr;
@@ -66,14 +65,6 @@ const Message kMessages[] = {
     {"campaign", "usolo_api/chat_fact", "a member may post chat and stamps in quick succession"},
 };
 
-/// The prepared states whose walk gives only what one control brings up: a spent hand offers its
-/// refill on the front skill's button.
-const std::pair<std::string_view, const char*> kOffers[] = {
-    {"raid_spent", "/FrontSkillBtn"},
-    {"duel_spent", "/FrontSkillBtn"},
-    {"solo_spent", "/FrontSkillBtn"},
-};
-
 const std::vector<WalkRow> kRows = [] {
     std::vector<WalkRow> rows;
     // The tutorial asks no server; the boot is no mode's screen.
@@ -86,11 +77,6 @@ const std::vector<WalkRow> kRows = [] {
     for (const PreparedState& state : PreparedStates()) {
         WalkRow row{state.label, state.recording, state.scene, &state};
         row.withheld = state.withheld;
-        for (const auto& [label, offer] : kOffers) {
-            if (label == state.label) {
-                row.offer = offer;
-            }
-        }
         rows.push_back(row);
     }
     return rows;
@@ -762,9 +748,6 @@ TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
     // From the bottom of the screen up: the commands before the switches of the header, such as
     // auto-play, which a fresh opening does not switch back.
     std::vector<std::string> controls(base_.rbegin(), base_.rend());
-    std::erase_if(controls, [&](const std::string& control) {
-        return row.offer && !control.ends_with(row.offer);
-    });
     Explore({}, controls, row.depth);
     for (const auto& [control, way] : ungiven_) {
         left_.push_back(way + ": could not be given on either try");
