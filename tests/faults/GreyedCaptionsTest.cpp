@@ -247,7 +247,7 @@ protected:
                         Reopen(true);
                         break;
                     }
-                    if (Controls() != before) {
+                    if (HasChanged(before, Controls())) {
                         See(Live(Controls()), path + std::string(kHeld));
                         std::ignore =
                             CloseUntil([&](const std::string& live) { return live == path; });
@@ -265,7 +265,7 @@ protected:
                     break;
                 }
                 const std::map<std::string, Look> after = Controls();
-                if (after == before) {
+                if (!HasChanged(before, after)) {
                     inert.insert(path);
                     continue;
                 }

@@ -14,6 +14,7 @@
 #include "foundation/defines/GlobalDefine.h"
 #include "foundation/realtime/PresetEventEmitTypes.h"
 #include "game/InstallGame.h"
+#include "support/Legibility.h"
 #include "support/SampleContent.h"
 
 #include <fmt/format.h>
@@ -283,8 +284,17 @@ std::set<std::string> RecordedPlay::Settle(Seconds bound)
     // Longer than a mode waits to light a control after an answer, such as the slot's stops.
     constexpr Seconds kStill = 0.7s;
     constexpr int kFramesALook = 2;
+    // A control that comes to a look for the third time goes round a loop of its own, as a pulse
+    // or a shine does for as long as it is shown; one that fades out and in again comes back to
+    // each look once only.
+    constexpr int kTimesRound = 3;
     const Seconds end = Time::RealNow() + bound;
     std::map<std::string, Look> last = Controls();
+    std::map<std::string, std::map<std::string, int>> shown;
+    for (const auto& [path, look] : last) {
+        ++shown[path][look.drawn];
+    }
+    looping_.clear();
     std::set<std::string> moving;
     for (Seconds stillSince = Time::RealNow(); Time::RealNow() - stillSince < kStill;) {
         if (Time::RealNow() >= end) {
@@ -297,22 +307,45 @@ std::set<std::string> RecordedPlay::Settle(Seconds bound)
         if (now == last) {
             continue;
         }
-        moving.clear();
+        // Only a change of its hit moves a control that goes round a loop.
+        std::set<std::string> changed;
         for (const auto& [path, look] : now) {
             const auto was = last.find(path);
-            if (was == last.end() || was->second != look) {
-                moving.insert(path);
+            if (was != last.end() && was->second == look) {
+                continue;
             }
+            const int times = ++shown[path][look.drawn];
+            const bool isSameHit = was != last.end() && was->second.isLive == look.isLive;
+            if (isSameHit && (looping_.contains(path) || times >= kTimesRound)) {
+                looping_.insert(path);
+                continue;
+            }
+            changed.insert(path);
         }
         for (const auto& [path, look] : last) {
             if (!now.contains(path)) {
-                moving.insert(path);
+                changed.insert(path);
             }
         }
         last = std::move(now);
-        stillSince = Time::RealNow();
+        if (!changed.empty()) {
+            moving = std::move(changed);
+            stillSince = Time::RealNow();
+        }
     }
     return {};
+}
+
+bool RecordedPlay::HasChanged(const std::map<std::string, Look>& before,
+                              const std::map<std::string, Look>& after) const
+{
+    if (before.size() != after.size()) {
+        return true;
+    }
+    return !std::ranges::equal(before, after, [this](const auto& was, const auto& is) {
+        return was.first == is.first && was.second.isLive == is.second.isLive &&
+               (was.second.drawn == is.second.drawn || looping_.contains(is.first));
+    });
 }
 
 std::set<std::string> RecordedPlay::OnScreen()
@@ -339,15 +372,23 @@ std::map<std::string, RecordedPlay::Look> RecordedPlay::Controls()
                                    Ui::TextOf(*object).value_or("")};
         }
     }
-    // The colours and pictures drawn within each control.
+    // The colours and pictures drawn within each control, each widget in the colours that its
+    // control shows it in, greyed or pressed, as the greyed captions are measured.
+    const auto ink = [](Color color) {
+        return fmt::format("{:.2f},{:.2f},{:.2f},{:.2f}", color.r, color.g, color.b, color.a);
+    };
     for (const DrawItem& item : Renderer::Collect()) {
         const Drawable& drawable = *item.drawable;
-        const Color color = drawable.color;
-        std::string drawn = fmt::format(
-            " {:.2f},{:.2f},{:.2f},{:.2f}/{}/{}", color.r, color.g, color.b, color.a * item.alpha,
-            static_cast<int>(drawable.look), static_cast<const void*>(drawable.GetSprite().get()));
+        const auto* widget = dynamic_cast<const Widget*>(&drawable);
+        const Color tint = widget ? Legibility::InksOf(*widget, item.alpha).tint
+                                  : drawable.color.WithAlpha(drawable.color.a * item.alpha);
+        std::string drawn =
+            fmt::format(" {}/{}/{}/{}", ink(tint), static_cast<int>(drawable.look),
+                        static_cast<int>(widget ? widget->feedback : Feedback::None),
+                        static_cast<const void*>(drawable.GetSprite().get()));
         if (const auto* label = dynamic_cast<const Label*>(&drawable)) {
-            drawn += " " + label->Text();
+            const Legibility::Inks inks = Legibility::InksOf(*label, item.alpha);
+            drawn += fmt::format(" {} {}/{}", label->Text(), ink(inks.letters), ink(inks.edge));
         }
         std::vector<Look*> within;
         for (const Object* at = &drawable.GetObject(); at; at = at->Parent().Get()) {

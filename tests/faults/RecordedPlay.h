@@ -154,7 +154,9 @@ protected:
     virtual void Frame();
     void Run(Seconds duration);
     /// Runs until the screen is still: no control has changed its look or its hit for a few
-    /// frames. What kept changing when that has not come within `bound`.
+    /// frames. A control that keeps coming round to the same looks, its hit the same, animates by
+    /// design and keeps no screen from being still. What kept changing when that has not come
+    /// within `bound`.
     std::set<std::string> Settle(Seconds bound);
 
     /// Opens the mode as its page would.
@@ -199,6 +201,8 @@ protected:
     /// How a control looks, and whether a tap would take it.
     struct Look {
         bool isLive;
+        /// What is drawn within it: each picture, caption and their colours, in the look that
+        /// its control gives them (greyed while it is unavailable) and faded by what fades them.
         std::string drawn;
         bool operator==(const Look&) const = default;
     };
@@ -206,6 +210,10 @@ protected:
     static std::map<std::string, Look> Controls();
     /// The paths of those that take a tap.
     static std::set<std::string> Live(const std::map<std::string, Look>& controls);
+    /// Whether the screen changed between two views of its controls: the looks of those that the
+    /// last wait saw going round a loop of their own are left aside, their hits are not.
+    bool HasChanged(const std::map<std::string, Look>& before,
+                    const std::map<std::string, Look>& after) const;
     static std::string ContentFolder();
     /// The controls on the screen, live or covered.
     static std::set<std::string> OnScreen();
@@ -246,6 +254,8 @@ private:
     std::optional<std::string> SpoilArgument(const std::string& key, std::string value);
 
     bool isTracing_;
+    /// The controls that the last wait for a still screen saw going round a loop.
+    std::set<std::string> looping_;
     std::vector<Said> relayed_;
     std::set<std::string> heldRelay_;
     std::vector<Waiting> waiting_;

@@ -96,19 +96,39 @@ Color Legibility::GreyedFace(const Object& face)
     return Color::Grey(count == 0 ? 0 : sum / count);
 }
 
+Legibility::Inks Legibility::InksOf(const Widget& widget, float alpha)
+{
+    const bool isGreyed = widget.feedback == Feedback::Disabled;
+    Inks inks{.tint = widget.color.WithAlpha(widget.color.a * alpha)};
+    if (const auto* image = dynamic_cast<const Image*>(&widget)) {
+        inks.tint = inks.tint * image->gradient.At(0.5);
+    }
+    if (isGreyed) {
+        inks.tint = InGrey(inks.tint);
+    }
+    const auto* caption = dynamic_cast<const Label*>(&widget);
+    if (!caption) {
+        return inks;
+    }
+    inks.letters = caption->color * caption->gradient.At(0.5);
+    inks.edge = caption->outline.color;
+    if (isGreyed && caption->greyed) {
+        inks.letters = caption->greyed->letters;
+        // Its own edge is drawn as it is, whatever the alpha of the edge it replaces.
+        inks.edge = caption->greyed->edge;
+    } else if (isGreyed) {
+        inks.letters = InGrey(inks.letters.WithAlpha(1));
+        inks.edge = InGrey(inks.edge);
+    }
+    return inks;
+}
+
 double Legibility::OnGreyedFace(const Label& caption, const Object& face)
 {
     const Color ground = GreyedFace(face);
-    Color letters = caption.color * caption.gradient.At(0.5);
-    Color outline = caption.outline.color;
-    if (caption.feedback == Feedback::Disabled && caption.greyed) {
-        letters = caption.greyed->letters;
-        // Its own edge is drawn as it is, whatever the alpha of the edge it replaces.
-        outline = caption.greyed->edge;
-    } else if (caption.feedback == Feedback::Disabled) {
-        letters = InGrey(letters.WithAlpha(1));
-        outline = InGrey(outline);
-    }
+    const Inks inks = InksOf(caption);
+    const Color letters = inks.letters;
+    const Color outline = inks.edge;
     // Letters without an edge stand on the face itself.
     if (caption.outline.width <= 0 || outline.a <= 0) {
         return Contrast(letters, ground);

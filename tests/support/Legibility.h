@@ -2,12 +2,25 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 
 #include <string>
 #include <vector>
 
 /// Measures how well a caption reads on a greyed button.
 namespace Legibility {
+
+/// The colours that a widget is drawn in, as its control shows it.
+struct Inks {
+    /// What it lays over its picture, under alpha groups that leave the given share of it.
+    Color tint;
+    /// A caption's letters, at the middle of their height, and their edge.
+    Color letters;
+    Color edge;
+};
+/// While its control is shown unavailable, a widget is drawn in the disabled look, and a caption
+/// in its own greyed colours if it has them.
+Inks InksOf(const Widget& widget, float alpha = 1);
 
 /// The contrast ratio of two colours, as accessibility guidelines count it: from 1 to 21.
 double Contrast(Color first, Color second);
