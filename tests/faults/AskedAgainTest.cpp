@@ -611,6 +611,7 @@ TEST_P(AskedAgain, OnlyOnceTheLastAskIsAnswered)
         Walk({*control}, kDepth);
     }
     ExpectNothingLeft(left_);
+    ExpectEachWindowClosed(waysOut_);
     std::vector<std::string> unheld;
     std::ranges::set_difference(toHold_, held_, std::back_inserter(unheld));
     EXPECT_TRUE(unheld.empty()) << row.label << ": met live and never held, though each takes a "

@@ -114,7 +114,7 @@ protected:
         if (isIdle_) {
             byItself_.insert(kind);
         } else if (!byItself_.contains(kind)) {
-            ++ownSent_;
+            stepSent_.insert(kind);
         }
     }
 
@@ -126,16 +126,26 @@ protected:
         isIdle_ = false;
     }
 
-    /// Taps the control, as a step of the walk that may teach a way out: whether it was taken.
+    /// Taps the control, as a step of the walk that may teach a way out: whether it was taken. A
+    /// way out is learnt from a tap that sent nothing besides what the mode asks by itself; whether
+    /// a window was seen to close is told by one that sent nothing new: what went out on the tap of
+    /// another control before as well, as a list that a panel opened asks for its news by itself,
+    /// open or hidden, is not this tap's own.
     bool TapStep(const std::string& path)
     {
         waysOut_.Before(LiveNow(), OnScreen());
-        const std::size_t sentBefore = ownSent_;
+        std::set<std::string> sentBefore = std::exchange(stepSent_, {});
+        if (std::exchange(lastTapped_, path) == path) {
+            sentBefore.clear();
+        }
         const bool isTaken = Ui::Tap(path, [this] { Frame(); });
         Rest(path);
         AnswerAlerts();
-        waysOut_.After(path, isTaken && ownSent_ == sentBefore && Scenes::Current() == scene_,
-                       LiveNow());
+        const bool isInScene = isTaken && Scenes::Current() == scene_;
+        const bool hasSentNew = std::ranges::any_of(
+            stepSent_, [&](const std::string& kind) { return !sentBefore.contains(kind); });
+        waysOut_.After(path, isInScene && stepSent_.empty(), LiveNow(), false,
+                       isInScene && !hasSentNew);
         return isTaken;
     }
 
@@ -179,8 +189,9 @@ protected:
     /// screen, such as auto-play, is switched back at once, so that what it rests is tapped too.
     /// Where a tap has left the mode, it is opened and played afresh. A round that taps nothing new
     /// takes the way back to a control seen and never tapped: what is open over it closes, and the
-    /// taps that brought it up are given again. What no way reaches, and what the rounds' cap
-    /// leaves, fail the row, naming it.
+    /// taps that brought it up are given again. What no way reaches, what the rounds' cap leaves,
+    /// and a window that a tap opened and that no quiet tap was seen to close, though a fresh
+    /// opening got round it, fail the row, naming it.
     void TapEverything()
     {
         // Well over the rounds that the longest walk takes, with a way back for each panel.
@@ -309,6 +320,7 @@ protected:
             }
         }
         ExpectNothingLeft(left);
+        ExpectEachWindowClosed(waysOut_);
     }
 
     /// Opens the mode afresh, with its answers from the first again, and plays it or lets it
@@ -450,10 +462,12 @@ private:
     std::string scene_;
     /// The settings as the first opening found them.
     StoredSettings settings_;
-    /// What the mode asks by itself, and how many requests went out besides.
+    /// What the mode asks by itself.
     std::set<std::string> byItself_;
     bool isIdle_ = false;
-    std::size_t ownSent_ = 0;
+    /// What went out besides since the last tap of a step began, and the control tapped.
+    std::set<std::string> stepSent_;
+    std::string lastTapped_;
     std::size_t seenRequests_ = 0;
     std::size_t seenEmits_ = 0;
     /// Each control seen to take a tap, with the taps and the long presses that first brought it

@@ -26,7 +26,9 @@
 // state that the walk cannot get out of, open the mode afresh, at the recording's time; the walk
 // goes on once the opening is still and something takes a tap. What is open over a path closes by
 // the controls seen to be ways out of their windows, and one that does not close its window fails
-// the row, as does a window that kept a path out of reach and that no control was seen to close.
+// the row, as does a window that kept a path out of reach and that no control was seen to close,
+// and any window that a step opened, with a control whose tap sends nothing, that no such tap was
+// seen to close, whether or not it kept a path out of reach.
 // What the walk's bounds leave fails the row, as does a control that no way could give on either
 // try. Besides each mode as recorded, prepared states offer what the recordings do not; the
 // commands in them are found by the walk as well.
@@ -755,6 +757,7 @@ TEST_P(OneAtATime, SendsNothingAgainWhileItsAnswerIsAwaited)
     EXPECT_GT(given_, 0) << "nothing could be given on\n" << Screen();
     CheckAgain();
     CheckStuck();
+    ExpectEachWindowClosed(waysOut_);
     ExpectNothingLeft(left_);
     EXPECT_TRUE(findings_.empty()) << fmt::format("{}", fmt::join(findings_, "\n"));
 }

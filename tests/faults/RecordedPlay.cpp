@@ -74,16 +74,67 @@ void WaysOut::Before(std::vector<std::string> live, std::set<std::string> onScre
 {
     live_ = std::move(live);
     onScreen_ = std::move(onScreen);
+    scene_ = Scenes::Current();
+}
+
+void WaysOut::Forget()
+{
+    NoteWindows(steps_, windows_);
+    steps_.clear();
+}
+
+void WaysOut::NoteWindows(const std::vector<Step>& steps, std::map<std::string, Window>& windows)
+{
+    for (const Step& step : steps) {
+        const std::string holder = WindowOf(step.opened);
+        // A control that lit up by itself is no window, nor is what holds a control that was
+        // live before.
+        if (holder.empty() || IsAmong(step.opened, holder) ||
+            std::ranges::any_of(step.before, [&](const std::string& was) {
+                return WindowOf({holder, was}) == holder;
+            })) {
+            continue;
+        }
+        Window& window = windows.try_emplace(holder, Window{{}, step.control}).first->second;
+        window.controls.insert(step.opened.begin(), step.opened.end());
+    }
+}
+
+std::vector<std::string> WaysOut::Unclosed() const
+{
+    std::map<std::string, Window> windows = windows_;
+    NoteWindows(steps_, windows);
+    std::vector<std::string> unclosed;
+    for (const auto& [holder, window] : windows) {
+        const auto isIn = [&](const std::string& control) {
+            return WindowOf({holder, control}) == holder;
+        };
+        const bool isClosed = std::ranges::any_of(quiet_, [&](const QuietTap& tap) {
+            return std::ranges::any_of(tap.before, isIn) && std::ranges::none_of(tap.after, isIn);
+        });
+        // A window whose every control sends, as the choice whether to go on once fallen, is
+        // closed by the choice; one that holds a control whose tap sends nothing can be left
+        // without a word, and such a tap must be seen to close it.
+        const bool isLeftQuietly =
+            std::ranges::any_of(quiet_, [&](const QuietTap& tap) { return isIn(tap.control); });
+        if (!isClosed && isLeftQuietly) {
+            unclosed.push_back(fmt::format("{}, opened by {}", holder, window.opener));
+        }
+    }
+    return unclosed;
 }
 
 void WaysOut::After(const std::string& control, bool isQuiet, const std::vector<std::string>& live,
-                    bool isSending)
+                    bool isSending, std::optional<bool> sentNothing)
 {
     Step step{live_, {}, onScreen_};
     step.control = control;
     step.isQuiet = isQuiet;
-    std::ranges::copy_if(live, std::back_inserter(step.opened),
-                         [&](const std::string& now) { return !onScreen_.contains(now); });
+    // What another scene shows is no window of this one.
+    if (Scenes::Current() == scene_) {
+        std::ranges::copy_if(live, std::back_inserter(step.opened),
+                             [&](const std::string& now) { return !onScreen_.contains(now); });
+    }
     step.covers =
         std::ranges::any_of(live_, [&](const std::string& was) { return !IsAmong(live, was); });
     // The step that opened the window that the control is in, the latest first.
@@ -135,6 +186,9 @@ void WaysOut::After(const std::string& control, bool isQuiet, const std::vector<
                 [&](const std::string& now) { return !IsAmong(last.before, now); });
             known_.try_emplace(control, std::move(opened));
         }
+    }
+    if (sentNothing.value_or(isQuiet) && Scenes::Current() == scene_) {
+        quiet_.push_back({control, live_, live});
     }
     steps_.push_back(std::move(step));
 }
@@ -241,6 +295,13 @@ void ExpectNothingLeft(const std::vector<std::string>& left)
 {
     EXPECT_TRUE(left.empty()) << "the walk reached its bounds and left\n"
                               << fmt::format("{}", fmt::join(left, "\n"));
+}
+
+void ExpectEachWindowClosed(const WaysOut& waysOut)
+{
+    const std::vector<std::string> unclosed = waysOut.Unclosed();
+    EXPECT_TRUE(unclosed.empty()) << "no control was seen to close\n"
+                                  << fmt::format("{}", fmt::join(unclosed, "\n"));
 }
 
 bool TakesLongPress(const Object& control)

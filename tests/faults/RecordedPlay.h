@@ -63,6 +63,9 @@ std::string KindOf(const std::string& local);
 /// Fails the row when a walk stopped at one of its bounds with controls still to give: what it
 /// left there and where, one a line.
 void ExpectNothingLeft(const std::vector<std::string>& left);
+class WaysOut;
+/// Fails the row for each window that the walk opened and that no control was seen to close.
+void ExpectEachWindowClosed(const WaysOut& waysOut);
 
 /// Long enough for a control to take it as a long press.
 inline constexpr Seconds kLongPress = std::chrono::milliseconds(700);
@@ -101,11 +104,14 @@ public:
     /// taken, stayed in the scene and sent nothing of its own (`isQuiet`), the control is learnt as
     /// a way out if it went back to what was live before the step that opened its window, or one
     /// that it was resting on then and came back meanwhile. Where it sent of its own instead
-    /// (`isSending`), it is learnt as a way out that sends.
+    /// (`isSending`), it is learnt as a way out that sends. Whether a window was closed, or held a
+    /// control that sends nothing, is told by `sentNothing` where the walk tells it more widely
+    /// than what it learns ways out from, and else by `isQuiet`.
     void After(const std::string& control, bool isQuiet, const std::vector<std::string>& live,
-               bool isSending = false);
-    /// The steps are forgotten, as at a fresh opening; the ways out learnt are kept.
-    void Forget() { steps_.clear(); }
+               bool isSending = false, std::optional<bool> sentNothing = std::nullopt);
+    /// The steps are forgotten, as at a fresh opening; the ways out learnt are kept, and so are
+    /// the windows that the steps opened.
+    void Forget();
     /// The latest step, to credit it later with what came of it.
     std::size_t Latest() const { return steps_.size() - 1; }
     /// What is live now, that the screen did not show before the step, is of the window that the
@@ -125,6 +131,12 @@ public:
     std::string Unclosable(const std::vector<std::string>& live, const std::string& over) const;
     /// Whether a way out is known that lies in the window.
     bool IsClosable(const std::string& window) const;
+    /// Each window that a step opened and that no tap that sent nothing was seen to close, whether
+    /// or not it ever kept the walk from a control, where one of its controls took such a tap: what
+    /// holds it, and the step that opened it first. Closed means that it was live before the tap
+    /// and nothing of it after, in any opening. A step that took the screen to another scene opened
+    /// no window, for its way back is the scene's.
+    std::vector<std::string> Unclosed() const;
     /// The ways out learnt, each with the step that opened its window.
     const std::map<std::string, Step>& Known() const { return known_; }
     /// The ways out that send as they close, which a walk does not close with.
@@ -134,9 +146,28 @@ public:
     static std::string WindowOf(const std::vector<std::string>& controls);
 
 private:
+    /// What a step opened, where it is a window: all that it brought up, in what holds it and
+    /// nothing that was live before it.
+    struct Window {
+        std::set<std::string> controls;
+        std::string opener;
+    };
+    /// Notes the windows that the steps opened among those already noted.
+    static void NoteWindows(const std::vector<Step>& steps, std::map<std::string, Window>& windows);
+
     std::vector<std::string> live_;
     std::set<std::string> onScreen_;
+    std::string scene_;
     std::vector<Step> steps_;
+    std::map<std::string, Window> windows_;
+    /// A tap that sent nothing and stayed in the scene: the control, and what was live before it
+    /// and once its screen was still.
+    struct QuietTap {
+        std::string control;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    };
+    std::vector<QuietTap> quiet_;
     std::map<std::string, Step> known_;
     std::map<std::string, Step> sending_;
 };
