@@ -25,8 +25,9 @@
 // the scene, or closes what had opened, is given once. What the walk's bounds leave, a control that
 // it could not reach again, a way out that did not close its window, a screen that does not come
 // to rest, and a live control that takes a long press and was never held, fail the row, naming it
-// and where. Each opening starts from the settings of the first, whatever a give
-// switched on.
+// and where; so does a window that a give opened, with a control whose tap sends nothing, that no
+// such tap was seen to close, though a fresh opening reached what it covered. Each opening starts
+// from the settings of the first, whatever a give switched on.
 // Once the screen is still, as the mode stands and after each give, it is left idle, and what it
 // asks again with no tap is a periodic ask: its polls, an open panel's count, a silent room's
 // refresh, what auto-play does. Where an idle finds a periodic ask that no earlier one found, every
