@@ -1191,9 +1191,6 @@ struct HeldRow {
     Held held;
 };
 
-/// What each battle's message says once the call to arms has gone.
-constexpr char kCalledWords[] = "プッシュ通信を送信しました。";
-
 /// Long enough for the mode to stand; what it asks in the idle time after it, it asks by itself.
 constexpr Seconds kSettle = 4s;
 constexpr Seconds kIdle = 4s;
@@ -1316,6 +1313,10 @@ protected:
         while (!alerts.open.empty()) {
             alerts.Answer(alerts.open.back().buttons.front());
         }
+        heldAnswers.clear();
+        heldMessage.clear();
+        message.clear();
+        framesSinceTaken = 2;
         end.reset();
         left = false;
         waysOut.Forget();
@@ -1330,7 +1331,9 @@ protected:
     {
         // What the end comes upon is what was shown as its frame began.
         const bool wasFailureShown = isWatchingFailure && IsFailureShown();
+        const std::size_t takenBefore = hostile.Taken().size();
         RecordedPlay::Frame();
+        NoteHeldMessage(takenBefore);
         // What auto-play sends is put down to the gives that switched it on.
         if (const bool isOnAutoPlay = isFinding && IsOnAutoPlay();
             std::exchange(wasOnAutoPlay, isOnAutoPlay) != isOnAutoPlay && isOnAutoPlay) {
@@ -1391,18 +1394,41 @@ protected:
         }
     }
 
-    /// The battle screen's window that a refused answer opens, by what it says. Its message is one
-    /// only where it tells that the call to arms went: the blows that the end brings are played
-    /// after it, with their words.
-    static std::set<std::string> ShownAnswerWindows()
+    /// The battle screen's message, once this frame has run, is the held request's window where it
+    /// came up, or came to say something new, as the game took the answer to that request, in that
+    /// frame or the next, and stays so until it goes: the same message says the words of the blows
+    /// that the end brings, which no held answer opens.
+    void NoteHeldMessage(std::size_t takenBefore)
+    {
+        if (!held.empty()) {
+            heldAnswers = held;
+        }
+        const std::vector<std::string>& taken = hostile.Taken();
+        if (!heldAnswers.empty() &&
+            std::any_of(taken.begin() + static_cast<std::ptrdiff_t>(takenBefore), taken.end(),
+                        [this](const std::string& url) { return HeldKind(url) == heldAnswers; })) {
+            framesSinceTaken = 0;
+        }
+        const Ref<BattleScreen> screen = FindOfType<BattleScreen>();
+        const std::string now =
+            screen && screen->MessagePopup->IsShown() ? screen->messageText->Text() : "";
+        if (now.empty() || now != message) {
+            heldMessage = !now.empty() && framesSinceTaken <= 1 ? now : "";
+        }
+        message = now;
+        ++framesSinceTaken;
+    }
+
+    /// The battle screen's window that a refused answer opens, by what it says, and its message
+    /// where the held request's answer opened it.
+    std::set<std::string> ShownAnswerWindows() const
     {
         const Ref<BattleScreen> screen = FindOfType<BattleScreen>();
         if (screen && screen->ErrorPopup->IsShown()) {
             return {screen->errorText->Text()};
         }
-        if (screen && screen->MessagePopup->IsShown() &&
-            Contains(screen->messageText->Text(), kCalledWords)) {
-            return {screen->messageText->Text()};
+        if (!heldMessage.empty()) {
+            return {heldMessage};
         }
         const Ref<SingleCampaign::ErrorPopupManager> room =
             FindOfType<SingleCampaign::ErrorPopupManager>();
@@ -2084,6 +2110,13 @@ protected:
     bool isFailureShownAtTheEnd = false;
     /// The kind of request held back, if any.
     std::string held;
+    /// The kind last held back since the opening, whose answers are the held request's though the
+    /// end lets them go; the battle screen's message as the last frame ended, the same where that
+    /// request's answer opened it, and how many frames ago the game last took that answer.
+    std::string heldAnswers;
+    std::string message;
+    std::string heldMessage;
+    int framesSinceTaken = 2;
     /// The kinds of request sent so far, and since `recent` was last cleared.
     std::set<std::string> sent;
     std::set<std::string> recent;

@@ -238,8 +238,13 @@ namespace {
 /// One answer that may come late, never, or spoilt.
 class HostileExchange final : public HttpExchange {
 public:
-    HostileExchange(std::unique_ptr<HttpExchange> inner, Hostility& hostility, std::string path)
-        : inner_(std::move(inner)), hostility_(hostility), path_(std::move(path))
+    HostileExchange(std::unique_ptr<HttpExchange> inner, Hostility& hostility, std::string path,
+                    std::string url, std::vector<std::string>& taken)
+        : inner_(std::move(inner)),
+          hostility_(hostility),
+          path_(std::move(path)),
+          url_(std::move(url)),
+          taken_(taken)
     {
     }
 
@@ -256,9 +261,10 @@ public:
             isTaken_ = true;
             held_ = Spoil(std::move(*response));
         }
-        if (fault_ == Fault::Never || Time::RealNow() < due_) {
+        if (fault_ == Fault::Never || Time::RealNow() < due_ || !held_) {
             return std::nullopt;
         }
+        taken_.push_back(url_);
         return std::exchange(held_, std::nullopt);
     }
 
@@ -288,6 +294,8 @@ private:
     std::unique_ptr<HttpExchange> inner_;
     Hostility& hostility_;
     std::string path_;
+    std::string url_;
+    std::vector<std::string>& taken_;
     bool isTaken_ = false;
     Fault fault_ = Fault::None;
     Seconds due_{};
@@ -304,5 +312,6 @@ std::unique_ptr<HttpExchange> HostileHttp::Send(const HttpRequest& request)
                   << "\n";
     }
     return std::make_unique<HostileExchange>(inner_.Send(request), hostility_,
-                                             "/" + SplitOnce(address, "/").second);
+                                             "/" + SplitOnce(address, "/").second, request.url,
+                                             taken_);
 }

@@ -73,8 +73,13 @@ public:
 
     std::unique_ptr<HttpExchange> Send(const HttpRequest& request) override;
 
+    /// The addresses of the answers that the game has taken, in the order in which it took them.
+    /// An answer that is kept back, or that the game gave up on, is not among them.
+    const std::vector<std::string>& Taken() const { return taken_; }
+
 private:
     HttpPort& inner_;
     Hostility& hostility_;
     bool isTracing_;
+    std::vector<std::string> taken_;
 };
