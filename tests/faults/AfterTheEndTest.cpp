@@ -531,6 +531,45 @@ bool IsBoot(const std::string& path)
            name == "get_main_view_json_params" || path.starts_with("/js/");
 }
 
+/// What a mode asks before it stands, that is before anything on it takes a tap, and not again
+/// once it stands: its boot, which is answered before any command can go. What it asks again, as
+/// its polls, is not the boot's. Each request by its path, as `Path` gives it, and what the relay
+/// is asked by its address's path after a slash.
+class Boot {
+public:
+    /// Notes what went out since the last frame.
+    void Note(const FakeHttp& http, const FakeRelay& relay)
+    {
+        std::set<std::string>& into = hasStood_ ? again_ : paths_;
+        if (requests_ < http.RequestTotal()) {
+            const std::vector<FakeHttp::Request> requests = http.Requests();
+            for (; requests_ < requests.size(); ++requests_) {
+                into.insert(requests[requests_].Path());
+            }
+        }
+        const std::vector<FakeRelay::Emit> emits = relay.Emits();
+        for (; emits_ < emits.size(); ++emits_) {
+            const std::string local = LocalPart(emits[emits_].Envelope().GetString("redirect_url"));
+            if (!local.empty()) {
+                into.insert("/" + local.substr(0, local.find('?')));
+            }
+        }
+        hasStood_ = hasStood_ || !Ui::TappableObjects().empty();
+    }
+
+    bool Contains(const std::string& path) const
+    {
+        return paths_.contains(path) && !again_.contains(path);
+    }
+
+private:
+    bool hasStood_ = false;
+    std::size_t requests_ = 0;
+    std::size_t emits_ = 0;
+    std::set<std::string> paths_;
+    std::set<std::string> again_;
+};
+
 /// Whether the battle's commands go to the web server, besides its polls.
 bool HasWebCommands(const char* name)
 {
@@ -899,6 +938,7 @@ protected:
     {
         const std::size_t emitsBefore = relay.Emits().size();
         RecordedPlay::Frame();
+        boot.Note(http, relay);
         const std::string page = Lumbra::GlobalDefine::NameOf(Lumbra::ESceneNames::Webview);
         if (scene.empty() && Scenes::Current() != page) {
             scene = Scenes::Current();
@@ -953,9 +993,10 @@ protected:
         for (const std::string& path : recording.Paths()) {
             const bool isTeller = std::ranges::any_of(
                 GetParam().endings, [&](const Change& change) { return change.request == path; });
-            if (!isTeller && !IsBoot(path)) {
-                const bool isRuleBattle = GetParam().scene && Contains(GetParam().scene, "pvn");
-                held.push_back(isRuleBattle ? "/pvn_api/" + NameOf(path) : path);
+            const bool isRuleBattle = GetParam().scene && Contains(GetParam().scene, "pvn");
+            const std::string asked = isRuleBattle ? "/pvn_api/" + NameOf(path) : path;
+            if (!isTeller && !boot.Contains(path) && !boot.Contains(asked)) {
+                held.push_back(asked);
             }
         }
         held.insert(held.end(), GetParam().alsoHeld.begin(), GetParam().alsoHeld.end());
@@ -963,7 +1004,7 @@ protected:
             http.Hold(path);
         }
         for (const std::string& request : recording.RelayedRequests()) {
-            if (request != "room_join" && !Contains(request, "initialize")) {
+            if (request != "room_join" && !boot.Contains("/" + request)) {
                 heldRelayed.push_back(request);
                 HoldRelay(request);
             }
@@ -1064,6 +1105,7 @@ protected:
     /// in the frame that first showed its window.
     std::map<std::string, std::pair<std::size_t, std::size_t>> shownIn;
     bool isEndSeenInScene = false;
+    Boot boot;
     std::vector<std::string> held;
     std::vector<std::string> heldRelayed;
 };
