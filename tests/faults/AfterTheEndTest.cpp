@@ -1286,11 +1286,11 @@ const std::vector<AnswerChange> kCampaignGaugeFull{
 
 const std::vector<PreparedState> kPrepared{
     {"guild", "before the start", kGuildBefore},
-    {"guild", "fallen", Fallen({"/gvg/refresh_fact_v2"})},
+    {"guild", "fallen", Fallen(kGuildContexts)},
     {"guild", "in a siege", kGuildSiege},
     {"guild", "in the dead mode", kGuildDead},
-    {"rule", "fallen", Fallen({"/gvg/refresh_fact_v2"})},
-    {"realtime", "fallen", Fallen({"/gvg/refresh_fact_v2"})},
+    {"rule", "fallen", Fallen(kGuildContexts)},
+    {"realtime", "fallen", Fallen(kGuildContexts)},
     {"realtime", "in a siege", kGuildSiege},
     {"realtime", "in the dead mode", kGuildDead},
     {"raid", "before the start", kRaidBefore},
@@ -2323,18 +2323,16 @@ TEST_P(HeldAtTheEnd, DropsWhatTheBattleAwaitsAndClosesItsWindows)
     ExpectNothingLeft(leftAtBounds);
     // What the battle asks by itself, and what the opening does not ask, is held back as it was
     // first sent; then what each other give sent, even where the opening sends the same.
-    // Of the pictures, a folder that a give fetched is held for each give that fetched one.
+    // The pictures too: a folder is held for each give that fetched one, auto-play's as well; what
+    // only the opening fetches comes before the battle stands, when no end can come.
     std::vector<Sender> kinds;
     std::vector<Sender> byOtherGives;
-    std::set<std::string> fetchedPictures;
     for (const auto& [sender, origin] : origins) {
         const auto& [kind, control] = sender;
         const std::string path = kind.substr(0, kind.find('?'));
         const bool isFirst = firstSenders.at(kind) == control;
         const bool isOwn = background.contains(kind) || !opening.contains(kind);
-        const bool isPicture = path.starts_with("/img/");
-        if (IsBoot(path) || kind == "/?" ||
-            (isPicture && (control.empty() || !fetchedPictures.insert(control).second))) {
+        if (IsBoot(path) || kind == "/?") {
             continue;
         }
         if (isFirst && isOwn) {
