@@ -39,7 +39,7 @@ class Player extends Client {
     assert.ok(!refusal, `A command was refused: ${refusal}`);
   }
 
-  /** Taps if the object is there and not covered, and says whether it did. */
+  /** Taps if the object is there and not covered, once it stands still, and says whether it did. */
   async tryTap(name) {
     return (await this.send(`tap ${name}`)).ok;
   }

@@ -33,6 +33,8 @@ constexpr int kDragFrames = 8;
 constexpr int kSettleFrames = 2;
 /// A page that is left while a script is on its way may never answer.
 constexpr auto kScriptTimeout = 10s;
+/// How long a tap waits for what it aims at to stand still.
+constexpr auto kRestTimeout = 5s;
 
 void Require(bool condition, const std::string& complaint)
 {
@@ -107,8 +109,9 @@ JsonObject Driver::Tap(const std::string& name)
 JsonObject Driver::Hold(const std::string& arguments)
 {
     std::string name = arguments;
-    const Seconds end = Time::RealNow() + Seconds(TakeNumber(name));
-    const QPointF place = Aim(name);
+    const Seconds duration(TakeNumber(name));
+    const QPointF place = AimAtRest(name);
+    const Seconds end = Time::RealNow() + duration;
     SendPointer(QEvent::MouseButtonPress, place);
     WaitUntil([end] { return Time::RealNow() >= end; });
     SendPointer(QEvent::MouseButtonRelease, place);
@@ -246,7 +249,25 @@ QPointF Driver::Aim(const std::string& name) const
     Require(point.has_value(), name + " is covered or off the screen");
     Require(host_.Window().Sheets().TopSheet() == &scene,
             name + " is covered by a page, a movie or an alert");
-    return scene.mapTo(&host_.Window(), scene.FromScreen(*point));
+    const QPointF inView = scene.FromScreen(*point);
+    // The window system hands the pointer on at whole pixels: one that rounds to a pixel outside
+    // the view reaches nothing.
+    Require(scene.rect().contains(inView.toPoint()), name + " is covered or off the screen");
+    return scene.mapTo(&host_.Window(), inView);
+}
+
+QPointF Driver::AimAtRest(const std::string& name)
+{
+    const QDeadlineTimer deadline(kRestTimeout);
+    for (QPointF place = Aim(name);;) {
+        WaitFrames(1);
+        const QPointF next = Aim(name);
+        if (next == place) {
+            return next;
+        }
+        Require(!deadline.hasExpired(), name + " does not stand still");
+        place = next;
+    }
 }
 
 std::vector<AlertSheet*> Driver::OpenAlerts() const

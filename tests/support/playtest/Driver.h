@@ -39,6 +39,9 @@ private:
 
     /// The place in the window at which a player would touch the object.
     QPointF Aim(const std::string& name) const;
+    /// The same, once the object stands still there: what is still sliding in may be pressed at
+    /// its edge and have moved off the pointer by the release.
+    QPointF AimAtRest(const std::string& name);
     /// Oldest first.
     std::vector<AlertSheet*> OpenAlerts() const;
     void SendPointer(QEvent::Type type, QPointF place);
